@@ -1,0 +1,71 @@
+// The one tokenizer of the program: it turns a line of text (strLine) into accepted, normalised
+// words and hands them to the word table. It keeps the scan state between lines (an open comment
+// carries over), the comment-marker pairs of the markup mode and the options it reads.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "word_table/WordTable.h"
+
+namespace zqf {
+
+// The check boxes word recognition reads, as the windows or the command line set them.
+struct RecognitionOptions {
+    bool chkCaseSignificant = false;
+    bool chkAllowWordsWithHyphens = false;
+    bool chkAllowWordsWithApostrophes = false;
+    bool chkAllowWordsWithNumerals = false;
+    bool chkDropFinalS = false;
+    bool chkIgnoreNoVowel = false;
+};
+
+class WordScanner {
+public:
+    explicit WordScanner(WordTable& table);
+
+    // Turns strLine into words. Every caller appends one space to the text first.
+    void GetWordsFromLine();
+    // Rebuilds strExtraWordChars from the options.
+    void SetExtraWordChars();
+    // Takes the run of word characters at lngLP, moves lngLP past it, returns the normalised
+    // word (possibly empty).
+    std::u16string GetNextWord();
+
+    // Markup: pairs by the input file's extension (lower case), or by mode name.
+    void SetMarkupMode(std::u16string_view extension);
+    void SetCommentMarkers(std::u16string_view mode);  // "C", "XML", "HTML" or "PHP"
+    int CommentMarkerAt() const;
+    void SkipCommentText();
+
+    // State, named as the main window keeps it.
+    std::u16string strLine;
+    int64_t lngLP = 0;  // 1-based
+    int intWithinComment = -1;
+    bool blnCommentsPossible = false;
+    int intNumCommentMarkers = 0;
+    bool blnCharacterEntitiesPossible = false;
+    bool blnReadingWords = false;
+    bool blnStartUpCompleted = false;
+    bool blnStop = false;
+    int64_t lngTotalNumOccurrences = 0;
+    int intMaxPermittedWordLength = 80;
+    std::u16string strExtraWordChars;
+    std::array<std::u16string, 10> StartCommentMarkers;
+    std::array<std::u16string, 10> EndCommentMarkers;
+    int intLanguageSelected = 0;  // 0 English; -1 after the chooser was cancelled
+
+    RecognitionOptions options;
+    WordTable& table;
+    // Serves pending events; the scanner calls it no more often than every ~20 ms.
+    WordDisplayHooks* hooks = nullptr;
+};
+
+// "-'.:,()+": may continue a word, never start one.
+extern const std::u16string_view strProhibitedInitialOrFinalChars;
+// "'0123456789-_@:/.\": the extra word characters while a common-words file is read.
+extern const std::u16string_view strAllPossibleExtraChars;
+
+}  // namespace zqf

@@ -1,0 +1,112 @@
+// The table of distinct words of one scan, with the three word filters in front of it and the
+// ordering steps run after the scan (sort by sort key, frequency threshold, totals, frequency
+// chain). Entries are 1-based: entries 1 to lngNumWords are in use, index 0 is never used.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "word_table/WordEntry.h"
+
+namespace zqf {
+
+// What the table shows while words are found: the main window's output box and word-count
+// label. Every hook does nothing by default, so the command line and tests can leave them out.
+class WordDisplayHooks {
+public:
+    virtual ~WordDisplayHooks() = default;
+    // Replaces the output box's text and puts the caret at its end.
+    virtual void SetOutputText(std::u16string_view /*text*/) {}
+    // Appends to the output box's text and puts the caret at its end.
+    virtual void AppendOutputText(std::u16string_view /*text*/) {}
+    virtual size_t OutputTextLength() const { return 0; }
+    // Redraws the output box (the " ." progress marks of the frequency ordering).
+    virtual void RefreshOutput() {}
+    // lblNumberOfWords: a new caption (empty view = keep the caption), made visible and redrawn.
+    virtual void ShowNumberOfWordsLabel(std::u16string_view /*caption*/) {}
+    // chkSuppressWords is ticked by the table once the output box is full.
+    virtual void CheckSuppressWords() {}
+    // Serve pending window events once (already throttled by the caller).
+    virtual void YieldToEvents() {}
+};
+
+// The options and word lists the table reads; the windows fill it from their controls.
+struct WordTableOptions {
+    bool chkOnly7bitASCII = false;
+    bool chkIgnoreCommonWords = false;
+    bool chkIgnoreInfrequentWords = false;
+    bool chkSuppressWords = false;  // "Don't display words as found"; ticked when the box fills
+    int intThresholdFrequency = 2;  // cboThresholdFrequency's list index + 2
+};
+
+class WordTable {
+public:
+    WordTable();
+
+    // Empties the table for a new scan (indices 0 to 500, lngNumWords = 0); keeps the options,
+    // the word lists and the hooks.
+    void Reset();
+
+    // The counting path: the 7-bit, words-to-ignore and common-words filters, then AddWordToList.
+    void GetWords2(std::u16string_view word);
+    // Counts the word or adds it, and shows a new word in the output box.
+    void AddWordToList(std::u16string_view word);
+
+    // After the scan, in this order.
+    void SortWordTable();  // whole table, by strSortKey from position 1
+    void MarkInfrequentWords();
+    void ComputeTotals();
+    void ComputeFrequencyOrder();
+
+    // Entries 1 to lngNumWords. Once a scan has ended (any read after the last AddWordToList)
+    // they stand in ascending binary order of strWord, as binary-insertion would have left them;
+    // after SortWordTable, in sort-key order.
+    const WordEntry& operator[](int64_t index) const;
+    WordEntry& operator[](int64_t index);
+    // The distinct words in order of discovery (the order in which they were first displayed).
+    std::vector<std::u16string> WordsInDiscoveryOrder() const;
+
+    int64_t lngNumWords = 0;
+    int intMaxPermittedWordLength = 80;
+    int64_t lngTextBoxLimit = 65000;
+    bool blnReadingWords = false;
+    bool blnDisplaySuppressed = false;
+    bool blnStartUpCompleted = false;
+
+    WordTableOptions options;
+    std::u16string strWordsToIgnore;          // " word word " in lower case, or empty
+    std::vector<std::u16string> CommonWords;  // 1-based: element 0 unused, ascending binary order
+    int64_t lngNumCommonWords = 0;
+
+    // Totals of ComputeTotals and the head of the frequency chain.
+    int64_t lngNumWordsIncluded = 0;
+    int64_t lngNumWordsExcluded = 0;
+    int64_t lngNumOccurrences = 0;
+    int64_t lngMaxFrequency = 0;
+    int intMaxWordLengthFound = 0;
+    int64_t lngFirstFreq = 0;
+
+    WordDisplayHooks* hooks = nullptr;  // not owned; null shows nothing
+
+    // Implementation state is private to WordTable.cpp.
+private:
+    struct Impl;
+    // Filled in by the implementation.
+};
+
+// Searches list(1..n) (element 0 unused), comparing the part of each element from character
+// position start (1-based) with key by binary comparison. Found: true, pos = index. Not found:
+// false, pos = -(insertion index).
+bool BinarySearch(std::u16string_view key, const std::vector<std::u16string>& list, int64_t n,
+                  int64_t& pos, int start);
+
+// The same search over entries 1..n of a word table, by strWord.
+bool FindWordPosition(std::u16string_view word, const std::vector<WordEntry>& table, int64_t n,
+                      int64_t& pos);
+
+// Ascending sort of list(lo..hi) by the part of each element from position start.
+void QuickSort(std::vector<std::u16string>& list, int64_t lo, int64_t hi, int start);
+
+}  // namespace zqf
