@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "word_table/WordTable.h"
+#include "services/YieldThrottle.h"
+#include "word_table/WordSink.h"
 
 namespace zqf {
 
@@ -24,7 +25,7 @@ struct RecognitionOptions {
 
 class WordScanner {
 public:
-    explicit WordScanner(WordTable& table);
+    explicit WordScanner(WordSink& table);
 
     // Turns strLine into words. Every caller appends one space to the text first.
     void GetWordsFromLine();
@@ -58,9 +59,8 @@ public:
     int intLanguageSelected = 0;  // 0 English; -1 after the chooser was cancelled
 
     RecognitionOptions options;
-    WordTable& table;
-    // Serves pending events; the scanner calls it no more often than every ~20 ms.
-    WordDisplayHooks* hooks = nullptr;
+    WordSink& table;
+    YieldThrottle* yield = nullptr;  // not owned; null never yields
 };
 
 // "-'.:,()+": may continue a word, never start one.

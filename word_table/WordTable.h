@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "services/YieldThrottle.h"
 #include "word_table/WordEntry.h"
+#include "word_table/WordSink.h"
 
 namespace zqf {
 
@@ -28,8 +30,6 @@ public:
     virtual void ShowNumberOfWordsLabel(std::u16string_view /*caption*/) {}
     // chkSuppressWords is ticked by the table once the output box is full.
     virtual void CheckSuppressWords() {}
-    // Serve pending window events once (already throttled by the caller).
-    virtual void YieldToEvents() {}
 };
 
 // The options and word lists the table reads; the windows fill it from their controls.
@@ -41,7 +41,7 @@ struct WordTableOptions {
     int intThresholdFrequency = 2;  // cboThresholdFrequency's list index + 2
 };
 
-class WordTable {
+class WordTable : public WordSink {
 public:
     WordTable();
 
@@ -50,9 +50,9 @@ public:
     void Reset();
 
     // The counting path: the 7-bit, words-to-ignore and common-words filters, then AddWordToList.
-    void GetWords2(std::u16string_view word);
+    void GetWords2(std::u16string_view word) override;
     // Counts the word or adds it, and shows a new word in the output box.
-    void AddWordToList(std::u16string_view word);
+    void AddWordToList(std::u16string_view word) override;
 
     // After the scan, in this order.
     void SortWordTable();  // whole table, by strSortKey from position 1
@@ -89,6 +89,7 @@ public:
     int64_t lngFirstFreq = 0;
 
     WordDisplayHooks* hooks = nullptr;  // not owned; null shows nothing
+    YieldThrottle* yield = nullptr;     // not owned; null never yields
 
     // Implementation state is private to WordTable.cpp.
 private:
