@@ -1,7 +1,6 @@
 // The view of a plain array of entries.
 #include "listing/ListingData.h"
 
-
 namespace zqf {
 
 ListingData ListingData::Of(const std::vector<WordEntry>& entries) {

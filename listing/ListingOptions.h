@@ -23,19 +23,20 @@ inline constexpr int kFormatWordCommas = 9;
 inline constexpr int kNumDisplayFormats = 10;
 
 struct ListingOptions {
-    int intWordOrder = kOrderAlphabetical;         // cboWordOrder's selected position
+    int intWordOrder = kOrderAlphabetical;            // cboWordOrder's selected position
     int intDisplayFormat = kFormatRankFrequencyWord;  // cboDisplayFormat's selected position
-    bool chkOutputWithCommas = false;  // comma layouts, for the output file only
-    int intMinWidth = 6;               // narrowest column
+    bool chkOutputWithCommas = false;                 // comma layouts, for the output file only
+    int intMinWidth = 6;                              // narrowest column
 };
 
 // The items FillOrderAndFormatLists puts into the lists, in list order.
 inline constexpr std::array<std::u16string_view, 2> kWordOrderItems = {u"by frequency",
                                                                        u"alphabetical"};
 inline constexpr std::array<std::u16string_view, kNumDisplayFormats> kDisplayFormatItems = {
-    u"rank frequency word", u"rank word frequency", u"rank frequency", u"rank word",
-    u"frequency rank",      u"frequency word",      u"word rank",      u"word frequency",
-    u"word",                u"word (+ commas)"};
+    u"rank frequency word", u"rank word frequency", u"rank frequency",
+    u"rank word",           u"frequency rank",      u"frequency word",
+    u"word rank",           u"word frequency",      u"word",
+    u"word (+ commas)"};
 inline constexpr std::array<std::u16string_view, 8> kThresholdFrequencyItems = {
     u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"};
 // The positions FillOrderAndFormatLists selects.

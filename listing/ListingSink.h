@@ -8,7 +8,7 @@
 namespace zqf {
 
 class ListingSink {
-public:
+  public:
     virtual ~ListingSink() = default;
     // The header line (no header in format 9).
     virtual void Header(std::u16string_view line) = 0;

@@ -28,8 +28,7 @@ void OutputBoxListing::Entry(int64_t index, std::u16string_view line) {
 }
 
 bool OutputBoxListing::Fits() const {
-    return limit_ <= 0 ||
-           static_cast<int64_t>(box_.TextLength() + pending_.size()) <= limit_;
+    return limit_ <= 0 || static_cast<int64_t>(box_.TextLength() + pending_.size()) <= limit_;
 }
 
 bool OutputBoxListing::Update(std::u16string_view procedureName, bool afterLoop) {

@@ -13,7 +13,7 @@ namespace zqf {
 
 // The output box as the listing sees it; the main window implements it over txbOutput.
 class OutputBox {
-public:
+  public:
     virtual ~OutputBox() = default;
     virtual std::u16string Text() const = 0;
     virtual size_t TextLength() const = 0;
@@ -31,7 +31,7 @@ public:
 
 // A plain string as the output box, for tests and for front ends without a window.
 class StringOutputBox : public OutputBox {
-public:
+  public:
     std::u16string Text() const override { return text; }
     size_t TextLength() const override { return text.size(); }
     void SetText(std::u16string_view value) override { text = value; }
@@ -50,7 +50,7 @@ public:
 };
 
 class OutputBoxListing : public ListingSink {
-public:
+  public:
     // limit: the most characters the box is given (lngTextBoxLimit, 65000); 0 for no limit.
     OutputBoxListing(OutputBox& box, int64_t limit, bool oneLineFormat);
 
@@ -59,7 +59,7 @@ public:
     bool Update(std::u16string_view procedureName, bool afterLoop) override;
     void Finish(bool byFrequency) override;
 
-private:
+  private:
     bool Fits() const;
 
     OutputBox& box_;

@@ -71,8 +71,8 @@ bool OutputFileSink::Flush() {
 
 namespace {
 
-ListingEnd RunFilePass(OutputFileSink& file, const ListingData& data,
-                       const ListingOptions& options, const bool* blnStop, YieldThrottle* yield) {
+ListingEnd RunFilePass(OutputFileSink& file, const ListingData& data, const ListingOptions& options,
+                       const bool* blnStop, YieldThrottle* yield) {
     file.HintLines(options.chkOutputWithCommas);
     WordLister lister(data, options, file);
     lister.blnWritingToFile = true;

@@ -19,7 +19,7 @@ namespace zqf {
 
 // Collects the file's bytes and hands them on in chunks.
 class OutputFileSink : public ListingSink {
-public:
+  public:
     // write gets the bytes; returning false (a failed write) stops further output. In the
     // one-line format the entries are words joined by ", ".
     OutputFileSink(std::function<bool(std::string_view)> write, bool oneLineFormat);
@@ -32,7 +32,7 @@ public:
     bool Flush();
     bool Failed() const { return failed_; }
 
-private:
+  private:
     void WriteLine(std::u16string_view line);
     void Reserve();
 
@@ -44,7 +44,7 @@ private:
 };
 
 struct OutputFileResult {
-    FileError error;      // the error that ended the file pass, or none
+    FileError error;  // the error that ended the file pass, or none
     ListingEnd end = ListingEnd::Completed;
     // blnOutputFileWritten: the file was closed after a complete or a stopped pass.
     bool blnOutputFileWritten = false;

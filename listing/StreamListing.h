@@ -12,7 +12,7 @@
 namespace zqf {
 
 class StreamListing : public ListingSink {
-public:
+  public:
     // write gets the UTF-8 bytes in chunks; returning false (a closed pipe) drops the rest.
     StreamListing(std::function<bool(std::string_view)> write, bool oneLineFormat);
 
@@ -23,7 +23,7 @@ public:
     void Finish(bool byFrequency) override;
     bool Failed() const { return failed_; }
 
-private:
+  private:
     void Flush();
 
     std::function<bool(std::string_view)> write_;

@@ -15,7 +15,7 @@ namespace zqf {
 enum class ListingEnd { Completed, Stopped, DidNotFit };
 
 class WordLister {
-public:
+  public:
     WordLister(const ListingData& data, const ListingOptions& options, ListingSink& sink);
 
     // Sets the three widths and sends the header line (none in format 9).
@@ -44,7 +44,7 @@ public:
     const bool* blnStop = nullptr;   // not owned; checked once per entry visited
     YieldThrottle* yield = nullptr;  // not owned; "pending events are processed" once per entry
 
-private:
+  private:
     bool CommaLayout() const { return blnWritingToFile && options_.chkOutputWithCommas; }
     bool StopRequested();
 

@@ -1,9 +1,8 @@
 // The texts around a listing: the no-words message, the statistics captions and the list items.
-#include "listing/NoWordsMessage.h"
-
 #include <gtest/gtest.h>
 
 #include "listing/ListingOptions.h"
+#include "listing/NoWordsMessage.h"
 #include "listing/StatisticsTexts.h"
 
 namespace zqf {

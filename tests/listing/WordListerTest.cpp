@@ -1,7 +1,5 @@
 // Line layouts of the ten display formats in both layouts, the two listing orders, and the
 // text-box pass with its 20-line updates, its limit and its stop notices.
-#include "listing/WordLister.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +7,7 @@
 
 #include "listing/OutputBoxListing.h"
 #include "listing/OutputFile.h"
+#include "listing/WordLister.h"
 #include "support/TextLiterals.h"
 
 namespace zqf {
@@ -52,9 +51,93 @@ struct LayoutCase {
     std::vector<std::string> lines;
 };
 
-class Layouts : public ::testing::TestWithParam<LayoutCase> {};
+const LayoutCase kSpaceRows[] = {
+    LayoutCase{"RankFrequencyWordSpaces",
+               0,
+               false,
+               {"   Rank    Freq  Word (longest has 5 characters)", "      2       3  alpha",
+                "      3       1  beta", "      1      12  gamma"}},
+    LayoutCase{"RankWordFrequencySpaces",
+               1,
+               false,
+               {"   Rank  Word      Freq", "      2  alpha        3", "      3  beta         1",
+                "      1  gamma       12"}},
+    LayoutCase{"RankFrequencySpaces",
+               2,
+               false,
+               {"   Rank    Freq", "      2       3", "      3       1", "      1      12"}},
+    LayoutCase{"RankWordSpaces",
+               3,
+               false,
+               {"   Rank  Word (longest has 5 characters)", "      2  alpha", "      3  beta",
+                "      1  gamma"}},
+    LayoutCase{"FrequencyRankSpaces",
+               4,
+               false,
+               {"   Freq    Rank", "      3       2", "      1       3", "     12       1"}},
+    LayoutCase{"FrequencyWordSpaces",
+               5,
+               false,
+               {"    Freq  Word (longest has 5 characters)", "       3  alpha", "       1  beta",
+                "      12  gamma"}},
+    LayoutCase{"WordRankSpaces",
+               6,
+               false,
+               {"  Word     Rank", "  alpha       2", "  beta        3", "  gamma       1"}},
+    LayoutCase{"WordFrequencySpaces",
+               7,
+               false,
+               {"  Word     Freq", "  alpha       3", "  beta        1", "  gamma      12"}},
+    LayoutCase{
+        "WordSpaces", 8, false, {"Word (longest has 5 characters)", "alpha", "beta", "gamma"}}};
 
-TEST_P(Layouts, FileGetsExactLines) {
+const LayoutCase kCommaRows[] = {
+    LayoutCase{"RankFrequencyWordCommas",
+               0,
+               true,
+               {"    Rank,    Freq,  Word (longest has 5 characters)", "       2,       3,  alpha",
+                "       3,       1,  beta", "       1,      12,  gamma"}},
+    LayoutCase{"RankWordFrequencyCommas",
+               1,
+               true,
+               {"    Rank,  Word,   Freq", "       2,  alpha,      3", "       3,  beta,      1",
+                "       1,  gamma,     12"}},
+    LayoutCase{
+        "RankFrequencyCommas",
+        2,
+        true,
+        {"    Rank,    Freq", "       2,       3", "       3,       1", "       1,      12"}},
+    LayoutCase{"RankWordCommas",
+               3,
+               true,
+               {"    Rank,  Word (longest has 5 characters)", "       2,  alpha", "       3,  beta",
+                "       1,  gamma"}},
+    LayoutCase{
+        "FrequencyRankCommas",
+        4,
+        true,
+        {"    Freq,    Rank", "       3,       2", "       1,       3", "      12,       1"}},
+    LayoutCase{"FrequencyWordCommas",
+               5,
+               true,
+               {"    Freq,  Word (longest has 5 characters)", "       3,  alpha", "       1,  beta",
+                "      12,  gamma"}},
+    LayoutCase{"WordRankCommas",
+               6,
+               true,
+               {"  Word,   Rank", "  alpha,      2", "  beta,      3", "  gamma,      1"}},
+    LayoutCase{"WordFrequencyCommas",
+               7,
+               true,
+               {"  Word,   Freq", "  alpha,      3", "  beta,      1", "  gamma,     12"}},
+    LayoutCase{
+        "WordCommas", 8, true, {"Word (longest has 5 characters)", "alpha", "beta", "gamma"}}};
+
+std::string RowName(const ::testing::TestParamInfo<LayoutCase>& row) { return row.param.name; }
+
+class FileLayouts : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(FileLayouts, GetExactLines) {
     const LayoutCase& c = GetParam();
     ThreeWords words;
     ListingOptions options;
@@ -64,9 +147,13 @@ TEST_P(Layouts, FileGetsExactLines) {
     EXPECT_EQ(OutputFileBytes(words.data, options), FileHead(c.commas) + JoinCrLf(c.lines));
 }
 
-TEST_P(Layouts, OutputBoxAlwaysGetsTheSpaceLayout) {
+INSTANTIATE_TEST_SUITE_P(Spaces, FileLayouts, ::testing::ValuesIn(kSpaceRows), RowName);
+INSTANTIATE_TEST_SUITE_P(Commas, FileLayouts, ::testing::ValuesIn(kCommaRows), RowName);
+
+class BoxLayouts : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(BoxLayouts, AlwaysGetTheSpaceLayout) {
     const LayoutCase& c = GetParam();
-    if (c.commas) GTEST_SKIP() << "the box has no comma layout";
     ThreeWords words;
     ListingOptions options;
     options.intDisplayFormat = c.format;
@@ -78,57 +165,7 @@ TEST_P(Layouts, OutputBoxAlwaysGetsTheSpaceLayout) {
     EXPECT_EQ(box.text, U(JoinCrLf(c.lines)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllFormats, Layouts,
-    ::testing::Values(
-        LayoutCase{"RankFrequencyWordSpaces", 0, false,
-                   {"   Rank    Freq  Word (longest has 5 characters)",
-                    "      2       3  alpha", "      3       1  beta", "      1      12  gamma"}},
-        LayoutCase{"RankFrequencyWordCommas", 0, true,
-                   {"    Rank,    Freq,  Word (longest has 5 characters)",
-                    "       2,       3,  alpha", "       3,       1,  beta",
-                    "       1,      12,  gamma"}},
-        LayoutCase{"RankWordFrequencySpaces", 1, false,
-                   {"   Rank  Word      Freq", "      2  alpha        3",
-                    "      3  beta         1", "      1  gamma       12"}},
-        LayoutCase{"RankWordFrequencyCommas", 1, true,
-                   {"    Rank,  Word,   Freq", "       2,  alpha,      3",
-                    "       3,  beta,      1", "       1,  gamma,     12"}},
-        LayoutCase{"RankFrequencySpaces", 2, false,
-                   {"   Rank    Freq", "      2       3", "      3       1", "      1      12"}},
-        LayoutCase{"RankFrequencyCommas", 2, true,
-                   {"    Rank,    Freq", "       2,       3", "       3,       1",
-                    "       1,      12"}},
-        LayoutCase{"RankWordSpaces", 3, false,
-                   {"   Rank  Word (longest has 5 characters)", "      2  alpha", "      3  beta",
-                    "      1  gamma"}},
-        LayoutCase{"RankWordCommas", 3, true,
-                   {"    Rank,  Word (longest has 5 characters)", "       2,  alpha",
-                    "       3,  beta", "       1,  gamma"}},
-        LayoutCase{"FrequencyRankSpaces", 4, false,
-                   {"   Freq    Rank", "      3       2", "      1       3", "     12       1"}},
-        LayoutCase{"FrequencyRankCommas", 4, true,
-                   {"    Freq,    Rank", "       3,       2", "       1,       3",
-                    "      12,       1"}},
-        LayoutCase{"FrequencyWordSpaces", 5, false,
-                   {"    Freq  Word (longest has 5 characters)", "       3  alpha",
-                    "       1  beta", "      12  gamma"}},
-        LayoutCase{"FrequencyWordCommas", 5, true,
-                   {"    Freq,  Word (longest has 5 characters)", "       3,  alpha",
-                    "       1,  beta", "      12,  gamma"}},
-        LayoutCase{"WordRankSpaces", 6, false,
-                   {"  Word     Rank", "  alpha       2", "  beta        3", "  gamma       1"}},
-        LayoutCase{"WordRankCommas", 6, true,
-                   {"  Word,   Rank", "  alpha,      2", "  beta,      3", "  gamma,      1"}},
-        LayoutCase{"WordFrequencySpaces", 7, false,
-                   {"  Word     Freq", "  alpha       3", "  beta        1", "  gamma      12"}},
-        LayoutCase{"WordFrequencyCommas", 7, true,
-                   {"  Word,   Freq", "  alpha,      3", "  beta,      1", "  gamma,     12"}},
-        LayoutCase{"WordSpaces", 8, false,
-                   {"Word (longest has 5 characters)", "alpha", "beta", "gamma"}},
-        LayoutCase{"WordCommas", 8, true,
-                   {"Word (longest has 5 characters)", "alpha", "beta", "gamma"}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spaces, BoxLayouts, ::testing::ValuesIn(kSpaceRows), RowName);
 
 TEST(WordLister, OneLineFormatInTheFileHasNoHeaderAndNoFinalLineEnd) {
     ThreeWords words;
@@ -235,7 +272,7 @@ struct ManyWords {
     explicit ManyWords(int n) {
         entries.resize(static_cast<size_t>(n) + 1);
         for (int i = 1; i <= n; ++i) {
-            char word[8];
+            char word[16];
             std::snprintf(word, sizeof word, "w%04d", i);
             entries[static_cast<size_t>(i)] = {U(word), U(word), 1, i, i < n ? i + 1 : 0, true};
         }
@@ -251,7 +288,7 @@ struct ManyWords {
 
 // Counts the box updates.
 class CountingBox : public StringOutputBox {
-public:
+  public:
     void AppendText(std::u16string_view value) override {
         StringOutputBox::AppendText(value);
         ++appends;
@@ -308,14 +345,14 @@ TEST(OutputBoxListing, ARemainderThatDoesNotFitIsReportedAfterTheLoop) {
 // Sets the stop flag once the entry at table index 3 has been listed, as a click on the stop
 // command served between two entries would.
 class StoppingBox : public StringOutputBox {
-public:
+  public:
     explicit StoppingBox(bool& flag) : flag_(flag) {}
     void ShowTwirler(int position) override {
         StringOutputBox::ShowTwirler(position);
         if (position == 3) flag_ = true;
     }
 
-private:
+  private:
     bool& flag_;
 };
 

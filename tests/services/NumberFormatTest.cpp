@@ -1,7 +1,7 @@
 // Digit grouping and the byte-count formatter.
-#include "services/NumberFormat.h"
-
 #include <gtest/gtest.h>
+
+#include "services/NumberFormat.h"
 
 namespace zqf {
 namespace {
