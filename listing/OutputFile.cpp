@@ -108,7 +108,8 @@ OutputFileResult WriteOutputFile(const std::string& path, const ListingData& dat
     OutputFileResult result;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
-        result.error = FileError::FromErrno(errno);
+        // Creating a file fails with ENOENT only when its folder is missing.
+        result.error = errno == ENOENT ? MakeFileError(76) : FileError::FromErrno(errno);
         return result;
     }
     int writeErrno = 0;
