@@ -108,8 +108,7 @@ OutputFileResult WriteOutputFile(const std::string& path, const ListingData& dat
     OutputFileResult result;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
-        // Creating a file fails with ENOENT only when its folder is missing.
-        result.error = errno == ENOENT ? MakeFileError(76) : FileError::FromErrno(errno);
+        result.error = SystemErrorFromErrno(errno, path);
         return result;
     }
     int writeErrno = 0;
@@ -130,10 +129,10 @@ OutputFileResult WriteOutputFile(const std::string& path, const ListingData& dat
     try {
         result.end = RunFilePass(file, data, options, blnStop, yield);
     } catch (const std::bad_alloc&) {
-        result.error = MakeFileError(7);
+        result.error = MakeSystemError(kErrOutOfMemory);
     }
-    if (!result.error && file.Failed()) result.error = FileError::FromErrno(writeErrno);
-    if (::close(fd) != 0 && !result.error) result.error = FileError::FromErrno(errno);
+    if (!result.error && file.Failed()) result.error = SystemErrorFromErrno(writeErrno);
+    if (::close(fd) != 0 && !result.error) result.error = SystemErrorFromErrno(errno);
     result.blnOutputFileWritten = !result.error;
     return result;
 }

@@ -12,7 +12,7 @@
 #include "listing/ListingOptions.h"
 #include "listing/ListingSink.h"
 #include "listing/WordLister.h"
-#include "services/FileError.h"
+#include "services/SystemError.h"
 #include "services/YieldThrottle.h"
 
 namespace zqf {
@@ -44,7 +44,7 @@ class OutputFileSink : public ListingSink {
 };
 
 struct OutputFileResult {
-    FileError error;  // the error that ended the file pass, or none
+    SystemError error;  // the error that ended the file pass, or none
     ListingEnd end = ListingEnd::Completed;
     // blnOutputFileWritten: the file was closed after a complete or a stopped pass.
     bool blnOutputFileWritten = false;

@@ -4,11 +4,11 @@
 namespace zqf {
 
 StatisticsTexts StatisticsTexts::Of(const StatisticsTotals& totals, bool wordListsInUse,
-                                    bool blnListingAfterStop, const DigitGrouping& grouping) {
+                                    bool blnListingAfterStop, const NumberSeparators& grouping) {
     // The total is the largest number, so its width plus one keeps a space after every caption.
-    size_t width = FormatGrouped(totals.lngTotalNumOccurrences, grouping).size() + 1;
+    size_t width = FormatGroupedInteger(totals.lngTotalNumOccurrences, grouping).size() + 1;
     auto field = [&](int64_t value) {
-        std::u16string text = FormatGrouped(value, grouping);
+        std::u16string text = FormatGroupedInteger(value, grouping);
         if (text.size() < width) text.insert(0, width - text.size(), u' ');
         return text;
     };

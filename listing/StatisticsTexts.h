@@ -27,7 +27,7 @@ struct StatisticsTexts {
     // wordListsInUse: words to ignore are set or common words are being ignored.
     static StatisticsTexts Of(const StatisticsTotals& totals, bool wordListsInUse,
                               bool blnListingAfterStop,
-                              const DigitGrouping& grouping = CurrentDigitGrouping());
+                              const NumberSeparators& grouping = UserNumberSeparators());
 };
 
 }  // namespace zqf

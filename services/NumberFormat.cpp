@@ -1,112 +1,78 @@
-// Digit grouping by the locale's number settings.
+// Digit grouping from the user's locale through nl_langinfo_l.
 #include "services/NumberFormat.h"
 
-#include <climits>
-#include <clocale>
+#include <langinfo.h>
+#include <locale.h>
+
 #include <cmath>
-#include <cstdio>
-#include <vector>
+#include <string_view>
 
 #include "services/CodePage.h"
 
 namespace zqf {
 
-namespace {
-
-DigitGrouping& Installed() {
-    static DigitGrouping grouping = DigitGrouping::FromLocale();
-    return grouping;
+const NumberSeparators& UserNumberSeparators() {
+    static const NumberSeparators separators = [] {
+        NumberSeparators result;
+        locale_t locale =
+            ::newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+        if (locale == static_cast<locale_t>(0)) return result;
+        std::string_view thousands = ::nl_langinfo_l(THOUSEP, locale);
+        std::string_view decimal = ::nl_langinfo_l(RADIXCHAR, locale);
+        // Without a grouping character of its own the locale keeps the defaults for both, so
+        // that a decimal comma never meets a grouping comma.
+        if (!thousands.empty() && !decimal.empty()) {
+            result.thousands = Utf8ToUtf16(thousands);
+            result.decimal = Utf8ToUtf16(decimal);
+        }
+        ::freelocale(locale);
+        return result;
+    }();
+    return separators;
 }
 
-// Inserts separators into a run of digits.
-std::u16string GroupDigits(const std::string& digits, const DigitGrouping& grouping) {
+std::u16string FormatGroupedInteger(int64_t value, const NumberSeparators& separators) {
+    bool negative = value < 0;
+    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::u16string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
     std::u16string out;
-    std::string sizes = grouping.grouping.empty() ? std::string("\3") : grouping.grouping;
-    // Walk from the right, collecting group boundaries.
-    std::vector<size_t> cuts;  // positions (from the left) before which a separator goes
-    size_t remaining = digits.size();
-    size_t sizeIndex = 0;
-    while (true) {
-        int size = static_cast<unsigned char>(sizes[sizeIndex]);
-        if (size <= 0 || size == CHAR_MAX) break;
-        if (remaining <= static_cast<size_t>(size)) break;
-        remaining -= static_cast<size_t>(size);
-        cuts.push_back(remaining);
-        if (sizeIndex + 1 < sizes.size()) ++sizeIndex;
-    }
-    size_t next = cuts.size();
+    if (negative) out.push_back(u'-');
     for (size_t i = 0; i < digits.size(); ++i) {
-        if (next > 0 && i == cuts[next - 1]) {
-            out += grouping.thousandsSeparator;
-            --next;
-        }
-        out.push_back(static_cast<char16_t>(digits[i]));
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += separators.thousands;
+        out.push_back(digits[i]);
     }
     return out;
 }
 
-}  // namespace
-
-DigitGrouping DigitGrouping::FromLocale() {
-    DigitGrouping result;
-    const std::lconv* conv = std::localeconv();
-    if (conv == nullptr) return result;
-    std::string thousands = conv->thousands_sep != nullptr ? conv->thousands_sep : "";
-    std::string point = conv->decimal_point != nullptr ? conv->decimal_point : "";
-    std::string sizes = conv->grouping != nullptr ? conv->grouping : "";
-    if (!point.empty()) result.decimalPoint = Utf8ToUtf16(point);
-    // A locale without a separator (C, POSIX) gets the program's default grouping.
-    if (!thousands.empty() && !sizes.empty()) {
-        result.thousandsSeparator = Utf8ToUtf16(thousands);
-        result.grouping = sizes;
-    }
-    return result;
+std::u16string FormatGroupedInteger(int64_t value) {
+    return FormatGroupedInteger(value, UserNumberSeparators());
 }
 
-const DigitGrouping& CurrentDigitGrouping() { return Installed(); }
-void SetDigitGrouping(const DigitGrouping& grouping) { Installed() = grouping; }
-void ResetDigitGroupingFromLocale() { Installed() = DigitGrouping::FromLocale(); }
-
-std::u16string FormatGrouped(int64_t value) { return FormatGrouped(value, CurrentDigitGrouping()); }
-
-std::u16string FormatGrouped(int64_t value, const DigitGrouping& grouping) {
-    std::string digits = std::to_string(value);
-    bool negative = !digits.empty() && digits[0] == '-';
-    if (negative) digits.erase(0, 1);
-    std::u16string out = GroupDigits(digits, grouping);
-    return negative ? u"-" + out : out;
-}
-
-std::u16string FormatGroupedDecimal(double value, int decimals) {
-    return FormatGroupedDecimal(value, decimals, CurrentDigitGrouping());
-}
-
-std::u16string FormatGroupedDecimal(double value, int decimals, const DigitGrouping& grouping) {
-    if (decimals < 0) decimals = 0;
-    double scale = std::pow(10.0, decimals);
-    double rounded = std::round(std::fabs(value) * scale);
-    bool negative = value < 0 && rounded > 0;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.0f", rounded);
-    std::string all = buffer;
-    if (all.size() <= static_cast<size_t>(decimals)) {
-        all.insert(0, static_cast<size_t>(decimals) + 1 - all.size(), '0');
-    }
-    std::string whole = all.substr(0, all.size() - static_cast<size_t>(decimals));
-    std::string fraction = all.substr(all.size() - static_cast<size_t>(decimals));
-    std::u16string out = GroupDigits(whole, grouping);
-    if (decimals > 0) {
-        out += grouping.decimalPoint;
-        for (char c : fraction) out.push_back(static_cast<char16_t>(c));
-    }
-    return negative ? u"-" + out : out;
+std::u16string FormatGroupedHundredths(int64_t hundredths, const NumberSeparators& separators) {
+    bool negative = hundredths < 0;
+    uint64_t magnitude =
+        negative ? 0 - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
+    std::u16string out = negative ? u"-" : u"";
+    out += FormatGroupedInteger(static_cast<int64_t>(magnitude / 100), separators);
+    out += separators.decimal;
+    out.push_back(static_cast<char16_t>(u'0' + magnitude % 100 / 10));
+    out.push_back(static_cast<char16_t>(u'0' + magnitude % 10));
+    return out;
 }
 
 std::u16string FormatByteCount(double value, bool capitalised) {
+    return FormatByteCount(value, capitalised, UserNumberSeparators());
+}
+
+std::u16string FormatByteCount(double value, bool capitalised, const NumberSeparators& separators) {
     std::u16string unit = capitalised ? u"Bytes" : u"bytes";
     if (value < 0) return {};
     if (value == 0) return u"0 " + unit;
-    return FormatGroupedDecimal(value, 0) + u" " + unit;
+    return FormatGroupedInteger(std::llround(value), separators) + u" " + unit;
 }
 
 }  // namespace zqf

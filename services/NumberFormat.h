@@ -1,5 +1,5 @@
-// Numbers as the user reads them: decimal with the digit grouping and decimal point of the
-// user's locale ("," and "." where the locale defines none, as in the C/POSIX locale).
+// Numbers written as the user's locale writes them: digit grouping and the decimal separator.
+// A locale that defines no grouping (C, POSIX) gets "," and ".".
 #pragma once
 
 #include <cstdint>
@@ -7,34 +7,24 @@
 
 namespace zqf {
 
-struct DigitGrouping {
-    std::u16string thousandsSeparator = u",";
-    std::u16string decimalPoint = u".";
-    // Group sizes from the right, as localeconv() gives them: "\3" is groups of three, "\3\2"
-    // three then twos; a last size repeats, CHAR_MAX ends grouping.
-    std::string grouping = "\3";
-
-    // The separators of the current LC_NUMERIC locale, with "," and "." standing in for a
-    // locale that defines no thousands separator.
-    static DigitGrouping FromLocale();
+struct NumberSeparators {
+    std::u16string thousands = u",";
+    std::u16string decimal = u".";
 };
 
-// The grouping in force for every formatter below; FromLocale() unless a test replaced it.
-const DigitGrouping& CurrentDigitGrouping();
-void SetDigitGrouping(const DigitGrouping& grouping);
-// Reads the locale again (after the program called setlocale).
-void ResetDigitGroupingFromLocale();
+// Read once from the environment's locale (LC_ALL, LC_NUMERIC, LANG).
+const NumberSeparators& UserNumberSeparators();
 
-// 1234567 -> "1,234,567".
-std::u16string FormatGrouped(int64_t value);
-std::u16string FormatGrouped(int64_t value, const DigitGrouping& grouping);
-// value rounded to the given number of decimals, half away from zero, digits grouped:
-// 1536.0 / 1024 with 2 decimals -> "1.50".
-std::u16string FormatGroupedDecimal(double value, int decimals);
-std::u16string FormatGroupedDecimal(double value, int decimals, const DigitGrouping& grouping);
+// An integer with its digits grouped in threes: 1234567 -> "1,234,567".
+std::u16string FormatGroupedInteger(int64_t value, const NumberSeparators& separators);
+std::u16string FormatGroupedInteger(int64_t value);
 
-// A count of bytes (or characters) with its unit: "" for a negative value, "0 bytes",
-// "12,345 bytes"; "Bytes" when capitalised.
+// A fixed-point number given in hundredths (123456 -> "1,234.56"), grouped, two decimals.
+std::u16string FormatGroupedHundredths(int64_t hundredths, const NumberSeparators& separators);
+
+// A count of bytes (or characters) with its unit, rounded to a whole number and grouped: "" for a
+// negative value, "0 bytes", "12,345 bytes"; "Bytes" when capitalised.
 std::u16string FormatByteCount(double value, bool capitalised);
+std::u16string FormatByteCount(double value, bool capitalised, const NumberSeparators& separators);
 
 }  // namespace zqf

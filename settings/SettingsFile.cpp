@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "services/CodePage.h"
-#include "services/FileError.h"
+#include "services/SystemError.h"
 
 namespace zqf {
 
@@ -77,7 +77,7 @@ const std::vector<LineSpec>& Layout() {
     return layout;
 }
 
-std::u16string RestoreError(const FileError& error) {
+std::u16string RestoreError(const SystemError& error) {
     return u"Error when attempting to restore settings: " + error.description;
 }
 
@@ -173,24 +173,24 @@ std::string SettingsFileBytes(const SavedSettings& values) {
 }
 
 std::u16string WriteSettingsFile(const std::string& path, const SavedSettings& values) {
-    auto failure = [](const FileError& error) {
+    auto failure = [](const SystemError& error) {
         return u"Error when attempting to save settings: " + error.description;
     };
     std::string bytes = SettingsFileBytes(values);
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return failure(errno == ENOENT ? MakeFileError(76) : FileError::FromErrno(errno));
+    if (fd < 0) return failure(SystemErrorFromErrno(errno, path));
     std::string_view rest = bytes;
     while (!rest.empty()) {
         ssize_t written = ::write(fd, rest.data(), rest.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            FileError error = FileError::FromErrno(errno);
+            SystemError error = SystemErrorFromErrno(errno);
             ::close(fd);
             return failure(error);
         }
         rest.remove_prefix(static_cast<size_t>(written));
     }
-    if (::close(fd) != 0) return failure(FileError::FromErrno(errno));
+    if (::close(fd) != 0) return failure(SystemErrorFromErrno(errno));
     return {};
 }
 
@@ -202,7 +202,7 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
     const std::vector<LineSpec>& layout = Layout();
     for (int n = 1; n <= kSettingsFileLines; ++n) {
         if (static_cast<size_t>(n) > lines.size()) {
-            result.message = RestoreError(MakeFileError(kErrorInputPastEndOfFile));
+            result.message = RestoreError(MakeSystemError(kErrInputPastEndOfFile));
             return result;
         }
         std::u16string_view line = lines[static_cast<size_t>(n) - 1];
@@ -214,13 +214,13 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
             case Kind::Number: {
                 int64_t value = 0;
                 if (!NumberValue(line, value)) {
-                    result.message = RestoreError(MakeFileError(kErrorTypeMismatch));
+                    result.message = RestoreError(MakeSystemError(kErrTypeMismatch));
                     return result;
                 }
                 // A list takes a position among its items, or -1 for no selection.
                 if (spec.number != nullptr) {
                     if (value < -1 || value >= spec.listSize) {
-                        result.message = RestoreError(MakeFileError(kErrorInvalidPropertyValue));
+                        result.message = RestoreError(MakeSystemError(kErrInvalidPropertyValue));
                         return result;
                     }
                     result.values.*spec.number = static_cast<int>(value);
@@ -230,7 +230,7 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
             case Kind::CheckBox: {
                 int64_t value = LeadingDigits(line);
                 if (value > 1) {
-                    result.message = RestoreError(MakeFileError(kErrorInvalidPropertyValue));
+                    result.message = RestoreError(MakeSystemError(kErrInvalidPropertyValue));
                     return result;
                 }
                 // The comment-marker box is always switched on again.
@@ -256,7 +256,7 @@ SettingsFileReadResult ReadSettingsFile(const std::string& path, const SavedSett
     if (file == nullptr) {
         SettingsFileReadResult result;
         result.values = current;
-        result.message = RestoreError(FileError::FromErrno(errno));
+        result.message = RestoreError(SystemErrorFromErrno(errno, path));
         return result;
     }
     std::string bytes;
@@ -268,7 +268,7 @@ SettingsFileReadResult ReadSettingsFile(const std::string& path, const SavedSett
     if (readErrno != 0) {
         SettingsFileReadResult result;
         result.values = current;
-        result.message = RestoreError(FileError::FromErrno(readErrno));
+        result.message = RestoreError(SystemErrorFromErrno(readErrno));
         return result;
     }
     return ParseSettingsFile(bytes, current);

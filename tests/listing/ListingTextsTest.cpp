@@ -32,12 +32,12 @@ TEST(StatisticsTexts, NumbersShareOneRightAlignedField) {
 
 TEST(StatisticsTexts, GroupsDigitsByTheLocaleSeparator) {
     StatisticsTotals totals{1234, 0, 999999, 1234567};
-    DigitGrouping grouping;  // the C locale's stand-ins
+    NumberSeparators grouping;  // the C locale's stand-ins
     StatisticsTexts texts = StatisticsTexts::Of(totals, false, false, grouping);
     EXPECT_EQ(texts.lblNumberOfWords, u"Number of words in this list:     1,234");
     EXPECT_EQ(texts.lblNumOccurrences, u"Number of instances of words in this list:   999,999");
     EXPECT_EQ(texts.lblTotalNumOccurrences, u"Total number of instances of words: 1,234,567");
-    DigitGrouping german{u".", u",", "\3"};
+    NumberSeparators german{u".", u","};
     EXPECT_EQ(StatisticsTexts::Of(totals, false, false, german).lblTotalNumOccurrences,
               u"Total number of instances of words: 1.234.567");
 }

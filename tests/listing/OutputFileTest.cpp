@@ -26,7 +26,7 @@ struct TwoWords {
 
 class OutputFileOnDisk : public ::testing::Test {
   protected:
-    TempFolder folder{"zqf-output-test"};
+    TempFolder folder;
 };
 
 TEST_F(OutputFileOnDisk, WritesWindows1252AndReplacesTheOldFile) {
@@ -34,11 +34,11 @@ TEST_F(OutputFileOnDisk, WritesWindows1252AndReplacesTheOldFile) {
     ListingOptions options;
     options.intDisplayFormat = kFormatWord;
     std::string path = folder.File("out.txt");
-    WriteFileBytes(path, std::string(100000, 'x'));
+    folder.Write("out.txt", std::string(100000, 'x'));
     OutputFileResult result = WriteOutputFile(path, words.data, options);
     EXPECT_FALSE(result.error);
     EXPECT_TRUE(result.blnOutputFileWritten);
-    std::string bytes = ReadFileBytes(path);
+    std::string bytes = ReadWholeFile(path);
     EXPECT_EQ(bytes, OutputFileBytes(words.data, options));
     // é is one byte; a character the code page lacks becomes "?".
     EXPECT_TRUE(bytes.ends_with("Word (longest has 5 characters)\r\ncaf\xE9\r\n?word\r\n"));
@@ -48,17 +48,17 @@ TEST_F(OutputFileOnDisk, FailuresGiveTheErrorNumberAndDescription) {
     TwoWords words;
     OutputFileResult missingFolder =
         WriteOutputFile(folder.File("no-such-folder/out.txt"), words.data, {});
-    EXPECT_EQ(missingFolder.error, (FileError{76, u"Path not found"}));
+    EXPECT_EQ(missingFolder.error, (SystemError{76, u"Path not found"}));
     EXPECT_FALSE(missingFolder.blnOutputFileWritten);
-    OutputFileResult aFolder = WriteOutputFile(folder.Path().string(), words.data, {});
-    EXPECT_EQ(aFolder.error, (FileError{75, u"Path/File access error"}));
+    OutputFileResult aFolder = WriteOutputFile(folder.Path(), words.data, {});
+    EXPECT_EQ(aFolder.error, (SystemError{75, u"Path/File access error"}));
 }
 
 TEST_F(OutputFileOnDisk, AFullDiskIsReported) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     TwoWords words;
     OutputFileResult result = WriteOutputFile("/dev/full", words.data, {});
-    EXPECT_EQ(result.error, (FileError{61, u"Disk full"}));
+    EXPECT_EQ(result.error, (SystemError{61, u"Disk full"}));
     EXPECT_FALSE(result.blnOutputFileWritten);
 }
 

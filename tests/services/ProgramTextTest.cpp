@@ -28,7 +28,7 @@ TEST(ProgramText, TheManualTextNamesAPageThatShips) {
     ProgramTextStore store;
     ASSERT_GT(LoadProgramTextFile(std::string(ZQF_SOURCE_DIR) + "/data/zqf.dat", store), 0);
     std::string page = std::string(ZQF_SOURCE_DIR) + "/data/" + Utf16ToUtf8(store.Get(15));
-    EXPECT_FALSE(ReadFileBytes(page).empty()) << page;
+    EXPECT_FALSE(ReadWholeFile(page).empty()) << page;
     std::u16string address = ResolveProgramAddress(store.Get(15));
     EXPECT_EQ(address.substr(0, 8), u"file:///");
     EXPECT_TRUE(address.ends_with(u"/manual.html"));
@@ -99,15 +99,15 @@ TEST(ProgramText, LongestTextIsServed) {
 }
 
 TEST(ProgramText, FileFailures) {
-    TempFolder folder("zqf-program-text");
+    TempFolder folder;
     ProgramTextStore store;
     std::string missing = folder.File("zqf.dat");
     int32_t status = LoadProgramTextFile(missing, store);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(ProgramTextFailureMessage(status, missing),
               u"Cannot open file containing program text.\r\n" + U(missing));
-    EXPECT_EQ(LoadProgramTextFile(folder.Path().string(), store), -7);
-    WriteFileBytes(missing, "");
+    EXPECT_EQ(LoadProgramTextFile(folder.Path(), store), -7);
+    folder.Write("zqf.dat", "");
     EXPECT_EQ(LoadProgramTextFile(missing, store), -6);
 }
 

@@ -82,7 +82,7 @@ TEST(SettingsFile, EveryValueSitsOnItsLine) {
 }
 
 TEST(SettingsFile, RoundTripsThroughTheFile) {
-    TempFolder folder("zqf-settings");
+    TempFolder folder;
     std::string path = folder.File("mine.zqf");
     SavedSettings written = Distinct();
     ASSERT_EQ(WriteSettingsFile(path, written), u"");
@@ -213,16 +213,16 @@ TEST(SettingsFile, LfAndCrLineEndsReadAlike) {
 }
 
 TEST(SettingsFile, FileFailures) {
-    TempFolder folder("zqf-settings-fail");
+    TempFolder folder;
     EXPECT_EQ(WriteSettingsFile(folder.File("missing/x.zqf"), SavedSettings{}),
               u"Error when attempting to save settings: Path not found");
-    EXPECT_EQ(WriteSettingsFile(folder.Path().string(), SavedSettings{}),
+    EXPECT_EQ(WriteSettingsFile(folder.Path(), SavedSettings{}),
               u"Error when attempting to save settings: Path/File access error");
     SettingsFileReadResult missing = ReadSettingsFile(folder.File("none.zqf"), Distinct());
     EXPECT_EQ(missing.message, u"Error when attempting to restore settings: File not found");
     EXPECT_EQ(missing.linesRead, 0);
     EXPECT_EQ(missing.values, Distinct());
-    EXPECT_EQ(ReadSettingsFile(folder.Path().string(), Distinct()).message,
+    EXPECT_EQ(ReadSettingsFile(folder.Path(), Distinct()).message,
               u"Error when attempting to restore settings: Path/File access error");
 }
 

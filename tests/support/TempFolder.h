@@ -1,53 +1,60 @@
-// Test helpers: a scratch folder removed after the test, and whole-file reads and writes.
+// Test helper: a fresh folder under the system's temporary folder, removed with its contents
+// when the test ends, and small writers for fixture files.
 #pragma once
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
 namespace zqf {
 
 class TempFolder {
-  public:
-    explicit TempFolder(std::string_view name) {
-        path_ = std::filesystem::temp_directory_path() /
-                (std::string(name) + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+public:
+    TempFolder() {
+        const char* tmpdir = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmpdir != nullptr && tmpdir[0] == '/' ? tmpdir : "/tmp") +
+                              "/zqf-test-XXXXXX";
+        path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
     }
     ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        std::error_code error;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, error);
+        std::filesystem::remove_all(path_, error);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
-    std::string File(std::string_view name) const { return (path_ / name).string(); }
+    const std::string& Path() const { return path_; }
+    std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
 
-  private:
-    std::filesystem::path path_;
+    // Writes the bytes to a file in the folder and returns its path.
+    std::string Write(std::string_view name, std::string_view bytes) const {
+        std::string path = File(name);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+private:
+    std::string path_;
 };
 
-inline std::string ReadFileBytes(const std::string& path) {
+inline std::string ReadWholeFile(const std::string& path) {
+    // fread rather than stream iterators, which trip -Wnull-dereference in GCC 12's headers.
     std::string bytes;
     if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
+        char buffer[8192];
         size_t got = 0;
         while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
         std::fclose(file);
     }
     return bytes;
-}
-
-inline void WriteFileBytes(const std::string& path, std::string_view bytes) {
-    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
 }
 
 }  // namespace zqf
