@@ -181,11 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"ScriptBlockAcrossLines",
                  {u"intro <SCRIPT type=x>", u"var hidden = 1;", u"</Script> shown"},
                  {u"intro", u"shown"}, {}, u"html"},
+        // Regression: a numeric entity inside an open script or comment ended the block, and
+        // the rest of it was counted as words.
         ScanCase{"NumericEntityInsideScriptDoesNotEndIt",
                  {u"<script>", u"&#123; hidden text", u"more hidden", u"</script> shown"},
                  {u"shown"}, {}, u"html"},
         ScanCase{"NumericEntityInsideCommentDoesNotEndIt",
-                 {u"<!-- note", u"&#8212; hidden text -->", u"shown"}, {u"shown"}, {}, u"html"},
+                 {u"<!-- note", u"&#8217; hidden text -->", u"shown"}, {u"shown"}, {}, u"html"},
         ScanCase{"NumericEntitySkippedWithFollowingLetters", {u"don&#8217;s book"},
                  {u"don", u"book"}, kApostrophes, u"html"},
         ScanCase{"NamedLookingEntitySkipped", {u"AT&T; rules"}, {u"rules"}, {}, u"html"},
