@@ -12,7 +12,7 @@ namespace {
 bool EqualsIgnoringCase(std::u16string_view word, std::u16string_view lowerText) {
     if (word.size() != lowerText.size()) return false;
     for (size_t i = 0; i < word.size(); ++i) {
-        if (SimpleLower(word[i]) != lowerText[i]) return false;
+        if (LowerFast(word[i]) != lowerText[i]) return false;
     }
     return true;
 }
@@ -36,7 +36,7 @@ bool EndsWithText(std::u16string_view word, std::u16string_view ending, bool cas
     std::u16string_view tail = word.substr(word.size() - ending.size());
     if (caseSignificant) return tail == ending;
     for (size_t i = 0; i < tail.size(); ++i) {
-        if (SimpleLower(tail[i]) != SimpleLower(ending[i])) return false;
+        if (LowerFast(tail[i]) != LowerFast(ending[i])) return false;
     }
     return true;
 }
@@ -52,7 +52,7 @@ std::u16string ReplaceEnding(std::u16string_view word, std::u16string_view endin
 PluralEdit FindPluralEdit(std::u16string_view word, bool caseSignificant) {
     if (word.size() <= 2) return {};
     // Every rule but the first needs a final s, and the first needs a final e.
-    const char16_t last = SimpleLower(word.back());
+    const char16_t last = LowerFast(word.back());
     if (last != u's' && last != u'e') return {};
     if (EqualsIgnoringCase(word, u"rights") || EqualsIgnoringCase(word, u"species")) return {};
 

@@ -64,6 +64,15 @@ std::u16string ReplaceDoubleHyphens(std::u16string_view text) {
 void CleanLineInPlace(std::u16string& text, bool keepTabs, bool blankDoubleHyphens) {
     char16_t* out = text.data();
     const size_t n = text.size();
+    // Most lines hold nothing to clean: a branch-free look over them first (which the compiler
+    // turns into vector code) leaves them as they are.
+    const char16_t hyphen = blankDoubleHyphens ? u'-' : u'\0';
+    bool mayChange = false;
+    for (size_t i = 0; i < n; ++i) {
+        const char16_t c = out[i];
+        mayChange |= (c < 14) | (c == kNoBreakSpace) | (c == hyphen);
+    }
+    if (!mayChange) return;
     size_t w = 0;
     size_t nextPair = 0;  // first index where a "--" may start
     bool afterCarriageReturn = false;
@@ -202,12 +211,12 @@ std::u16string TrimTrailingChars(std::u16string_view word, std::u16string_view s
 
 bool IsNegatedAuxiliaryStem(std::u16string_view word) {
     // "isn" is the shortest and "shouldn" the longest; all end in n.
-    if (word.size() < 3 || word.size() > 7 || SimpleLower(word.back()) != u'n') return false;
+    if (word.size() < 3 || word.size() > 7 || LowerFast(word.back()) != u'n') return false;
     static constexpr std::array<std::u16string_view, 11> kStems = {
         u"aren", u"couldn", u"didn", u"doesn", u"hadn", u"hasn",
         u"isn",  u"shouldn", u"wasn", u"weren", u"wouldn"};
     std::array<char16_t, 7> lower{};
-    for (size_t i = 0; i < word.size(); ++i) lower[i] = SimpleLower(word[i]);
+    for (size_t i = 0; i < word.size(); ++i) lower[i] = LowerFast(word[i]);
     const std::u16string_view lowered(lower.data(), word.size());
     return std::find(kStems.begin(), kStems.end(), lowered) != kStems.end();
 }
@@ -235,7 +244,7 @@ bool IsRomanNumeral(std::u16string_view word) {
     if (word.empty()) return false;
     // Most words fail on their first letters, so the letter test comes before the word list.
     for (char16_t c : word) {
-        switch (SimpleUpper(c)) {
+        switch (UpperFast(c)) {
             case u'I': case u'V': case u'X': case u'L': case u'C': case u'D': case u'M': break;
             default: return false;
         }
@@ -245,7 +254,7 @@ bool IsRomanNumeral(std::u16string_view word) {
     for (std::u16string_view english : kEnglishWords) {
         if (english.size() != word.size()) continue;
         bool same = true;
-        for (size_t i = 0; i < word.size() && same; ++i) same = SimpleUpper(word[i]) == english[i];
+        for (size_t i = 0; i < word.size() && same; ++i) same = UpperFast(word[i]) == english[i];
         if (same) return false;
     }
     return true;

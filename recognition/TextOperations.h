@@ -6,7 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "services/CaseMapping.h"
+
 namespace zqf {
+
+// SimpleLower and SimpleUpper with the ASCII range handled inline, for the per-character tests
+// of the scan.
+inline char16_t LowerFast(char16_t c) {
+    if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+    return SimpleLower(c);
+}
+inline char16_t UpperFast(char16_t c) {
+    if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+    return SimpleUpper(c);
+}
 
 // Backspaces removed; CR LF, CR, LF, form feed and no-break space become one space each; tabs
 // too unless keepTabs.
