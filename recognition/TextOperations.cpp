@@ -67,12 +67,13 @@ void CleanLineInPlace(std::u16string& text, bool keepTabs, bool blankDoubleHyphe
     // Most lines hold nothing to clean: a branch-free look over them first (which the compiler
     // turns into vector code) leaves them as they are.
     const char16_t hyphen = blankDoubleHyphens ? u'-' : u'\0';
-    bool mayChange = false;
+    unsigned candidates = 0;
     for (size_t i = 0; i < n; ++i) {
         const char16_t c = out[i];
-        mayChange |= (c < 14) | (c == kNoBreakSpace) | (c == hyphen);
+        candidates |= static_cast<unsigned>(c < 14) | static_cast<unsigned>(c == kNoBreakSpace) |
+                      static_cast<unsigned>(c == hyphen);
     }
-    if (!mayChange) return;
+    if (candidates == 0) return;
     size_t w = 0;
     size_t nextPair = 0;  // first index where a "--" may start
     bool afterCarriageReturn = false;

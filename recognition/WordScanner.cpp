@@ -130,9 +130,10 @@ void WordScanner::GetWordsFromLine() {
     if (blnCommentsPossible) PrepareMarkerFilter();
 
     lngLP = 1;
+    const bool commentsPossible = blnCommentsPossible;
     while (lngLP < static_cast<int64_t>(strLine.size())) {
         YieldIfStarted();
-        if (blnCommentsPossible) {
+        if (commentsPossible) {
             if (intWithinComment == -1) intWithinComment = CommentMarkerAtIfPossible();
             while (intWithinComment >= 0) {
                 SkipCommentText();
@@ -147,17 +148,25 @@ void WordScanner::GetWordsFromLine() {
             }
         }
 
-        if (!isStartChar_(strLine[static_cast<size_t>(lngLP - 1)])) {
+        const char16_t* text = strLine.data();
+        const size_t size = strLine.size();
+        const auto at = static_cast<size_t>(lngLP - 1);
+        if (!isStartChar_(text[at])) {
             // On to the next character that is not a space, if any.
-            size_t next = static_cast<size_t>(lngLP);
-            const size_t size = strLine.size();
-            while (next < size && strLine[next] == u' ') ++next;
+            size_t next = at + 1;
+            while (next < size && text[next] == u' ') ++next;
             if (next >= size) return;
             lngLP = static_cast<int64_t>(next) + 1;
             continue;
         }
 
-        const std::u16string_view word = TakeNextWord();
+        // The start character is a word character too, so the run has at least one.
+        const size_t limit = std::min(size, at + static_cast<size_t>(kMaxWordRun));
+        size_t end = at + 1;
+        while (end < limit && isWordChar_(text[end])) ++end;
+        lngLP = static_cast<int64_t>(end) + 1;
+        const std::u16string_view word = NormaliseWord({text + at, end - at});
+
         // A word outside the limits is still consumed; the scan goes on after it.
         if (IsAcceptedWord(word, intMaxPermittedWordLength)) {
             if (blnReadingWords) {
@@ -174,18 +183,16 @@ void WordScanner::GetWordsFromLine() {
 
 std::u16string WordScanner::GetNextWord() {
     PrepareWordCharacterTables();
-    return std::u16string(TakeNextWord());
-}
-
-std::u16string_view WordScanner::TakeNextWord() {
     const size_t start = lngLP < 1 ? 0 : static_cast<size_t>(lngLP - 1);
     const size_t limit = std::min(strLine.size(), start + static_cast<size_t>(kMaxWordRun));
     size_t end = start;
     while (end < limit && isWordChar_(strLine[end])) ++end;
     if (end == start) return {};
     lngLP = static_cast<int64_t>(end) + 1;
+    return std::u16string(NormaliseWord({strLine.data() + start, end - start}));
+}
 
-    std::u16string_view word(strLine.data() + start, end - start);
+std::u16string_view WordScanner::NormaliseWord(std::u16string_view word) {
     while (!word.empty() && (word.back() == u'-' || word.back() == u'"')) word.remove_suffix(1);
 
     if (options.chkDropFinalS && intLanguageSelected == 0 && !blnReadingWords) {

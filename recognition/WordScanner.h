@@ -64,8 +64,9 @@ public:
     YieldThrottle* yield = nullptr;  // not owned; null never yields
 
 private:
-    // The run at lngLP, normalised; a view into strLine or into scratchWord_.
-    std::u16string_view TakeNextWord();
+    // Trailing characters, plurals, apostrophe fragments and the vowel rule; the result views
+    // the given run or scratchWord_.
+    inline std::u16string_view NormaliseWord(std::u16string_view word);
     // Rebuilds the word-character tables when strExtraWordChars has changed since.
     void PrepareWordCharacterTables();
     bool InXmlMode() const;
