@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "recognition/WordCharacterTable.h"
+#include "services/CodePage.h"
 #include "services/CaseMapping.h"
 
 namespace zqf {
@@ -188,16 +188,25 @@ void TrimControlCharsInPlace(std::u16string& text) {
     text.erase(0, first);
 }
 
+namespace {
+
+bool IsWordChar(char16_t c, std::u16string_view allowedChars) {
+    const unsigned b = c & 0xFFu;
+    const bool letter = (b >= 65 && b <= 90) || (b >= 97 && b <= 122) || (b >= 192 && b <= 214) ||
+                        (b >= 216 && b <= 246) || b >= 248;
+    return letter || InSet(allowedChars, AnsiChr(b));
+}
+
+}  // namespace
+
 bool IsWordCharacter(std::u16string_view c, std::u16string_view allowedChars) {
-    if (c.empty()) return false;
-    return WordCharacterTable(allowedChars)(c[0]);
+    return !c.empty() && IsWordChar(c[0], allowedChars);
 }
 
 int64_t GetWordLength(std::u16string_view text, int64_t start, std::u16string_view allowedChars) {
-    const WordCharacterTable isWord(allowedChars);
     size_t i = StartIndex(start);
     int64_t n = 0;
-    while (n < kMaxWordRun && i < text.size() && isWord(text[i])) {
+    while (n < kMaxWordRun && i < text.size() && IsWordChar(text[i], allowedChars)) {
         ++n;
         ++i;
     }

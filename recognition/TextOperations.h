@@ -47,8 +47,11 @@ std::u16string SafeLeft(std::u16string_view text, int64_t n);
 std::u16string TrimControlChars(std::u16string_view text);
 void TrimControlCharsInPlace(std::u16string& text);
 
-// c is one character or empty. Characters are judged by the low byte of their code, so a
-// character above U+00FF counts as the Latin-1 character with the same low byte.
+// c is one character or empty. A word character is a letter (low byte A-Z, a-z or À-ÿ without
+// × and ÷) or one whose low byte gives, through the code page, a character of allowedChars.
+// Only the low byte counts, so a character above U+00FF is classified as the Latin-1 character
+// with the same low byte; we keep that rather than treating such characters as non-letters,
+// because it makes œ, Œ, š and Ÿ letters, as the case tables have them.
 bool IsWordCharacter(std::u16string_view c, std::u16string_view allowedChars);
 // The number (at most kMaxWordRun) of word characters of text from start on.
 int64_t GetWordLength(std::u16string_view text, int64_t start, std::u16string_view allowedChars);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -393,6 +394,44 @@ TEST(Markup, NumericEntitySkipLeavesTheEntityPairOpen) {
     scanner.SkipCommentText();
     EXPECT_EQ(scanner.lngLP, 9);
     EXPECT_EQ(scanner.intWithinComment, 0);
+}
+
+// Random markup-heavy lines in every mode and under every option: each call must end, leave
+// lngLP and the comment state in range and hand on only words within the limits.
+TEST(Tokenizer, RandomLinesStayWithinBounds) {
+    const std::u16string alphabet =
+        U("ab<>&#;/*!-?:'\"xml php script CDATA[]\t\r\n\b\u00A0\u2018\u0153é1 ");
+    std::mt19937 random(2024);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    std::uniform_int_distribution<unsigned> bits(0, 127);
+    for (const char16_t* extension : {u"txt", u"html", u"xml", u"php", u""}) {
+        ScannerHarness harness;
+        for (int round = 0; round < 3000; ++round) {
+            const unsigned flags = bits(random);
+            harness.Prepare({.chkCaseSignificant = (flags & 1) != 0,
+                             .chkAllowWordsWithHyphens = (flags & 2) != 0,
+                             .chkAllowWordsWithApostrophes = (flags & 4) != 0,
+                             .chkAllowWordsWithNumerals = (flags & 8) != 0,
+                             .chkDropFinalS = (flags & 16) != 0,
+                             .chkIgnoreNoVowel = (flags & 32) != 0},
+                            extension, (flags & 64) != 0);
+            harness.scanner.intWithinComment = -1;
+            for (int line = 0; line < 4; ++line) {
+                std::u16string text;
+                for (int i = length(random); i > 0; --i) text += alphabet[pick(random)];
+                harness.Scan(text);
+                ASSERT_GE(harness.scanner.intWithinComment, -1);
+                ASSERT_LT(harness.scanner.intWithinComment, 10);
+                ASSERT_LE(harness.scanner.lngLP,
+                          static_cast<int64_t>(harness.scanner.strLine.size()) + 1);
+            }
+        }
+        for (const auto& word : harness.sink.Words()) {
+            ASSERT_GE(word.size(), 3u);
+            ASSERT_LE(word.size(), 80u);
+        }
+    }
 }
 
 }  // namespace
