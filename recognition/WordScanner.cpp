@@ -48,6 +48,19 @@ bool IsNumericEntityChar(char16_t c) {
     return IsLetter(c) || (c >= u'0' && c <= u'9') || c == u';';
 }
 
+// The vowels of the 7-bit range are AEIOUYaeiouy; finding one settles the vowel rule without
+// the full test.
+bool HasAsciiVowel(std::u16string_view word) {
+    for (char16_t c : word) {
+        switch (c) {
+            case u'a': case u'e': case u'i': case u'o': case u'u': case u'y':
+            case u'A': case u'E': case u'I': case u'O': case u'U': case u'Y': return true;
+            default: break;
+        }
+    }
+    return false;
+}
+
 bool IsRomanNumeralLetter(char16_t c) {
     switch (UpperFast(c)) {
         case u'I': case u'V': case u'X': case u'L': case u'C': case u'D': case u'M': return true;
@@ -196,7 +209,7 @@ std::u16string_view WordScanner::NormaliseWord(std::u16string_view word) {
     while (!word.empty() && (word.back() == u'-' || word.back() == u'"')) word.remove_suffix(1);
 
     if (options.chkDropFinalS && intLanguageSelected == 0 && !blnReadingWords) {
-        word = TrimSpaces(word);
+        if (!word.empty() && (word.front() == u' ' || word.back() == u' ')) word = TrimSpaces(word);
         const PluralEdit edit = FindPluralEdit(word, options.chkCaseSignificant);
         if (edit.changed) {
             scratchWord_.assign(word.substr(0, edit.keep));
@@ -213,7 +226,7 @@ std::u16string_view WordScanner::NormaliseWord(std::u16string_view word) {
         }
     }
     // Applies while a common-words file is read as well.
-    if (options.chkIgnoreNoVowel && HasNoVowel(word)) word = {};
+    if (options.chkIgnoreNoVowel && !HasAsciiVowel(word) && HasNoVowel(word)) word = {};
     return word;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "services/CodePage.h"
 
 namespace zqf {
@@ -84,6 +86,53 @@ TEST(PluralToSingular, EndingHelpers) {
     EXPECT_FALSE(EndsWithText(u"BOXES", u"es", true));
     EXPECT_EQ(ReplaceEnding(u"CITIES", u"ies", u"y", false), u"CITy");
     EXPECT_EQ(ReplaceEnding(u"CITIES", u"ies", u"y", true), u"CITIES");
+}
+
+// The rules written out one by one with EndsWithText and ReplaceEnding, for words without
+// spaces; the converter's quicker ending tests must agree with it on any word.
+std::u16string ReferencePlural(const std::u16string& word, bool caseSignificant) {
+    auto ends = [&](std::u16string_view ending) { return EndsWithText(word, ending, false); };
+    auto lower = [](std::u16string text) {
+        for (char16_t& c : text) c = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+        return text;
+    };
+    const std::u16string lowered = lower(word);
+    auto is = [&](std::u16string_view text) { return (caseSignificant ? lowered : word) == text; };
+    auto upperEnd = [&](std::u16string_view ending) {
+        return caseSignificant && EndsWithText(word, ending, true);
+    };
+    if (word.size() <= 2 || lowered == u"rights" || lowered == u"species") return word;
+    if (is(u"lice") || is(u"mice")) return word.substr(0, 1) + (upperEnd(u"ICE") ? u"OUSE" : u"ouse");
+    if (word.size() >= 5 && ends(u"ies") && !ends(u"aies") && !ends(u"eies")) {
+        return ReplaceEnding(word, u"ies", upperEnd(u"IES") ? u"Y" : u"y", false);
+    }
+    if (ends(u"shes") || ends(u"sses") || ends(u"zzes")) return word.substr(0, word.size() - 2);
+    if (ends(u"oes") && !is(u"floes") && !is(u"shoes")) {
+        return ReplaceEnding(word, u"oes", upperEnd(u"OES") ? u"O" : u"o", false);
+    }
+    if (ends(u"es") && !ends(u"ees") && !ends(u"aes") && !ends(u"oes")) {
+        return ReplaceEnding(word, u"es", upperEnd(u"ES") ? u"E" : u"e", false);
+    }
+    if (ends(u"s") && !ends(u"ss") && !ends(u"us") && !ends(u"is") && !ends(u"ics")) {
+        return word.substr(0, word.size() - 1);
+    }
+    return word;
+}
+
+TEST(PluralToSingular, AgreesWithTheRulesOneByOne) {
+    const std::u16string alphabet = u"aeiosuzhclmfrSEIOHZCM";
+    std::mt19937 random(7);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(1, 7);
+    for (int round = 0; round < 50000; ++round) {
+        std::u16string word;
+        for (int i = length(random); i > 0; --i) word += alphabet[pick(random)];
+        for (bool caseSignificant : {false, true}) {
+            ASSERT_EQ(Utf16ToUtf8(PluralToSingular(word, caseSignificant)),
+                      Utf16ToUtf8(ReferencePlural(word, caseSignificant)))
+                << Utf16ToUtf8(word) << " caseSignificant=" << caseSignificant;
+        }
+    }
 }
 
 }  // namespace
