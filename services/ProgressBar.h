@@ -22,10 +22,17 @@ inline int64_t ProgressPosition(int64_t current, int64_t total, int width = intP
 // "[" ">" and 37 spaces "]" at 0; "[" p-1 dashes ">" 37-p spaces "]" up to 37; past the end
 // "[" p-1 dashes ">]".
 inline std::u16string ProgressBarCaption(int64_t position, int width = intProgressBarWidth) {
-    if (position <= 0) return u"[>" + std::u16string(static_cast<size_t>(width), u' ') + u"]";
-    std::u16string caption = u"[" + std::u16string(static_cast<size_t>(position - 1), u'-') + u">";
-    if (position <= width) caption.append(static_cast<size_t>(width - position), u' ');
-    return caption + u"]";
+    std::u16string caption = u"[";
+    if (position <= 0) {
+        caption += u'>';
+        caption.append(static_cast<size_t>(width), u' ');
+    } else {
+        caption.append(static_cast<size_t>(position - 1), u'-');
+        caption += u'>';
+        if (position <= width) caption.append(static_cast<size_t>(width - position), u' ');
+    }
+    caption += u']';
+    return caption;
 }
 
 }  // namespace zqf
