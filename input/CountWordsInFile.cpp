@@ -1,7 +1,9 @@
 // The file-scan reading loop.
 #include "input/CountWordsInFile.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "input/SkipHtmlHead.h"
 #include "input/Utf8Repair.h"
@@ -14,13 +16,29 @@
 namespace zqf {
 namespace {
 
-const std::array<char16_t, 256>& AnsiTable() {
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> t{};
+using ByteTable = std::array<char16_t, 256>;
+
+const ByteTable& AnsiTable() {
+    static const ByteTable table = [] {
+        ByteTable t{};
         for (unsigned b = 0; b < 256; ++b) t[b] = AnsiChr(b);
         return t;
     }();
     return table;
+}
+
+// Decoding and LowerCaseWithAccents in one table look-up, for lines that need no UTF-8 repair
+// between the two. Null when the folding is not one character for one.
+const ByteTable* FoldedAnsiTable() {
+    static const std::optional<ByteTable> table = []() -> std::optional<ByteTable> {
+        const ByteTable& ansi = AnsiTable();
+        std::u16string folded = LowerCaseWithAccents(std::u16string_view(ansi.data(), ansi.size()));
+        if (folded.size() != ansi.size()) return std::nullopt;
+        ByteTable t{};
+        std::copy(folded.begin(), folded.end(), t.begin());
+        return t;
+    }();
+    return table ? &*table : nullptr;
 }
 
 // TrimControlChars on the bytes before decoding: every byte's character has that byte as its
@@ -35,8 +53,7 @@ std::string_view TrimControlBytes(std::string_view bytes) {
 
 // Decodes into the reused line buffer, so that a scan allocates only when a line is longer
 // than any before it.
-void DecodeInto(std::u16string& line, std::string_view bytes) {
-    const auto& table = AnsiTable();
+void DecodeInto(std::u16string& line, std::string_view bytes, const ByteTable& table) {
     line.resize(bytes.size());
     for (size_t i = 0; i < bytes.size(); ++i) line[i] = table[static_cast<unsigned char>(bytes[i])];
 }
@@ -66,6 +83,10 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     const bool htmlExtension = settings.extension.find(u"htm") != std::u16string::npos;
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
     const bool drawProgress = settings.showProgress && hooks != nullptr && settings.totalBytes > 0;
+    // Without UTF-8 repair the folding can be done while decoding.
+    const ByteTable* foldedTable = FoldedAnsiTable();
+    const bool foldWhileDecoding = !scanner.options.chkCaseSignificant && foldedTable != nullptr &&
+                                   !(result.blnUtf8 && !settings.blnDocxText);
     bool headHandled = false;
     int64_t lastPosition = -1;
     std::u16string& line = scanner.strLine;
@@ -94,10 +115,16 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
             }
         }
 
-        if (!decoded) DecodeInto(line, TrimControlBytes(bytes));
+        // The head may have switched UTF-8 on, so the choice is made for each line.
+        const bool repair = result.blnUtf8 && !settings.blnDocxText;
+        bool folded = false;
+        if (!decoded) {
+            folded = foldWhileDecoding && !repair;
+            DecodeInto(line, TrimControlBytes(bytes), folded ? *foldedTable : AnsiTable());
+        }
         if (line.empty()) continue;
-        if (result.blnUtf8 && !settings.blnDocxText) line = FixUtf8Punctuation(RepairUtf8(line));
-        if (!scanner.options.chkCaseSignificant) LowerCaseWithAccentsInPlace(line);
+        if (repair) line = FixUtf8Punctuation(RepairUtf8(line));
+        if (!scanner.options.chkCaseSignificant && !folded) LowerCaseWithAccentsInPlace(line);
         line.push_back(u' ');
         scanner.GetWordsFromLine();
 
