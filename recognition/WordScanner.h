@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "recognition/WordCharacterTable.h"
 #include "services/YieldThrottle.h"
 #include "word_table/WordSink.h"
 
@@ -61,6 +62,22 @@ public:
     RecognitionOptions options;
     WordSink& table;
     YieldThrottle* yield = nullptr;  // not owned; null never yields
+
+private:
+    // The run at lngLP, normalised; a view into strLine or into scratchWord_.
+    std::u16string_view TakeNextWord();
+    // Rebuilds the word-character tables when strExtraWordChars has changed since.
+    void PrepareWordCharacterTables();
+    bool InXmlMode() const;
+    void YieldIfStarted() {
+        if (blnStartUpCompleted && yield != nullptr) yield->Yield();
+    }
+
+    WordCharacterTable isWordChar_;   // letters and strExtraWordChars
+    WordCharacterTable isStartChar_;  // letters and strExtraWordChars less the prohibited
+    std::u16string tablesBuiltFor_;
+    bool tablesBuilt_ = false;
+    std::u16string scratchWord_;
 };
 
 // "-'.:,()+": may continue a word, never start one.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ struct WordTableOptions {
 class WordTable : public WordSink {
 public:
     WordTable();
+    ~WordTable() override;
+    WordTable(WordTable&&) noexcept;
+    WordTable& operator=(WordTable&&) noexcept;
 
     // Empties the table for a new scan (indices 0 to 500, lngNumWords = 0); keeps the options,
     // the word lists and the hooks.
@@ -67,6 +71,12 @@ public:
     WordEntry& operator[](int64_t index);
     // The distinct words in order of discovery (the order in which they were first displayed).
     std::vector<std::u16string> WordsInDiscoveryOrder() const;
+    // Entries 0 to lngNumWords in table order, as operator[] sees them (for FindWordPosition).
+    // Writing strWord through operator[] is not allowed: the lookup index keys on it.
+    const std::vector<WordEntry>& Entries() const;
+    // strWord of entries 1 to lngNumWords in table order, element 0 empty: after a
+    // common-words reading, ascending binary order, ready to become CommonWords.
+    std::vector<std::u16string> WordsInTableOrder() const;
 
     int64_t lngNumWords = 0;
     int intMaxPermittedWordLength = 80;
@@ -94,7 +104,11 @@ public:
     // Implementation state is private to WordTable.cpp.
 private:
     struct Impl;
-    // Filled in by the implementation.
+    std::unique_ptr<Impl> impl_;
+
+    void StoreNewWord(std::u16string_view word, uint64_t hash);
+    void ShowNewWord(std::u16string_view word);
+    bool IsWordToIgnore(std::u16string_view lowerWord);
 };
 
 // Searches list(1..n) (element 0 unused), comparing the part of each element from character

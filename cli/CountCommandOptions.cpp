@@ -1,0 +1,153 @@
+// Parsing of zqf-count's options.
+#include "cli/CountCommandOptions.h"
+
+#include <charconv>
+#include <map>
+
+namespace zqf {
+
+const char* const kCountCommandUsage =
+    "Usage: zqf-count [options] INPUT\n"
+    "Counts how often each distinct word occurs in INPUT (a text, web, XML, PHP or docx file,\n"
+    "or - for standard input read as a text file) and lists the words.\n"
+    "\n"
+    "Listing:\n"
+    "  -o FILE                 write the output file (hint lines, header, one line per word)\n"
+    "                          instead of listing on standard output\n"
+    "  --format N              display format 0-9 (default 0: rank frequency word)\n"
+    "  --order alpha|freq      alphabetical (default) or by frequency\n"
+    "  --commas                comma-separated layout\n"
+    "  --stats                 the statistics on standard error\n"
+    "Words:\n"
+    "  --case                  upper/lower case significant\n"
+    "  --hyphens, --no-hyphens allow hyphens inside words (default on)\n"
+    "  --apostrophes           allow apostrophes inside words\n"
+    "  --numerals              allow digits inside words\n"
+    "  --plurals               count English plurals under their singular\n"
+    "  --ascii-only            allow only 7-bit ASCII words\n"
+    "  --keep-no-vowel         keep words with no vowel or 'y' (dropped by default)\n"
+    "  --min-frequency N       ignore words with fewer than N occurrences (N 2-9)\n"
+    "  --ignore \"WORDS\"        words to ignore, separated by spaces\n"
+    "  --common-words WHICH    ignore common words: en, de, es, pt, it, fr, all, auto (by the\n"
+    "                          input's language) or a file of words\n"
+    "Input:\n"
+    "  --encoding auto|utf8|ansi  read the input as it looks (default), as UTF-8 or as ANSI\n"
+    "  --lf-lines              a lone LF also ends a line (Unix text files)\n"
+    "  --settings FILE         take all options from a settings file; later options override\n"
+    "Other:\n"
+    "  --help, --version\n"
+    "\n"
+    "Exit status: 0 when a list was produced (even an empty one), 1 when the input was refused\n"
+    "or an error stopped the count, 2 for a usage error.\n";
+
+namespace {
+
+bool ParseNumber(const std::string& text, int& number) {
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string ParseCountCommandOptions(const std::vector<std::string>& args,
+                                     CountCommandOptions& options) {
+    using Kind = SettingStep::Kind;
+    static const std::map<std::string, Kind> flags = {
+        {"--commas", Kind::Commas},           {"--case", Kind::Case},
+        {"--hyphens", Kind::Hyphens},         {"--no-hyphens", Kind::NoHyphens},
+        {"--apostrophes", Kind::Apostrophes}, {"--numerals", Kind::Numerals},
+        {"--plurals", Kind::Plurals},         {"--ascii-only", Kind::AsciiOnly},
+        {"--keep-no-vowel", Kind::KeepNoVowel}};
+    bool endOfOptions = false;
+    std::vector<std::string> inputs;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (endOfOptions || arg == "-" || arg.empty() || arg[0] != '-') {
+            inputs.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            endOfOptions = true;
+            continue;
+        }
+        std::string name = arg;
+        std::optional<std::string> inlineValue;
+        if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+        }
+        auto value = [&](std::string& out) -> bool {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        if (auto flag = flags.find(name); flag != flags.end() && !inlineValue) {
+            options.steps.push_back({flag->second, 0, {}});
+        } else if (name == "--help" || name == "-h") {
+            options.help = true;
+        } else if (name == "--version") {
+            options.version = true;
+        } else if (name == "--stats" && !inlineValue) {
+            options.stats = true;
+        } else if (name == "--lf-lines" && !inlineValue) {
+            options.lfLines = true;
+        } else {
+            std::string text;
+            if (name != "-o" && name != "--format" && name != "--order" &&
+                name != "--min-frequency" && name != "--ignore" && name != "--common-words" &&
+                name != "--encoding" && name != "--settings") {
+                return "unknown option " + arg;
+            }
+            if (!value(text)) return "option " + name + " needs a value";
+            int number = 0;
+            if (name == "-o") {
+                if (text.empty()) return "option -o needs a file name";
+                options.outputFile = text;
+            } else if (name == "--format") {
+                if (!ParseNumber(text, number) || number < 0 || number > 9) {
+                    return "--format takes a number from 0 to 9, not '" + text + "'";
+                }
+                options.steps.push_back({Kind::Format, number, {}});
+            } else if (name == "--order") {
+                if (text != "alpha" && text != "freq") {
+                    return "--order takes alpha or freq, not '" + text + "'";
+                }
+                options.steps.push_back({Kind::Order, text == "freq" ? 1 : 0, {}});
+            } else if (name == "--min-frequency") {
+                if (!ParseNumber(text, number) || number < 2 || number > 9) {
+                    return "--min-frequency takes a number from 2 to 9, not '" + text + "'";
+                }
+                options.steps.push_back({Kind::MinFrequency, number, {}});
+            } else if (name == "--ignore") {
+                options.steps.push_back({Kind::Ignore, 0, text});
+            } else if (name == "--common-words") {
+                if (text.empty()) return "--common-words needs a language, auto or a file";
+                options.steps.push_back({Kind::CommonWords, 0, text});
+            } else if (name == "--encoding") {
+                if (text == "auto") {
+                    options.encoding = EncodingChoice::Auto;
+                } else if (text == "utf8") {
+                    options.encoding = EncodingChoice::Utf8;
+                } else if (text == "ansi") {
+                    options.encoding = EncodingChoice::Ansi;
+                } else {
+                    return "--encoding takes auto, utf8 or ansi, not '" + text + "'";
+                }
+            } else {  // --settings
+                options.steps.push_back({Kind::SettingsFile, 0, text});
+            }
+        }
+    }
+    if (options.help || options.version) return {};
+    if (inputs.empty()) return "no input file given";
+    if (inputs.size() > 1) return "more than one input file given: '" + inputs[1] + "'";
+    options.input = inputs[0];
+    return {};
+}
+
+}  // namespace zqf

@@ -1,0 +1,60 @@
+// The command line of zqf-count: its options, each standing for a control of the windows, and
+// their parsing. Options apply in the order given, so flags after --settings override the file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zqf {
+
+enum class EncodingChoice { Auto, Utf8, Ansi };
+
+// The controls a count reads, at their window defaults.
+struct CountSettings {
+    int displayFormat = 0;          // cboDisplayFormat, 0-9
+    bool orderByFrequency = false;  // cboWordOrder (the program starts alphabetical)
+    bool chkOutputWithCommas = false;
+    bool chkCaseSignificant = false;
+    bool chkAllowWordsWithHyphens = true;
+    bool chkAllowWordsWithApostrophes = false;
+    bool chkAllowWordsWithNumerals = false;
+    bool chkDropFinalS = false;
+    bool chkOnly7bitASCII = false;
+    bool chkIgnoreNoVowel = true;
+    bool chkIgnoreInfrequentWords = false;
+    int thresholdListIndex = 0;  // cboThresholdFrequency: "2" is index 0
+    std::u16string txbWordsToIgnore;
+    bool chkIgnoreCommonWords = false;
+    std::string commonWordsFile;  // a path, as typed
+};
+
+// One option as given on the command line, applied in order.
+struct SettingStep {
+    enum class Kind {
+        Format, Order, Commas, Case, Hyphens, NoHyphens, Apostrophes, Numerals, Plurals,
+        AsciiOnly, KeepNoVowel, MinFrequency, Ignore, CommonWords, SettingsFile
+    };
+    Kind kind;
+    int number = 0;     // Format, MinFrequency; Order: 1 = by frequency
+    std::string text;   // Ignore (UTF-8), CommonWords, SettingsFile
+};
+
+struct CountCommandOptions {
+    std::vector<SettingStep> steps;
+    std::string input;  // "-" for standard input
+    std::optional<std::string> outputFile;
+    EncodingChoice encoding = EncodingChoice::Auto;
+    bool lfLines = false;
+    bool stats = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv[1..]; on a usage error returns the message (without the program prefix).
+std::string ParseCountCommandOptions(const std::vector<std::string>& args,
+                                     CountCommandOptions& options);
+
+extern const char* const kCountCommandUsage;
+
+}  // namespace zqf

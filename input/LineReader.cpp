@@ -1,0 +1,121 @@
+// Block-buffered line reading over a file descriptor.
+#include "input/LineReader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace zqf {
+
+LineReader::LineReader(LineEndMode mode, size_t blockSize)
+    : mode_(mode), blockSize_(blockSize == 0 ? 1 : blockSize) {}
+
+LineReader::~LineReader() { Close(); }
+
+SystemError LineReader::Open(const std::string& path) {
+    Close();
+    error_ = {};
+    path_ = path;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        error_ = SystemErrorFromErrno(errno, path);
+        return error_;
+    }
+    buffer_.assign(blockSize_, '\0');
+    start_ = end_ = scanFrom_ = 0;
+    eof_ = false;
+    skipLineFeed_ = false;
+    bytesRead_ = 0;
+    return {};
+}
+
+void LineReader::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    std::vector<char>().swap(buffer_);
+    start_ = end_ = scanFrom_ = 0;
+    eof_ = true;
+}
+
+bool LineReader::Fill() {
+    if (start_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+        end_ -= start_;
+        scanFrom_ -= start_;
+        start_ = 0;
+    }
+    if (buffer_.size() - end_ < blockSize_ / 2 + 1) buffer_.resize(buffer_.size() + blockSize_);
+    for (;;) {
+        ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (got > 0) {
+            end_ += static_cast<size_t>(got);
+            bytesRead_ += static_cast<size_t>(got);
+            return true;
+        }
+        if (got == 0) {
+            eof_ = true;
+            return true;
+        }
+        if (errno == EINTR) continue;
+        error_ = SystemErrorFromErrno(errno, path_);
+        eof_ = true;
+        return false;
+    }
+}
+
+bool LineReader::HaveData() {
+    while (fd_ >= 0) {
+        if (start_ < end_) {
+            if (skipLineFeed_) {
+                skipLineFeed_ = false;
+                if (buffer_[start_] == '\n') {
+                    ++start_;
+                    scanFrom_ = start_;
+                    continue;
+                }
+            }
+            return true;
+        }
+        if (eof_ || !Fill()) return false;
+    }
+    return false;
+}
+
+bool LineReader::AtEnd() { return !HaveData(); }
+
+bool LineReader::ReadLine(std::string_view& line) {
+    if (!HaveData()) return false;
+    const char terminator = mode_ == LineEndMode::CarriageReturn ? '\r' : '\n';
+    for (;;) {
+        const char* base = buffer_.data();
+        const void* found = std::memchr(base + scanFrom_, terminator, end_ - scanFrom_);
+        if (found != nullptr) {
+            size_t at = static_cast<size_t>(static_cast<const char*>(found) - base);
+            size_t lineEnd = at;
+            if (mode_ == LineEndMode::LineFeed && lineEnd > start_ && base[lineEnd - 1] == '\r') {
+                --lineEnd;
+            }
+            line = std::string_view(base + start_, lineEnd - start_);
+            start_ = scanFrom_ = at + 1;
+            if (mode_ == LineEndMode::CarriageReturn) {
+                if (start_ < end_) {
+                    if (base[start_] == '\n') start_ = scanFrom_ = start_ + 1;
+                } else {
+                    skipLineFeed_ = true;  // decided when the next block comes in
+                }
+            }
+            return true;
+        }
+        scanFrom_ = end_;
+        if (eof_) {
+            line = std::string_view(base + start_, end_ - start_);
+            start_ = scanFrom_ = end_;
+            return true;
+        }
+        if (!Fill()) return false;
+    }
+}
+
+}  // namespace zqf

@@ -1,0 +1,62 @@
+// Reads a text file line by line in large blocks, so that memory follows the longest line and
+// not the file. A line ends at a carriage return, and a line feed right after it belongs to the
+// line end; a line feed alone is part of the line. The line-feed mode ends lines at LF instead
+// (a CR just before it belongs to the line end) for files written with Unix line ends.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/SystemError.h"
+
+namespace zqf {
+
+enum class LineEndMode { CarriageReturn, LineFeed };
+
+class LineReader {
+public:
+    static constexpr size_t kDefaultBlockSize = size_t{1} << 18;
+
+    explicit LineReader(LineEndMode mode = LineEndMode::CarriageReturn,
+                        size_t blockSize = kDefaultBlockSize);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // Opens the file for reading; the error is empty (number 0) on success.
+    SystemError Open(const std::string& path);
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // The next line, without its line end, as bytes. The view stays valid until the next call.
+    // False at the end of the file, or when reading failed (Error() then says why).
+    bool ReadLine(std::string_view& line);
+    // True when no line is left (a file that ends with a line end has no empty last line).
+    bool AtEnd();
+    const SystemError& Error() const { return error_; }
+    // Bytes taken from the file so far.
+    size_t BytesRead() const { return bytesRead_; }
+
+private:
+    // Makes at least one unread byte available; false at the end of the file or on an error.
+    bool HaveData();
+    // Moves the unread bytes to the front, grows the buffer when a line fills it, reads a block.
+    bool Fill();
+
+    LineEndMode mode_;
+    size_t blockSize_;
+    int fd_ = -1;
+    std::string path_;
+    std::vector<char> buffer_;
+    size_t start_ = 0;     // first unread byte
+    size_t end_ = 0;       // one past the last byte read
+    size_t scanFrom_ = 0;  // where the search for the line end goes on
+    bool eof_ = false;
+    bool skipLineFeed_ = false;  // the last line ended at a CR that was the last byte read
+    size_t bytesRead_ = 0;
+    SystemError error_;
+};
+
+}  // namespace zqf

@@ -1,0 +1,55 @@
+// The string operations word recognition is built from: line clean-up, character-set searches
+// and the word tests of the tokenizer. Positions are 1-based and 0 means "not found".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zqf {
+
+// Backspaces removed; CR LF, CR, LF, form feed and no-break space become one space each; tabs
+// too unless keepTabs.
+std::u16string CleanLine(std::u16string_view text, bool keepTabs);
+// "--" used as a dash becomes two spaces; comment delimiters "<!--" and "-->" and a "--" at
+// position 1 or 2 are kept. The length never changes.
+std::u16string ReplaceDoubleHyphens(std::u16string_view text);
+// CleanLine followed, when blankDoubleHyphens is set, by ReplaceDoubleHyphens, in one pass over
+// the text without a copy.
+void CleanLineInPlace(std::u16string& text, bool keepTabs, bool blankDoubleHyphens);
+
+std::u16string RemoveChars(std::u16string_view text, std::u16string_view set);
+std::u16string ReplaceCharsWith(std::u16string_view text, std::u16string_view set,
+                                std::u16string_view replacement);
+
+struct FoundChar {
+    int64_t position = 0;  // 0 when nothing was found
+    int64_t member = 0;    // 1-based index in the set of the character found
+};
+FoundChar FindFirstOf(std::u16string_view text, int64_t start, std::u16string_view set);
+// 0 when every character from start on is in set or text is empty; 1 when set is empty.
+int64_t FindFirstNotOf(std::u16string_view text, int64_t start, std::u16string_view set);
+std::u16string SafeLeft(std::u16string_view text, int64_t n);
+// Without leading and trailing characters of ANSI code 32 or less.
+std::u16string TrimControlChars(std::u16string_view text);
+void TrimControlCharsInPlace(std::u16string& text);
+
+// c is one character or empty. Characters are judged by the low byte of their code, so a
+// character above U+00FF counts as the Latin-1 character with the same low byte.
+bool IsWordCharacter(std::u16string_view c, std::u16string_view allowedChars);
+// The number (at most kMaxWordRun) of word characters of text from start on.
+int64_t GetWordLength(std::u16string_view text, int64_t start, std::u16string_view allowedChars);
+inline constexpr int64_t kMaxWordRun = 65000;
+
+std::u16string TrimTrailingChars(std::u16string_view word, std::u16string_view set);
+// aren, couldn, didn, doesn, hadn, hasn, isn, shouldn, wasn, weren, wouldn, in any case.
+bool IsNegatedAuxiliaryStem(std::u16string_view word);
+bool IsRepetitionOfOneChar(std::u16string_view word);
+// Made of I V X L C D M in any case, except nine English words (dim, mid, vim, cid, lid, livid,
+// vivid, civil, dill).
+bool IsRomanNumeral(std::u16string_view word);
+
+// Removes leading and trailing spaces (only the space character).
+std::u16string_view TrimSpaces(std::u16string_view text);
+
+}  // namespace zqf

@@ -1,0 +1,261 @@
+// The tokenizer: comment and markup skipping, word extraction with its normalisation and the
+// final acceptance test. The scan works on views into strLine and on word-character tables
+// built once per set of extra characters, so a line costs no allocation in the common case.
+#include "recognition/WordScanner.h"
+
+#include <algorithm>
+
+#include "recognition/CharacterClasses.h"
+#include "recognition/MarkupSkipping.h"
+#include "recognition/PluralToSingular.h"
+#include "recognition/TextOperations.h"
+#include "services/CaseMapping.h"
+#include "services/CodePage.h"
+
+namespace zqf {
+
+const std::u16string_view strProhibitedInitialOrFinalChars = u"-'.:,()+";
+const std::u16string_view strAllPossibleExtraChars = u"'0123456789-_@:/.\\";
+
+namespace {
+
+constexpr int kMarkerSlots = 10;
+constexpr std::u16string_view kCdataOpener = u"<![CDATA[";
+
+// Both sides lower-cased, character by character.
+bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        if (SimpleLower(text[i]) != SimpleLower(prefix[i])) return false;
+    }
+    return true;
+}
+
+// 0-based index of the first occurrence of marker at or after from, ignoring case; npos if none.
+size_t FindIgnoringCase(std::u16string_view text, size_t from, std::u16string_view marker) {
+    if (marker.empty() || marker.size() > text.size()) return std::u16string_view::npos;
+    const char16_t first = SimpleLower(marker[0]);
+    for (size_t i = from; i + marker.size() <= text.size(); ++i) {
+        if (SimpleLower(text[i]) == first && StartsWithIgnoringCase(text.substr(i), marker)) {
+            return i;
+        }
+    }
+    return std::u16string_view::npos;
+}
+
+// What may follow "&#" in a numeric entity that the scan skips: letters, digits and ";".
+bool IsNumericEntityChar(char16_t c) {
+    return IsLetter(c) || (c >= u'0' && c <= u'9') || c == u';';
+}
+
+}  // namespace
+
+WordScanner::WordScanner(WordSink& sink) : table(sink) {}
+
+void WordScanner::SetExtraWordChars() {
+    strExtraWordChars.clear();
+    if (options.chkAllowWordsWithHyphens) strExtraWordChars += u'-';
+    if (options.chkAllowWordsWithApostrophes) {
+        strExtraWordChars += u'\'';
+        strExtraWordChars += AnsiChr(145);
+    }
+    if (options.chkAllowWordsWithNumerals) strExtraWordChars += u"0123456789";
+    PrepareWordCharacterTables();
+}
+
+void WordScanner::PrepareWordCharacterTables() {
+    if (tablesBuilt_ && strExtraWordChars == tablesBuiltFor_) return;
+    isWordChar_.Build(strExtraWordChars);
+    isStartChar_.Build(RemoveChars(strExtraWordChars, strProhibitedInitialOrFinalChars));
+    tablesBuiltFor_ = strExtraWordChars;
+    tablesBuilt_ = true;
+}
+
+void WordScanner::GetWordsFromLine() {
+    CleanLineInPlace(strLine, false, !blnReadingWords);
+    if (blnReadingWords) {
+        blnCommentsPossible = true;
+    } else {
+        blnCommentsPossible = intNumCommentMarkers >= 1;
+        if (blnCharacterEntitiesPossible && strLine.find(u'&') != std::u16string::npos) {
+            strLine = DecodeCharacterEntities(strLine);
+        }
+    }
+    PrepareWordCharacterTables();
+
+    lngLP = 1;
+    while (lngLP < static_cast<int64_t>(strLine.size())) {
+        YieldIfStarted();
+        if (blnCommentsPossible) {
+            if (intWithinComment == -1) intWithinComment = CommentMarkerAt();
+            while (intWithinComment >= 0) {
+                SkipCommentText();
+                const auto size = static_cast<int64_t>(strLine.size());
+                if (lngLP > size) return;  // an open pair carries over to the next line
+                if (lngLP == size && strLine.back() == u' ') {
+                    intWithinComment = -1;
+                    return;
+                }
+                intWithinComment = CommentMarkerAt();
+                YieldIfStarted();
+            }
+        }
+
+        if (!isStartChar_(strLine[static_cast<size_t>(lngLP - 1)])) {
+            lngLP = FindFirstNotOf(strLine, lngLP + 1, u" ");
+            if (lngLP == 0) return;
+            continue;
+        }
+
+        const std::u16string_view word = TakeNextWord();
+        // A word outside the limits is still consumed; the scan goes on after it.
+        if (static_cast<int64_t>(word.size()) <= intMaxPermittedWordLength && word.size() > 2 &&
+            !IsRepetitionOfOneChar(word) && !IsRomanNumeral(word)) {
+            if (blnReadingWords) {
+                table.AddWordToList(word);
+            } else {
+                ++lngTotalNumOccurrences;
+                table.GetWords2(word);
+            }
+        }
+        YieldIfStarted();
+        if (blnStop) return;
+    }
+}
+
+std::u16string WordScanner::GetNextWord() {
+    PrepareWordCharacterTables();
+    return std::u16string(TakeNextWord());
+}
+
+std::u16string_view WordScanner::TakeNextWord() {
+    const size_t start = lngLP < 1 ? 0 : static_cast<size_t>(lngLP - 1);
+    const size_t limit = std::min(strLine.size(), start + static_cast<size_t>(kMaxWordRun));
+    size_t end = start;
+    while (end < limit && isWordChar_(strLine[end])) ++end;
+    if (end == start) return {};
+    lngLP = static_cast<int64_t>(end) + 1;
+
+    std::u16string_view word(strLine.data() + start, end - start);
+    while (!word.empty() && (word.back() == u'-' || word.back() == u'"')) word.remove_suffix(1);
+
+    if (options.chkDropFinalS && intLanguageSelected == 0 && !blnReadingWords) {
+        word = TrimSpaces(word);
+        const PluralEdit edit = FindPluralEdit(word, options.chkCaseSignificant);
+        if (edit.changed) {
+            scratchWord_.assign(word.substr(0, edit.keep));
+            scratchWord_.append(edit.replacement);
+            word = scratchWord_;
+        }
+    }
+    if (!options.chkAllowWordsWithApostrophes && !blnReadingWords) {
+        if (word.size() == 1 && (SimpleLower(word[0]) == u's' || SimpleLower(word[0]) == u't')) {
+            word = {};
+        } else if (IsNegatedAuxiliaryStem(word)) {
+            word = {};
+        }
+    }
+    // Applies while a common-words file is read as well.
+    if (options.chkIgnoreNoVowel && HasNoVowel(word)) word = {};
+    return word;
+}
+
+void WordScanner::SetMarkupMode(std::u16string_view extension) {
+    blnCharacterEntitiesPossible = false;
+    if (extension == u"php") {
+        SetCommentMarkers(u"PHP");
+        blnCharacterEntitiesPossible = true;
+    } else if (extension == u"xml") {
+        SetCommentMarkers(u"XML");
+        blnCharacterEntitiesPossible = true;
+    } else if (extension.find(u"htm") != std::u16string_view::npos) {
+        SetCommentMarkers(u"HTML");
+        blnCharacterEntitiesPossible = true;
+    } else {
+        SetCommentMarkers(u"C");
+    }
+}
+
+void WordScanner::SetCommentMarkers(std::u16string_view mode) {
+    const auto pairs = CommentMarkersFor(mode);
+    if (pairs.empty()) return;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        StartCommentMarkers[i] = pairs[i].start;
+        EndCommentMarkers[i] = pairs[i].end;
+    }
+    intNumCommentMarkers = static_cast<int>(pairs.size());
+}
+
+bool WordScanner::InXmlMode() const { return StartCommentMarkers[0] == u"<?xml"; }
+
+int WordScanner::CommentMarkerAt() const {
+    const int count = std::clamp(intNumCommentMarkers, 0, kMarkerSlots);
+    if (count == 0 || lngLP < 1 || lngLP > static_cast<int64_t>(strLine.size())) return -1;
+    const std::u16string_view rest = std::u16string_view(strLine).substr(
+        static_cast<size_t>(lngLP - 1));
+    int found = -1;
+    for (int i = 0; i < count; ++i) {
+        const std::u16string& marker = StartCommentMarkers[static_cast<size_t>(i)];
+        if (!marker.empty() && StartsWithIgnoringCase(rest, marker)) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0) return -1;
+    const auto k = static_cast<size_t>(found);
+    if (StartCommentMarkers[k] == u"&" && EndCommentMarkers[k] == u";" &&
+        blnCharacterEntitiesPossible) {
+        return CharacterEntityLength(rest) > 0 ? found : -1;
+    }
+    if (InXmlMode() && rest.size() >= kCdataOpener.size()) {
+        bool cdata = true;
+        for (size_t i = 0; i < kCdataOpener.size() && cdata; ++i) {
+            cdata = SimpleUpper(rest[i]) == kCdataOpener[i];
+        }
+        if (cdata) return 3;
+    }
+    return found;
+}
+
+void WordScanner::SkipCommentText() {
+    if (intWithinComment < 0 || intWithinComment >= kMarkerSlots) {
+        intWithinComment = -1;
+        return;
+    }
+    const auto k = static_cast<size_t>(intWithinComment);
+    const auto size = static_cast<int64_t>(strLine.size());
+    if (InXmlMode() && !blnReadingWords && k == 3) {
+        // Only the CDATA opener is skipped; the section's content is text.
+        lngLP += static_cast<int64_t>(kCdataOpener.size());
+        intWithinComment = -1;
+        return;
+    }
+    const std::u16string& endMarker = EndCommentMarkers[k];
+    if (endMarker.empty()) {
+        lngLP = size + 1;
+        intWithinComment = -1;
+        return;
+    }
+    const size_t at = lngLP < 1 ? 0 : static_cast<size_t>(lngLP - 1);
+    // A numeric entity is skipped with the letters, digits and ";" after it. This holds only
+    // while the entity pair itself is open: inside a script, style or comment an "&#" must not
+    // end the pair, or the rest of the block would be counted as words.
+    const bool entityPairOpen = StartCommentMarkers[k] == u"&" && endMarker == u";";
+    if (entityPairOpen && blnCharacterEntitiesPossible && at + 1 < strLine.size() &&
+        strLine[at] == u'&' && strLine[at + 1] == u'#') {
+        size_t i = at + 2;
+        while (i < strLine.size() && IsNumericEntityChar(strLine[i])) ++i;
+        lngLP = static_cast<int64_t>(i) + 1;
+        return;
+    }
+    // On the line where the pair opens the search starts at the start marker itself.
+    const size_t p = FindIgnoringCase(strLine, at, endMarker);
+    if (p == std::u16string_view::npos) {
+        lngLP = size + 1;
+        return;
+    }
+    lngLP = static_cast<int64_t>(p + endMarker.size()) + 1;
+    intWithinComment = -1;
+}
+
+}  // namespace zqf

@@ -1,0 +1,73 @@
+// Parsing of zqf-count's options: the steps in order, and the usage errors.
+#include "cli/CountCommandOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace zqf {
+namespace {
+
+using Kind = SettingStep::Kind;
+
+TEST(CountCommandOptions, StepsKeepTheirOrder) {
+    CountCommandOptions options;
+    ASSERT_EQ(ParseCountCommandOptions({"--settings", "a.zqf", "--format", "5", "--order=freq",
+                                        "--no-hyphens", "--min-frequency", "3", "-o", "out.txt",
+                                        "in.txt", "--stats", "--encoding", "utf8"},
+                                       options),
+              "");
+    ASSERT_EQ(options.steps.size(), 5u);
+    EXPECT_EQ(options.steps[0].kind, Kind::SettingsFile);
+    EXPECT_EQ(options.steps[0].text, "a.zqf");
+    EXPECT_EQ(options.steps[1].kind, Kind::Format);
+    EXPECT_EQ(options.steps[1].number, 5);
+    EXPECT_EQ(options.steps[2].kind, Kind::Order);
+    EXPECT_EQ(options.steps[2].number, 1);
+    EXPECT_EQ(options.steps[3].kind, Kind::NoHyphens);
+    EXPECT_EQ(options.steps[4].number, 3);
+    EXPECT_EQ(options.input, "in.txt");
+    EXPECT_EQ(options.outputFile, "out.txt");
+    EXPECT_TRUE(options.stats);
+    EXPECT_EQ(options.encoding, EncodingChoice::Utf8);
+}
+
+TEST(CountCommandOptions, StandardInputAndEndOfOptions) {
+    CountCommandOptions stdinOptions;
+    EXPECT_EQ(ParseCountCommandOptions({"-"}, stdinOptions), "");
+    EXPECT_EQ(stdinOptions.input, "-");
+    CountCommandOptions dashed;
+    EXPECT_EQ(ParseCountCommandOptions({"--", "--odd-name.txt"}, dashed), "");
+    EXPECT_EQ(dashed.input, "--odd-name.txt");
+}
+
+TEST(CountCommandOptions, UsageErrors) {
+    struct Row {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Row rows[] = {
+        {{}, "no input file given"},
+        {{"a", "b"}, "more than one input file given: 'b'"},
+        {{"--format", "10", "a"}, "--format takes a number from 0 to 9, not '10'"},
+        {{"--format", "x", "a"}, "--format takes a number from 0 to 9, not 'x'"},
+        {{"--order", "size", "a"}, "--order takes alpha or freq, not 'size'"},
+        {{"--min-frequency", "1", "a"}, "--min-frequency takes a number from 2 to 9, not '1'"},
+        {{"--encoding", "latin1", "a"}, "--encoding takes auto, utf8 or ansi, not 'latin1'"},
+        {{"--bogus", "a"}, "unknown option --bogus"},
+        {{"a", "--format"}, "option --format needs a value"},
+        {{"--case=1", "a"}, "unknown option --case=1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message);
+        CountCommandOptions options;
+        EXPECT_EQ(ParseCountCommandOptions(row.args, options), row.message);
+    }
+}
+
+TEST(CountCommandOptions, HelpNeedsNoInput) {
+    CountCommandOptions options;
+    EXPECT_EQ(ParseCountCommandOptions({"--help"}, options), "");
+    EXPECT_TRUE(options.help);
+}
+
+}  // namespace
+}  // namespace zqf
