@@ -17,5 +17,7 @@ enum class Alignment { Left, Right, Center };
 
 // Sizes and positions are in twips; the backends draw at 96 dots per inch, 15 twips a pixel.
 inline constexpr int kTwipsPerPixel = 15;
+// A layout length given in pixels at 96 dots per inch, in twips.
+constexpr int Px(int pixels) { return pixels * kTwipsPerPixel; }
 
 }  // namespace zqf
