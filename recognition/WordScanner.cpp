@@ -4,6 +4,7 @@
 #include "recognition/WordScanner.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "recognition/CharacterClasses.h"
 #include "recognition/MarkupSkipping.h"
@@ -133,7 +134,7 @@ void WordScanner::PrepareMarkerFilter() {
     }
     if (same) return;
     filterBuiltForCount_ = count;
-    std::array<bool, 0x10000> isFirst{};  // lower-cased first characters of the markers
+    std::vector<bool> isFirst(0x10000);  // lower-cased first characters of the markers
     bool any = false;
     for (int i = 0; i < count; ++i) {
         const auto index = static_cast<size_t>(i);
