@@ -25,7 +25,7 @@ struct RecognitionOptions {
 };
 
 class WordScanner {
-  public:
+public:
     explicit WordScanner(WordSink& table);
 
     // Turns strLine into words. Every caller appends one space to the text first.
@@ -63,7 +63,7 @@ class WordScanner {
     WordSink& table;
     YieldThrottle* yield = nullptr;  // not owned; null never yields
 
-  private:
+private:
     // Trailing characters, plurals, apostrophe fragments and the vowel rule; the result views
     // the given run or scratchWord_.
     inline std::u16string_view NormaliseWord(std::u16string_view word);
