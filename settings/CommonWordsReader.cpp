@@ -8,6 +8,7 @@
 #include "input/LineReader.h"
 #include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
+#include "recognition/TextOperations.h"
 #include "services/CodePage.h"
 #include "services/MessageBoxService.h"
 #include "services/ProgramText.h"
@@ -15,13 +16,6 @@
 namespace zqf {
 
 namespace {
-
-std::u16string_view TrimSpaces(std::u16string_view text) {
-    size_t first = text.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos) return {};
-    size_t last = text.find_last_not_of(u' ');
-    return text.substr(first, last - first + 1);
-}
 
 bool IsRegularFile(const std::string& path) {
     struct stat info {};

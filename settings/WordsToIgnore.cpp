@@ -6,20 +6,10 @@
 #include <vector>
 
 #include "recognition/CharacterClasses.h"
+#include "recognition/TextOperations.h"
 #include "services/MessageBoxService.h"
 
 namespace zqf {
-
-namespace {
-
-std::u16string_view TrimSpaces(std::u16string_view text) {
-    size_t first = text.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos) return {};
-    size_t last = text.find_last_not_of(u' ');
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 const std::u16string_view strNeverWordChars = u"+;<>\"";
 
