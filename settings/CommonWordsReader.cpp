@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "input/LineReader.h"
+#include "input/TextFileClassification.h"
 #include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
 #include "recognition/TextOperations.h"
@@ -53,13 +54,11 @@ class ReadingMode {
 
 }  // namespace
 
-bool CommonWordsReaderHooks::CheckTextFile(const std::string& path, bool& isUtf8) {
-    LineReader reader;
+bool CommonWordsReaderHooks::CheckTextFile(const std::string& path, bool& isUtf8,
+                                           MessageBoxService& messages) {
     isUtf8 = false;
-    if (reader.Open(path)) return true;
-    std::string_view first;
-    if (reader.ReadLine(first)) isUtf8 = first.starts_with("\xEF\xBB\xBF");
-    return true;
+    int lineEndingKind = 0;
+    return zqf::CheckTextFile(path, true, isUtf8, lineEndingKind, false, messages);
 }
 
 CommonWordsReader::CommonWordsReader(WordScanner& scanner, WordTable& table,
@@ -85,7 +84,7 @@ bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
         return false;
     }
     bool isUtf8 = false;
-    if (!hooks.CheckTextFile(path, isUtf8)) return false;
+    if (!hooks.CheckTextFile(path, isUtf8, messages_)) return false;
 
     hooks.BeginReading();
     bool ok = false;

@@ -19,9 +19,9 @@ class CommonWordsReaderHooks {
   public:
     virtual ~CommonWordsReaderHooks() = default;
     // The text-file check of an input file, with its own notices. False refuses the file;
-    // isUtf8 tells how its lines are decoded. By default every file is taken, as UTF-8 when it
-    // starts with a byte-order mark.
-    virtual bool CheckTextFile(const std::string& path, bool& isUtf8);
+    // isUtf8 tells how its lines are decoded. By default the check of the file scan, without
+    // its line-end notices (any line ends separate words here).
+    virtual bool CheckTextFile(const std::string& path, bool& isUtf8, MessageBoxService& messages);
     // Before the first line: chkSuppressWords ticked, statistics hidden, the output box showing
     // "Now reading common words ...", the count button carrying the stop caption.
     virtual void BeginReading() {}

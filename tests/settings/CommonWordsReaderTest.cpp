@@ -80,7 +80,7 @@ TEST_F(CommonWordsReading, AMissingFileDuringStartUpFallsBackSilently) {
 TEST_F(CommonWordsReading, ARefusedOrStoppedReadingKeepsTheFormerWords) {
     Read(folder.Write("old.txt", "alpha beta\r\n"));
     struct Refuse : CommonWordsReaderHooks {
-        bool CheckTextFile(const std::string&, bool&) override { return false; }
+        bool CheckTextFile(const std::string&, bool&, MessageBoxService&) override { return false; }
     } refuse;
     CommonWordsReader refusing(scanner, table, messages, &refuse);
     std::u16string name = U(folder.Write("new.txt", "gamma\r\n"));
@@ -96,6 +96,15 @@ TEST_F(CommonWordsReading, ARefusedOrStoppedReadingKeepsTheFormerWords) {
     EXPECT_FALSE(scanner.blnStop);
     EXPECT_EQ(table.lngNumCommonWords, 2);
     EXPECT_EQ(table.CommonWords[2], u"beta");
+}
+
+TEST_F(CommonWordsReading, AFileThatIsNotTextIsRefusedByTheTextFileCheck) {
+    Read(folder.Write("old.txt", "alpha beta\r\n"));
+    std::string binary(200, '\0');
+    for (size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>(i % 7);
+    std::vector<std::u16string> words = Read(folder.Write("picture.txt", binary), false);
+    EXPECT_EQ(words, (std::vector<std::u16string>{u"alpha", u"beta"}));
+    EXPECT_EQ(messages.shown.size(), 1u);  // the check's own notice
 }
 
 TEST_F(CommonWordsReading, TheNameIsTrimmedButKeepsItsCase) {
@@ -120,8 +129,9 @@ TEST_F(CommonWordsReading, ShippedFilesAreWindows1252AndLoadInFull) {
         EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF"));
         EXPECT_EQ(bytes.find("\xC3"), std::string::npos);
         bool utf8 = true;
-        CommonWordsReaderHooks().CheckTextFile(path, utf8);
+        EXPECT_TRUE(CommonWordsReaderHooks().CheckTextFile(path, utf8, messages));
         EXPECT_FALSE(utf8);
+        EXPECT_TRUE(messages.shown.empty());
         std::vector<std::u16string> words = Read(path);
         EXPECT_GE(words.size(), 200u);
         EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
