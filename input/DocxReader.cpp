@@ -236,7 +236,8 @@ ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
     }
     zip_int64_t index = zip_name_locate(archive.get(), kDocumentEntry, 0);
     if (index < 0) {
-        lastError = MakeSystemError(kErrFileNotFound);
+        lastError = {kErrFileNotFound,
+                     ErrorDescription(kErrFileNotFound) + u" (" + Utf8ToUtf16(kDocumentEntry) + u")"};
         return ExtractResult::Failed;
     }
     std::unique_ptr<zip_file_t, EntryCloser> entry(
@@ -296,6 +297,7 @@ ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
 int64_t DocxReader::PrepareDocx(const std::string& path, const std::string& prefix,
                                 bool askOnChecksum, bool askWhenBig, const std::string& extension) {
     strDocxTempFolder = CreateTempFolder(prefix, true);
+    strDocumentXmlPath.clear();
     if (strDocxTempFolder.empty()) return kDocxNoTempFolder;
     if (extension == "docx") blnDocxInput = true;
     strDocumentXmlPath = strDocxTempFolder + kDocumentEntry;
@@ -450,6 +452,8 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
 }
 
 void DocxReader::DeleteDocxExtraction(bool showErrors, bool keepFolder) {
+    // Without a folder of its own the paths below would name folders of the working directory.
+    if (strDocxTempFolder.empty()) return;
     if (!DeleteFile(strDocumentXmlPath, true, true, true)) {
         if (showErrors) {
             messages.Show(u"Error when attempting to delete " + Utf8ToUtf16(strDocumentXmlPath),

@@ -269,7 +269,7 @@ TEST_F(DocxReaderTest, UnreadableArchivesGiveAnErrorAndNoQuestion) {
         const char* name;
         SystemError error;
     } cases[] = {
-        {"no-document.docx", {53, u"File not found"}},
+        {"no-document.docx", {53, u"File not found (word/document.xml)"}},
         {"truncated.docx", {321, u"Invalid file format (Not a zip archive)"}},
         {"not-a-zip.docx", {321, u"Invalid file format (Not a zip archive)"}},
         {"missing.docx", {53, u"File not found"}},
@@ -342,6 +342,16 @@ TEST_F(DocxReaderTest, DeletionErrorsAreShownOnlyWhenAsked) {
     EXPECT_TRUE(FolderExists(reader.strDocxTempFolder));
     EXPECT_TRUE(reader.DeleteTempFolder());
     EXPECT_FALSE(FolderExists(reader.strDocxTempFolder));
+}
+
+TEST_F(DocxReaderTest, NothingToDeleteWithoutATemporaryFolder) {
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.Path());
+    std::filesystem::create_directory("word");
+    reader.DeleteDocxExtraction(true, false);
+    EXPECT_TRUE(FolderExists("word")) << "a relative folder of the working directory survives";
+    std::filesystem::current_path(saved);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(WriteLinesToFile, LineBreakRules) {
