@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "input/Utf8Repair.h"
+#include "recognition/CharacterClasses.h"
 #include "services/CodePage.h"
 #include "services/FileSystem.h"
 #include "services/ProgramText.h"
@@ -179,6 +180,17 @@ int ZipSignatureTest(const std::string& path) {
 
 bool IsDocxFile(const std::string& path) {
     return LowerCaseExtensionOf(path) == "docx" && ZipSignatureTest(path) == 1;
+}
+
+std::string DocxTextFilePath(const std::string& inputPath, const std::string& tempFolder) {
+    size_t slash = inputPath.find_last_of('/');
+    std::string name = slash == std::string::npos ? inputPath : inputPath.substr(slash + 1);
+    name = Utf16ToUtf8(LowerCaseWithAccents(Utf8ToUtf16(name)));
+    size_t dot = name.find_last_of('.');
+    name = (dot == std::string::npos ? name : name.substr(0, dot)) + ".txt";
+    std::string folder = tempFolder;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder + name;
 }
 
 std::u16string WriteLinesToFile(const std::string& path, const std::vector<std::u16string>& list,

@@ -48,6 +48,10 @@ bool IsDocxFile(const std::string& path);
 // 1 zip archive, 0 not one, -1 no such file, -2 the first 16 bytes could not be read.
 int ZipSignatureTest(const std::string& path);
 
+// The text file a document's runs are written into: the input's file name without its folder,
+// lower-cased, its extension replaced by "txt" (".txt" added when it has none), in tempFolder.
+std::string DocxTextFilePath(const std::string& inputPath, const std::string& tempFolder);
+
 // Writes list[first..last] as ANSI text. With breakAfterSentences an entry is followed by CR LF
 // only when it ends, before trailing spaces, with "."; otherwise each entry is followed by
 // CR LF unless noLineBreaks. Returns the error text, empty on success.

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -46,7 +47,11 @@ bool LineReader::Fill() {
         scanFrom_ -= start_;
         start_ = 0;
     }
-    if (buffer_.size() - end_ < blockSize_ / 2 + 1) buffer_.resize(buffer_.size() + blockSize_);
+    // A line longer than the buffer doubles it, so that a file that is one long line costs a
+    // few copies, not one per block.
+    if (buffer_.size() - end_ < blockSize_ / 2 + 1) {
+        buffer_.resize(std::max(buffer_.size() * 2, buffer_.size() + blockSize_));
+    }
     for (;;) {
         ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
         if (got > 0) {

@@ -354,6 +354,13 @@ TEST_F(DocxReaderTest, NothingToDeleteWithoutATemporaryFolder) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+TEST(DocxTextFilePath, LowerCasedNameWithTxt) {
+    EXPECT_EQ(DocxTextFilePath("/home/Ann/Report.Final.DOCX", "/tmp/ZQF001/"),
+              "/tmp/ZQF001/report.final.txt");
+    EXPECT_EQ(DocxTextFilePath("/home/ann.d/REPORT", "/tmp/ZQF001"), "/tmp/ZQF001/report.txt");
+    EXPECT_EQ(DocxTextFilePath("\xC3\x89T\xC3\x89.docx", "/t/"), "/t/\xC3\xA9t\xC3\xA9.txt");
+}
+
 TEST(WriteLinesToFile, LineBreakRules) {
     TempFolder tmp;
     const Runs list = {u"skipped", U("Ende."), u"one ", u"two. ", u"three", u"f\u4E2Dur"};
