@@ -398,6 +398,7 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
     size = 0;
     const size_t length = xml.size();
     const bool drawProgress = length > 1000000 && hooks != nullptr;
+    int64_t lastPosition = -1;
     constexpr size_t npos = std::u16string_view::npos;
 
     ForwardFinder textStart(xml, u"<w:t");
@@ -453,8 +454,12 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
                 hooks->AppendOutputLine(t);
             }
             if (drawProgress) {
-                hooks->DrawProgress(ProgressPosition(static_cast<int64_t>(pos + 1),
-                                                     static_cast<int64_t>(length)));
+                int64_t drawn = ProgressPosition(static_cast<int64_t>(pos + 1),
+                                                 static_cast<int64_t>(length));
+                if (drawn != lastPosition) {
+                    lastPosition = drawn;
+                    hooks->DrawProgress(drawn);
+                }
             }
         }
         pos = e + 6;

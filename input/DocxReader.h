@@ -40,6 +40,7 @@ public:
     // The text and a line break appended to txbOutput, which gets the focus.
     virtual void AppendOutputLine(std::u16string_view /*text*/) {}
     // lblTotalNumOccurrences drawn at the position as UpdateProgressBar draws it, repainted.
+    // Called when the position changes, the first time whatever it is.
     virtual void DrawProgress(int64_t /*position*/) {}
 };
 

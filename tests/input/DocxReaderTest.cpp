@@ -9,6 +9,7 @@
 #include "services/CodePage.h"
 #include "services/FileSystem.h"
 #include "services/ProgramText.h"
+#include "services/ProgressBar.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
@@ -143,21 +144,33 @@ TEST_F(DocxReaderTest, StopRequest) {
 }
 
 TEST_F(DocxReaderTest, ProgressDisplayOnLargeParts) {
+    // 800 runs spread evenly over a part of just over 1000000 characters.
     std::u16string xml;
-    for (int i = 1; i <= 800; ++i) xml += u"<w:t>r" + Utf8ToUtf16(std::to_string(i)) + u"</w:t>";
-    xml += std::u16string(1000001 - xml.size(), u' ');
+    std::vector<int64_t> expected;
+    for (int i = 1; i <= 800; ++i) {
+        int64_t position = ProgressPosition(static_cast<int64_t>(xml.size()) + 1, 1000001);
+        if (expected.empty() || expected.back() != position) expected.push_back(position);
+        xml += u"<w:t>r" + Utf8ToUtf16(std::to_string(i)) + u"</w:t>";
+        xml.append(1250 - xml.size() % 1250, u' ');
+    }
+    xml.resize(1000001, u' ');
     Runs runs;
     int64_t size = 1024001;
-    reader.DocxXmlToRuns(xml, 1, runs, size, true);
+    EXPECT_EQ(reader.DocxXmlToRuns(xml, 1, runs, size, true), 800);
     EXPECT_EQ(hooks.cleared, 2) << "emptied at runs 400 and 800";
     EXPECT_EQ(hooks.output, u"r800\r\n");
-    ASSERT_EQ(hooks.positions.size(), 800u);
-    EXPECT_EQ(hooks.positions.front(), 0);
+    EXPECT_EQ(hooks.positions, expected);
+    EXPECT_EQ(hooks.positions.back(), 37);
 
     hooks = RecordingHooks();
     size = 1024000;
     reader.DocxXmlToRuns(xml, 1, runs, size, true);
     EXPECT_EQ(hooks.output, u"") << "no display for parts up to 1024000 bytes";
+
+    hooks = RecordingHooks();
+    xml.resize(1000000);
+    reader.DocxXmlToRuns(xml, 1, runs, size, false);
+    EXPECT_TRUE(hooks.positions.empty()) << "no bar for parts up to 1000000 characters";
 }
 
 TEST(DocxFileTest, ZipSignatureAndDocxTest) {
