@@ -18,6 +18,8 @@ struct RepairCase {
     std::u16string expected;
 };
 
+void PrintTo(const RepairCase& row, std::ostream* out) { *out << row.name; }
+
 std::string RowName(const ::testing::TestParamInfo<RepairCase>& row) { return row.param.name; }
 
 class RepairUtf8Rows : public ::testing::TestWithParam<RepairCase> {};

@@ -46,13 +46,14 @@ private:
 };
 
 inline std::string ReadWholeFile(const std::string& path) {
+    // fread rather than stream iterators, which trip -Wnull-dereference in GCC 12's headers.
     std::string bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return bytes;
-    char block[65536];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, n);
-    std::fclose(file);
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[8192];
+        size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+        std::fclose(file);
+    }
     return bytes;
 }
 

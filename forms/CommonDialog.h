@@ -1,0 +1,31 @@
+// The file dialog as the windows use it: set the title, filter, file name and flags, then
+// ShowOpen or ShowSave; FileName holds the chosen path afterwards and stays unchanged on Cancel.
+#pragma once
+
+#include <string>
+
+#include "forms/FileDialog.h"
+
+namespace zqf {
+
+class Platform;
+
+class CommonDialog {
+public:
+    explicit CommonDialog(Platform& platform) : platform_(platform) {}
+
+    std::u16string DialogTitle;
+    std::u16string Filter;
+    std::u16string FileName;
+    unsigned Flags = 0;
+
+    // True when the user chose a file.
+    bool ShowOpen() { return Show(FileDialogKind::Open); }
+    bool ShowSave() { return Show(FileDialogKind::Save); }
+
+private:
+    bool Show(FileDialogKind kind);
+    Platform& platform_;
+};
+
+}  // namespace zqf

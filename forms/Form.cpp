@@ -1,0 +1,144 @@
+// Form loading, showing, geometry and focus.
+#include "forms/Form.h"
+
+#include <algorithm>
+
+#include "forms/Control.h"
+#include "forms/Platform.h"
+
+namespace zqf {
+
+Form::Form(Platform& platform, std::string name) : platform_(platform), name_(std::move(name)) {}
+
+// The peer goes first: it refers to the controls, which the derived form destroys after this.
+Form::~Form() { peer_.reset(); }
+
+void Form::Changed(FormProperty property) {
+    if (peer_) peer_->PropertyChanged(property);
+}
+
+void Form::SetCaption(std::u16string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    Changed(FormProperty::Caption);
+}
+
+int Form::ScaleWidth() const {
+    int frame = borderStyle_ == BorderStyle::None ? 0 : kFrameWidth;
+    return std::max(0, width_ - frame);
+}
+
+int Form::ScaleHeight() const {
+    int frame = borderStyle_ == BorderStyle::None ? 0 : kFrameHeight;
+    return std::max(0, height_ - frame);
+}
+
+void Form::Move(int left, int top, int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    bool resized = width != width_ || height != height_;
+    if (!resized && left == left_ && top == top_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    Changed(FormProperty::Geometry);
+    if (resized && loaded_ && onResize) onResize();
+}
+
+void Form::SetMinimumSize(int width, int height) {
+    minWidth_ = width;
+    minHeight_ = height;
+    Changed(FormProperty::MinimumSize);
+}
+
+void Form::SetWindowState(WindowState state) {
+    if (state == state_) return;
+    state_ = state;
+    Changed(FormProperty::WindowState);
+    if (loaded_ && onResize) onResize();
+}
+
+void Form::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    peer_ = platform_.CreatePeer(*this);
+    if (onLoad) onLoad();
+}
+
+void Form::Show(bool modal) {
+    Load();
+    bool wasVisible = visible_;
+    visible_ = true;
+    modal_ = modal;
+    if (peer_) peer_->Show(modal);
+    if (!resizedOnce_) {
+        resizedOnce_ = true;
+        if (onResize) onResize();
+    }
+    if (!wasVisible && activeControl_ == nullptr) {
+        // The first control in tab order that can take the focus gets it, as a window opens.
+        std::vector<Control*> order(controls_.begin(), controls_.end());
+        std::stable_sort(order.begin(), order.end(),
+                         [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+        for (Control* control : order) {
+            if (MoveFocus(*control, true)) break;
+        }
+    }
+    if (onActivate) onActivate();
+    if (modal) platform_.RunModal(*this);
+}
+
+void Form::Hide() {
+    if (!visible_) return;
+    visible_ = false;
+    modal_ = false;
+    if (peer_) peer_->Hide();
+}
+
+void Form::Refresh() {
+    if (peer_) peer_->Repaint();
+}
+
+Control* Form::FindControl(const std::string& name, int index) const {
+    for (Control* control : controls_) {
+        if (control->Name() == name && control->Index() == index) return control;
+    }
+    return nullptr;
+}
+
+bool Form::MoveFocus(Control& control, bool fromCode) {
+    if (!visible_ || !control.CanTakeFocus() || !control.Enabled() || !control.Visible()) {
+        return false;
+    }
+    if (activeControl_ == &control) return true;
+    Control* previous = activeControl_;
+    activeControl_ = &control;
+    if (previous && previous->onLostFocus) previous->onLostFocus();
+    // A LostFocus handler may have moved the focus on; then that move stands.
+    if (activeControl_ != &control) return false;
+    if (control.onGotFocus) control.onGotFocus();
+    if (fromCode && control.Peer()) control.Peer()->TakeFocus();
+    return true;
+}
+
+void Form::SetTabOrder(std::initializer_list<Control*> controls) {
+    int index = 0;
+    for (Control* control : controls) control->SetTabIndex(index++);
+}
+
+void Form::ResizeFromUser(int width, int height) { Move(left_, top_, width, height); }
+
+void Form::MoveFromUser(int left, int top) { Move(left, top, width_, height_); }
+
+void Form::WindowStateFromUser(WindowState state) { SetWindowState(state); }
+
+void Form::CloseFromUser() {
+    if (onClose) {
+        onClose();
+    } else {
+        Hide();
+    }
+}
+
+}  // namespace zqf

@@ -1,0 +1,112 @@
+// A form (window): caption, outer position and size in twips, window state, showing (modal or
+// not) and hiding, repainting, the focus among its controls, and the form events. Controls are
+// members of the derived form and register themselves on construction; the form is loaded (its
+// peer made, Load run) on first Show or Load and is only hidden afterwards.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/FormPeer.h"
+
+namespace zqf {
+
+class Control;
+class Platform;
+
+enum class WindowState { Normal, Minimized, Maximized };
+enum class BorderStyle { Sizable, FixedDialog, None };
+
+class Form {
+public:
+    // Outer size minus client size of a bordered window, in twips (borders and title bar).
+    static constexpr int kFrameWidth = 120;
+    static constexpr int kFrameHeight = 480;
+
+    Form(Platform& platform, std::string name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Platform& GetPlatform() const { return platform_; }
+    const std::string& Name() const { return name_; }
+
+    const std::u16string& Caption() const { return caption_; }
+    void SetCaption(std::u16string caption);
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void Move(int left, int top, int width, int height);
+    void SetLeft(int left) { Move(left, top_, width_, height_); }
+    void SetTop(int top) { Move(left_, top, width_, height_); }
+    void SetWidth(int width) { Move(left_, top_, width, height_); }
+    void SetHeight(int height) { Move(left_, top_, width_, height); }
+    // The client area, where the controls are placed.
+    int ScaleWidth() const;
+    int ScaleHeight() const;
+    int MinWidth() const { return minWidth_; }
+    int MinHeight() const { return minHeight_; }
+    void SetMinimumSize(int width, int height);
+    BorderStyle GetBorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(BorderStyle style) { borderStyle_ = style; }
+
+    WindowState State() const { return state_; }
+    void SetWindowState(WindowState state);
+
+    bool Loaded() const { return loaded_; }
+    bool Visible() const { return visible_; }
+    bool Modal() const { return modal_; }
+    // Creates the window and runs Load; does nothing once loaded.
+    void Load();
+    // Loads when needed, shows the window and runs Activate; modal: returns when it is hidden.
+    void Show(bool modal = false);
+    void Hide();
+    void Refresh();
+
+    const std::vector<Control*>& Controls() const { return controls_; }
+    Control* FindControl(const std::string& name, int index = -1) const;
+    Control* ActiveControl() const { return activeControl_; }
+    // Moves the focus (LostFocus of the old control runs before GotFocus of the new one).
+    // fromCode: the backend is told to move the widget focus too.
+    bool MoveFocus(Control& control, bool fromCode);
+    // Gives the listed controls the tab indexes 0, 1, 2 … in this order.
+    void SetTabOrder(std::initializer_list<Control*> controls);
+
+    std::function<void()> onLoad;
+    std::function<void()> onActivate;
+    std::function<void()> onResize;
+    // The user asked to close the window. Without a handler the window is hidden.
+    std::function<void()> onClose;
+
+    // Backend side.
+    void Register(Control& control) { controls_.push_back(&control); }
+    FormPeer* Peer() const { return peer_.get(); }
+    void ResizeFromUser(int width, int height);
+    void MoveFromUser(int left, int top);
+    void WindowStateFromUser(WindowState state);
+    void CloseFromUser();
+    void FocusFromUser(Control& control) { MoveFocus(control, false); }
+
+private:
+    void Changed(FormProperty property);
+    Platform& platform_;
+    std::string name_;
+    std::u16string caption_;
+    int left_ = 0, top_ = 0, width_ = 6000, height_ = 4500;
+    int minWidth_ = 0, minHeight_ = 0;
+    BorderStyle borderStyle_ = BorderStyle::Sizable;
+    WindowState state_ = WindowState::Normal;
+    bool loaded_ = false;
+    bool visible_ = false;
+    bool modal_ = false;
+    bool resizedOnce_ = false;
+    std::vector<Control*> controls_;
+    Control* activeControl_ = nullptr;
+    std::unique_ptr<FormPeer> peer_;
+};
+
+}  // namespace zqf

@@ -1,0 +1,56 @@
+// What a backend provides besides the windows themselves: message and input boxes, the file
+// dialog, the clipboard's plain text, serving pending events, the screen size, opening web
+// addresses, ending the program. Contract for every backend: each call returns only when its job
+// is done (a modal box or dialog has been answered, a modal form has been hidden), and every
+// event served runs on the calling thread.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "forms/FileDialog.h"
+#include "services/MessageBoxService.h"
+#include "services/YieldThrottle.h"
+
+namespace zqf {
+
+class Form;
+class FormPeer;
+
+class Platform {
+public:
+    Platform() : throttle_([this] { ServePendingEvents(); }) {}
+    virtual ~Platform() = default;
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    virtual MessageBoxService& Messages() = 0;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<std::u16string> ShowFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::u16string ClipboardText() = 0;
+    virtual void SetClipboardText(const std::u16string& text) = 0;
+    // Serves the pending window events once (repaints, clicks, timer ticks) and returns.
+    virtual void ServePendingEvents() = 0;
+    // Screen size in twips.
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+    // Opens a web address in the user's browser; false when that could not be started.
+    virtual bool OpenWebAddress(const std::u16string& address) = 0;
+    // Ends the program at once, whatever is running.
+    virtual void End() = 0;
+
+    // Binds a form being loaded to windows of this backend; nullptr when it needs none.
+    virtual std::unique_ptr<FormPeer> CreatePeer(Form& form) = 0;
+    // Runs events until the form, shown modally, is hidden again.
+    virtual void RunModal(Form& form) = 0;
+
+    // For long loops: serves pending events at most once every ~20 ms of wall time.
+    void Yield() { throttle_.Yield(); }
+    void YieldNow() { throttle_.YieldNow(); }
+
+private:
+    YieldThrottle throttle_;
+};
+
+}  // namespace zqf

@@ -1,0 +1,61 @@
+// The scripted user's actions on the control models.
+#include "forms/headless/ScriptedUser.h"
+
+#include "forms/ComboBox.h"
+#include "forms/Form.h"
+#include "forms/TextBox.h"
+
+namespace zqf {
+
+bool ScriptedUser::Reachable(const Control& control) {
+    return control.Owner().Visible() && control.Visible() && control.Enabled();
+}
+
+bool ScriptedUser::Click(Control& control) {
+    if (!Reachable(control)) return false;
+    if (control.CanTakeFocus()) control.Owner().FocusFromUser(control);
+    control.ClickFromUser();
+    return true;
+}
+
+bool ScriptedUser::MoveFocus(Control& control) {
+    if (!Reachable(control) || !control.CanTakeFocus()) return false;
+    control.Owner().FocusFromUser(control);
+    return true;
+}
+
+bool ScriptedUser::Type(TextBox& box, std::u16string text) {
+    if (!MoveFocus(box) || box.Locked()) return false;
+    int length = static_cast<int>(text.size());
+    box.SetTextFromUser(std::move(text));
+    box.SetSelectionFromUser(length, 0);
+    return true;
+}
+
+bool ScriptedUser::SelectText(TextBox& box, int start, int length) {
+    if (!MoveFocus(box)) return false;
+    box.SetSelectionFromUser(start, length);
+    return true;
+}
+
+bool ScriptedUser::PressKey(Control& control, int keyCode, int shift) {
+    if (!MoveFocus(control)) return false;
+    control.KeyDownFromUser(keyCode, shift);
+    control.KeyUpFromUser(keyCode, shift);
+    return true;
+}
+
+bool ScriptedUser::Pick(ComboBox& box, int index) {
+    if (!MoveFocus(box) || index < 0 || index >= box.ListCount()) return false;
+    return box.SetListIndex(index);
+}
+
+void ScriptedUser::Resize(Form& form, int width, int height) { form.ResizeFromUser(width, height); }
+
+void ScriptedUser::Minimize(Form& form) { form.WindowStateFromUser(WindowState::Minimized); }
+
+void ScriptedUser::Restore(Form& form) { form.WindowStateFromUser(WindowState::Normal); }
+
+void ScriptedUser::Close(Form& form) { form.CloseFromUser(); }
+
+}  // namespace zqf

@@ -1,0 +1,36 @@
+// The user of the headless backend: clicks, typing, focus moves, keys, list picks and window
+// actions, each doing what the same action does on a real window (a click on a control that
+// takes the focus moves the focus there first, so LostFocus runs before Click). Each action
+// returns false, doing nothing, when the user could not reach the control (hidden, disabled,
+// or its form not shown).
+#pragma once
+
+#include <string>
+
+namespace zqf {
+
+class ComboBox;
+class Control;
+class Form;
+class TextBox;
+
+class ScriptedUser {
+public:
+    bool Click(Control& control);
+    bool MoveFocus(Control& control);
+    // Focuses the box and replaces its text, as typing over it does.
+    bool Type(TextBox& box, std::u16string text);
+    bool SelectText(TextBox& box, int start, int length);
+    // Focuses the control, then key down and key up.
+    bool PressKey(Control& control, int keyCode, int shift = 0);
+    bool Pick(ComboBox& box, int index);
+    void Resize(Form& form, int width, int height);
+    void Minimize(Form& form);
+    void Restore(Form& form);
+    void Close(Form& form);
+
+private:
+    static bool Reachable(const Control& control);
+};
+
+}  // namespace zqf

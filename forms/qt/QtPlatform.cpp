@@ -1,0 +1,140 @@
+// The Qt services and the event serving.
+#include "forms/qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QScreen>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+
+#include "forms/Form.h"
+#include "forms/qt/QtControlPeer.h"
+#include "forms/qt/QtFormPeer.h"
+#include "forms/qt/QtText.h"
+
+namespace zqf {
+
+namespace {
+
+// "description|pattern|…" as Qt's "description (pattern);;…"; a description without a pattern
+// stands for all files.
+QString ToQtFilter(const std::u16string& filter) {
+    QStringList parts = ToQString(filter).split(u'|');
+    QStringList result;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QString pattern = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString();
+        if (description.isEmpty() && pattern.isEmpty()) continue;
+        if (pattern.isEmpty()) pattern = QStringLiteral("*");
+        pattern.replace(u';', u' ');
+        if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
+        result << QStringLiteral("%1 (%2)").arg(description, pattern);
+    }
+    return result.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+std::optional<std::u16string> QtPlatform::ShowFileDialog(const FileDialogRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
+    dialog.setNameFilter(ToQtFilter(request.filter));
+    bool save = request.kind == FileDialogKind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.flags & kFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!(request.flags & kOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.fileName.empty()) dialog.selectFile(ToQString(request.fileName));
+    ++nesting_;
+    int result = dialog.exec();
+    --nesting_;
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return FromQString(dialog.selectedFiles().first());
+}
+
+std::u16string QtPlatform::ClipboardText() {
+    return FromQString(QGuiApplication::clipboard()->text());
+}
+
+void QtPlatform::SetClipboardText(const std::u16string& text) {
+    QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+void QtPlatform::ServePendingEvents() {
+    ++nesting_;
+    FlushAll();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    FlushAll();
+    --nesting_;
+}
+
+int QtPlatform::ScreenWidth() const {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() * kTwipsPerPixel : 0;
+}
+
+int QtPlatform::ScreenHeight() const {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() * kTwipsPerPixel : 0;
+}
+
+bool QtPlatform::OpenWebAddress(const std::u16string& address) {
+    QUrl url(ToQString(address).trimmed(), QUrl::StrictMode);
+    // Only web pages: the address must not open local files or start other programs.
+    if (!url.isValid() || (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https"))) {
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+void QtPlatform::End() {
+    if (nesting_ == 0) {
+        // Called from a handler of the main event loop: leave it, and main returns.
+        for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+        QCoreApplication::quit();
+        return;
+    }
+    // Inside a long run that serves events, or a modal loop: end at once, as promised; files
+    // are closed by the system.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+std::unique_ptr<FormPeer> QtPlatform::CreatePeer(Form& form) {
+    return std::make_unique<QtFormPeer>(form, *this);
+}
+
+void QtPlatform::RunModal(Form& form) {
+    auto* peer = static_cast<QtFormPeer*>(form.Peer());
+    if (!peer || !form.Visible()) return;
+    QEventLoop loop;
+    peer->SetModalLoop(&loop);
+    ++nesting_;
+    FlushAll();
+    loop.exec();
+    --nesting_;
+    peer->SetModalLoop(nullptr);
+}
+
+void QtPlatform::ScheduleFlush(QtControlPeer* peer) {
+    dirty_.insert(peer);
+    if (flushScheduled_) return;
+    flushScheduled_ = true;
+    QTimer::singleShot(0, [this] { FlushAll(); });
+}
+
+void QtPlatform::FlushAll() {
+    flushScheduled_ = false;
+    std::set<QtControlPeer*> dirty;
+    dirty.swap(dirty_);
+    for (QtControlPeer* peer : dirty) peer->Flush();
+}
+
+}  // namespace zqf

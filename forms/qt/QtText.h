@@ -1,0 +1,31 @@
+// Conversions between the program's 16-bit strings and Qt's, and between the toolkit's
+// CR LF line ends and the widgets' "\n".
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace zqf {
+
+inline QString ToQString(const std::u16string& text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+inline QString ToQString(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+inline std::u16string FromQString(const QString& text) {
+    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
+                          static_cast<size_t>(text.size()));
+}
+
+// CR LF and lone CR become "\n"; skipFirstLf drops a leading LF whose CR was converted before.
+QString ToWidgetLines(std::u16string_view text, bool skipFirstLf = false);
+// "\n" becomes CR LF.
+std::u16string FromWidgetLines(const QString& text);
+// A position in the toolkit's text (CR LF counted as two) as a position in the widget's text.
+int ToWidgetPosition(const std::u16string& text, int position);
+int FromWidgetPosition(const std::u16string& text, int widgetPosition);
+
+}  // namespace zqf
