@@ -92,19 +92,24 @@ bool LineReader::AtEnd() { return !HaveData(); }
 
 bool LineReader::ReadLine(std::string_view& line) {
     if (!HaveData()) return false;
-    const char terminator = mode_ == LineEndMode::CarriageReturn ? '\r' : '\n';
     for (;;) {
         const char* base = buffer_.data();
-        const void* found = std::memchr(base + scanFrom_, terminator, end_ - scanFrom_);
-        if (found != nullptr) {
-            size_t at = static_cast<size_t>(static_cast<const char*>(found) - base);
-            size_t lineEnd = at;
-            if (mode_ == LineEndMode::LineFeed && lineEnd > start_ && base[lineEnd - 1] == '\r') {
-                --lineEnd;
+        const char* found = nullptr;
+        if (mode_ == LineEndMode::CarriageReturn) {
+            found = static_cast<const char*>(std::memchr(base + scanFrom_, '\r', end_ - scanFrom_));
+        } else {
+            for (const char* p = base + scanFrom_; p < base + end_; ++p) {
+                if (*p == '\r' || *p == '\n') {
+                    found = p;
+                    break;
+                }
             }
-            line = std::string_view(base + start_, lineEnd - start_);
+        }
+        if (found != nullptr) {
+            size_t at = static_cast<size_t>(found - base);
+            line = std::string_view(base + start_, at - start_);
             start_ = scanFrom_ = at + 1;
-            if (mode_ == LineEndMode::CarriageReturn) {
+            if (*found == '\r') {
                 if (start_ < end_) {
                     if (base[start_] == '\n') start_ = scanFrom_ = start_ + 1;
                 } else {

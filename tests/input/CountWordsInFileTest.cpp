@@ -79,14 +79,14 @@ TEST_F(CountWordsInFileTest, ByteCountFollowsTheLineEndingKind) {
 }
 
 // A lone LF belongs to the line, so in a file with LF line ends a "//" comment runs to the end
-// of the file; the line-feed mode reads such a file line by line.
-TEST_F(CountWordsInFileTest, LineFeedModeEndsCommentsAtEachLine) {
+// of the file; the Unix line-end mode reads such a file line by line.
+TEST_F(CountWordsInFileTest, UnixLineEndModeEndsCommentsAtEachLine) {
     const std::string text = "alpha // note\nbeta gamma\n";
     Scan("a.txt", text);
     EXPECT_EQ(Words(), (Counts{{u"alpha", 1}}));
     table.Reset();
     FileScanSettings settings;
-    settings.lineEnds = LineEndMode::LineFeed;
+    settings.lineEnds = LineEndMode::CarriageReturnOrLineFeed;
     settings.intLineEndingKind = 2;
     FileScanResult result = Scan("a.txt", text, settings);
     EXPECT_EQ(Words(), (Counts{{u"alpha", 1}, {u"beta", 1}, {u"gamma", 1}}));
