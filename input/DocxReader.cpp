@@ -93,9 +93,10 @@ struct EntryCloser {
 class OutputFile {
 public:
     explicit OutputFile(const std::string& path, bool exclusive)
-        : fd_(::open(path.c_str(),
-                     O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (exclusive ? O_EXCL | O_NOFOLLOW : 0),
-                     0600)) {
+        : fd_(::open(
+              path.c_str(),
+              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (exclusive ? O_EXCL | O_NOFOLLOW : 0),
+              0600)) {
         if (fd_ < 0) error_ = errno;
     }
     ~OutputFile() {
@@ -141,8 +142,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, SystemError& err
         return false;
     }
     bytes.clear();
-    struct stat info{};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        bytes.reserve(static_cast<size_t>(info.st_size));
     std::array<char, 65536> block{};
     for (;;) {
         ssize_t n = ::read(fd, block.data(), block.size());
@@ -223,8 +225,8 @@ std::u16string WriteLinesToFile(const std::string& path, const std::vector<std::
     return {};
 }
 
-DocxReader::DocxReader(MessageBoxService& messageBoxes, bool& stopFlag, DocxReaderHooks* readerHooks,
-                       YieldThrottle* yieldThrottle)
+DocxReader::DocxReader(MessageBoxService& messageBoxes, bool& stopFlag,
+                       DocxReaderHooks* readerHooks, YieldThrottle* yieldThrottle)
     : messages(messageBoxes), blnStop(stopFlag), hooks(readerHooks), yield(yieldThrottle) {}
 
 ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
@@ -240,24 +242,22 @@ ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
             lastError = SystemErrorFromErrno(errno, archivePath);
             if (!lastError) lastError = MakeSystemError(kErrPathFileAccess);
         } else {
-            lastError = {kErrInvalidFileFormat,
-                         ErrorDescription(kErrInvalidFileFormat) + u" (" + ZipErrorText(openError) +
-                             u")"};
+            lastError = {kErrInvalidFileFormat, ErrorDescription(kErrInvalidFileFormat) + u" (" +
+                                                    ZipErrorText(openError) + u")"};
         }
         return ExtractResult::Failed;
     }
     zip_int64_t index = zip_name_locate(archive.get(), kDocumentEntry, 0);
     if (index < 0) {
-        lastError = {kErrFileNotFound,
-                     ErrorDescription(kErrFileNotFound) + u" (" + Utf8ToUtf16(kDocumentEntry) + u")"};
+        lastError = {kErrFileNotFound, ErrorDescription(kErrFileNotFound) + u" (" +
+                                           Utf8ToUtf16(kDocumentEntry) + u")"};
         return ExtractResult::Failed;
     }
     std::unique_ptr<zip_file_t, EntryCloser> entry(
         zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0));
     if (!entry) {
-        lastError = {kErrInvalidFileFormat,
-                     ErrorDescription(kErrInvalidFileFormat) + u" (" +
-                         Utf8ToUtf16(zip_strerror(archive.get())) + u")"};
+        lastError = {kErrInvalidFileFormat, ErrorDescription(kErrInvalidFileFormat) + u" (" +
+                                                Utf8ToUtf16(zip_strerror(archive.get())) + u")"};
         return ExtractResult::Failed;
     }
     std::string folder = destination;
@@ -288,9 +288,8 @@ ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
                 result = ExtractResult::ChecksumFailed;
                 break;
             }
-            lastError = {kErrInvalidFileFormat,
-                         ErrorDescription(kErrInvalidFileFormat) + u" (" + ZipErrorText(code) +
-                             u")"};
+            lastError = {kErrInvalidFileFormat, ErrorDescription(kErrInvalidFileFormat) + u" (" +
+                                                    ZipErrorText(code) + u")"};
             return ExtractResult::Failed;
         }
         if (!out.Write(block.data(), static_cast<size_t>(n))) {
@@ -345,9 +344,10 @@ int64_t DocxReader::PrepareDocx(const std::string& path, const std::string& pref
                               u"Do you wish to continue?",
                           MsgIcon::None, MsgButtons::YesNo, u"Big file", MsgDefault::Second);
         if (answer != MsgAnswer::Yes) {
-            messages.Show(u"You could try saving it as a text file\r\n"
-                          u"and applying this program to that file.",
-                          MsgIcon::None, MsgButtons::OK, u"Big file");
+            messages.Show(
+                u"You could try saving it as a text file\r\n"
+                u"and applying this program to that file.",
+                MsgIcon::None, MsgButtons::OK, u"Big file");
             DeleteTempFolder();
             return kDocxBigDeclined;
         }
@@ -454,8 +454,8 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
                 hooks->AppendOutputLine(t);
             }
             if (drawProgress) {
-                int64_t drawn = ProgressPosition(static_cast<int64_t>(pos + 1),
-                                                 static_cast<int64_t>(length));
+                int64_t drawn =
+                    ProgressPosition(static_cast<int64_t>(pos + 1), static_cast<int64_t>(length));
                 if (drawn != lastPosition) {
                     lastPosition = drawn;
                     hooks->DrawProgress(drawn);
@@ -482,17 +482,17 @@ void DocxReader::DeleteDocxExtraction(bool showErrors, bool keepFolder) {
     std::string wordFolder = strDocxTempFolder + "word";
     if (!DeleteFolder(wordFolder, errorText, true)) {
         if (showErrors) {
-            messages.Show(errorText + u" when attempting to delete folder " +
-                              Utf8ToUtf16(wordFolder),
-                          MsgIcon::Exclamation, MsgButtons::OK, u"Error");
+            messages.Show(
+                errorText + u" when attempting to delete folder " + Utf8ToUtf16(wordFolder),
+                MsgIcon::Exclamation, MsgButtons::OK, u"Error");
         }
         return;
     }
     if (keepFolder) return;
     if (!DeleteFolder(strDocxTempFolder, errorText, true) && showErrors) {
-        messages.Show(errorText + u" when attempting to delete folder " +
-                          Utf8ToUtf16(strDocxTempFolder),
-                      MsgIcon::Exclamation, MsgButtons::OK, u"Error");
+        messages.Show(
+            errorText + u" when attempting to delete folder " + Utf8ToUtf16(strDocxTempFolder),
+            MsgIcon::Exclamation, MsgButtons::OK, u"Error");
     }
 }
 

@@ -79,8 +79,8 @@ public:
                                      const std::string& destination);
     // Reads the extracted part into text, removes it and turns it into DocxTextRuns. Returns the
     // error text, empty on success. size: on entry the part's length, on return the runs' length.
-    std::u16string ReadDocxText(bool showErrors, std::u16string& text, int64_t& size,
-                                bool keepRuns, bool keepFolder, bool showProgress);
+    std::u16string ReadDocxText(bool showErrors, std::u16string& text, int64_t& size, bool keepRuns,
+                                bool keepFolder, bool showProgress);
     // The text elements of xml from the 1-based position on, as runs (runs[0] ... runs[n-1]);
     // returns n, or 0 when a stop request ended the walk.
     int64_t DocxXmlToRuns(std::u16string_view xml, int64_t position,

@@ -1,11 +1,10 @@
 // The reading loop of a file count, over small files made here: line ends, byte counting,
 // UTF-8 decoding, the HTML head, progress positions and the stop check.
-#include "input/CountWordsInFile.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "input/CountWordsInFile.h"
 #include "input/DocxReader.h"
 #include "services/FileSystem.h"
 #include "services/ProgramText.h"
@@ -60,8 +59,14 @@ TEST_F(CountWordsInFileTest, LinesAreTrimmedLowerCasedAndTokenized) {
         Scan("a.txt", "\x01  The Quick fox\r\n\r\n\t \r\nTHE LAZY DOG and the fox\r\nlast line");
     EXPECT_FALSE(result.error);
     EXPECT_FALSE(result.stopped);
-    EXPECT_EQ(Words(), (Counts{{u"and", 1}, {u"dog", 1}, {u"fox", 2}, {u"last", 1},
-                               {u"lazy", 1}, {u"line", 1}, {u"quick", 1}, {u"the", 3}}));
+    EXPECT_EQ(Words(), (Counts{{u"and", 1},
+                               {u"dog", 1},
+                               {u"fox", 2},
+                               {u"last", 1},
+                               {u"lazy", 1},
+                               {u"line", 1},
+                               {u"quick", 1},
+                               {u"the", 3}}));
     // Five lines of 2 line-end bytes each; the last has none in the file but counts 2.
     EXPECT_EQ(result.bytesCounted, 16 + 0 + 2 + 24 + 9 + 5 * 2);
     EXPECT_TRUE(boxes.shown.empty());
@@ -244,14 +249,13 @@ TEST_F(CountWordsInFileTest, DocumentTextFromARealDocx) {
     reader.DeleteTempFolder();
     EXPECT_FALSE(result.error);
     EXPECT_EQ(result.bytesCounted, settings.totalBytes);
-    EXPECT_EQ(Words(), (Counts{{u"after", 1},        {u"and", 1},       {u"ann", 1},
-                               {u"break", 1},        {U("café"), 1},    {u"cheap", 1},
-                               {u"chips", 1},        {u"dash", 1},      {u"first", 1},
-                               {u"fish", 1},         {U("köln"), 1},    {u"last", 1},
-                               {u"line", 1},         {U("naïve"), 1},   {u"name", 1},
-                               {u"oslo", 1},         {u"paragraph", 3}, {u"quoted", 1},
-                               {u"second", 1},       {u"text", 1},      {u"town", 1},
-                               {u"with", 2},         {U("zoë"), 1},     {U("ærøskøbing"), 1}}));
+    EXPECT_EQ(Words(),
+              (Counts{{u"after", 1},     {u"and", 1},     {u"ann", 1},    {u"break", 1},
+                      {U("café"), 1},    {u"cheap", 1},   {u"chips", 1},  {u"dash", 1},
+                      {u"first", 1},     {u"fish", 1},    {U("köln"), 1}, {u"last", 1},
+                      {u"line", 1},      {U("naïve"), 1}, {u"name", 1},   {u"oslo", 1},
+                      {u"paragraph", 3}, {u"quoted", 1},  {u"second", 1}, {u"text", 1},
+                      {u"town", 1},      {u"with", 2},    {U("zoë"), 1},  {U("ærøskøbing"), 1}}));
     EXPECT_FALSE(FolderExists(reader.strDocxTempFolder));
 }
 

@@ -1,10 +1,9 @@
 // Line ends of the line reader, across block boundaries of every size.
-#include "input/LineReader.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "input/LineReader.h"
 #include "support/TempFolder.h"
 
 namespace zqf {
