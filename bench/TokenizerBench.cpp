@@ -16,7 +16,7 @@ namespace zqf {
 namespace {
 
 class CountingSink : public WordSink {
-public:
+  public:
     void GetWords2(std::u16string_view word) override {
         ++words;
         characters += word.size();
@@ -35,9 +35,9 @@ struct Corpus {
 // worktree elsewhere has none).
 std::string ReadCorpusFile() {
     const char* folder = std::getenv("ZQF_BENCH_DIR");
-    std::ifstream in(std::string(folder != nullptr ? folder : ZQF_SHARED_BENCH_DIR) +
-                         "/kjvbible.txt",
-                     std::ios::binary | std::ios::ate);
+    std::ifstream in(
+        std::string(folder != nullptr ? folder : ZQF_SHARED_BENCH_DIR) + "/kjvbible.txt",
+        std::ios::binary | std::ios::ate);
     if (!in) return {};
     std::string bytes(static_cast<size_t>(in.tellg()), '\0');
     in.seekg(0);
@@ -96,8 +96,8 @@ void ScanCorpus(benchmark::State& state, const RecognitionOptions& options) {
     benchmark::DoNotOptimize(sink.characters);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(corpus.bytes.size()));
-    state.counters["words"] = static_cast<double>(sink.words) /
-                              static_cast<double>(state.iterations());
+    state.counters["words"] =
+        static_cast<double>(sink.words) / static_cast<double>(state.iterations());
 }
 
 void BM_FileScanLines(benchmark::State& state) { ScanCorpus(state, {}); }

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "services/CodePage.h"
 #include "services/CaseMapping.h"
+#include "services/CodePage.h"
 
 namespace zqf {
 namespace {
@@ -17,9 +17,7 @@ constexpr char16_t kFormFeed = 12;
 constexpr char16_t kCarriageReturn = 13;
 constexpr char16_t kNoBreakSpace = 0xA0;
 
-bool InSet(std::u16string_view set, char16_t c) {
-    return set.find(c) != std::u16string_view::npos;
-}
+bool InSet(std::u16string_view set, char16_t c) { return set.find(c) != std::u16string_view::npos; }
 
 // The 0-based index of a 1-based start, with starts below 1 taken as 1.
 size_t StartIndex(int64_t start) { return start < 1 ? 0 : static_cast<size_t>(start - 1); }
@@ -39,7 +37,8 @@ std::u16string CleanLine(std::u16string_view text, bool keepTabs) {
         if (out[i] == kCarriageReturn && i + 1 < out.size() && out[i + 1] == kLineFeed) ++i;
     }
     for (char16_t& c : joined) {
-        if (c == kLineFeed || c == kFormFeed || c == kCarriageReturn || c == kNoBreakSpace) c = u' ';
+        if (c == kLineFeed || c == kFormFeed || c == kCarriageReturn || c == kNoBreakSpace)
+            c = u' ';
         if (c == kTab && !keepTabs) c = u' ';
     }
     return joined;
@@ -223,7 +222,7 @@ bool IsNegatedAuxiliaryStem(std::u16string_view word) {
     // "isn" is the shortest and "shouldn" the longest; all end in n.
     if (word.size() < 3 || word.size() > 7 || LowerFast(word.back()) != u'n') return false;
     static constexpr std::array<std::u16string_view, 11> kStems = {
-        u"aren", u"couldn", u"didn", u"doesn", u"hadn", u"hasn",
+        u"aren", u"couldn",  u"didn", u"doesn", u"hadn",  u"hasn",
         u"isn",  u"shouldn", u"wasn", u"weren", u"wouldn"};
     std::array<char16_t, 7> lower{};
     for (size_t i = 0; i < word.size(); ++i) lower[i] = LowerFast(word[i]);
@@ -255,8 +254,16 @@ bool IsRomanNumeral(std::u16string_view word) {
     // Most words fail on their first letters, so the letter test comes before the word list.
     for (char16_t c : word) {
         switch (UpperFast(c)) {
-            case u'I': case u'V': case u'X': case u'L': case u'C': case u'D': case u'M': break;
-            default: return false;
+            case u'I':
+            case u'V':
+            case u'X':
+            case u'L':
+            case u'C':
+            case u'D':
+            case u'M':
+                break;
+            default:
+                return false;
         }
     }
     static constexpr std::array<std::u16string_view, 9> kEnglishWords = {

@@ -10,7 +10,7 @@
 namespace zqf {
 
 class WordCharacterTable {
-public:
+  public:
     WordCharacterTable() { Build({}); }
     explicit WordCharacterTable(std::u16string_view allowedChars) { Build(allowedChars); }
 
@@ -27,7 +27,7 @@ public:
 
     bool operator()(char16_t c) const { return isWord_[c & 0xFFu]; }
 
-private:
+  private:
     std::array<bool, 256> isWord_{};
 };
 

@@ -4,6 +4,7 @@
 #include "recognition/WordScanner.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "recognition/CharacterClasses.h"
 #include "recognition/MarkupSkipping.h"
@@ -53,9 +54,21 @@ bool IsNumericEntityChar(char16_t c) {
 bool HasAsciiVowel(std::u16string_view word) {
     for (char16_t c : word) {
         switch (c) {
-            case u'a': case u'e': case u'i': case u'o': case u'u': case u'y':
-            case u'A': case u'E': case u'I': case u'O': case u'U': case u'Y': return true;
-            default: break;
+            case u'a':
+            case u'e':
+            case u'i':
+            case u'o':
+            case u'u':
+            case u'y':
+            case u'A':
+            case u'E':
+            case u'I':
+            case u'O':
+            case u'U':
+            case u'Y':
+                return true;
+            default:
+                break;
         }
     }
     return false;
@@ -63,8 +76,16 @@ bool HasAsciiVowel(std::u16string_view word) {
 
 bool IsRomanNumeralLetter(char16_t c) {
     switch (UpperFast(c)) {
-        case u'I': case u'V': case u'X': case u'L': case u'C': case u'D': case u'M': return true;
-        default: return false;
+        case u'I':
+        case u'V':
+        case u'X':
+        case u'L':
+        case u'C':
+        case u'D':
+        case u'M':
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -108,11 +129,12 @@ void WordScanner::PrepareMarkerFilter() {
     const int count = std::clamp(intNumCommentMarkers, 0, kMarkerSlots);
     bool same = count == filterBuiltForCount_;
     for (int i = 0; i < count && same; ++i) {
-        same = StartCommentMarkers[static_cast<size_t>(i)] == filterBuiltFor_[static_cast<size_t>(i)];
+        same =
+            StartCommentMarkers[static_cast<size_t>(i)] == filterBuiltFor_[static_cast<size_t>(i)];
     }
     if (same) return;
     filterBuiltForCount_ = count;
-    std::array<bool, 0x10000> isFirst{};  // lower-cased first characters of the markers
+    std::vector<bool> isFirst(0x10000);  // lower-cased first characters of the markers
     bool any = false;
     for (int i = 0; i < count; ++i) {
         const auto index = static_cast<size_t>(i);
@@ -261,8 +283,8 @@ bool WordScanner::InXmlMode() const { return StartCommentMarkers[0] == u"<?xml";
 int WordScanner::CommentMarkerAt() const {
     const int count = std::clamp(intNumCommentMarkers, 0, kMarkerSlots);
     if (count == 0 || lngLP < 1 || lngLP > static_cast<int64_t>(strLine.size())) return -1;
-    const std::u16string_view rest = std::u16string_view(strLine).substr(
-        static_cast<size_t>(lngLP - 1));
+    const std::u16string_view rest =
+        std::u16string_view(strLine).substr(static_cast<size_t>(lngLP - 1));
     int found = -1;
     for (int i = 0; i < count; ++i) {
         const std::u16string& marker = StartCommentMarkers[static_cast<size_t>(i)];

@@ -1,8 +1,7 @@
 // Character entities and the entity tests.
-#include "recognition/MarkupSkipping.h"
-
 #include <gtest/gtest.h>
 
+#include "recognition/MarkupSkipping.h"
 #include "services/CodePage.h"
 #include "support/TextLiterals.h"
 
@@ -26,20 +25,19 @@ TEST_P(DecodeRows, Gives) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entities, DecodeRows,
-    ::testing::Values(
-        DecodeCase{"NoEntity", u"plain text", u"plain text"},
-        DecodeCase{"Named", u"Caf&eacute; &copy;", U("Café ©")},
-        DecodeCase{"MatchedWithCase", u"&ETH;&eth;", U("Ðð")},
-        DecodeCase{"Quote", u"&quot;hi&quot;", u"\"hi\""},
-        DecodeCase{"SpacesAndDash", u"a&nbsp;b&#160;c&#8212;d", U("a b c—d")},
-        DecodeCase{"OtherNumericKept", u"&#8217;", u"&#8217;"},
-        DecodeCase{"UnknownKept", u"&bogus; &eacute;", U("&bogus; é")},
-        DecodeCase{"AmpersandNotRescanned", u"&amp;eacute;", u"&eacute;"},
-        DecodeCase{"NoSemicolonStops", u"&eacute &eacute;", u"&eacute &eacute;"},
-        DecodeCase{"SpanningTextSkipsEntity", u"&x &amp; y", u"&x &amp; y"},
-        // The table is searched as one string: a lone "&" before "&nbsp;" matches across two
-        // entries and stands for the character after the next ";".
-        DecodeCase{"TableSearchedAsOneString", u"x& &nbsp;y", u"x y"}),
+    ::testing::Values(DecodeCase{"NoEntity", u"plain text", u"plain text"},
+                      DecodeCase{"Named", u"Caf&eacute; &copy;", U("Café ©")},
+                      DecodeCase{"MatchedWithCase", u"&ETH;&eth;", U("Ðð")},
+                      DecodeCase{"Quote", u"&quot;hi&quot;", u"\"hi\""},
+                      DecodeCase{"SpacesAndDash", u"a&nbsp;b&#160;c&#8212;d", U("a b c—d")},
+                      DecodeCase{"OtherNumericKept", u"&#8217;", u"&#8217;"},
+                      DecodeCase{"UnknownKept", u"&bogus; &eacute;", U("&bogus; é")},
+                      DecodeCase{"AmpersandNotRescanned", u"&amp;eacute;", u"&eacute;"},
+                      DecodeCase{"NoSemicolonStops", u"&eacute &eacute;", u"&eacute &eacute;"},
+                      DecodeCase{"SpanningTextSkipsEntity", u"&x &amp; y", u"&x &amp; y"},
+                      // The table is searched as one string: a lone "&" before "&nbsp;" matches
+                      // across two entries and stands for the character after the next ";".
+                      DecodeCase{"TableSearchedAsOneString", u"x& &nbsp;y", u"x y"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Entities, CharacterEntityLength) {
@@ -48,7 +46,7 @@ TEST(Entities, CharacterEntityLength) {
     EXPECT_EQ(CharacterEntityLength(u"&amp; x"), 5);
     EXPECT_EQ(CharacterEntityLength(u"&T; rules"), 3);
     EXPECT_EQ(CharacterEntityLength(u"& Jones; Brown"), 0);
-    EXPECT_EQ(CharacterEntityLength(u"&1x; y"), 0);    // a digit cannot start a name
+    EXPECT_EQ(CharacterEntityLength(u"&1x; y"), 0);  // a digit cannot start a name
     EXPECT_EQ(CharacterEntityLength(u"&#; y"), 1);
     EXPECT_EQ(CharacterEntityLength(u"x&amp;"), 0);
     EXPECT_EQ(CharacterEntityLength(u"&abcdefghijklmnopqr; x"), 20);

@@ -1,10 +1,9 @@
 // English plural rules under both case settings.
-#include "recognition/PluralToSingular.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "recognition/PluralToSingular.h"
 #include "services/CodePage.h"
 
 namespace zqf {
@@ -40,18 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
         PluralCase{"Boxes", u"boxes", false, u"boxe"},
         PluralCase{"Churches", u"churches", false, u"churche"},
         PluralCase{"Potatoes", u"potatoes", false, u"potato"},
-        PluralCase{"Does", u"does", false, u"do"},
-        PluralCase{"Shoes", u"shoes", false, u"shoe"},
+        PluralCase{"Does", u"does", false, u"do"}, PluralCase{"Shoes", u"shoes", false, u"shoe"},
         PluralCase{"Floes", u"floes", false, u"floe"},
         PluralCase{"Canoes", u"canoes", false, u"cano"},
         PluralCase{"Trees", u"trees", false, u"tree"},
         PluralCase{"Houses", u"houses", false, u"house"},
-        PluralCase{"Buses", u"buses", false, u"buse"},
-        PluralCase{"Cats", u"cats", false, u"cat"},
-        PluralCase{"News", u"news", false, u"new"},
-        PluralCase{"Yes", u"yes", false, u"ye"},
-        PluralCase{"Gas", u"gas", false, u"ga"},
-        PluralCase{"Its", u"its", false, u"it"},
+        PluralCase{"Buses", u"buses", false, u"buse"}, PluralCase{"Cats", u"cats", false, u"cat"},
+        PluralCase{"News", u"news", false, u"new"}, PluralCase{"Yes", u"yes", false, u"ye"},
+        PluralCase{"Gas", u"gas", false, u"ga"}, PluralCase{"Its", u"its", false, u"it"},
         PluralCase{"GlassKept", u"glass", false, u"glass"},
         PluralCase{"BusKept", u"bus", false, u"bus"},
         PluralCase{"AnalysisKept", u"analysis", false, u"analysis"},
@@ -61,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         PluralCase{"RightsKept", u"rights", false, u"rights"},
         PluralCase{"SpeciesKept", u"species", false, u"species"},
         PluralCase{"TwoLettersKept", u"as", false, u"as"},
-        PluralCase{"Mice", u"mice", false, u"mouse"},
-        PluralCase{"Lice", u"lice", false, u"louse"},
+        PluralCase{"Mice", u"mice", false, u"mouse"}, PluralCase{"Lice", u"lice", false, u"louse"},
         PluralCase{"SpacesRemoved", u" cats ", false, u"cat"},
         PluralCase{"CapitalisedEndingsStillMatch", u"Cities", false, u"City"},
         PluralCase{"CapitalMiceNotAnExceptionWord", u"MICE", false, u"MICE"},
@@ -102,7 +96,8 @@ std::u16string ReferencePlural(const std::u16string& word, bool caseSignificant)
         return caseSignificant && EndsWithText(word, ending, true);
     };
     if (word.size() <= 2 || lowered == u"rights" || lowered == u"species") return word;
-    if (is(u"lice") || is(u"mice")) return word.substr(0, 1) + (upperEnd(u"ICE") ? u"OUSE" : u"ouse");
+    if (is(u"lice") || is(u"mice"))
+        return word.substr(0, 1) + (upperEnd(u"ICE") ? u"OUSE" : u"ouse");
     if (word.size() >= 5 && ends(u"ies") && !ends(u"aies") && !ends(u"eies")) {
         return ReplaceEnding(word, u"ies", upperEnd(u"IES") ? u"Y" : u"y", false);
     }

@@ -1,10 +1,9 @@
 // Line clean-up, set searches and the word tests.
-#include "recognition/TextOperations.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "recognition/TextOperations.h"
 #include "services/CodePage.h"
 #include "support/TextLiterals.h"
 
@@ -14,7 +13,7 @@ namespace {
 struct CleanCase {
     const char* name;
     std::u16string input;
-    std::u16string cleaned;       // CleanLine(input, false)
+    std::u16string cleaned;        // CleanLine(input, false)
     std::u16string dashesBlanked;  // then ReplaceDoubleHyphens
 };
 

@@ -10,7 +10,7 @@
 namespace zqf {
 
 class RecordingWordSink : public WordSink {
-public:
+  public:
     enum class Via { GetWords2, AddWordToList };
     struct Entry {
         Via via;
@@ -30,7 +30,7 @@ public:
     std::vector<Entry> entries;
     std::function<void()> afterEachWord;  // lets a test act as the user during the scan
 
-private:
+  private:
     void Record(Via via, std::u16string_view word) {
         entries.push_back({via, std::u16string(word)});
         if (afterEachWord) afterEachWord();
