@@ -20,31 +20,72 @@ constexpr std::u16string_view kSuppressionNotice =
     u"\r\n\r\n[Suppressing display of words to avoid buffer overflow.]";
 constexpr std::u16string_view kCommonWordsReadCaption = u"Number of common words read so far: ";
 
-// The first four characters packed so that comparing two prefixes as numbers orders them as
+// The first eight characters packed so that comparing two prefixes as numbers orders them as
 // their texts; only equal prefixes need the texts themselves.
-uint64_t PrefixOf(std::u16string_view text) {
-    uint64_t prefix = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        prefix = (prefix << 16) | (i < text.size() ? text[i] : 0);
+// MakeSortKey works character by character (expansion, accent stripping and lower-casing all
+// map one character at a time), so the key of a word is the keys of its characters in a row.
+// The table of those holds MakeSortKey's own answers; building the key from it leaves no
+// temporary strings behind for every new word.
+class SortKeyTable {
+public:
+    SortKeyTable() : folded_(new char16_t[2 * 0x10000]) {
+        for (uint32_t c = 0; c < 0x10000; ++c) {
+            const char16_t character = static_cast<char16_t>(c);
+            const std::u16string key = MakeSortKey(std::u16string_view(&character, 1));
+            folded_[2 * c] = key.empty() ? 0 : key[0];
+            folded_[2 * c + 1] = key.size() > 1 ? key[1] : 0;
+            if (key.size() > 2 || key.empty()) exact_ = false;
+        }
     }
-    return prefix;
+
+    // Falls back to MakeSortKey if a character ever folded to nothing or to more than two.
+    void MakeKey(std::u16string_view word, std::u16string& key) const {
+        if (!exact_) {
+            key = MakeSortKey(word);
+            return;
+        }
+        key.clear();
+        key.reserve(word.size() + 2);
+        for (char16_t c : word) {
+            key.push_back(folded_[2 * c]);
+            if (folded_[2 * c + 1] != 0) key.push_back(folded_[2 * c + 1]);
+        }
+    }
+
+private:
+    std::unique_ptr<char16_t[]> folded_;
+    bool exact_ = true;
+};
+
+const SortKeyTable& SortKeys() {
+    static const SortKeyTable table;
+    return table;
 }
 
 struct KeyRecord {
-    uint64_t prefix;
+    uint64_t prefixHigh;
+    uint64_t prefixLow;
     const char16_t* text;
-    size_t length;
+    uint32_t length;
     uint32_t index;
 
     std::u16string_view Text() const { return {text, length}; }
 };
 
+uint64_t PackFour(std::u16string_view text, size_t from) {
+    uint64_t packed = 0;
+    for (size_t i = from; i < from + 4; ++i) packed = (packed << 16) | (i < text.size() ? text[i] : 0);
+    return packed;
+}
+
 KeyRecord RecordOf(const std::u16string& text, uint32_t index) {
-    return {PrefixOf(text), text.data(), text.size(), index};
+    return {PackFour(text, 0), PackFour(text, 4), text.data(), static_cast<uint32_t>(text.size()),
+            index};
 }
 
 bool KeyLess(const KeyRecord& a, const KeyRecord& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    if (a.prefixHigh != b.prefixHigh) return a.prefixHigh < b.prefixHigh;
+    if (a.prefixLow != b.prefixLow) return a.prefixLow < b.prefixLow;
     return a.Text() < b.Text();
 }
 
@@ -83,6 +124,9 @@ struct WordTable::Impl {
     // discovery[i]: the 1-based position of entry i's word in the order the words were found.
     std::vector<uint32_t> discovery;
     WordIndex index;
+    // While words are counted the counts live in the index; the first read copies them into
+    // the entries, and the next word counted takes them back.
+    bool countsInIndex = true;
     // Entries 1 to orderedCount stand in order (by strWord, or by strSortKey after
     // SortWordTable); words found since follow in order of discovery.
     int64_t orderedCount = 0;
@@ -110,17 +154,27 @@ struct WordTable::Impl {
         entries.emplace_back();
         discovery.push_back(0);
         index.Clear();
+        countsInIndex = true;
         orderedCount = 0;
         orderedBySortKey = false;
     }
 
+    void SyncCounts();
+    // Entries 1 to Count() as a reader sees them: in order, or else put into word order.
+    std::vector<KeyRecord> WordOrder() const;
     void EnsureWordOrder();
     void Permute(const std::vector<KeyRecord>& newOrder);
 };
 
-void WordTable::Impl::EnsureWordOrder() {
+void WordTable::Impl::SyncCounts() {
+    if (countsInIndex) {
+        index.StoreCountsIn(entries);
+        countsInIndex = false;
+    }
+}
+
+std::vector<KeyRecord> WordTable::Impl::WordOrder() const {
     const int64_t n = Count();
-    if (orderedCount == n) return;
     std::vector<KeyRecord> records;
     records.reserve(static_cast<size_t>(n) + 1);
     records.push_back({});
@@ -135,8 +189,14 @@ void WordTable::Impl::EnsureWordOrder() {
         std::sort(tail, records.end(), KeyLess);
         std::inplace_merge(records.begin() + 1, tail, records.end(), KeyLess);
     }
-    Permute(records);
-    orderedCount = n;
+    return records;
+}
+
+void WordTable::Impl::EnsureWordOrder() {
+    SyncCounts();
+    if (orderedCount == Count()) return;
+    Permute(WordOrder());
+    orderedCount = Count();
     orderedBySortKey = false;
 }
 
@@ -227,9 +287,13 @@ bool WordTable::IsWordToIgnore(std::u16string_view lowerWord) {
 void WordTable::AddWordToList(std::u16string_view word) {
     if (static_cast<int64_t>(word.size()) > intMaxPermittedWordLength) return;
     Impl& t = *impl_;
+    if (!t.countsInIndex) {
+        t.index.LoadCountsFrom(t.entries);
+        t.countsInIndex = true;
+    }
     const uint64_t hash = WordIndex::Hash(word);
-    if (const uint32_t found = t.index.Find(word, hash, t.entries)) {
-        ++t.entries[found].lngFrequency;
+    if (int64_t* count = t.index.FindCount(word, hash, t.entries)) {
+        ++*count;
         return;
     }
     StoreNewWord(word, hash);
@@ -244,7 +308,7 @@ void WordTable::StoreNewWord(std::u16string_view word, uint64_t hash) {
     WordEntry& entry = t.entries.emplace_back();
     entry.strWord.assign(word);
     entry.blnIncluded = true;
-    entry.strSortKey = MakeSortKey(word);
+    SortKeys().MakeKey(word, entry.strSortKey);
     entry.lngFrequency = 1;
     const auto newIndex = static_cast<uint32_t>(t.Count());
     t.discovery.push_back(newIndex);
@@ -315,7 +379,8 @@ std::vector<std::u16string> WordTable::WordsInTableOrder() const {
 
 void WordTable::SortWordTable() {
     Impl& t = *impl_;
-    // The quick sort's result depends on the order it starts from: the order by word.
+    // The quick sort's result depends on the order it starts from: the one a reader sees. The
+    // entries are put into it first, so that the keys are read in memory order.
     t.EnsureWordOrder();
     const int64_t n = t.Count();
     if (n < 2) return;
