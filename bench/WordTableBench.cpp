@@ -57,8 +57,9 @@ struct Corpus {
                 const double u = static_cast<double>(state >> 11) / 9007199254740992.0;
                 // Zipf: the k-th most common word about 1/k as often as the first, as in real
                 // text; otherwise a milder skew that spreads the repeats over the vocabulary.
-                index = zipf ? static_cast<size_t>(std::pow(static_cast<double>(kDistinctWords), u)) - 1
-                             : static_cast<size_t>(u * u * kDistinctWords);
+                index =
+                    zipf ? static_cast<size_t>(std::pow(static_cast<double>(kDistinctWords), u)) - 1
+                         : static_cast<size_t>(u * u * kDistinctWords);
             }
             text.append(vocabulary[index]);
             ends.push_back(static_cast<uint32_t>(text.size()));
@@ -112,7 +113,13 @@ void BM_CountWords(benchmark::State& state) {
     state.counters["words/s"] = benchmark::Counter(static_cast<double>(corpus.Occurrences()),
                                                    benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_CountWords)->ArgName("zipf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CountWords)
+    ->ArgName("zipf")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 void BM_OrderTable(benchmark::State& state) {
     const Corpus& corpus = TheCorpus(state.range(0) != 0);
@@ -130,7 +137,13 @@ void BM_OrderTable(benchmark::State& state) {
     state.counters["entries/s"] = benchmark::Counter(static_cast<double>(table.lngNumWords),
                                                      benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_OrderTable)->ArgName("zipf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OrderTable)
+    ->ArgName("zipf")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 void BM_CountAndOrder(benchmark::State& state) {
     const Corpus& corpus = TheCorpus(state.range(0) != 0);
@@ -144,7 +157,13 @@ void BM_CountAndOrder(benchmark::State& state) {
     state.counters["words/s"] = benchmark::Counter(static_cast<double>(corpus.Occurrences()),
                                                    benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_CountAndOrder)->ArgName("zipf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CountAndOrder)
+    ->ArgName("zipf")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace zqf

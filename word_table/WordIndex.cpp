@@ -69,9 +69,9 @@ void WordIndex::Grow(const std::vector<WordEntry>& entries) {
     mask_ = slots_.size() - 1;
     for (const Slot& slot : old) {
         if (slot.index == 0) continue;
-        const std::u16string_view word =
-            slot.length <= kInlineLength ? std::u16string_view(slot.text, slot.length)
-                                         : std::u16string_view(entries[slot.index].strWord);
+        const std::u16string_view word = slot.length <= kInlineLength
+                                             ? std::u16string_view(slot.text, slot.length)
+                                             : std::u16string_view(entries[slot.index].strWord);
         Place(slot, Hash(word));
     }
 }

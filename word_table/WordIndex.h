@@ -14,7 +14,7 @@
 namespace zqf {
 
 class WordIndex {
-public:
+  public:
     // Entry indices are kept in 32 bits; the table's memory runs out long before this many
     // distinct words.
     static constexpr uint64_t kMaxEntries = 0xFFFFFFFEu;
@@ -56,7 +56,7 @@ public:
     // After the entries were permuted: newIndexOf[old] is the new index of entry old.
     void Renumber(const std::vector<uint32_t>& newIndexOf);
 
-private:
+  private:
     // Nearly all words fit in the slot itself, so that finding one reads a single cache line;
     // longer words are compared with their entry.
     static constexpr size_t kInlineLength = 24;

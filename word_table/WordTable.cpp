@@ -27,7 +27,7 @@ constexpr std::u16string_view kCommonWordsReadCaption = u"Number of common words
 // The table of those holds MakeSortKey's own answers; building the key from it leaves no
 // temporary strings behind for every new word.
 class SortKeyTable {
-public:
+  public:
     SortKeyTable() : folded_(new char16_t[2 * 0x10000]) {
         for (uint32_t c = 0; c < 0x10000; ++c) {
             const char16_t character = static_cast<char16_t>(c);
@@ -52,7 +52,7 @@ public:
         }
     }
 
-private:
+  private:
     std::unique_ptr<char16_t[]> folded_;
     bool exact_ = true;
 };
@@ -74,7 +74,8 @@ struct KeyRecord {
 
 uint64_t PackFour(std::u16string_view text, size_t from) {
     uint64_t packed = 0;
-    for (size_t i = from; i < from + 4; ++i) packed = (packed << 16) | (i < text.size() ? text[i] : 0);
+    for (size_t i = from; i < from + 4; ++i)
+        packed = (packed << 16) | (i < text.size() ? text[i] : 0);
     return packed;
 }
 
@@ -277,10 +278,9 @@ bool WordTable::IsWordToIgnore(std::u16string_view lowerWord) {
                             t.ignoreWords.end());
         t.ignoreWordsBuilt = true;
     }
-    auto found = std::lower_bound(t.ignoreWords.begin(), t.ignoreWords.end(), lowerWord,
-                                  [](const std::u16string& a, std::u16string_view b) {
-                                      return std::u16string_view(a) < b;
-                                  });
+    auto found = std::lower_bound(
+        t.ignoreWords.begin(), t.ignoreWords.end(), lowerWord,
+        [](const std::u16string& a, std::u16string_view b) { return std::u16string_view(a) < b; });
     return found != t.ignoreWords.end() && std::u16string_view(*found) == lowerWord;
 }
 
@@ -328,7 +328,8 @@ void WordTable::ShowNewWord(std::u16string_view word) {
     if (lngNumWords % 10 == 0) {
         if (blnReadingWords) {
             t.caption.assign(kCommonWordsReadCaption);
-            for (char c : std::to_string(lngNumWords)) t.caption.push_back(static_cast<char16_t>(c));
+            for (char c : std::to_string(lngNumWords))
+                t.caption.push_back(static_cast<char16_t>(c));
             hooks->ShowNumberOfWordsLabel(t.caption);
         } else {
             hooks->ShowNumberOfWordsLabel({});
@@ -444,14 +445,27 @@ void WordTable::ComputeFrequencyOrder() {
         WordEntry& entry = t.entries[i];
         entry.lngNextByFreq = 0;
         entry.lngFreqRank = 0;
-        if (entry.blnIncluded && entry.lngFrequency >= 1 &&
-            entry.lngFrequency <= lngMaxFrequency) {
+        if (entry.blnIncluded && entry.lngFrequency >= 1 && entry.lngFrequency <= lngMaxFrequency) {
             ranked.push_back({entry.lngFrequency, static_cast<uint32_t>(i)});
         }
     }
-    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        return a.frequency != b.frequency ? a.frequency > b.frequency : a.index < b.index;
-    });
+    // Descending frequency, ties by index. Frequencies are small next to the number of words
+    // in all but tiny tables, so a counting sort over them does it in linear time.
+    const size_t numRanked = ranked.size();
+    if (lngMaxFrequency <= static_cast<int64_t>(std::max<size_t>(4 * numRanked, 1 << 16))) {
+        std::vector<uint32_t> start(static_cast<size_t>(lngMaxFrequency) + 2, 0);
+        for (const Ranked& r : ranked)
+            ++start[static_cast<size_t>(lngMaxFrequency - r.frequency) + 1];
+        for (size_t f = 1; f < start.size(); ++f) start[f] += start[f - 1];
+        std::vector<Ranked> sorted(numRanked);
+        for (const Ranked& r : ranked)
+            sorted[start[static_cast<size_t>(lngMaxFrequency - r.frequency)]++] = r;
+        ranked.swap(sorted);
+    } else {
+        std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+            return a.frequency != b.frequency ? a.frequency > b.frequency : a.index < b.index;
+        });
+    }
     lngFirstFreq = 0;
     for (size_t k = 0; k < ranked.size(); ++k) {
         t.entries[ranked[k].index].lngFreqRank = static_cast<int64_t>(k) + 1;
@@ -460,12 +474,12 @@ void WordTable::ComputeFrequencyOrder() {
     if (ranked.empty()) return;
     lngFirstFreq = ranked[0].index;
 
-    const auto numRanked = static_cast<int64_t>(ranked.size());
     // Totals that count no included entry would never end the walk; the ranked entries do.
-    const int64_t last = lngNumWordsIncluded >= 1 ? lngNumWordsIncluded : numRanked;
+    const auto rankedCount = static_cast<int64_t>(numRanked);
+    const int64_t last = lngNumWordsIncluded >= 1 ? lngNumWordsIncluded : rankedCount;
     uint32_t current = ranked[0].index;
     for (int64_t k = 1;; ++k) {
-        if (k < numRanked) {
+        if (k < rankedCount) {
             t.entries[current].lngNextByFreq = ranked[k].index;
             current = ranked[k].index;
         }
