@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "recognition/CharacterClasses.h"
@@ -20,8 +22,6 @@ constexpr std::u16string_view kSuppressionNotice =
     u"\r\n\r\n[Suppressing display of words to avoid buffer overflow.]";
 constexpr std::u16string_view kCommonWordsReadCaption = u"Number of common words read so far: ";
 
-// The first eight characters packed so that comparing two prefixes as numbers orders them as
-// their texts; only equal prefixes need the texts themselves.
 // MakeSortKey works character by character (expansion, accent stripping and lower-casing all
 // map one character at a time), so the key of a word is the keys of its characters in a row.
 // The table of those holds MakeSortKey's own answers; building the key from it leaves no
@@ -62,6 +62,8 @@ const SortKeyTable& SortKeys() {
     return table;
 }
 
+// A key to sort by, with its first eight characters packed so that comparing two prefixes as
+// numbers orders them as their texts; only equal prefixes need the texts themselves.
 struct KeyRecord {
     uint64_t prefixHigh;
     uint64_t prefixLow;
@@ -74,8 +76,9 @@ struct KeyRecord {
 
 uint64_t PackFour(std::u16string_view text, size_t from) {
     uint64_t packed = 0;
-    for (size_t i = from; i < from + 4; ++i)
+    for (size_t i = from; i < from + 4; ++i) {
         packed = (packed << 16) | (i < text.size() ? text[i] : 0);
+    }
     return packed;
 }
 
@@ -328,8 +331,9 @@ void WordTable::ShowNewWord(std::u16string_view word) {
     if (lngNumWords % 10 == 0) {
         if (blnReadingWords) {
             t.caption.assign(kCommonWordsReadCaption);
-            for (char c : std::to_string(lngNumWords))
+            for (char c : std::to_string(lngNumWords)) {
                 t.caption.push_back(static_cast<char16_t>(c));
+            }
             hooks->ShowNumberOfWordsLabel(t.caption);
         } else {
             hooks->ShowNumberOfWordsLabel({});
@@ -454,12 +458,14 @@ void WordTable::ComputeFrequencyOrder() {
     const size_t numRanked = ranked.size();
     if (lngMaxFrequency <= static_cast<int64_t>(std::max<size_t>(4 * numRanked, 1 << 16))) {
         std::vector<uint32_t> start(static_cast<size_t>(lngMaxFrequency) + 2, 0);
-        for (const Ranked& r : ranked)
+        for (const Ranked& r : ranked) {
             ++start[static_cast<size_t>(lngMaxFrequency - r.frequency) + 1];
+        }
         for (size_t f = 1; f < start.size(); ++f) start[f] += start[f - 1];
         std::vector<Ranked> sorted(numRanked);
-        for (const Ranked& r : ranked)
+        for (const Ranked& r : ranked) {
             sorted[start[static_cast<size_t>(lngMaxFrequency - r.frequency)]++] = r;
+        }
         ranked.swap(sorted);
     } else {
         std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ReferenceWordTable.h"
+#include "recognition/CharacterClasses.h"
 #include "services/CodePage.h"
 #include "word_table/WordTable.h"
 
@@ -110,6 +111,21 @@ TEST(WordTable, CaseSignificantWordsAreSeparateEntries) {
     EXPECT_EQ(entry.strSortKey, u"cafe");
     EXPECT_TRUE(entry.blnIncluded);
     EXPECT_EQ(entry.lngFreqRank, 0);
+}
+
+// The table builds sort keys its own way; they must be MakeSortKey's for every character.
+TEST(WordTable, SortKeysAreMakeSortKeyForEveryCharacter) {
+    WordTable table;
+    table.intMaxPermittedWordLength = 64;
+    for (uint32_t first = 0; first < 0x10000; first += 64) {
+        std::u16string word;
+        for (uint32_t c = first; c < first + 64; ++c) word.push_back(static_cast<char16_t>(c));
+        table.AddWordToList(word);
+    }
+    ASSERT_EQ(table.lngNumWords, 1024);
+    for (int64_t i = 1; i <= table.lngNumWords; ++i) {
+        ASSERT_EQ(table[i].strSortKey, MakeSortKey(table[i].strWord)) << i;
+    }
 }
 
 TEST(WordTable, LongestPermittedWordIsCounted) {
