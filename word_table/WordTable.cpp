@@ -28,12 +28,12 @@ constexpr std::u16string_view kCommonWordsReadCaption = u"Number of common words
 // temporary strings behind for every new word.
 class SortKeyTable {
   public:
-    SortKeyTable() : folded_(new char16_t[2 * 0x10000]) {
+    SortKeyTable() : first_(new char16_t[0x10000]), second_(new char16_t[0x10000]) {
         for (uint32_t c = 0; c < 0x10000; ++c) {
-            const char16_t character = static_cast<char16_t>(c);
+            const auto character = static_cast<char16_t>(c);
             const std::u16string key = MakeSortKey(std::u16string_view(&character, 1));
-            folded_[2 * c] = key.empty() ? 0 : key[0];
-            folded_[2 * c + 1] = key.size() > 1 ? key[1] : 0;
+            first_[c] = key.empty() ? 0 : key[0];
+            second_[c] = key.size() > 1 ? key[1] : 0;
             if (key.size() > 2 || key.empty()) exact_ = false;
         }
     }
@@ -47,13 +47,14 @@ class SortKeyTable {
         key.clear();
         key.reserve(word.size() + 2);
         for (char16_t c : word) {
-            key.push_back(folded_[2 * c]);
-            if (folded_[2 * c + 1] != 0) key.push_back(folded_[2 * c + 1]);
+            key.push_back(first_[c]);
+            if (second_[c] != 0) key.push_back(second_[c]);
         }
     }
 
   private:
-    std::unique_ptr<char16_t[]> folded_;
+    std::unique_ptr<char16_t[]> first_;
+    std::unique_ptr<char16_t[]> second_;
     bool exact_ = true;
 };
 
