@@ -38,13 +38,11 @@ std::u16string MakeWord(uint64_t i) {
 struct Corpus {
     std::u16string text;
     std::vector<uint32_t> ends;  // end of each occurrence in text
-    size_t distinct = 0;
 
     explicit Corpus(bool zipf) {
         std::vector<std::u16string> vocabulary;
         vocabulary.reserve(kDistinctWords);
         for (size_t i = 0; i < kDistinctWords; ++i) vocabulary.push_back(MakeWord(i));
-        distinct = vocabulary.size();
         uint64_t state = 88172645463325252ull;
         for (size_t i = 0; i < kDistinctWords + kRepeats; ++i) {
             size_t index;
