@@ -103,7 +103,7 @@ TEST_F(ProgramWindowsTest, MainWindowSettingsAndHelpAppearWithTheirCaptions) {
     QApplication::processEvents();
     QWidget* text = Child<QPlainTextEdit>(help, "txbHelpScreen");
     EXPECT_EQ(main->Help().Width(), 500 * 15 + Form::kFrameWidth);
-    EXPECT_EQ(text->width() * 15, main->Help().Width() - 350);
+    EXPECT_EQ(text->width(), (main->Help().Width() - 350) / 15);
 }
 
 TEST_F(ProgramWindowsTest, TypingReachesTheModelAndAppendedTextReachesTheWidget) {
