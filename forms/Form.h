@@ -84,6 +84,8 @@ public:
 
     // Backend side.
     void Register(Control& control) { controls_.push_back(&control); }
+    // A control of the form is being destroyed (the form is going): the window goes first.
+    void ControlDestroyed();
     FormPeer* Peer() const { return peer_.get(); }
     void ResizeFromUser(int width, int height);
     void MoveFromUser(int left, int top);

@@ -108,6 +108,8 @@ void frmMain::SetDesignProperties() {
     lblTotalNumOccurrences.SetFontSize(10);
     lblOnlineDocumentation.SetCaption(u"Online user manual");
     lblKestrinSystems.SetCaption(u"ZQF project");
+    lblOnlineDocumentation.SetLink(true);
+    lblKestrinSystems.SetLink(true);
     cmdClearOutput.SetCaption(u"Clear textbox");
     cmdCopyToClipboard.SetFontBold(false);
     cmdSaveState.SetCaption(u"Save settings");

@@ -105,8 +105,9 @@ protected:
         if (property == ControlProperty::Alignment) {
             widget()->setAlignment(ToQtAlignment(label_.GetAlignment()));
         }
-        if (property == ControlProperty::Caption && label_.onClick) {
+        if (property == ControlProperty::Font && label_.IsLink()) {
             widget()->setCursor(Qt::PointingHandCursor);
+            widget()->setStyleSheet(QStringLiteral("color: palette(link); text-decoration: underline;"));
         }
     }
 

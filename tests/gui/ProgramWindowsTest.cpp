@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 
 #include "forms/qt/QtApplication.h"
 #include "forms/qt/QtPlatform.h"
+#include "forms/qt/QtText.h"
 #include "main_window/frmMain.h"
 #include "services/frmHelp.h"
 #include "settings/frmParams.h"
@@ -118,7 +120,9 @@ TEST_F(ProgramWindowsTest, TypingReachesTheModelAndAppendedTextReachesTheWidget)
     EXPECT_TRUE(clear->isEnabled());
 
     auto* output = Child<QPlainTextEdit>(window, "txbOutput");
+    application->Platform().ServePendingEvents();
     for (int i = 0; i < 5000; ++i) main->txbOutput.AppendText(u"word\r\n");
+    EXPECT_TRUE(output->toPlainText().isEmpty());  // not pushed per word
     application->Platform().ServePendingEvents();
     EXPECT_EQ(output->document()->blockCount(), 5001);
     main->txbOutput.SetText(u"one\r\ntwo");
@@ -126,8 +130,27 @@ TEST_F(ProgramWindowsTest, TypingReachesTheModelAndAppendedTextReachesTheWidget)
     main->txbOutput.SetSelLength(3);
     EXPECT_EQ(output->textCursor().selectedText(), QStringLiteral("two"));
 
+    // The twirler's symbol-font codes are drawn as arrows.
+    main->lblTwirler.SetCaption(std::u16string(1, char16_t{174}));
+    EXPECT_EQ(Child<QLabel>(window, "lblTwirler")->text(), QString(QChar(0x2192)));
+
     QTest::mouseClick(Child<QCheckBox>(window, "chkUTF8"), Qt::LeftButton);
     EXPECT_EQ(main->chkUTF8.Value(), 1);
+}
+
+TEST(QtTextTest, LineEndsAndPositionsBetweenModelAndWidget) {
+    const std::u16string text = u"ab\r\ncd\rx";
+    EXPECT_EQ(ToWidgetLines(text), QStringLiteral("ab\ncd\nx"));
+    EXPECT_EQ(ToWidgetLines(u"\nq", true), QStringLiteral("q"));
+    EXPECT_EQ(FromWidgetLines(QStringLiteral("a\nb")), u"a\r\nb");
+    struct Case {
+        int model, widget;
+    };
+    for (Case c : {Case{0, 0}, Case{2, 2}, Case{4, 3}, Case{6, 5}, Case{8, 7}}) {
+        SCOPED_TRACE(c.model);
+        EXPECT_EQ(ToWidgetPosition(text, c.model), c.widget);
+        EXPECT_EQ(FromWidgetPosition(text, c.widget), c.model);
+    }
 }
 
 }  // namespace
