@@ -93,6 +93,10 @@ public:
         : QtControlPeer(label, new QLabel(window), platform), label_(label) {
         widget()->setWordWrap(true);
         widget()->setTextFormat(Qt::PlainText);
+        // A window without borders (a notice) is only its label: give it an edge.
+        if (label.Owner().GetBorderStyle() == BorderStyle::None) {
+            widget()->setFrameStyle(QFrame::Box | QFrame::Plain);
+        }
     }
 
 protected:

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QScreen>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +22,8 @@
 #include "forms/qt/QtText.h"
 #include "main_window/frmMain.h"
 #include "services/frmHelp.h"
+#include "services/frmPopUp.h"
+#include "settings/frmLanguageSelection.h"
 #include "settings/frmParams.h"
 
 namespace zqf {
@@ -87,6 +92,9 @@ TEST_F(ProgramWindowsTest, MainWindowSettingsAndHelpAppearWithTheirCaptions) {
     EXPECT_EQ(params->windowTitle(), QStringLiteral("Settings"));
     EXPECT_EQ(Child<QCheckBox>(params, "chkIgnoreNoVowel")->isChecked(), true);
     SaveScreenshot(params, "frmParams");
+    // The whole 1366 by 768 screen, to see how the windows share it.
+    QDir().mkpath(QStringLiteral(ZQF_SCREENSHOT_DIR));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(ZQF_SCREENSHOT_DIR "/screen.png"));
 
     QTest::mouseClick(Child<QPushButton>(params, "cmdClose"), Qt::LeftButton);
     EXPECT_FALSE(params->isVisible());
@@ -136,6 +144,37 @@ TEST_F(ProgramWindowsTest, TypingReachesTheModelAndAppendedTextReachesTheWidget)
 
     QTest::mouseClick(Child<QCheckBox>(window, "chkUTF8"), Qt::LeftButton);
     EXPECT_EQ(main->chkUTF8.Value(), 1);
+}
+
+TEST_F(ProgramWindowsTest, ModalWindowsBlockTheCallerUntilTheyAreHidden) {
+    QTest::mouseClick(Child<QPushButton>(window, "cmdSetParameters"), Qt::LeftButton);
+    QWidget* params = TopLevel("frmParams");
+    ASSERT_NE(params, nullptr);
+    bool chooserSeen = false;
+    QTimer::singleShot(300, [&] {
+        QWidget* chooser = TopLevel("frmLanguageSelection");
+        ASSERT_NE(chooser, nullptr);
+        chooserSeen = chooser->isVisible() && chooser->isModal();
+        EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Select common words in some language"));
+        SaveScreenshot(chooser, "frmLanguageSelection");
+        QTest::mouseClick(Child<QPushButton>(chooser, "cmdCancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Child<QPushButton>(params, "cmdSelectCommonWordsFile(1)"), Qt::LeftButton);
+    EXPECT_TRUE(chooserSeen);
+    EXPECT_EQ(main->Params().LanguageSelection().intLanguageSelected, -1);
+
+    bool noticeSeen = false;
+    QTimer::singleShot(100, [&] {
+        QWidget* notice = TopLevel("frmPopUp");
+        noticeSeen = notice && notice->isVisible();
+        if (notice) SaveScreenshot(notice, "frmPopUp");
+    });
+    QElapsedTimer clock;
+    clock.start();
+    main->PopUpWindow().PopUpCenterScreen(u"Settings saved.", 2400, 300, 600);
+    EXPECT_GE(clock.elapsed(), 550);
+    EXPECT_TRUE(noticeSeen);
+    EXPECT_FALSE(TopLevel("frmPopUp")->isVisible());
 }
 
 TEST(QtTextTest, LineEndsAndPositionsBetweenModelAndWidget) {
