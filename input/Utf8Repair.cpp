@@ -81,18 +81,39 @@ void RepairLeadC3(std::u16string& text) {
 // The stand-in for the third byte of E2 80 xx; null when the byte has none.
 const char16_t* PunctuationFor(unsigned thirdByte) {
     switch (thirdByte) {
-        case 144: case 145: case 146: case 147: return u"-";
-        case 148: return u" -- ";
-        case 149: return u"--";
-        case 150: return u"|";
-        case 151: return u"\u2030";  // ANSI 137, the per-mille sign
-        case 152: case 153: case 154: case 155: return u"'";
-        case 156: case 157: case 158: case 159: return u"\"";
-        case 162: return u" . ";
-        case 166: return u"...";
-        case 185: return u"<";
-        case 186: return u">";
-        default: return nullptr;
+        case 144:
+        case 145:
+        case 146:
+        case 147:
+            return u"-";
+        case 148:
+            return u" -- ";
+        case 149:
+            return u"--";
+        case 150:
+            return u"|";
+        case 151:
+            return u"\u2030";  // ANSI 137, the per-mille sign
+        case 152:
+        case 153:
+        case 154:
+        case 155:
+            return u"'";
+        case 156:
+        case 157:
+        case 158:
+        case 159:
+            return u"\"";
+        case 162:
+            return u" . ";
+        case 166:
+            return u"...";
+        case 185:
+            return u"<";
+        case 186:
+            return u">";
+        default:
+            return nullptr;
     }
 }
 

@@ -3,6 +3,8 @@
 // follows the case of the ending it replaces.
 #include "recognition/PluralToSingular.h"
 
+#include <algorithm>
+
 #include "recognition/TextOperations.h"
 #include "services/CaseMapping.h"
 
@@ -12,13 +14,9 @@ namespace {
 bool EqualsIgnoringCase(std::u16string_view word, std::u16string_view lowerText) {
     if (word.size() != lowerText.size()) return false;
     for (size_t i = 0; i < word.size(); ++i) {
-        if (SimpleLower(word[i]) != lowerText[i]) return false;
+        if (LowerFast(word[i]) != lowerText[i]) return false;
     }
     return true;
-}
-
-bool EndsIgnoringCase(std::u16string_view word, std::u16string_view ending) {
-    return EndsWithText(word, ending, false);
 }
 
 bool EndsExactly(std::u16string_view word, std::u16string_view ending) {
@@ -36,7 +34,7 @@ bool EndsWithText(std::u16string_view word, std::u16string_view ending, bool cas
     std::u16string_view tail = word.substr(word.size() - ending.size());
     if (caseSignificant) return tail == ending;
     for (size_t i = 0; i < tail.size(); ++i) {
-        if (SimpleLower(tail[i]) != SimpleLower(ending[i])) return false;
+        if (LowerFast(tail[i]) != LowerFast(ending[i])) return false;
     }
     return true;
 }
@@ -52,7 +50,7 @@ std::u16string ReplaceEnding(std::u16string_view word, std::u16string_view endin
 PluralEdit FindPluralEdit(std::u16string_view word, bool caseSignificant) {
     if (word.size() <= 2) return {};
     // Every rule but the first needs a final s, and the first needs a final e.
-    const char16_t last = SimpleLower(word.back());
+    const char16_t last = LowerFast(word.back());
     if (last != u's' && last != u'e') return {};
     if (EqualsIgnoringCase(word, u"rights") || EqualsIgnoringCase(word, u"species")) return {};
 
@@ -69,24 +67,29 @@ PluralEdit FindPluralEdit(std::u16string_view word, bool caseSignificant) {
     if (isWord(u"lice") || isWord(u"mice")) {
         return {true, 1, pick(u"ICE", u"OUSE", u"ouse")};
     }
-    if (word.size() >= 5 && EndsIgnoringCase(word, u"ies") && !EndsIgnoringCase(word, u"aies") &&
-        !EndsIgnoringCase(word, u"eies")) {
+    if (last != u's') return {};
+
+    // The endings below are compared without regard to case: the last four characters,
+    // lower-cased once, right-aligned (a shorter word leaves zeros in front).
+    char16_t tailBuffer[4] = {};
+    const size_t tailLength = std::min<size_t>(4, word.size());
+    for (size_t i = 0; i < tailLength; ++i) {
+        tailBuffer[4 - tailLength + i] = LowerFast(word[word.size() - tailLength + i]);
+    }
+    const std::u16string_view tail(tailBuffer, 4);
+    auto ends = [&](std::u16string_view ending) { return tail.ends_with(ending); };
+
+    if (word.size() >= 5 && ends(u"ies") && !ends(u"aies") && !ends(u"eies")) {
         return Replace(word, 3, pick(u"IES", u"Y", u"y"));
     }
-    if (EndsIgnoringCase(word, u"shes") || EndsIgnoringCase(word, u"sses") ||
-        EndsIgnoringCase(word, u"zzes")) {
-        return Replace(word, 2, u"");
-    }
-    if (EndsIgnoringCase(word, u"oes") && !isWord(u"floes") && !isWord(u"shoes")) {
+    if (ends(u"shes") || ends(u"sses") || ends(u"zzes")) return Replace(word, 2, u"");
+    if (ends(u"oes") && !isWord(u"floes") && !isWord(u"shoes")) {
         return Replace(word, 3, pick(u"OES", u"O", u"o"));
     }
-    if (EndsIgnoringCase(word, u"es") && !EndsIgnoringCase(word, u"ees") &&
-        !EndsIgnoringCase(word, u"aes") && !EndsIgnoringCase(word, u"oes")) {
+    if (ends(u"es") && !ends(u"ees") && !ends(u"aes") && !ends(u"oes")) {
         return Replace(word, 2, pick(u"ES", u"E", u"e"));
     }
-    if (EndsIgnoringCase(word, u"s") && !EndsIgnoringCase(word, u"ss") &&
-        !EndsIgnoringCase(word, u"us") && !EndsIgnoringCase(word, u"is") &&
-        !EndsIgnoringCase(word, u"ics")) {
+    if (!ends(u"ss") && !ends(u"us") && !ends(u"is") && !ends(u"ics")) {
         return Replace(word, 1, u"");
     }
     return {};

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "recognition/WordCharacterTable.h"
 #include "services/CaseMapping.h"
+#include "services/CodePage.h"
 
 namespace zqf {
 namespace {
@@ -17,9 +17,7 @@ constexpr char16_t kFormFeed = 12;
 constexpr char16_t kCarriageReturn = 13;
 constexpr char16_t kNoBreakSpace = 0xA0;
 
-bool InSet(std::u16string_view set, char16_t c) {
-    return set.find(c) != std::u16string_view::npos;
-}
+bool InSet(std::u16string_view set, char16_t c) { return set.find(c) != std::u16string_view::npos; }
 
 // The 0-based index of a 1-based start, with starts below 1 taken as 1.
 size_t StartIndex(int64_t start) { return start < 1 ? 0 : static_cast<size_t>(start - 1); }
@@ -39,7 +37,8 @@ std::u16string CleanLine(std::u16string_view text, bool keepTabs) {
         if (out[i] == kCarriageReturn && i + 1 < out.size() && out[i + 1] == kLineFeed) ++i;
     }
     for (char16_t& c : joined) {
-        if (c == kLineFeed || c == kFormFeed || c == kCarriageReturn || c == kNoBreakSpace) c = u' ';
+        if (c == kLineFeed || c == kFormFeed || c == kCarriageReturn || c == kNoBreakSpace)
+            c = u' ';
         if (c == kTab && !keepTabs) c = u' ';
     }
     return joined;
@@ -64,6 +63,16 @@ std::u16string ReplaceDoubleHyphens(std::u16string_view text) {
 void CleanLineInPlace(std::u16string& text, bool keepTabs, bool blankDoubleHyphens) {
     char16_t* out = text.data();
     const size_t n = text.size();
+    // Most lines hold nothing to clean: a branch-free look over them first (which the compiler
+    // turns into vector code) leaves them as they are.
+    const char16_t hyphen = blankDoubleHyphens ? u'-' : u'\0';
+    unsigned candidates = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const char16_t c = out[i];
+        candidates |= static_cast<unsigned>(c < 14) | static_cast<unsigned>(c == kNoBreakSpace) |
+                      static_cast<unsigned>(c == hyphen);
+    }
+    if (candidates == 0) return;
     size_t w = 0;
     size_t nextPair = 0;  // first index where a "--" may start
     bool afterCarriageReturn = false;
@@ -178,16 +187,25 @@ void TrimControlCharsInPlace(std::u16string& text) {
     text.erase(0, first);
 }
 
+namespace {
+
+bool IsWordChar(char16_t c, std::u16string_view allowedChars) {
+    const unsigned b = c & 0xFFu;
+    const bool letter = (b >= 65 && b <= 90) || (b >= 97 && b <= 122) || (b >= 192 && b <= 214) ||
+                        (b >= 216 && b <= 246) || b >= 248;
+    return letter || InSet(allowedChars, AnsiChr(b));
+}
+
+}  // namespace
+
 bool IsWordCharacter(std::u16string_view c, std::u16string_view allowedChars) {
-    if (c.empty()) return false;
-    return WordCharacterTable(allowedChars)(c[0]);
+    return !c.empty() && IsWordChar(c[0], allowedChars);
 }
 
 int64_t GetWordLength(std::u16string_view text, int64_t start, std::u16string_view allowedChars) {
-    const WordCharacterTable isWord(allowedChars);
     size_t i = StartIndex(start);
     int64_t n = 0;
-    while (n < kMaxWordRun && i < text.size() && isWord(text[i])) {
+    while (n < kMaxWordRun && i < text.size() && IsWordChar(text[i], allowedChars)) {
         ++n;
         ++i;
     }
@@ -202,12 +220,12 @@ std::u16string TrimTrailingChars(std::u16string_view word, std::u16string_view s
 
 bool IsNegatedAuxiliaryStem(std::u16string_view word) {
     // "isn" is the shortest and "shouldn" the longest; all end in n.
-    if (word.size() < 3 || word.size() > 7 || SimpleLower(word.back()) != u'n') return false;
+    if (word.size() < 3 || word.size() > 7 || LowerFast(word.back()) != u'n') return false;
     static constexpr std::array<std::u16string_view, 11> kStems = {
-        u"aren", u"couldn", u"didn", u"doesn", u"hadn", u"hasn",
+        u"aren", u"couldn",  u"didn", u"doesn", u"hadn",  u"hasn",
         u"isn",  u"shouldn", u"wasn", u"weren", u"wouldn"};
     std::array<char16_t, 7> lower{};
-    for (size_t i = 0; i < word.size(); ++i) lower[i] = SimpleLower(word[i]);
+    for (size_t i = 0; i < word.size(); ++i) lower[i] = LowerFast(word[i]);
     const std::u16string_view lowered(lower.data(), word.size());
     return std::find(kStems.begin(), kStems.end(), lowered) != kStems.end();
 }
@@ -235,9 +253,17 @@ bool IsRomanNumeral(std::u16string_view word) {
     if (word.empty()) return false;
     // Most words fail on their first letters, so the letter test comes before the word list.
     for (char16_t c : word) {
-        switch (SimpleUpper(c)) {
-            case u'I': case u'V': case u'X': case u'L': case u'C': case u'D': case u'M': break;
-            default: return false;
+        switch (UpperFast(c)) {
+            case u'I':
+            case u'V':
+            case u'X':
+            case u'L':
+            case u'C':
+            case u'D':
+            case u'M':
+                break;
+            default:
+                return false;
         }
     }
     static constexpr std::array<std::u16string_view, 9> kEnglishWords = {
@@ -245,7 +271,7 @@ bool IsRomanNumeral(std::u16string_view word) {
     for (std::u16string_view english : kEnglishWords) {
         if (english.size() != word.size()) continue;
         bool same = true;
-        for (size_t i = 0; i < word.size() && same; ++i) same = SimpleUpper(word[i]) == english[i];
+        for (size_t i = 0; i < word.size() && same; ++i) same = UpperFast(word[i]) == english[i];
         if (same) return false;
     }
     return true;

@@ -6,7 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "services/CaseMapping.h"
+
 namespace zqf {
+
+// SimpleLower and SimpleUpper with the ASCII range handled inline, for the per-character tests
+// of the scan.
+inline char16_t LowerFast(char16_t c) {
+    if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+    return SimpleLower(c);
+}
+inline char16_t UpperFast(char16_t c) {
+    if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+    return SimpleUpper(c);
+}
 
 // Backspaces removed; CR LF, CR, LF, form feed and no-break space become one space each; tabs
 // too unless keepTabs.
@@ -34,8 +47,11 @@ std::u16string SafeLeft(std::u16string_view text, int64_t n);
 std::u16string TrimControlChars(std::u16string_view text);
 void TrimControlCharsInPlace(std::u16string& text);
 
-// c is one character or empty. Characters are judged by the low byte of their code, so a
-// character above U+00FF counts as the Latin-1 character with the same low byte.
+// c is one character or empty. A word character is a letter (low byte A-Z, a-z or À-ÿ without
+// × and ÷) or one whose low byte gives, through the code page, a character of allowedChars.
+// Only the low byte counts, so a character above U+00FF is classified as the Latin-1 character
+// with the same low byte; we keep that rather than treating such characters as non-letters,
+// because it makes œ, Œ, š and Ÿ letters, as the case tables have them.
 bool IsWordCharacter(std::u16string_view c, std::u16string_view allowedChars);
 // The number (at most kMaxWordRun) of word characters of text from start on.
 int64_t GetWordLength(std::u16string_view text, int64_t start, std::u16string_view allowedChars);

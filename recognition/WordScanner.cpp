@@ -4,6 +4,7 @@
 #include "recognition/WordScanner.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "recognition/CharacterClasses.h"
 #include "recognition/MarkupSkipping.h"
@@ -26,7 +27,7 @@ constexpr std::u16string_view kCdataOpener = u"<![CDATA[";
 bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i) {
-        if (SimpleLower(text[i]) != SimpleLower(prefix[i])) return false;
+        if (LowerFast(text[i]) != LowerFast(prefix[i])) return false;
     }
     return true;
 }
@@ -34,9 +35,9 @@ bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix
 // 0-based index of the first occurrence of marker at or after from, ignoring case; npos if none.
 size_t FindIgnoringCase(std::u16string_view text, size_t from, std::u16string_view marker) {
     if (marker.empty() || marker.size() > text.size()) return std::u16string_view::npos;
-    const char16_t first = SimpleLower(marker[0]);
+    const char16_t first = LowerFast(marker[0]);
     for (size_t i = from; i + marker.size() <= text.size(); ++i) {
-        if (SimpleLower(text[i]) == first && StartsWithIgnoringCase(text.substr(i), marker)) {
+        if (LowerFast(text[i]) == first && StartsWithIgnoringCase(text.substr(i), marker)) {
             return i;
         }
     }
@@ -46,6 +47,59 @@ size_t FindIgnoringCase(std::u16string_view text, size_t from, std::u16string_vi
 // What may follow "&#" in a numeric entity that the scan skips: letters, digits and ";".
 bool IsNumericEntityChar(char16_t c) {
     return IsLetter(c) || (c >= u'0' && c <= u'9') || c == u';';
+}
+
+// The vowels of the 7-bit range are AEIOUYaeiouy; finding one settles the vowel rule without
+// the full test.
+bool HasAsciiVowel(std::u16string_view word) {
+    for (char16_t c : word) {
+        switch (c) {
+            case u'a':
+            case u'e':
+            case u'i':
+            case u'o':
+            case u'u':
+            case u'y':
+            case u'A':
+            case u'E':
+            case u'I':
+            case u'O':
+            case u'U':
+            case u'Y':
+                return true;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+bool IsRomanNumeralLetter(char16_t c) {
+    switch (UpperFast(c)) {
+        case u'I':
+        case u'V':
+        case u'X':
+        case u'L':
+        case u'C':
+        case u'D':
+        case u'M':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The final acceptance test: length, repetition of one character, Roman numerals. Most words
+// are settled by their first two characters, so the full tests run only when those leave the
+// question open; a word without surrounding spaces needs none of the tests' trimming.
+bool IsAcceptedWord(std::u16string_view word, int64_t maxLength) {
+    if (static_cast<int64_t>(word.size()) > maxLength || word.size() <= 2) return false;
+    if (word.front() == u' ' || word.back() == u' ') {
+        return !IsRepetitionOfOneChar(word) && !IsRomanNumeral(word);
+    }
+    if (word[1] == word[0] && IsRepetitionOfOneChar(word)) return false;
+    if (IsRomanNumeralLetter(word[0]) && IsRomanNumeral(word)) return false;
+    return true;
 }
 
 }  // namespace
@@ -71,6 +125,32 @@ void WordScanner::PrepareWordCharacterTables() {
     tablesBuilt_ = true;
 }
 
+void WordScanner::PrepareMarkerFilter() {
+    const int count = std::clamp(intNumCommentMarkers, 0, kMarkerSlots);
+    bool same = count == filterBuiltForCount_;
+    for (int i = 0; i < count && same; ++i) {
+        same =
+            StartCommentMarkers[static_cast<size_t>(i)] == filterBuiltFor_[static_cast<size_t>(i)];
+    }
+    if (same) return;
+    filterBuiltForCount_ = count;
+    std::vector<bool> isFirst(0x10000);  // lower-cased first characters of the markers
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        const auto index = static_cast<size_t>(i);
+        filterBuiltFor_[index] = StartCommentMarkers[index];
+        if (!filterBuiltFor_[index].empty()) {
+            isFirst[LowerFast(filterBuiltFor_[index][0])] = true;
+            any = true;
+        }
+    }
+    markerMayStart_.fill(false);
+    if (!any) return;
+    for (unsigned c = 0; c < 0x10000; ++c) {
+        if (isFirst[LowerFast(static_cast<char16_t>(c))]) markerMayStart_[c & 0xFFu] = true;
+    }
+}
+
 void WordScanner::GetWordsFromLine() {
     CleanLineInPlace(strLine, false, !blnReadingWords);
     if (blnReadingWords) {
@@ -82,12 +162,14 @@ void WordScanner::GetWordsFromLine() {
         }
     }
     PrepareWordCharacterTables();
+    if (blnCommentsPossible) PrepareMarkerFilter();
 
     lngLP = 1;
+    const bool commentsPossible = blnCommentsPossible;
     while (lngLP < static_cast<int64_t>(strLine.size())) {
         YieldIfStarted();
-        if (blnCommentsPossible) {
-            if (intWithinComment == -1) intWithinComment = CommentMarkerAt();
+        if (commentsPossible) {
+            if (intWithinComment == -1) intWithinComment = CommentMarkerAtIfPossible();
             while (intWithinComment >= 0) {
                 SkipCommentText();
                 const auto size = static_cast<int64_t>(strLine.size());
@@ -96,21 +178,32 @@ void WordScanner::GetWordsFromLine() {
                     intWithinComment = -1;
                     return;
                 }
-                intWithinComment = CommentMarkerAt();
+                intWithinComment = CommentMarkerAtIfPossible();
                 YieldIfStarted();
             }
         }
 
-        if (!isStartChar_(strLine[static_cast<size_t>(lngLP - 1)])) {
-            lngLP = FindFirstNotOf(strLine, lngLP + 1, u" ");
-            if (lngLP == 0) return;
+        const char16_t* text = strLine.data();
+        const size_t size = strLine.size();
+        const auto at = static_cast<size_t>(lngLP - 1);
+        if (!isStartChar_(text[at])) {
+            // On to the next character that is not a space, if any.
+            size_t next = at + 1;
+            while (next < size && text[next] == u' ') ++next;
+            if (next >= size) return;
+            lngLP = static_cast<int64_t>(next) + 1;
             continue;
         }
 
-        const std::u16string_view word = TakeNextWord();
+        // The start character is a word character too, so the run has at least one.
+        const size_t limit = std::min(size, at + static_cast<size_t>(kMaxWordRun));
+        size_t end = at + 1;
+        while (end < limit && isWordChar_(text[end])) ++end;
+        lngLP = static_cast<int64_t>(end) + 1;
+        const std::u16string_view word = NormaliseWord({text + at, end - at});
+
         // A word outside the limits is still consumed; the scan goes on after it.
-        if (static_cast<int64_t>(word.size()) <= intMaxPermittedWordLength && word.size() > 2 &&
-            !IsRepetitionOfOneChar(word) && !IsRomanNumeral(word)) {
+        if (IsAcceptedWord(word, intMaxPermittedWordLength)) {
             if (blnReadingWords) {
                 table.AddWordToList(word);
             } else {
@@ -125,22 +218,20 @@ void WordScanner::GetWordsFromLine() {
 
 std::u16string WordScanner::GetNextWord() {
     PrepareWordCharacterTables();
-    return std::u16string(TakeNextWord());
-}
-
-std::u16string_view WordScanner::TakeNextWord() {
     const size_t start = lngLP < 1 ? 0 : static_cast<size_t>(lngLP - 1);
     const size_t limit = std::min(strLine.size(), start + static_cast<size_t>(kMaxWordRun));
     size_t end = start;
     while (end < limit && isWordChar_(strLine[end])) ++end;
     if (end == start) return {};
     lngLP = static_cast<int64_t>(end) + 1;
+    return std::u16string(NormaliseWord({strLine.data() + start, end - start}));
+}
 
-    std::u16string_view word(strLine.data() + start, end - start);
+std::u16string_view WordScanner::NormaliseWord(std::u16string_view word) {
     while (!word.empty() && (word.back() == u'-' || word.back() == u'"')) word.remove_suffix(1);
 
     if (options.chkDropFinalS && intLanguageSelected == 0 && !blnReadingWords) {
-        word = TrimSpaces(word);
+        if (!word.empty() && (word.front() == u' ' || word.back() == u' ')) word = TrimSpaces(word);
         const PluralEdit edit = FindPluralEdit(word, options.chkCaseSignificant);
         if (edit.changed) {
             scratchWord_.assign(word.substr(0, edit.keep));
@@ -149,14 +240,15 @@ std::u16string_view WordScanner::TakeNextWord() {
         }
     }
     if (!options.chkAllowWordsWithApostrophes && !blnReadingWords) {
-        if (word.size() == 1 && (SimpleLower(word[0]) == u's' || SimpleLower(word[0]) == u't')) {
+        if (word.size() == 1 && (LowerFast(word[0]) == u's' || LowerFast(word[0]) == u't')) {
             word = {};
-        } else if (IsNegatedAuxiliaryStem(word)) {
+        } else if (word.size() >= 3 && word.size() <= 7 && LowerFast(word.back()) == u'n' &&
+                   IsNegatedAuxiliaryStem(word)) {
             word = {};
         }
     }
     // Applies while a common-words file is read as well.
-    if (options.chkIgnoreNoVowel && HasNoVowel(word)) word = {};
+    if (options.chkIgnoreNoVowel && !HasAsciiVowel(word) && HasNoVowel(word)) word = {};
     return word;
 }
 
@@ -191,8 +283,8 @@ bool WordScanner::InXmlMode() const { return StartCommentMarkers[0] == u"<?xml";
 int WordScanner::CommentMarkerAt() const {
     const int count = std::clamp(intNumCommentMarkers, 0, kMarkerSlots);
     if (count == 0 || lngLP < 1 || lngLP > static_cast<int64_t>(strLine.size())) return -1;
-    const std::u16string_view rest = std::u16string_view(strLine).substr(
-        static_cast<size_t>(lngLP - 1));
+    const std::u16string_view rest =
+        std::u16string_view(strLine).substr(static_cast<size_t>(lngLP - 1));
     int found = -1;
     for (int i = 0; i < count; ++i) {
         const std::u16string& marker = StartCommentMarkers[static_cast<size_t>(i)];
@@ -210,7 +302,7 @@ int WordScanner::CommentMarkerAt() const {
     if (InXmlMode() && rest.size() >= kCdataOpener.size()) {
         bool cdata = true;
         for (size_t i = 0; i < kCdataOpener.size() && cdata; ++i) {
-            cdata = SimpleUpper(rest[i]) == kCdataOpener[i];
+            cdata = UpperFast(rest[i]) == kCdataOpener[i];
         }
         if (cdata) return 3;
     }

@@ -64,11 +64,19 @@ public:
     YieldThrottle* yield = nullptr;  // not owned; null never yields
 
 private:
-    // The run at lngLP, normalised; a view into strLine or into scratchWord_.
-    std::u16string_view TakeNextWord();
+    // Trailing characters, plurals, apostrophe fragments and the vowel rule; the result views
+    // the given run or scratchWord_.
+    inline std::u16string_view NormaliseWord(std::u16string_view word);
     // Rebuilds the word-character tables when strExtraWordChars has changed since.
     void PrepareWordCharacterTables();
     bool InXmlMode() const;
+    // Which low bytes can begin a start marker in force, in either case; lets the scan pass
+    // over most positions without trying every marker. Rebuilt when the pairs change.
+    void PrepareMarkerFilter();
+    int CommentMarkerAtIfPossible() const {
+        const char16_t c = strLine[static_cast<size_t>(lngLP - 1)];
+        return markerMayStart_[c & 0xFFu] ? CommentMarkerAt() : -1;
+    }
     void YieldIfStarted() {
         if (blnStartUpCompleted && yield != nullptr) yield->Yield();
     }
@@ -78,6 +86,9 @@ private:
     std::u16string tablesBuiltFor_;
     bool tablesBuilt_ = false;
     std::u16string scratchWord_;
+    std::array<bool, 256> markerMayStart_{};
+    std::array<std::u16string, 10> filterBuiltFor_;
+    int filterBuiltForCount_ = -1;
 };
 
 // "-'.:,()+": may continue a word, never start one.

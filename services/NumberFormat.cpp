@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cmath>
 #include <string_view>
 
 #include "services/CodePage.h"
@@ -13,7 +14,8 @@ namespace zqf {
 const NumberSeparators& UserNumberSeparators() {
     static const NumberSeparators separators = [] {
         NumberSeparators result;
-        locale_t locale = ::newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+        locale_t locale =
+            ::newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(0));
         if (locale == static_cast<locale_t>(0)) return result;
         std::string_view thousands = ::nl_langinfo_l(THOUSEP, locale);
         std::string_view decimal = ::nl_langinfo_l(RADIXCHAR, locale);
@@ -60,6 +62,17 @@ std::u16string FormatGroupedHundredths(int64_t hundredths, const NumberSeparator
     out.push_back(static_cast<char16_t>(u'0' + magnitude % 100 / 10));
     out.push_back(static_cast<char16_t>(u'0' + magnitude % 10));
     return out;
+}
+
+std::u16string FormatByteCount(double value, bool capitalised) {
+    return FormatByteCount(value, capitalised, UserNumberSeparators());
+}
+
+std::u16string FormatByteCount(double value, bool capitalised, const NumberSeparators& separators) {
+    std::u16string unit = capitalised ? u"Bytes" : u"bytes";
+    if (value < 0) return {};
+    if (value == 0) return u"0 " + unit;
+    return FormatGroupedInteger(std::llround(value), separators) + u" " + unit;
 }
 
 }  // namespace zqf

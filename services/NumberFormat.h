@@ -22,4 +22,9 @@ std::u16string FormatGroupedInteger(int64_t value);
 // A fixed-point number given in hundredths (123456 -> "1,234.56"), grouped, two decimals.
 std::u16string FormatGroupedHundredths(int64_t hundredths, const NumberSeparators& separators);
 
+// A count of bytes (or characters) with its unit, rounded to a whole number and grouped: "" for a
+// negative value, "0 bytes", "12,345 bytes"; "Bytes" when capitalised.
+std::u16string FormatByteCount(double value, bool capitalised);
+std::u16string FormatByteCount(double value, bool capitalised, const NumberSeparators& separators);
+
 }  // namespace zqf

@@ -2,6 +2,7 @@
 #include "services/ReadFirstLines.h"
 
 #include "input/LineReader.h"
+#include "input/Utf8Repair.h"
 #include "services/CodePage.h"
 
 namespace zqf {
@@ -22,8 +23,10 @@ std::u16string ReadFirstLines(const std::string& path, std::u16string& errorText
         if (skipEmpty && bytes.empty()) continue;
         ++linesRead;
         std::u16string line = DecodeAnsi(bytes);
-        (void)repair;
-        (void)fix;
+        if (repair) {
+            line = RepairUtf8(line);
+            if (fix) line = FixUtf8Punctuation(line);
+        }
         if (linesRead > 1) result += joinWithSpace ? u" " : joinWithSlash ? u" / " : u"\r\n";
         result += line;
         if (maximum > 0 && linesRead >= maximum) break;

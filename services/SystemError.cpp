@@ -64,6 +64,8 @@ std::u16string ErrorDescription(int number) {
             return {};
         case kErrOutOfMemory:
             return u"Out of memory";
+        case kErrTypeMismatch:
+            return u"Type mismatch";
         case kErrBadFileName:
             return u"Bad file name or number";
         case kErrFileNotFound:
@@ -74,6 +76,8 @@ std::u16string ErrorDescription(int number) {
             return u"File already exists";
         case kErrDiskFull:
             return u"Disk full";
+        case kErrInputPastEndOfFile:
+            return u"Input past end of file";
         case kErrTooManyFiles:
             return u"Too many files";
         case kErrDeviceUnavailable:
@@ -86,6 +90,8 @@ std::u16string ErrorDescription(int number) {
             return u"Path not found";
         case kErrInvalidFileFormat:
             return u"Invalid file format";
+        case kErrInvalidPropertyValue:
+            return u"Invalid property value";
         default:
             return u"Application-defined or object-defined error";
     }

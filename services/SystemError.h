@@ -26,16 +26,19 @@ SystemError MakeSystemError(int number);
 
 // Numbers the program raises itself, with the descriptions above.
 inline constexpr int kErrOutOfMemory = 7;
+inline constexpr int kErrTypeMismatch = 13;
 inline constexpr int kErrBadFileName = 52;
 inline constexpr int kErrFileNotFound = 53;
 inline constexpr int kErrDeviceIo = 57;
 inline constexpr int kErrFileExists = 58;
 inline constexpr int kErrDiskFull = 61;
+inline constexpr int kErrInputPastEndOfFile = 62;
 inline constexpr int kErrTooManyFiles = 67;
 inline constexpr int kErrDeviceUnavailable = 68;
 inline constexpr int kErrPermissionDenied = 70;
 inline constexpr int kErrPathFileAccess = 75;
 inline constexpr int kErrPathNotFound = 76;
 inline constexpr int kErrInvalidFileFormat = 321;
+inline constexpr int kErrInvalidPropertyValue = 380;
 
 }  // namespace zqf

@@ -1,9 +1,8 @@
 // The word table's hash index: linear probing at a load of at most one half, doubling as it
-// fills; a word's hash is recomputed from its entry when the index grows.
+// fills; a word's hash is recomputed from its slot (or its entry) when the index grows.
 #include "word_table/WordIndex.h"
 
 #include <bit>
-#include <cstring>
 
 namespace zqf {
 namespace {
@@ -38,35 +37,47 @@ uint64_t WordIndex::Hash(std::u16string_view word) {
 }
 
 void WordIndex::Clear() {
-    slots_.assign(kStartingSlots, 0);
-    slots_.shrink_to_fit();
+    std::vector<Slot>(kStartingSlots).swap(slots_);
     mask_ = kStartingSlots - 1;
     used_ = 0;
 }
 
-void WordIndex::Insert(uint64_t hash, uint32_t index, const std::vector<WordEntry>& entries) {
-    if (2 * (used_ + 1) > slots_.size()) Grow(entries, index - 1);
-    Place(hash, index);
+void WordIndex::Insert(std::u16string_view word, uint64_t hash, uint32_t index,
+                       const std::vector<WordEntry>& entries) {
+    if (2 * (used_ + 1) > slots_.size()) Grow(entries);
+    Slot slot;
+    slot.index = index;
+    slot.length = StoredLength(word.size());
+    slot.tag = static_cast<uint16_t>(hash >> 48);
+    if (word.size() <= kInlineLength) {
+        std::memcpy(slot.text, word.data(), word.size() * sizeof(char16_t));
+    }
+    Place(slot, hash);
     ++used_;
 }
 
-void WordIndex::Place(uint64_t hash, uint32_t index) {
-    size_t slot = hash & mask_;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask_;
-    slots_[slot] = ((hash >> 32) << 32) | index;
+void WordIndex::Place(const Slot& slot, uint64_t hash) {
+    size_t position = hash & mask_;
+    while (slots_[position].index != 0) position = (position + 1) & mask_;
+    slots_[position] = slot;
 }
 
-void WordIndex::Grow(const std::vector<WordEntry>& entries, uint32_t count) {
-    slots_.assign(2 * slots_.size(), 0);
+void WordIndex::Grow(const std::vector<WordEntry>& entries) {
+    std::vector<Slot> old(2 * slots_.size());
+    old.swap(slots_);
     mask_ = slots_.size() - 1;
-    for (uint32_t i = 1; i <= count; ++i) Place(Hash(entries[i].strWord), i);
+    for (const Slot& slot : old) {
+        if (slot.index == 0) continue;
+        const std::u16string_view word =
+            slot.length <= kInlineLength ? std::u16string_view(slot.text, slot.length)
+                                         : std::u16string_view(entries[slot.index].strWord);
+        Place(slot, Hash(word));
+    }
 }
 
 void WordIndex::Renumber(const std::vector<uint32_t>& newIndexOf) {
-    for (uint64_t& value : slots_) {
-        if (value != 0) {
-            value = (value & 0xFFFFFFFF00000000ull) | newIndexOf[static_cast<uint32_t>(value)];
-        }
+    for (Slot& slot : slots_) {
+        if (slot.index != 0) slot.index = newIndexOf[slot.index];
     }
 }
 

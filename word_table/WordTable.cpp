@@ -248,7 +248,7 @@ void WordTable::StoreNewWord(std::u16string_view word, uint64_t hash) {
     entry.lngFrequency = 1;
     const auto newIndex = static_cast<uint32_t>(t.Count());
     t.discovery.push_back(newIndex);
-    t.index.Insert(hash, newIndex, t.entries);
+    t.index.Insert(word, hash, newIndex, t.entries);
     lngNumWords = newIndex;
 }
 

@@ -1,8 +1,7 @@
 // Repair of UTF-8 lines that were read byte for byte through the ANSI code page.
-#include "input/Utf8Repair.h"
-
 #include <gtest/gtest.h>
 
+#include "input/Utf8Repair.h"
 #include "services/CodePage.h"
 #include "support/TextLiterals.h"
 
@@ -17,6 +16,8 @@ struct RepairCase {
     std::u16string input;
     std::u16string expected;
 };
+
+void PrintTo(const RepairCase& row, std::ostream* out) { *out << row.name; }
 
 std::string RowName(const ::testing::TestParamInfo<RepairCase>& row) { return row.param.name; }
 
@@ -45,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{"CWithCaronBecomesC", Bytes("Ce\xC4\x8Dka"), u"Cecka"},
         RepairCase{"CWithCaronTwice", Bytes("\xC4\x8D\xC4\x8D"), u"cc"},
         RepairCase{"C3AfterC2Repair", Bytes("\xC2\xA0\xC3\xA4"), U("\u00A0ä")},
-        RepairCase{"C3AfterRepairedLetterNotRevisited", Bytes("\xC3\x83\xC2\xA4"),
-                   U("Ã¤")},
+        RepairCase{"C3AfterRepairedLetterNotRevisited", Bytes("\xC3\x83\xC2\xA4"), U("Ã¤")},
         // Regression: the pair directly after a removed control character was left as "Â".
         RepairCase{"SequenceRightAfterRemovedControl", Bytes("\xC2\x85\xC2\xA0"), U("\u00A0")}),
     RowName);
@@ -64,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{"NoSequenceUnchanged", Bytes("it\x92s"), Bytes("it\x92s")},
         RepairCase{"RightQuoteIsApostrophe", Bytes("it\xE2\x80\x99s"), u"it's"},
         RepairCase{"DoubleQuotes", Bytes("\xE2\x80\x9Chi\xE2\x80\x9D"), u"\"hi\""},
-        RepairCase{"EmDash", Bytes("a\xE2\x80\x94" "b"), u"a -- b"},
+        RepairCase{"EmDash",
+                   Bytes("a\xE2\x80\x94"
+                         "b"),
+                   u"a -- b"},
         RepairCase{"Ellipsis", Bytes("so\xE2\x80\xA6"), u"so..."},
         RepairCase{"EnDashAndHyphens", Bytes("\xE2\x80\x90\xE2\x80\x91\xE2\x80\x92\xE2\x80\x93"),
                    u"----"},
@@ -75,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{"LowDoubleQuotes", Bytes("\xE2\x80\x9E\xE2\x80\x9F"), u"\"\""},
         RepairCase{"Bullet", Bytes("\xE2\x80\xA2"), u" . "},
         RepairCase{"AngleQuotes", Bytes("\xE2\x80\xB9x\xE2\x80\xBA"), u"<x>"},
-        RepairCase{"PerMilleFirstLosesOnlyItself",
-                   Bytes("5\xE2\x80\xB0 it\xE2\x80\x99s"), Bytes("5 it\xE2\x80\x99s")},
+        RepairCase{"PerMilleFirstLosesOnlyItself", Bytes("5\xE2\x80\xB0 it\xE2\x80\x99s"),
+                   Bytes("5 it\xE2\x80\x99s")},
         RepairCase{"UnknownLaterSequenceKept", Bytes("it\xE2\x80\x99s 5\xE2\x80\xB0"),
                    Bytes("it's 5\xE2\x80\xB0")},
         RepairCase{"LeadAtEndRemoved", Bytes("ab\xE2\x80"), u"ab"}),

@@ -1,8 +1,7 @@
 // Letter sets and folding.
-#include "recognition/CharacterClasses.h"
-
 #include <gtest/gtest.h>
 
+#include "recognition/CharacterClasses.h"
 #include "services/CaseMapping.h"
 #include "support/TextLiterals.h"
 
@@ -27,20 +26,20 @@ TEST_P(Folding, Gives) { EXPECT_EQ(GetParam().fold(GetParam().input), GetParam()
 
 INSTANTIATE_TEST_SUITE_P(
     CharacterClasses, Folding,
-    ::testing::Values(
-        FoldCase{"LowerAccentedCapitals", LowerCaseWithAccents, u"ÀÉÎÕÜ", u"àéîõü"},
-        FoldCase{"LowerAeByStandardMapping", LowerCaseWithAccents, u"ÆSOP", u"æsop"},
-        FoldCase{"LowerTableCapitals", LowerCaseWithAccents, u"ŠŸÐÝŒÞ", u"šÿðýœþ"},
-        FoldCase{"LowerBeyondLatin1", LowerCaseWithAccents, u"ΣΑΒ ДОМ", u"σαβ дом"},
-        FoldCase{"SortKeyEszett", MakeSortKey, u"Straße", u"strasse"},
-        FoldCase{"SortKeyCapitalOe", MakeSortKey, u"Œuvre", u"oeuvre"},
-        FoldCase{"SortKeySmallOeKept", MakeSortKey, u"œuvre", u"œuvre"},
-        FoldCase{"SortKeyCapitalEth", MakeSortKey, u"Ðór", u"dor"},
-        FoldCase{"SortKeySmallEthKept", MakeSortKey, u"ðór", u"ðor"},
-        FoldCase{"SortKeyUmlautExpandsFirst", MakeSortKey, u"Müller", u"mueller"},
-        FoldCase{"SortKeyEclair", MakeSortKey, u"Éclair", u"eclair"},
-        FoldCase{"StripKeepsUnlisted", StripAccents, u"ðÆæŒœÞþßÿý", u"ðÆæŒœÞþßyy"},
-        FoldCase{"ExpandAll", ExpandLigatures, u"ŒÄÆÖÜäæöüßœ", u"OeAeAeOeUeaeaeoeuessœ"}),
+    ::testing::Values(FoldCase{"LowerAccentedCapitals", LowerCaseWithAccents, u"ÀÉÎÕÜ", u"àéîõü"},
+                      FoldCase{"LowerAeByStandardMapping", LowerCaseWithAccents, u"ÆSOP", u"æsop"},
+                      FoldCase{"LowerTableCapitals", LowerCaseWithAccents, u"ŠŸÐÝŒÞ", u"šÿðýœþ"},
+                      FoldCase{"LowerBeyondLatin1", LowerCaseWithAccents, u"ΣΑΒ ДОМ", u"σαβ дом"},
+                      FoldCase{"SortKeyEszett", MakeSortKey, u"Straße", u"strasse"},
+                      FoldCase{"SortKeyCapitalOe", MakeSortKey, u"Œuvre", u"oeuvre"},
+                      FoldCase{"SortKeySmallOeKept", MakeSortKey, u"œuvre", u"œuvre"},
+                      FoldCase{"SortKeyCapitalEth", MakeSortKey, u"Ðór", u"dor"},
+                      FoldCase{"SortKeySmallEthKept", MakeSortKey, u"ðór", u"ðor"},
+                      FoldCase{"SortKeyUmlautExpandsFirst", MakeSortKey, u"Müller", u"mueller"},
+                      FoldCase{"SortKeyEclair", MakeSortKey, u"Éclair", u"eclair"},
+                      FoldCase{"StripKeepsUnlisted", StripAccents, u"ðÆæŒœÞþßÿý", u"ðÆæŒœÞþßyy"},
+                      FoldCase{"ExpandAll", ExpandLigatures, u"ŒÄÆÖÜäæöüßœ",
+                               u"OeAeAeOeUeaeaeoeuessœ"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CharacterClasses, Predicates) {

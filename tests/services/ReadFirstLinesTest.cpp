@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "input/Utf8Repair.h"
+#include "services/CodePage.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 
@@ -41,6 +43,23 @@ TEST(ReadFirstLines, ReadsBytesAsAnsi) {
     TempFolder folder;
     std::string path = folder.Write("a.txt", "caf\xE9 \x80");
     EXPECT_EQ(ReadLines(path, true, 10).text, U("café €"));
+}
+
+TEST(ReadFirstLines, RepairsUtf8AndPunctuationWhenAsked) {
+    TempFolder folder;
+    std::string path = folder.Write("a.txt", "caf\xC3\xA9 it\xE2\x80\x99s\r\n");
+    std::u16string errorText;
+    int32_t errorNumber = 0;
+    int32_t linesRead = 0;
+    EXPECT_EQ(ReadFirstLines(path, errorText, errorNumber, linesRead, true, 0, true, false, false,
+                             false),
+              RepairUtf8(DecodeAnsi("caf\xC3\xA9 it\xE2\x80\x99s")));
+    EXPECT_EQ(ReadFirstLines(path, errorText, errorNumber, linesRead, true, 0, true, true, false,
+                             false),
+              U("café it's"));
+    EXPECT_EQ(ReadFirstLines(path, errorText, errorNumber, linesRead, true, 0, false, true, false,
+                             false),
+              DecodeAnsi("caf\xC3\xA9 it\xE2\x80\x99s")) << "fix only together with repair";
 }
 
 TEST(ReadFirstLines, MissingFileGivesFileNotFound) {

@@ -1,0 +1,70 @@
+// The file-scan reading loop over a large CR LF text: line reading, decoding, folding and the
+// tokenizer into the word table. ZQF_SCAN_FILE names the file; by default ten copies of the
+// shared bench text with CR LF line ends are made once under the build folder.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "input/CountWordsInFile.h"
+#include "services/FileSystem.h"
+
+namespace zqf {
+namespace {
+
+std::string ScanFile() {
+    if (const char* chosen = std::getenv("ZQF_SCAN_FILE"); chosen != nullptr && *chosen != '\0') {
+        return chosen;
+    }
+    const std::string made = std::string(ZQF_BINARY_DIR) + "/bench/scan-crlf.txt";
+    if (FileExists(made)) return made;
+    std::string text;
+    if (std::FILE* in = std::fopen(ZQF_SHARED_BENCH_DIR "/kjvbible.txt", "rb"); in != nullptr) {
+        char block[65536];
+        size_t n;
+        while ((n = std::fread(block, 1, sizeof block, in)) > 0) text.append(block, n);
+        std::fclose(in);
+    }
+    std::string crlf;
+    crlf.reserve(text.size() + text.size() / 20);
+    for (char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    if (text.empty()) return {};
+    std::ofstream out(made, std::ios::binary);
+    for (int i = 0; i < 10; ++i) out << crlf;
+    return made;
+}
+
+void BM_CountWordsInFile(benchmark::State& state) {
+    const std::string path = ScanFile();
+    if (!FileExists(path)) {
+        state.SkipWithError("no text to scan: set ZQF_SCAN_FILE");
+        return;
+    }
+    const int64_t bytes = FileLength(path);
+    WordTable table;
+    table.options.chkSuppressWords = true;
+    WordScanner scanner(table);
+    scanner.SetExtraWordChars();
+    ScriptedMessageBoxService boxes;
+    FileScanSettings settings;
+    settings.path = path;
+    settings.extension = u"txt";
+    settings.totalBytes = bytes;
+    for (auto _ : state) {
+        table.Reset();
+        FileScanResult result = CountWordsInFile(settings, scanner, table, boxes);
+        benchmark::DoNotOptimize(result.bytesCounted);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["distinct words"] = static_cast<double>(table.lngNumWords);
+}
+BENCHMARK(BM_CountWordsInFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zqf

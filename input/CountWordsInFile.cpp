@@ -1,0 +1,149 @@
+// The file-scan reading loop.
+#include "input/CountWordsInFile.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "input/SkipHtmlHead.h"
+#include "input/Utf8Repair.h"
+#include "recognition/CharacterClasses.h"
+#include "recognition/TextOperations.h"
+#include "services/CodePage.h"
+#include "services/ProgramText.h"
+#include "services/ProgressBar.h"
+
+namespace zqf {
+namespace {
+
+using ByteTable = std::array<char16_t, 256>;
+
+const ByteTable& AnsiTable() {
+    static const ByteTable table = [] {
+        ByteTable t{};
+        for (unsigned b = 0; b < 256; ++b) t[b] = AnsiChr(b);
+        return t;
+    }();
+    return table;
+}
+
+// Decoding and LowerCaseWithAccents in one table look-up, for lines that need no UTF-8 repair
+// between the two. Null when the folding is not one character for one.
+const ByteTable* FoldedAnsiTable() {
+    static const std::optional<ByteTable> table = []() -> std::optional<ByteTable> {
+        const ByteTable& ansi = AnsiTable();
+        std::u16string folded = LowerCaseWithAccents(std::u16string_view(ansi.data(), ansi.size()));
+        if (folded.size() != ansi.size()) return std::nullopt;
+        ByteTable t{};
+        std::copy(folded.begin(), folded.end(), t.begin());
+        return t;
+    }();
+    return table ? &*table : nullptr;
+}
+
+// TrimControlChars on the bytes before decoding: every byte's character has that byte as its
+// ANSI code, so trimming bytes of 32 or less is the same and saves decoding what is dropped.
+std::string_view TrimControlBytes(std::string_view bytes) {
+    size_t first = 0;
+    size_t last = bytes.size();
+    while (first < last && static_cast<unsigned char>(bytes[first]) <= 32) ++first;
+    while (last > first && static_cast<unsigned char>(bytes[last - 1]) <= 32) --last;
+    return bytes.substr(first, last - first);
+}
+
+// Decodes into the reused line buffer, so that a scan allocates only when a line is longer
+// than any before it.
+void DecodeInto(std::u16string& line, std::string_view bytes, const ByteTable& table) {
+    line.resize(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) line[i] = table[static_cast<unsigned char>(bytes[i])];
+}
+
+// " 2345 different words have been found." and the question.
+std::u16string StopQuestion(int64_t distinctWords) {
+    std::u16string text = u" ";
+    for (char digit : std::to_string(distinctWords)) text.push_back(static_cast<char16_t>(digit));
+    text += u" different words have been found.\r\nDo you really wish to stop?";
+    return text;
+}
+
+}  // namespace
+
+FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& scanner,
+                                const WordTable& table, MessageBoxService& messages,
+                                FileScanHooks* hooks) {
+    FileScanResult result;
+    result.blnUtf8 = settings.blnUtf8;
+    scanner.SetMarkupMode(settings.extension);
+    scanner.intWithinComment = -1;
+
+    LineReader reader(settings.lineEnds);
+    result.error = reader.Open(settings.path);
+    if (result.error) return result;
+
+    const bool htmlExtension = settings.extension.find(u"htm") != std::u16string::npos;
+    const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
+    const bool drawProgress = settings.showProgress && hooks != nullptr && settings.totalBytes > 0;
+    // Without UTF-8 repair the folding can be done while decoding.
+    const ByteTable* foldedTable = FoldedAnsiTable();
+    const bool foldWhileDecoding = !scanner.options.chkCaseSignificant && foldedTable != nullptr &&
+                                   !(result.blnUtf8 && !settings.blnDocxText);
+    bool headHandled = false;
+    int64_t lastPosition = -1;
+    std::u16string& line = scanner.strLine;
+    std::string_view bytes;
+
+    while (!reader.AtEnd()) {
+        if (scanner.yield != nullptr) scanner.yield->Yield();
+        if (!reader.ReadLine(bytes)) break;
+        result.bytesCounted += static_cast<int64_t>(bytes.size()) + lineEndBytes;
+
+        bool decoded = false;
+        if (htmlExtension && !headHandled &&
+            FindAsciiNoCase(bytes, "<!DOCTYPE") != std::string_view::npos &&
+            FindAsciiNoCase(bytes, "HTML") != std::string_view::npos) {
+            line = SkipHtmlHead(DecodeAnsi(bytes), reader, result.blnUtf8);
+            headHandled = true;
+            TrimControlCharsInPlace(line);
+            decoded = true;
+        }
+
+        if (drawProgress) {
+            int64_t position = ProgressPosition(result.bytesCounted, settings.totalBytes);
+            if (position != lastPosition) {
+                lastPosition = position;
+                hooks->DrawProgress(position);
+            }
+        }
+
+        // The head may have switched UTF-8 on, so the choice is made for each line.
+        const bool repair = result.blnUtf8 && !settings.blnDocxText;
+        bool folded = false;
+        if (!decoded) {
+            folded = foldWhileDecoding && !repair;
+            DecodeInto(line, TrimControlBytes(bytes), folded ? *foldedTable : AnsiTable());
+        }
+        if (line.empty()) continue;
+        if (repair) line = FixUtf8Punctuation(RepairUtf8(line));
+        if (!scanner.options.chkCaseSignificant && !folded) LowerCaseWithAccentsInPlace(line);
+        line.push_back(u' ');
+        scanner.GetWordsFromLine();
+
+        if (scanner.blnStop) {
+            if (table.lngNumWords < kStopQuestionWords) {
+                result.stopped = true;
+                break;
+            }
+            MsgAnswer answer = messages.Show(StopQuestion(table.lngNumWords), MsgIcon::None,
+                                             MsgButtons::YesNo, GetProgramText(74));
+            if (answer == MsgAnswer::Yes) {
+                result.stopped = true;
+                break;
+            }
+            scanner.blnStop = false;
+        }
+    }
+    if (!result.error) result.error = reader.Error();
+    return result;
+}
+
+}  // namespace zqf

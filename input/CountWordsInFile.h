@@ -1,0 +1,53 @@
+// The reading loop of a file count: each line of the input (or of the text made from a
+// document) is trimmed, decoded from UTF-8 when asked, lower-cased unless case is significant
+// and handed to the tokenizer, with the progress position and the stop check between lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "input/LineReader.h"
+#include "recognition/WordScanner.h"
+#include "services/MessageBoxService.h"
+#include "services/SystemError.h"
+#include "word_table/WordTable.h"
+
+namespace zqf {
+
+struct FileScanSettings {
+    std::string path;            // the file to read: the input, or the text made from a document
+    std::u16string extension;    // the input file's extension, lower-cased (chooses the markup)
+    bool blnUtf8 = false;        // decode each line from UTF-8
+    bool blnDocxText = false;    // the file is the text made from a document: never decoded
+    int intLineEndingKind = 1;   // bytes counted per line end: 1 for kinds above 1, else 2
+    int64_t totalBytes = 0;      // what progress is measured against
+    bool showProgress = false;   // the input file is longer than 10240 bytes
+    LineEndMode lineEnds = LineEndMode::CarriageReturn;
+};
+
+// Stop question threshold: with fewer distinct words a stop request ends the scan at once.
+inline constexpr int64_t kStopQuestionWords = 2000;
+
+class FileScanHooks {
+public:
+    virtual ~FileScanHooks() = default;
+    // The progress bar at a new position (UpdateProgressBar's drawing), repainted. Called when
+    // the position changes, the first time whatever it is.
+    virtual void DrawProgress(int64_t /*position*/) {}
+};
+
+struct FileScanResult {
+    SystemError error;          // reading failed; the words found up to then stay counted
+    bool stopped = false;       // the user stopped the scan (blnStop is still set)
+    bool blnUtf8 = false;       // the UTF-8 flag at the end: an HTML head may switch it on
+    int64_t bytesCounted = 0;
+};
+
+// Sets the markup mode by the extension, leaves any comment and reads the file to its end or
+// to a stop request. The words go through scanner into table (whose lngNumWords the stop
+// check reads); the event loop is served once per line through scanner.yield.
+FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& scanner,
+                                const WordTable& table, MessageBoxService& messages,
+                                FileScanHooks* hooks = nullptr);
+
+}  // namespace zqf

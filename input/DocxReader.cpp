@@ -1,0 +1,486 @@
+// The docx reader over libzip.
+#include "input/DocxReader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "input/Utf8Repair.h"
+#include "services/CodePage.h"
+#include "services/FileSystem.h"
+#include "services/ProgramText.h"
+#include "services/ProgressBar.h"
+
+namespace zqf {
+namespace {
+
+constexpr const char* kDocumentEntry = "word/document.xml";
+
+// Finds the next occurrence of one of the needles at or after a position that only grows, so
+// that each is searched for once per occurrence and a walk over the whole part stays linear.
+class ForwardFinder {
+public:
+    ForwardFinder(std::u16string_view haystack, std::u16string_view needle)
+        : haystack_(haystack), needle_(needle) {}
+
+    size_t Find(size_t from) {
+        if (!valid_ || (found_ != std::u16string_view::npos && found_ < from)) {
+            found_ = haystack_.find(needle_, from);
+            valid_ = true;
+        }
+        return found_;
+    }
+
+private:
+    std::u16string_view haystack_;
+    std::u16string_view needle_;
+    size_t found_ = std::u16string_view::npos;
+    bool valid_ = false;
+};
+
+// An element that may be written empty ("<w:br/>") or with attributes ("<w:br w:type=...>").
+class ElementFinder {
+public:
+    ElementFinder(std::u16string_view haystack, std::u16string_view closedForm,
+                  std::u16string_view openForm)
+        : closed_(haystack, closedForm), open_(haystack, openForm) {}
+    size_t Find(size_t from) { return std::min(closed_.Find(from), open_.Find(from)); }
+
+private:
+    ForwardFinder closed_;
+    ForwardFinder open_;
+};
+
+void ReplaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to) {
+    size_t at = text.find(from);
+    if (at == std::u16string::npos) return;
+    std::u16string out;
+    out.reserve(text.size());
+    size_t done = 0;
+    while (at != std::u16string::npos) {
+        out.append(text, done, at - done);
+        out.append(to);
+        done = at + from.size();
+        at = text.find(from, done);
+    }
+    out.append(text, done, std::u16string::npos);
+    text = std::move(out);
+}
+
+std::u16string ZipErrorText(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::u16string text = Utf8ToUtf16(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+// The archive and its entry close themselves.
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct EntryCloser {
+    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+};
+
+class OutputFile {
+public:
+    explicit OutputFile(const std::string& path, bool exclusive)
+        : fd_(::open(path.c_str(),
+                     O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (exclusive ? O_EXCL | O_NOFOLLOW : 0),
+                     0600)) {
+        if (fd_ < 0) error_ = errno;
+    }
+    ~OutputFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    int Error() const { return error_; }
+    bool Write(const char* data, size_t size) {
+        while (size > 0) {
+            ssize_t n = ::write(fd_, data, size);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error_ = errno;
+                return false;
+            }
+            data += n;
+            size -= static_cast<size_t>(n);
+        }
+        return true;
+    }
+    bool Close() {
+        int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) {
+            error_ = errno;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    int fd_;
+    int error_ = 0;
+};
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, SystemError& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = SystemErrorFromErrno(errno, path);
+        return false;
+    }
+    bytes.clear();
+    struct stat info{};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    std::array<char, 65536> block{};
+    for (;;) {
+        ssize_t n = ::read(fd, block.data(), block.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = SystemErrorFromErrno(errno, path);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        bytes.append(block.data(), static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
+
+int ZipSignatureTest(const std::string& path) {
+    if (!FileExists(path)) return -1;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -2;
+    std::array<unsigned char, 16> head{};
+    size_t got = 0;
+    while (got < head.size()) {
+        ssize_t n = ::read(fd, head.data() + got, head.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (got < head.size()) return -2;
+    return head[0] == 0x50 && head[1] == 0x4B && head[2] == 0x03 && head[3] == 0x04 ? 1 : 0;
+}
+
+bool IsDocxFile(const std::string& path) {
+    return LowerCaseExtensionOf(path) == "docx" && ZipSignatureTest(path) == 1;
+}
+
+std::u16string WriteLinesToFile(const std::string& path, const std::vector<std::u16string>& list,
+                                int64_t first, int64_t last, bool noLineBreaks,
+                                bool breakAfterSentences) {
+    OutputFile file(path, false);
+    if (!file.IsOpen()) return SystemErrorFromErrno(file.Error(), path).description;
+    std::string buffer;
+    buffer.reserve(1 << 16);
+    auto flush = [&] {
+        bool ok = file.Write(buffer.data(), buffer.size());
+        buffer.clear();
+        return ok;
+    };
+    for (int64_t i = first; i <= last; ++i) {
+        if (i < 0 || static_cast<size_t>(i) >= list.size()) break;
+        const std::u16string& entry = list[static_cast<size_t>(i)];
+        AppendAnsi(buffer, entry);
+        bool lineBreak;
+        if (breakAfterSentences) {
+            size_t lastChar = entry.find_last_not_of(u' ');
+            lineBreak = lastChar != std::u16string::npos && entry[lastChar] == u'.';
+        } else {
+            lineBreak = !noLineBreaks;
+        }
+        if (lineBreak) buffer += "\r\n";
+        if (buffer.size() >= (1 << 16) && !flush()) break;
+    }
+    if (!flush() || !file.Close()) return SystemErrorFromErrno(file.Error(), path).description;
+    return {};
+}
+
+DocxReader::DocxReader(MessageBoxService& messageBoxes, bool& stopFlag, DocxReaderHooks* readerHooks,
+                       YieldThrottle* yieldThrottle)
+    : messages(messageBoxes), blnStop(stopFlag), hooks(readerHooks), yield(yieldThrottle) {}
+
+ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
+                                             const std::string& destination) {
+    lastError = {};
+    int openError = 0;
+    std::unique_ptr<zip_t, ArchiveCloser> archive(
+        zip_open(archivePath.c_str(), ZIP_RDONLY, &openError));
+    if (!archive) {
+        if (openError == ZIP_ER_NOENT) {
+            lastError = MakeSystemError(kErrFileNotFound);
+        } else if (openError == ZIP_ER_OPEN || openError == ZIP_ER_READ) {
+            lastError = SystemErrorFromErrno(errno, archivePath);
+            if (!lastError) lastError = MakeSystemError(kErrPathFileAccess);
+        } else {
+            lastError = {kErrInvalidFileFormat,
+                         ErrorDescription(kErrInvalidFileFormat) + u" (" + ZipErrorText(openError) +
+                             u")"};
+        }
+        return ExtractResult::Failed;
+    }
+    zip_int64_t index = zip_name_locate(archive.get(), kDocumentEntry, 0);
+    if (index < 0) {
+        lastError = MakeSystemError(kErrFileNotFound);
+        return ExtractResult::Failed;
+    }
+    std::unique_ptr<zip_file_t, EntryCloser> entry(
+        zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0));
+    if (!entry) {
+        lastError = {kErrInvalidFileFormat,
+                     ErrorDescription(kErrInvalidFileFormat) + u" (" +
+                         Utf8ToUtf16(zip_strerror(archive.get())) + u")"};
+        return ExtractResult::Failed;
+    }
+    std::string folder = destination;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    folder += "word";
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        lastError = SystemErrorFromErrno(errno, folder);
+        return ExtractResult::Failed;
+    }
+    std::string target = folder + "/document.xml";
+    OutputFile out(target, true);
+    if (!out.IsOpen()) {
+        lastError = SystemErrorFromErrno(out.Error(), target);
+        return ExtractResult::Failed;
+    }
+    // Nothing past the largest part that can be scanned is needed to refuse the document, so a
+    // part that inflates without end never fills the disk.
+    const int64_t enough = lngMaxDocumentSize + 1;
+    int64_t written = 0;
+    std::array<char, 65536> block{};
+    ExtractResult result = ExtractResult::Extracted;
+    while (written < enough) {
+        zip_int64_t n = zip_fread(entry.get(), block.data(), block.size());
+        if (n == 0) break;
+        if (n < 0) {
+            int code = zip_error_code_zip(zip_file_get_error(entry.get()));
+            if (code == ZIP_ER_CRC || code == ZIP_ER_COMPRESSED_DATA) {
+                result = ExtractResult::ChecksumFailed;
+                break;
+            }
+            lastError = {kErrInvalidFileFormat,
+                         ErrorDescription(kErrInvalidFileFormat) + u" (" + ZipErrorText(code) +
+                             u")"};
+            return ExtractResult::Failed;
+        }
+        if (!out.Write(block.data(), static_cast<size_t>(n))) {
+            lastError = SystemErrorFromErrno(out.Error(), target);
+            return ExtractResult::Failed;
+        }
+        written += n;
+    }
+    if (!out.Close()) {
+        lastError = SystemErrorFromErrno(out.Error(), target);
+        return ExtractResult::Failed;
+    }
+    return result;
+}
+
+int64_t DocxReader::PrepareDocx(const std::string& path, const std::string& prefix,
+                                bool askOnChecksum, bool askWhenBig, const std::string& extension) {
+    strDocxTempFolder = CreateTempFolder(prefix, true);
+    if (strDocxTempFolder.empty()) return kDocxNoTempFolder;
+    if (extension == "docx") blnDocxInput = true;
+    strDocumentXmlPath = strDocxTempFolder + kDocumentEntry;
+    const std::u16string filePath = Utf8ToUtf16(path);
+
+    ExtractResult extracted = ExtractDocumentXml(path, strDocxTempFolder);
+    if (extracted == ExtractResult::Failed) {
+        DeleteTempFolder();
+        return kDocxUnreadable;
+    }
+    if (extracted == ExtractResult::ChecksumFailed) {
+        if (!askOnChecksum) return kDocxChecksumFailed;
+        // An empty title: the box carries the application's title.
+        MsgAnswer answer = messages.Show(u"Invalid checksum found when processing\r\n" + filePath +
+                                             u"\r\n\r\nDo you wish to scan this file anyway?",
+                                         MsgIcon::None, MsgButtons::YesNo, u"");
+        if (answer != MsgAnswer::Yes) return kDocxChecksumDeclined;
+    }
+    lngDocumentXmlLength = FileLength(strDocumentXmlPath);
+    if (lngDocumentXmlLength < 0) {
+        lastError = MakeSystemError(kErrFileNotFound);
+        DeleteTempFolder();
+        return kDocxUnreadable;
+    }
+    if (lngDocumentXmlLength > lngMaxDocumentSize) {
+        DeleteTempFolder();
+        return kDocxTooBig;
+    }
+    if (lngDocumentXmlLength > lngBigDocumentSize && askWhenBig) {
+        MsgAnswer answer =
+            messages.Show(filePath +
+                              u"\r\nis rather large.  It may take awhile to scan.\r\n"
+                              u"Do you wish to continue?",
+                          MsgIcon::None, MsgButtons::YesNo, u"Big file", MsgDefault::Second);
+        if (answer != MsgAnswer::Yes) {
+            messages.Show(u"You could try saving it as a text file\r\n"
+                          u"and applying this program to that file.",
+                          MsgIcon::None, MsgButtons::OK, u"Big file");
+            DeleteTempFolder();
+            return kDocxBigDeclined;
+        }
+    }
+    return lngDocumentXmlLength;
+}
+
+std::u16string DocxReader::ReadDocxText(bool showErrors, std::u16string& text, int64_t& size,
+                                        bool keepRuns, bool keepFolder, bool showProgress) {
+    std::string bytes;
+    SystemError error;
+    if (!ReadWholeFile(strDocumentXmlPath, bytes, error)) return error.description;
+    text = DecodeAnsi(bytes);
+    std::string().swap(bytes);
+    DeleteDocxExtraction(showErrors, keepFolder);
+    int64_t n = DocxXmlToRuns(text, 1, DocxTextRuns, size, showProgress);
+    if (blnStop) {
+        DocxTextRuns.assign(1, std::u16string());
+        return {};
+    }
+    if (keepRuns) {
+        text.clear();
+        return {};
+    }
+    std::u16string joined;
+    for (int64_t i = 0; i < n; ++i) joined += DocxTextRuns[static_cast<size_t>(i)];
+    text = std::move(joined);
+    DocxTextRuns.assign(1, std::u16string());
+    return {};
+}
+
+bool DocxReader::StopWalk() {
+    if (hooks == nullptr || hooks->SecondsElapsed() < 10) return true;
+    MsgAnswer answer = messages.Show(GetProgramText(362) + u"\r\n" + GetProgramText(363),
+                                     MsgIcon::None, MsgButtons::YesNo, GetProgramText(25));
+    if (answer == MsgAnswer::Yes) return true;
+    blnStop = false;
+    hooks->ResumeElapsedTimer();
+    return false;
+}
+
+int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
+                                  std::vector<std::u16string>& runs, int64_t& size,
+                                  bool showProgress) {
+    runs.assign(1, std::u16string());
+    int64_t n = 0;
+    if (showProgress && size <= 1024000) showProgress = false;
+    size = 0;
+    const size_t length = xml.size();
+    const bool drawProgress = length > 1000000 && hooks != nullptr;
+    constexpr size_t npos = std::u16string_view::npos;
+
+    ForwardFinder textStart(xml, u"<w:t");
+    ForwardFinder textEnd(xml, u"</w:t>");
+    // The look-ahead wants the next real text element, not w:tab, w:tbl, w:tc or w:tr.
+    ElementFinder nextText(xml, u"<w:t>", u"<w:t ");
+    ElementFinder lineBreak(xml, u"<w:br/>", u"<w:br ");
+    ElementFinder tab(xml, u"<w:tab/>", u"<w:tab ");
+    ForwardFinder paragraphEnd(xml, u"</w:p>");
+
+    size_t pos = position > 0 ? static_cast<size_t>(position - 1) : 0;
+    while (pos < length) {
+        size_t s = textStart.Find(pos);
+        if (s == npos) break;
+        if (blnStop && StopWalk()) return 0;
+        size_t e = textEnd.Find(pos);
+        if (e == npos || e < s) break;
+        char16_t c = s + 4 < length ? xml[s + 4] : u'\0';
+        if (c != u' ' && c != u'>') {
+            pos = s + 4;
+            continue;
+        }
+        if (e > s + 4) {
+            std::u16string t(xml.substr(s + 4, e - (s + 4)));
+            size_t after = e + 6;
+            size_t tn = nextText.Find(after);
+            if (tn != npos) {
+                size_t br = lineBreak.Find(after);
+                size_t pe = paragraphEnd.Find(after);
+                size_t tb = tab.Find(after);
+                // A line break, a paragraph end or a tab before the next run separates words.
+                if (br < tn || pe < tn || tb < tn) t.push_back(u' ');
+            }
+            size_t gt = t.find(u'>');
+            if (gt != std::u16string::npos) t.erase(0, gt + 1);
+            if (t.find_first_not_of(u' ') == std::u16string::npos) {
+                t = u" ";
+            } else {
+                ReplaceAll(t, u"&amp;", u"&");
+                ReplaceAll(t, u"&lt;", u"<");
+                ReplaceAll(t, u"&gt;", u">");
+                t = FixUtf8Punctuation(RepairUtf8(t));
+            }
+            size += static_cast<int64_t>(t.size());
+            if (n == 0) {
+                runs[0] = t;
+            } else {
+                runs.push_back(t);
+            }
+            ++n;
+            if (showProgress && hooks != nullptr && n % 20 == 0) {
+                if (n % 400 == 0) hooks->ClearOutput();
+                hooks->AppendOutputLine(t);
+            }
+            if (drawProgress) {
+                hooks->DrawProgress(ProgressPosition(static_cast<int64_t>(pos + 1),
+                                                     static_cast<int64_t>(length)));
+            }
+        }
+        pos = e + 6;
+        if (yield != nullptr) yield->Yield();
+    }
+    return n;
+}
+
+void DocxReader::DeleteDocxExtraction(bool showErrors, bool keepFolder) {
+    if (!DeleteFile(strDocumentXmlPath, true, true, true)) {
+        if (showErrors) {
+            messages.Show(u"Error when attempting to delete " + Utf8ToUtf16(strDocumentXmlPath),
+                          MsgIcon::Exclamation, MsgButtons::OK, u"Error");
+        }
+        return;
+    }
+    std::u16string errorText;
+    std::string wordFolder = strDocxTempFolder + "word";
+    if (!DeleteFolder(wordFolder, errorText, true)) {
+        if (showErrors) {
+            messages.Show(errorText + u" when attempting to delete folder " +
+                              Utf8ToUtf16(wordFolder),
+                          MsgIcon::Exclamation, MsgButtons::OK, u"Error");
+        }
+        return;
+    }
+    if (keepFolder) return;
+    if (!DeleteFolder(strDocxTempFolder, errorText, true) && showErrors) {
+        messages.Show(errorText + u" when attempting to delete folder " +
+                          Utf8ToUtf16(strDocxTempFolder),
+                      MsgIcon::Exclamation, MsgButtons::OK, u"Error");
+    }
+}
+
+bool DocxReader::DeleteTempFolder() {
+    if (FolderExists(strDocxTempFolder)) {
+        std::u16string ignored;
+        DeleteFolder(strDocxTempFolder, ignored, true);
+    }
+    return true;
+}
+
+}  // namespace zqf

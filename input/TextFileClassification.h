@@ -1,0 +1,59 @@
+// Whether a file can be counted as text, whether it is UTF-8 or ANSI, and which line ends it
+// has: the encoding-mark test, the classification by control characters and line-end
+// characters, and the user-facing check with its notices.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "services/MessageBoxService.h"
+
+namespace zqf {
+
+// Classification codes of DetectEncodingMark and ClassifyTextFile.
+inline constexpr int kClassReadError = -9;         // cannot be opened or read
+inline constexpr int kClassEmptyPath = -5;
+inline constexpr int kClassOneToFourBytes = -4;
+inline constexpr int kClassPermissionDenied = -3;
+inline constexpr int kClassZeroLength = -2;
+inline constexpr int kClassNotFound = -1;
+inline constexpr int kClassNoMark = 0;             // DetectEncodingMark
+inline constexpr int kClassNotText = 0;            // ClassifyTextFile
+inline constexpr int kClassUtf16LittleEndian = 1;  // DetectEncodingMark
+inline constexpr int kClassText = 1;               // ClassifyTextFile: CR LF, neither, or UTF-8
+inline constexpr int kClassUtf16BigEndian = 2;     // DetectEncodingMark
+inline constexpr int kClassUnixText = 2;           // ClassifyTextFile: LF alone
+inline constexpr int kClassUtf8 = 3;               // DetectEncodingMark
+inline constexpr int kClassMacText = 3;            // ClassifyTextFile: CR alone
+inline constexpr int kClassUtf32BigEndian = 5;
+inline constexpr int kClassRtf = 6;
+inline constexpr int kClassUnicodeNotUtf8 = 7;
+
+// Bytes examined by the control-character scan; every caller passes this limit.
+inline constexpr long kClassificationLimit = 16384;
+
+// The notice about CR-only line ends has been shown since the program's variables were last
+// initialised; it appears at most once between two clearings.
+extern bool blnMacNoticeShown;
+
+// The RTF signature, byte-order marks, XML first bytes and, for text and markup file names,
+// a UTF-8 declaration in the first 10 non-empty lines.
+int DetectEncodingMark(const std::string& path);
+
+// True for prn, csv, xhtml, xhtm, shtml, shtm, html, htm, xml, log and txt (any letter case).
+bool IsTextOrMarkupExtension(const std::string& path);
+
+// DetectEncodingMark, then, without a mark, the control-character share of the first limit
+// bytes and the line-end characters seen there. Sets utf8Flag for a marked or declared UTF-8
+// file (never clears it).
+int ClassifyTextFile(const std::string& path, long limit, double threshold, double& share,
+                     bool& utf8Flag);
+
+// The user-facing check: classifies the file, shows the refusal and line-end notices through
+// messages and reports the code in lineEndingKind. True when the file may be scanned.
+// clearOutput empties the main window's output box (first thing, whatever the outcome).
+bool CheckTextFile(const std::string& path, bool noLineEndNotices, bool& utf8Flag,
+                   int& lineEndingKind, bool askToContinue, MessageBoxService& messages,
+                   const std::function<void()>& clearOutput = {});
+
+}  // namespace zqf

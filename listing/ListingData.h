@@ -1,0 +1,39 @@
+// What a listing reads of a counted and ordered word table: the entries and the totals that size
+// the columns. A view, so the listing can be driven by the word table or by a plain array.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "word_table/WordEntry.h"
+#include "word_table/WordTable.h"
+
+namespace zqf {
+
+struct ListingData {
+    // Entry at a 1-based table index.
+    std::function<const WordEntry&(int64_t)> entry;
+    int64_t lngNumWords = 0;
+    int64_t lngNumWordsIncluded = 0;
+    int64_t lngFirstFreq = 0;
+    int64_t lngMaxFrequency = 0;
+    int intMaxWordLengthFound = 0;
+
+    // The view of a table after its ordering steps; the table must outlive the view.
+    static ListingData Of(const WordTable& table) {
+        ListingData data;
+        data.entry = [&table](int64_t index) -> const WordEntry& { return table[index]; };
+        data.lngNumWords = table.lngNumWords;
+        data.lngNumWordsIncluded = table.lngNumWordsIncluded;
+        data.lngFirstFreq = table.lngFirstFreq;
+        data.lngMaxFrequency = table.lngMaxFrequency;
+        data.intMaxWordLengthFound = table.intMaxWordLengthFound;
+        return data;
+    }
+    // The view of entries 1..size()-1 of a plain array (element 0 unused); the totals are the
+    // caller's to set.
+    static ListingData Of(const std::vector<WordEntry>& entries);
+};
+
+}  // namespace zqf

@@ -1,0 +1,47 @@
+// The choices a listing is made with (word order, display format, comma layout) and the items
+// of the three selection lists that offer them.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace zqf {
+
+// cboWordOrder's list positions.
+inline constexpr int kOrderByFrequency = 0;
+inline constexpr int kOrderAlphabetical = 1;
+
+// cboDisplayFormat's list positions that the layouts single out.
+inline constexpr int kFormatRankFrequencyWord = 0;
+inline constexpr int kFormatRankWordFrequency = 1;
+inline constexpr int kFormatRankWord = 3;
+inline constexpr int kFormatFrequencyWord = 5;
+inline constexpr int kFormatWordRank = 6;
+inline constexpr int kFormatWordFrequency = 7;
+inline constexpr int kFormatWord = 8;
+inline constexpr int kFormatWordCommas = 9;
+inline constexpr int kNumDisplayFormats = 10;
+
+struct ListingOptions {
+    int intWordOrder = kOrderAlphabetical;            // cboWordOrder's selected position
+    int intDisplayFormat = kFormatRankFrequencyWord;  // cboDisplayFormat's selected position
+    bool chkOutputWithCommas = false;                 // comma layouts, for the output file only
+    int intMinWidth = 6;                              // narrowest column
+};
+
+// The items FillOrderAndFormatLists puts into the lists, in list order.
+inline constexpr std::array<std::u16string_view, 2> kWordOrderItems = {u"by frequency",
+                                                                       u"alphabetical"};
+inline constexpr std::array<std::u16string_view, kNumDisplayFormats> kDisplayFormatItems = {
+    u"rank frequency word", u"rank word frequency", u"rank frequency",
+    u"rank word",           u"frequency rank",      u"frequency word",
+    u"word rank",           u"word frequency",      u"word",
+    u"word (+ commas)"};
+inline constexpr std::array<std::u16string_view, 8> kThresholdFrequencyItems = {
+    u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"};
+// The positions FillOrderAndFormatLists selects.
+inline constexpr int kInitialWordOrder = kOrderAlphabetical;
+inline constexpr int kInitialDisplayFormat = kFormatRankFrequencyWord;
+inline constexpr int kInitialThresholdIndex = 0;
+
+}  // namespace zqf

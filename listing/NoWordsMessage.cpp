@@ -1,0 +1,18 @@
+// The no-words text.
+#include "listing/NoWordsMessage.h"
+
+#include <string>
+
+namespace zqf {
+
+std::u16string NoWordsMessage(int64_t lngNumWords, bool chkIgnoreInfrequentWords,
+                              int thresholdIndex) {
+    if (lngNumWords == 0) return u"No words satisfying the conditions were found.";
+    std::u16string text = u"No words with more than 2 letters occur at least ";
+    if (!chkIgnoreInfrequentWords) return text + u"once.";
+    if (thresholdIndex == 0) return text + u"twice.";
+    std::string threshold = std::to_string(thresholdIndex + 2);
+    return text + std::u16string(threshold.begin(), threshold.end()) + u" times.";
+}
+
+}  // namespace zqf

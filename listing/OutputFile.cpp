@@ -1,0 +1,140 @@
+// Writing the output file.
+#include "listing/OutputFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+
+#include "services/CodePage.h"
+
+namespace zqf {
+
+namespace {
+
+// Bytes collected before they are handed to the file.
+constexpr size_t kChunkBytes = size_t{1} << 16;
+
+}  // namespace
+
+const std::u16string_view kOutputFileSecondLine =
+    u"\"Set File Origin: Windows (ANSI) & Text qualifier: double-quote.";
+
+std::u16string OutputFileFirstLine(bool withCommas) {
+    std::u16string line = u"\"To open this file in Excel state that it is delimited by ";
+    line += withCommas ? u"commas." : u"spaces.";
+    return line;
+}
+
+OutputFileSink::OutputFileSink(std::function<bool(std::string_view)> write, bool oneLineFormat)
+    : write_(std::move(write)), oneLineFormat_(oneLineFormat) {
+    buffer_.reserve(kChunkBytes + 1024);
+}
+
+OutputFileSink::~OutputFileSink() = default;
+
+void OutputFileSink::Reserve() {
+    if (buffer_.size() >= kChunkBytes) Flush();
+}
+
+void OutputFileSink::WriteLine(std::u16string_view line) {
+    AppendAnsi(buffer_, line);
+    buffer_ += "\r\n";
+    Reserve();
+}
+
+void OutputFileSink::HintLines(bool withCommas) {
+    WriteLine(OutputFileFirstLine(withCommas));
+    WriteLine(kOutputFileSecondLine);
+    WriteLine(u"");
+}
+
+void OutputFileSink::Header(std::u16string_view line) { WriteLine(line); }
+
+void OutputFileSink::Entry(int64_t /*index*/, std::u16string_view line) {
+    if (!oneLineFormat_) {
+        WriteLine(line);
+        return;
+    }
+    if (oneLineStarted_) buffer_ += ", ";
+    oneLineStarted_ = true;
+    AppendAnsi(buffer_, line);
+    Reserve();
+}
+
+bool OutputFileSink::Flush() {
+    if (!failed_ && !buffer_.empty() && !write_(buffer_)) failed_ = true;
+    buffer_.clear();
+    return !failed_;
+}
+
+namespace {
+
+ListingEnd RunFilePass(OutputFileSink& file, const ListingData& data, const ListingOptions& options,
+                       const bool* blnStop, YieldThrottle* yield) {
+    file.HintLines(options.chkOutputWithCommas);
+    WordLister lister(data, options, file);
+    lister.blnWritingToFile = true;
+    lister.blnStop = blnStop;
+    lister.yield = yield;
+    ListingEnd end = lister.ListInChosenOrder();
+    file.Flush();
+    return end;
+}
+
+bool IsOneLine(const ListingOptions& options) {
+    return options.intDisplayFormat == kFormatWordCommas;
+}
+
+}  // namespace
+
+std::string OutputFileBytes(const ListingData& data, const ListingOptions& options,
+                            const bool* blnStop, YieldThrottle* yield) {
+    std::string bytes;
+    OutputFileSink file(
+        [&bytes](std::string_view chunk) {
+            bytes += chunk;
+            return true;
+        },
+        IsOneLine(options));
+    RunFilePass(file, data, options, blnStop, yield);
+    return bytes;
+}
+
+OutputFileResult WriteOutputFile(const std::string& path, const ListingData& data,
+                                 const ListingOptions& options, const bool* blnStop,
+                                 YieldThrottle* yield) {
+    OutputFileResult result;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        result.error = SystemErrorFromErrno(errno, path);
+        return result;
+    }
+    int writeErrno = 0;
+    OutputFileSink file(
+        [fd, &writeErrno](std::string_view chunk) {
+            while (!chunk.empty()) {
+                ssize_t written = ::write(fd, chunk.data(), chunk.size());
+                if (written < 0) {
+                    if (errno == EINTR) continue;
+                    writeErrno = errno;
+                    return false;
+                }
+                chunk.remove_prefix(static_cast<size_t>(written));
+            }
+            return true;
+        },
+        IsOneLine(options));
+    try {
+        result.end = RunFilePass(file, data, options, blnStop, yield);
+    } catch (const std::bad_alloc&) {
+        result.error = MakeSystemError(kErrOutOfMemory);
+    }
+    if (!result.error && file.Failed()) result.error = SystemErrorFromErrno(writeErrno);
+    if (::close(fd) != 0 && !result.error) result.error = SystemErrorFromErrno(errno);
+    result.blnOutputFileWritten = !result.error;
+    return result;
+}
+
+}  // namespace zqf

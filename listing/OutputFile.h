@@ -1,0 +1,66 @@
+// The output file: two hint lines for a spreadsheet, an empty line, and the list in the display
+// format's space or comma layout, in Windows-1252 with CR LF line ends. Format 9 puts all words
+// on one line with no line end after it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "listing/ListingData.h"
+#include "listing/ListingOptions.h"
+#include "listing/ListingSink.h"
+#include "listing/WordLister.h"
+#include "services/SystemError.h"
+#include "services/YieldThrottle.h"
+
+namespace zqf {
+
+// Collects the file's bytes and hands them on in chunks.
+class OutputFileSink : public ListingSink {
+  public:
+    // write gets the bytes; returning false (a failed write) stops further output. In the
+    // one-line format the entries are words joined by ", ".
+    OutputFileSink(std::function<bool(std::string_view)> write, bool oneLineFormat);
+    ~OutputFileSink() override;
+
+    void HintLines(bool withCommas);
+    void Header(std::u16string_view line) override;
+    void Entry(int64_t index, std::u16string_view line) override;
+    // Hands on what is still buffered; false when a write failed.
+    bool Flush();
+    bool Failed() const { return failed_; }
+
+  private:
+    void WriteLine(std::u16string_view line);
+    void Reserve();
+
+    std::function<bool(std::string_view)> write_;
+    std::string buffer_;
+    bool oneLineFormat_;
+    bool oneLineStarted_ = false;
+    bool failed_ = false;
+};
+
+struct OutputFileResult {
+    SystemError error;  // the error that ended the file pass, or none
+    ListingEnd end = ListingEnd::Completed;
+    // blnOutputFileWritten: the file was closed after a complete or a stopped pass.
+    bool blnOutputFileWritten = false;
+};
+
+// The exact bytes of the output file.
+std::string OutputFileBytes(const ListingData& data, const ListingOptions& options,
+                            const bool* blnStop = nullptr, YieldThrottle* yield = nullptr);
+
+// Creates or empties the file and writes the list to it. A failure leaves what was written.
+OutputFileResult WriteOutputFile(const std::string& path, const ListingData& data,
+                                 const ListingOptions& options, const bool* blnStop = nullptr,
+                                 YieldThrottle* yield = nullptr);
+
+// The hint lines, without their line ends.
+std::u16string OutputFileFirstLine(bool withCommas);
+extern const std::u16string_view kOutputFileSecondLine;
+
+}  // namespace zqf

@@ -1,0 +1,205 @@
+// Line layouts of the ten display formats and the two listing orders.
+#include "listing/WordLister.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace zqf {
+
+namespace {
+
+constexpr int kLinesPerUpdate = 20;
+
+int DecimalDigits(int64_t value) {
+    int digits = 1;
+    for (value = value < 0 ? -value : value; value >= 10; value /= 10) ++digits;
+    return digits;
+}
+
+std::u16string ToDecimal(int64_t value) {
+    std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string TrimSpaces(std::u16string_view text) {
+    size_t first = text.find_first_not_of(u' ');
+    if (first == std::u16string_view::npos) return {};
+    size_t last = text.find_last_not_of(u' ');
+    return std::u16string(text.substr(first, last - first + 1));
+}
+
+std::u16string TrimTrailingSpaces(std::u16string text) {
+    size_t last = text.find_last_not_of(u' ');
+    text.erase(last == std::u16string::npos ? 0 : last + 1);
+    return text;
+}
+
+}  // namespace
+
+std::u16string PadLeft(std::u16string text, int width) {
+    if (static_cast<int>(text.size()) < width) {
+        text.insert(0, static_cast<size_t>(width) - text.size(), u' ');
+    }
+    return text;
+}
+
+WordLister::WordLister(const ListingData& data, const ListingOptions& options, ListingSink& sink)
+    : data_(data), options_(options), sink_(sink) {}
+
+void WordLister::ComputeColumnWidths(int& rankWidth, int& freqWidth, int& wordWidth) {
+    int minWidth = options_.intMinWidth;
+    rankWidth = std::max(DecimalDigits(data_.lngNumWordsIncluded), minWidth);
+    freqWidth = std::max(DecimalDigits(data_.lngMaxFrequency), minWidth);
+    wordWidth = std::max(data_.intMaxWordLengthFound, minWidth);
+    intRankWidth = rankWidth;
+    intFreqWidth = freqWidth;
+    intWordWidth = wordWidth;
+    DisplayNextLine(0);
+}
+
+std::u16string WordLister::RankField(int64_t index) const {
+    std::u16string text = index == 0 ? u"Rank" : ToDecimal(data_.entry(index).lngFreqRank);
+    return PadLeft(std::move(text), intRankWidth);
+}
+
+std::u16string WordLister::FreqField(int64_t index) const {
+    std::u16string text = index == 0 ? u"Freq" : ToDecimal(data_.entry(index).lngFrequency);
+    return PadLeft(std::move(text), intFreqWidth);
+}
+
+void WordLister::WordField(int64_t index, std::u16string& result) const {
+    result = index == 0 ? std::u16string(u"Word") : TrimSpaces(data_.entry(index).strWord);
+    int format = options_.intDisplayFormat;
+    if (CommaLayout() && (format == kFormatRankWordFrequency || format == kFormatWordRank ||
+                          format == kFormatWordFrequency)) {
+        result += u", ";
+    } else if (static_cast<int>(result.size()) < intWordWidth) {
+        result.append(static_cast<size_t>(intWordWidth) - result.size(), u' ');
+    }
+}
+
+std::u16string WordLister::BuildLine(int64_t index) const {
+    std::u16string wordField;
+    WordField(index, wordField);
+    // In the comma layouts of formats 1, 6 and 7 the word field carries its own ", ".
+    const std::u16string& W = wordField;
+    std::u16string w = TrimTrailingSpaces(wordField);
+    bool commas = CommaLayout();
+    std::u16string line;
+    switch (options_.intDisplayFormat) {
+        case 0:
+            line = commas ? u"  " + RankField(index) + u",  " + FreqField(index) + u",  " + w
+                          : u" " + RankField(index) + u"  " + FreqField(index) + u"  " + w;
+            break;
+        case 1:
+            line = commas ? u"  " + RankField(index) + u",  " + W + FreqField(index)
+                          : u" " + RankField(index) + u"  " + W + u"  " + FreqField(index);
+            break;
+        case 2:
+            line = commas ? u"  " + RankField(index) + u",  " + FreqField(index)
+                          : u" " + RankField(index) + u"  " + FreqField(index);
+            break;
+        case 3:
+            line = commas ? u"  " + RankField(index) + u",  " + w
+                          : u" " + RankField(index) + u"  " + w;
+            break;
+        case 4:
+            line = commas ? u"  " + FreqField(index) + u",  " + RankField(index)
+                          : u" " + FreqField(index) + u"  " + RankField(index);
+            break;
+        case 5:
+            line = commas ? u"  " + FreqField(index) + u",  " + w
+                          : u"  " + FreqField(index) + u"  " + w;
+            break;
+        case 6:
+            line = commas ? u"  " + W + RankField(index) : u"  " + W + u" " + RankField(index);
+            break;
+        case 7:
+            line = commas ? u"  " + W + FreqField(index) : u"  " + W + u" " + FreqField(index);
+            break;
+        default:  // 8 and 9: the word alone
+            line = w;
+            break;
+    }
+    int format = options_.intDisplayFormat;
+    if (index == 0 && (format == kFormatRankFrequencyWord || format == kFormatRankWord ||
+                       format == kFormatFrequencyWord || format == kFormatWord)) {
+        line = TrimTrailingSpaces(std::move(line)) + u" (longest has " +
+               ToDecimal(data_.intMaxWordLengthFound) + u" characters)";
+    }
+    if (format == kFormatWord) line = TrimSpaces(line);
+    return line;
+}
+
+void WordLister::DisplayNextLine(int64_t index) {
+    if (options_.intDisplayFormat == kFormatWordCommas) {
+        if (index != 0) sink_.Entry(index, TrimSpaces(data_.entry(index).strWord));
+        return;
+    }
+    std::u16string line = BuildLine(index);
+    if (index == 0) {
+        sink_.Header(line);
+    } else {
+        sink_.Entry(index, line);
+    }
+}
+
+bool WordLister::StopRequested() {
+    if (yield != nullptr) yield->Yield();
+    return blnStop != nullptr && *blnStop;
+}
+
+ListingEnd WordLister::ListWordsAlphabetically() {
+    ComputeColumnWidths(intRankWidth, intFreqWidth, intWordWidth);
+    ListingEnd end = ListingEnd::Completed;
+    int64_t counted = 0;
+    for (int64_t i = 1; i <= data_.lngNumWords; ++i) {
+        if (data_.entry(i).blnIncluded) {
+            DisplayNextLine(i);
+            if (++counted % kLinesPerUpdate == 0 &&
+                !sink_.Update(u"ListWordsAlphabetically A", false)) {
+                return ListingEnd::DidNotFit;
+            }
+        }
+        if (StopRequested()) {
+            end = ListingEnd::Stopped;
+            break;
+        }
+    }
+    if (!sink_.Update(u"ListWordsAlphabetically B", true) && end == ListingEnd::Completed) {
+        end = ListingEnd::DidNotFit;
+    }
+    sink_.Finish(false);
+    return end;
+}
+
+ListingEnd WordLister::ListWordsByFrequency() {
+    ComputeColumnWidths(intRankWidth, intFreqWidth, intWordWidth);
+    ListingEnd end = ListingEnd::Completed;
+    int64_t current = data_.lngFirstFreq;
+    for (int64_t n = 1; n <= data_.lngNumWordsIncluded; ++n) {
+        // A chain shorter than its count would otherwise walk off the table.
+        if (current < 1 || current > data_.lngNumWords) break;
+        DisplayNextLine(current);
+        if (n % kLinesPerUpdate == 0 && !sink_.Update(u"ListWordsByFrequency A", false)) {
+            return ListingEnd::DidNotFit;
+        }
+        current = data_.entry(current).lngNextByFreq;
+        if (StopRequested()) {
+            end = ListingEnd::Stopped;
+            break;
+        }
+    }
+    if (!sink_.Update(u"ListWordsByFrequency B", true) && end == ListingEnd::Completed) {
+        end = ListingEnd::DidNotFit;
+    }
+    sink_.Finish(true);
+    return end;
+}
+
+ListingEnd WordLister::ListInChosenOrder() {
+    return options_.intWordOrder == kOrderAlphabetical ? ListWordsAlphabetically()
+                                                       : ListWordsByFrequency();
+}
+
+}  // namespace zqf

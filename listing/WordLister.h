@@ -1,0 +1,59 @@
+// The listing orders and line layouts: walks an ordered word table alphabetically or in frequency
+// order and lays out one line per included word in one of the ten display formats, for a sink.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "listing/ListingData.h"
+#include "listing/ListingOptions.h"
+#include "listing/ListingSink.h"
+#include "services/YieldThrottle.h"
+
+namespace zqf {
+
+enum class ListingEnd { Completed, Stopped, DidNotFit };
+
+class WordLister {
+  public:
+    WordLister(const ListingData& data, const ListingOptions& options, ListingSink& sink);
+
+    // Sets the three widths and sends the header line (none in format 9).
+    void ComputeColumnWidths(int& rankWidth, int& freqWidth, int& wordWidth);
+    // Right-aligned rank or frequency of an entry; the column title for index 0.
+    std::u16string RankField(int64_t index) const;
+    std::u16string FreqField(int64_t index) const;
+    // The word of an entry (the title for index 0), padded to the word column, or followed by
+    // ", " in the comma layouts of formats 1, 6 and 7.
+    void WordField(int64_t index, std::u16string& result) const;
+    // The line of an entry, or the header line for index 0, as the destination will get it.
+    std::u16string BuildLine(int64_t index) const;
+    // Builds the line of an entry (0: the header) and hands it to the sink.
+    void DisplayNextLine(int64_t index);
+
+    ListingEnd ListWordsAlphabetically();
+    ListingEnd ListWordsByFrequency();
+    // The order options.intWordOrder names (alphabetical for position 1, else by frequency).
+    ListingEnd ListInChosenOrder();
+
+    // The lines go to the output file: only then do the comma layouts apply.
+    bool blnWritingToFile = false;
+    int intRankWidth = 0;
+    int intFreqWidth = 0;
+    int intWordWidth = 0;
+    const bool* blnStop = nullptr;   // not owned; checked once per entry visited
+    YieldThrottle* yield = nullptr;  // not owned; "pending events are processed" once per entry
+
+  private:
+    bool CommaLayout() const { return blnWritingToFile && options_.chkOutputWithCommas; }
+    bool StopRequested();
+
+    const ListingData& data_;
+    ListingOptions options_;
+    ListingSink& sink_;
+};
+
+// "12" -> "    12": left-padded with spaces to width.
+std::u16string PadLeft(std::u16string text, int width);
+
+}  // namespace zqf

@@ -1,0 +1,26 @@
+// Opening a web address (or a document) in the user's default application. The desktop layer
+// installs its own opener; the default runs xdg-open.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "services/MessageBoxService.h"
+
+namespace zqf {
+
+// Hands the address to the system and returns a launch code: above 32 on success, otherwise
+// 2 (not found, try again), 8 (out of memory) or 31 (no application for it).
+using WebAddressOpener = std::function<int(const std::string& address)>;
+
+// Replaces the opener; an empty one puts the default back.
+void SetWebAddressOpener(WebAddressOpener opener);
+
+// The default opener: runs "xdg-open address" (no shell) and maps its exit status.
+int OpenWithXdgOpen(const std::string& address);
+
+// Opens the address; a failed launch is shown as "Error launching web browser, error code = n."
+// with a hint for codes 31, 8 and 2.
+void OpenWebAddress(const std::u16string& address, MessageBoxService& messages);
+
+}  // namespace zqf

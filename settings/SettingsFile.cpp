@@ -1,0 +1,277 @@
+// Writing and reading the 39-line settings layout.
+//
+// A text value is written between double quotes and read from the first double quote of its
+// line to the last one, so a text that itself holds double quotes is written unchanged and reads
+// back unchanged, and files written without any such text read exactly as before. Line breaks
+// cannot be stored in a one-line value; they are written as spaces.
+#include "settings/SettingsFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "services/CodePage.h"
+#include "services/SystemError.h"
+
+namespace zqf {
+
+namespace {
+
+enum class Kind { Text, Number, CheckBox, Skipped };
+
+struct LineSpec {
+    Kind kind;
+    std::u16string SavedSettings::*text = nullptr;
+    int SavedSettings::*number = nullptr;
+    int listSize = 0;  // selection lists: the number of items
+};
+
+// Line n of the layout is kLayout[n - 1].
+const std::vector<LineSpec>& Layout() {
+    using S = SavedSettings;
+    static const std::vector<LineSpec> layout = [] {
+        std::vector<LineSpec> lines(kSettingsFileLines, LineSpec{Kind::Skipped});
+        auto text = [&](int line, std::u16string S::*field) {
+            lines[line - 1] = {Kind::Text, field, nullptr, 0};
+        };
+        auto check = [&](int line, int S::*field) {
+            lines[line - 1] = {Kind::CheckBox, nullptr, field, 0};
+        };
+        auto list = [&](int line, int S::*field, int size) {
+            lines[line - 1] = {Kind::Number, nullptr, field, size};
+        };
+        text(1, &S::txbInputFile);
+        text(2, &S::txbOutputFile);
+        text(3, &S::txbWordsToIgnore);
+        text(4, &S::txbStartComment0);
+        text(5, &S::txbEndComment0);
+        text(6, &S::txbStartComment1);
+        text(7, &S::txbEndComment1);
+        // Lines 8 and 9 hold 0 but are read as numbers.
+        lines[7] = {Kind::Number};
+        lines[8] = {Kind::Number};
+        list(10, &S::intThresholdIndex, 8);
+        check(12, &S::chkIgnoreInfrequentWords);
+        check(13, &S::chkIgnoreCommonWords);
+        check(17, &S::chkCaseSignificant);
+        check(18, &S::chkDropFinalS);
+        check(19, &S::chkAllowWordsWithHyphens);
+        check(20, &S::chkAllowWordsWithApostrophes);
+        check(27, &S::chkAllowWordsWithNumerals);
+        check(28, &S::chkOutputWithCommas);
+        check(30, &S::chkAllowCommentMarkers);
+        check(31, &S::chkWarnOnOverwrite);
+        check(32, &S::chkSaveStateOnQuit);
+        check(33, &S::chkSuppressWords);
+        check(34, &S::chkDisableOutputToFile);
+        list(35, &S::intWordOrder, 2);
+        list(36, &S::intDisplayFormat, 10);
+        text(37, &S::strCommonWordsFile);
+        check(38, &S::chkOnly7bitASCII);
+        check(39, &S::chkIgnoreNoVowel);
+        return lines;
+    }();
+    return layout;
+}
+
+std::u16string RestoreError(const SystemError& error) {
+    return u"Error when attempting to restore settings: " + error.description;
+}
+
+std::u16string Trim(std::u16string_view text) {
+    size_t first = text.find_first_not_of(u" \t");
+    if (first == std::u16string_view::npos) return {};
+    size_t last = text.find_last_not_of(u" \t");
+    return std::u16string(text.substr(first, last - first + 1));
+}
+
+// The text between the first and the last double quote; a line without quotes is its own text.
+std::u16string TextValue(std::u16string_view line) {
+    size_t open = line.find(u'"');
+    if (open == std::u16string_view::npos) return Trim(line);
+    size_t close = line.rfind(u'"');
+    if (close == open) return std::u16string(line.substr(open + 1));
+    return std::u16string(line.substr(open + 1, close - open - 1));
+}
+
+// Check boxes: the leading decimal digits (none gives 0).
+int64_t LeadingDigits(std::u16string_view line) {
+    std::u16string text = Trim(line);
+    int64_t value = 0;
+    for (char16_t c : text) {
+        if (c < u'0' || c > u'9') break;
+        value = value * 10 + (c - u'0');
+        if (value > 1000000) break;
+    }
+    return value;
+}
+
+// A number read as such: an optional sign and digits; empty reads as 0.
+bool NumberValue(std::u16string_view line, int64_t& value) {
+    std::u16string text = Trim(line);
+    value = 0;
+    if (text.empty()) return true;
+    size_t i = 0;
+    bool negative = false;
+    if (text[0] == u'-' || text[0] == u'+') {
+        negative = text[0] == u'-';
+        i = 1;
+    }
+    if (i == text.size()) return false;
+    for (; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9') return false;
+        if (value < 1000000) value = value * 10 + (text[i] - u'0');
+    }
+    if (negative) value = -value;
+    return true;
+}
+
+// Lines end at CR, LF or CR LF.
+std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
+    std::vector<std::u16string_view> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of(u"\r\n", start);
+        if (end == std::u16string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == u'\r' && start < text.size() && text[start] == u'\n') ++start;
+    }
+    return lines;
+}
+
+std::u16string OneLine(std::u16string text) {
+    for (char16_t& c : text) {
+        if (c == u'\r' || c == u'\n') c = u' ';
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string SettingsFileBytes(const SavedSettings& values) {
+    std::string bytes;
+    for (const LineSpec& spec : Layout()) {
+        if (spec.kind == Kind::Text) {
+            bytes += '"';
+            AppendAnsi(bytes, OneLine(values.*spec.text));
+            bytes += '"';
+        } else if (spec.number != nullptr) {
+            bytes += std::to_string(values.*spec.number);
+        } else {
+            bytes += '0';
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::u16string WriteSettingsFile(const std::string& path, const SavedSettings& values) {
+    auto failure = [](const SystemError& error) {
+        return u"Error when attempting to save settings: " + error.description;
+    };
+    std::string bytes = SettingsFileBytes(values);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return failure(SystemErrorFromErrno(errno, path));
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        ssize_t written = ::write(fd, rest.data(), rest.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            SystemError error = SystemErrorFromErrno(errno);
+            ::close(fd);
+            return failure(error);
+        }
+        rest.remove_prefix(static_cast<size_t>(written));
+    }
+    if (::close(fd) != 0) return failure(SystemErrorFromErrno(errno));
+    return {};
+}
+
+SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSettings& current) {
+    SettingsFileReadResult result;
+    result.values = current;
+    std::u16string text = DecodeAnsi(bytes);
+    std::vector<std::u16string_view> lines = SplitLines(text);
+    const std::vector<LineSpec>& layout = Layout();
+    for (int n = 1; n <= kSettingsFileLines; ++n) {
+        if (static_cast<size_t>(n) > lines.size()) {
+            result.message = RestoreError(MakeSystemError(kErrInputPastEndOfFile));
+            return result;
+        }
+        std::u16string_view line = lines[static_cast<size_t>(n) - 1];
+        const LineSpec& spec = layout[static_cast<size_t>(n) - 1];
+        switch (spec.kind) {
+            case Kind::Text:
+                result.values.*spec.text = TextValue(line);
+                break;
+            case Kind::Number: {
+                int64_t value = 0;
+                if (!NumberValue(line, value)) {
+                    result.message = RestoreError(MakeSystemError(kErrTypeMismatch));
+                    return result;
+                }
+                // A list takes a position among its items, or -1 for no selection.
+                if (spec.number != nullptr) {
+                    if (value < -1 || value >= spec.listSize) {
+                        result.message = RestoreError(MakeSystemError(kErrInvalidPropertyValue));
+                        return result;
+                    }
+                    result.values.*spec.number = static_cast<int>(value);
+                }
+                break;
+            }
+            case Kind::CheckBox: {
+                int64_t value = LeadingDigits(line);
+                if (value > 1) {
+                    result.message = RestoreError(MakeSystemError(kErrInvalidPropertyValue));
+                    return result;
+                }
+                // The comment-marker box is always switched on again.
+                result.values.*spec.number = spec.number == &SavedSettings::chkAllowCommentMarkers
+                                                 ? 1
+                                                 : static_cast<int>(value);
+                break;
+            }
+            case Kind::Skipped:
+                break;
+        }
+        result.linesRead = n;
+    }
+    const SavedSettings& v = result.values;
+    if (v.intThresholdIndex < 0 || v.intWordOrder < 0 || v.intDisplayFormat < 0) {
+        result.message = u"Invalid combo box index";
+    }
+    return result;
+}
+
+SettingsFileReadResult ReadSettingsFile(const std::string& path, const SavedSettings& current) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        SettingsFileReadResult result;
+        result.values = current;
+        result.message = RestoreError(SystemErrorFromErrno(errno, path));
+        return result;
+    }
+    std::string bytes;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+    int readErrno = std::ferror(file) != 0 ? errno : 0;
+    std::fclose(file);
+    if (readErrno != 0) {
+        SettingsFileReadResult result;
+        result.values = current;
+        result.message = RestoreError(SystemErrorFromErrno(readErrno));
+        return result;
+    }
+    return ParseSettingsFile(bytes, current);
+}
+
+}  // namespace zqf

@@ -1,0 +1,69 @@
+// Settings files (*.zqf) and the state file zqf.usr: 39 lines of one value each, in
+// Windows-1252 with CR LF line ends; texts between double quotes, numbers bare. The values travel
+// as a plain record that the windows fill from their controls and apply back, line by line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zqf {
+
+inline constexpr int kSettingsFileLines = 39;
+inline constexpr std::string_view kStateFileName = "zqf.usr";
+
+// The values, each with the line that holds it. The defaults are those of a freshly started
+// program (SetDefaultValues and the selections FillOrderAndFormatLists makes).
+struct SavedSettings {
+    std::u16string txbInputFile;              // 1: txbFile(0) of the main window
+    std::u16string txbOutputFile;             // 2: txbFile(1) of the main window
+    std::u16string txbWordsToIgnore;          // 3
+    std::u16string txbStartComment0 = u"/*";  // 4
+    std::u16string txbEndComment0 = u"*/";    // 5
+    std::u16string txbStartComment1 = u"//";  // 6
+    std::u16string txbEndComment1;            // 7
+    int intThresholdIndex = 0;                // 10: cboThresholdFrequency position, 0 to 7
+    int chkIgnoreInfrequentWords = 0;         // 12
+    int chkIgnoreCommonWords = 0;             // 13
+    int chkCaseSignificant = 0;               // 17
+    int chkDropFinalS = 0;                    // 18
+    int chkAllowWordsWithHyphens = 1;         // 19
+    int chkAllowWordsWithApostrophes = 0;     // 20
+    int chkAllowWordsWithNumerals = 0;        // 27
+    int chkOutputWithCommas = 0;              // 28
+    int chkAllowCommentMarkers = 1;           // 30: written; always restored as 1
+    int chkWarnOnOverwrite = 0;               // 31
+    int chkSaveStateOnQuit = 0;               // 32
+    int chkSuppressWords = 0;                 // 33: main window
+    int chkDisableOutputToFile = 0;           // 34: main window
+    int intWordOrder = 1;                     // 35: cboWordOrder position
+    int intDisplayFormat = 0;                 // 36: cboDisplayFormat position
+    std::u16string strCommonWordsFile;        // 37: restored into txbCommonWordsFile only
+    int chkOnly7bitASCII = 0;                 // 38
+    int chkIgnoreNoVowel = 1;                 // 39
+
+    bool operator==(const SavedSettings&) const = default;
+};
+
+struct SettingsFileReadResult {
+    // The values of lines 1 to linesRead come from the file, the others from the record the
+    // reader was given (a failed read leaves them as they were).
+    SavedSettings values;
+    int linesRead = 0;
+    // Empty on success; otherwise "Error when attempting to restore settings: …" or, when a
+    // selection list is left with no selected item, "Invalid combo box index".
+    std::u16string message;
+
+    // Whether the value on this line (1 to 39) was read and is to be applied.
+    bool LineRead(int line) const { return line >= 1 && line <= linesRead; }
+};
+
+// The exact bytes of a settings file.
+std::string SettingsFileBytes(const SavedSettings& values);
+// Creates or replaces the file. Returns "" or "Error when attempting to save settings: …".
+std::u16string WriteSettingsFile(const std::string& path, const SavedSettings& values);
+
+SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSettings& current);
+SettingsFileReadResult ReadSettingsFile(const std::string& path, const SavedSettings& current);
+
+}  // namespace zqf

@@ -1,0 +1,227 @@
+// The reading loop of a file count, over small files made here: line ends, byte counting,
+// UTF-8 decoding, the HTML head, progress positions and the stop check.
+#include "input/CountWordsInFile.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "services/ProgramText.h"
+#include "services/ProgressBar.h"
+#include "support/TempFolder.h"
+#include "support/TextLiterals.h"
+
+namespace zqf {
+namespace {
+
+using Counts = std::map<std::u16string, int64_t>;
+
+class RecordingProgress : public FileScanHooks {
+public:
+    void DrawProgress(int64_t position) override { positions.push_back(position); }
+    std::vector<int64_t> positions;
+};
+
+class CountWordsInFileTest : public ::testing::Test {
+protected:
+    CountWordsInFileTest() : scanner(table) { scanner.SetExtraWordChars(); }
+
+    FileScanResult Scan(const std::string& name, const std::string& bytes,
+                        FileScanSettings settings = {}) {
+        settings.path = folder.Write(name, bytes);
+        if (settings.extension.empty()) {
+            size_t dot = name.find_last_of('.');
+            settings.extension = U(dot == std::string::npos ? "" : name.substr(dot + 1));
+        }
+        settings.totalBytes = static_cast<int64_t>(bytes.size());
+        return CountWordsInFile(settings, scanner, table, boxes, &progress);
+    }
+
+    Counts Words() const {
+        Counts counts;
+        for (int64_t i = 1; i <= table.lngNumWords; ++i) {
+            counts[table[i].strWord] = table[i].lngFrequency;
+        }
+        return counts;
+    }
+
+    TempFolder folder;
+    WordTable table;
+    WordScanner scanner;
+    ScriptedMessageBoxService boxes;
+    RecordingProgress progress;
+};
+
+TEST_F(CountWordsInFileTest, LinesAreTrimmedLowerCasedAndTokenized) {
+    FileScanResult result =
+        Scan("a.txt", "\x01  The Quick fox\r\n\r\n\t \r\nTHE LAZY DOG and the fox\r\nlast line");
+    EXPECT_FALSE(result.error);
+    EXPECT_FALSE(result.stopped);
+    EXPECT_EQ(Words(), (Counts{{u"and", 1}, {u"dog", 1}, {u"fox", 2}, {u"last", 1},
+                               {u"lazy", 1}, {u"line", 1}, {u"quick", 1}, {u"the", 3}}));
+    // Five lines of 2 line-end bytes each; the last has none in the file but counts 2.
+    EXPECT_EQ(result.bytesCounted, 16 + 0 + 2 + 24 + 9 + 5 * 2);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(CountWordsInFileTest, CaseSignificantKeepsCapitals) {
+    scanner.options.chkCaseSignificant = true;
+    Scan("a.txt", "Word word WORD\r\n");
+    EXPECT_EQ(Words(), (Counts{{u"WORD", 1}, {u"Word", 1}, {u"word", 1}}));
+}
+
+TEST_F(CountWordsInFileTest, ByteCountFollowsTheLineEndingKind) {
+    FileScanSettings settings;
+    settings.intLineEndingKind = 2;
+    EXPECT_EQ(Scan("a.txt", "one\rtwo\rthree", settings).bytesCounted, 3 + 3 + 5 + 3);
+    settings.intLineEndingKind = 0;
+    EXPECT_EQ(Scan("a.txt", "one\rtwo\rthree", settings).bytesCounted, 3 + 3 + 5 + 6);
+}
+
+// A lone LF belongs to the line, so in a file with LF line ends a "//" comment runs to the end
+// of the file; the line-feed mode reads such a file line by line.
+TEST_F(CountWordsInFileTest, LineFeedModeEndsCommentsAtEachLine) {
+    const std::string text = "alpha // note\nbeta gamma\n";
+    Scan("a.txt", text);
+    EXPECT_EQ(Words(), (Counts{{u"alpha", 1}}));
+    table.Reset();
+    FileScanSettings settings;
+    settings.lineEnds = LineEndMode::LineFeed;
+    settings.intLineEndingKind = 2;
+    FileScanResult result = Scan("a.txt", text, settings);
+    EXPECT_EQ(Words(), (Counts{{u"alpha", 1}, {u"beta", 1}, {u"gamma", 1}}));
+    EXPECT_EQ(result.bytesCounted, static_cast<int64_t>(text.size()));
+}
+
+TEST_F(CountWordsInFileTest, Utf8LinesAreRepairedExceptInDocumentText) {
+    const std::string text = "caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\x9D na\xC3\xAFve\r\n";
+    FileScanSettings settings;
+    settings.blnUtf8 = true;
+    Scan("a.txt", text, settings);
+    EXPECT_EQ(Words(), (Counts{{U("café"), 1}, {U("naïve"), 1}, {U("quoted"), 1}}));
+
+    table.Reset();
+    settings.blnDocxText = true;
+    Scan("a.txt", text, settings);
+    EXPECT_EQ(Words().count(U("café")), 0u) << "text from a document is never decoded again";
+}
+
+TEST_F(CountWordsInFileTest, CommentStateStartsOutside) {
+    scanner.intWithinComment = 0;
+    Scan("a.txt", "words here\r\n");
+    EXPECT_EQ(Words(), (Counts{{u"here", 1}, {u"words", 1}}));
+}
+
+TEST_F(CountWordsInFileTest, HtmlHeadIsSkippedAndMaySwitchUtf8On) {
+    FileScanResult result = Scan("page.shtml",
+                                 "<!DOCTYPE html>\r\n"
+                                 "<html><head>\r\n"
+                                 "<meta charset=utf-8><title>Hidden title</title>\r\n"
+                                 "</HEAD><body>caf\xC3\xA9 shown\r\n"
+                                 "<p>more text</p></body></html>\r\n");
+    EXPECT_TRUE(result.blnUtf8);
+    EXPECT_EQ(Words(), (Counts{{U("café"), 1}, {u"more", 1}, {u"shown", 1}, {u"text", 1}}));
+    // The head's lines after the first are not counted.
+    EXPECT_EQ(result.bytesCounted, 15 + 2 + 30 + 2);
+}
+
+TEST_F(CountWordsInFileTest, OnlyTheFirstDoctypeLineStartsTheHead) {
+    FileScanResult result = Scan("page.htm",
+                                 "<!doctype html><html><head><title>gone</title></head>kept one\r\n"
+                                 "<!DOCTYPE HTML> kept two\r\n");
+    EXPECT_FALSE(result.blnUtf8);
+    EXPECT_EQ(Words(), (Counts{{u"kept", 2}, {u"one", 1}, {u"two", 1}}));
+
+    table.Reset();
+    Scan("page.txt", "<!DOCTYPE html><head>seen</head>\r\n");
+    EXPECT_EQ(Words(), (Counts{{u"doctype", 1}, {u"head", 2}, {u"html", 1}, {u"seen", 1}}))
+        << "no head skipping outside htm extensions";
+
+    table.Reset();
+    Scan("page.html", "<!DOCTYPE html><head>\r\nnever closed\r\n");
+    EXPECT_EQ(Words(), Counts{}) << "a head without its end takes the rest of the file";
+}
+
+TEST_F(CountWordsInFileTest, ProgressPositionsRoundHalvesToEven) {
+    EXPECT_EQ(ProgressPosition(1, 74), 0);  // 0.5
+    EXPECT_EQ(ProgressPosition(3, 74), 2);  // 1.5
+    EXPECT_EQ(ProgressPosition(5, 74), 2);  // 2.5
+    EXPECT_EQ(ProgressPosition(6, 74), 3);
+    EXPECT_EQ(ProgressPosition(80, 74), 40);
+    EXPECT_EQ(ProgressBarCaption(0), u"[>" + std::u16string(37, u' ') + u"]");
+    EXPECT_EQ(ProgressBarCaption(1), u"[>" + std::u16string(36, u' ') + u"]");
+    EXPECT_EQ(ProgressBarCaption(37), u"[" + std::u16string(36, u'-') + u">]");
+    EXPECT_EQ(ProgressBarCaption(39), u"[" + std::u16string(38, u'-') + u">]");
+
+    std::string text;
+    for (int i = 0; i < 37; ++i) text += "word\r\n";  // 6 bytes a line, 222 in all
+    FileScanSettings settings;
+    settings.showProgress = true;
+    Scan("a.txt", text, settings);
+    std::vector<int64_t> expected;
+    for (int64_t line = 1; line <= 37; ++line) expected.push_back(ProgressPosition(line * 6, 222));
+    EXPECT_EQ(progress.positions, expected);
+
+    progress.positions.clear();
+    Scan("a.txt", text);
+    EXPECT_TRUE(progress.positions.empty()) << "no bar for small inputs";
+}
+
+TEST_F(CountWordsInFileTest, StopWithFewWordsEndsAtOnce) {
+    scanner.blnStop = true;
+    FileScanResult result = Scan("a.txt", "\r\nfirst second\r\nthird\r\n");
+    EXPECT_TRUE(result.stopped);
+    EXPECT_TRUE(scanner.blnStop);
+    EXPECT_EQ(Words(), (Counts{{u"first", 1}})) << "the tokenizer stops after a word";
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(CountWordsInFileTest, StopWith2000WordsAsksAgain) {
+    ProgramTextStore::Instance().Set(74, u"Stop");
+    auto fill = [this](int count) {
+        table.Reset();
+        for (int i = 0; i < count; ++i) {
+            std::string word = "w";
+            word += std::to_string(i);
+            table.AddWordToList(U(word));
+        }
+    };
+    const MessageBoxRequest question{
+        u" 2000 different words have been found.\r\nDo you really wish to stop?", u"Stop",
+        MsgIcon::None, MsgButtons::YesNo, MsgDefault::First};
+
+    fill(1999);
+    scanner.blnStop = true;
+    EXPECT_TRUE(Scan("a.txt", "w1 w2\r\nlater\r\n").stopped);
+    EXPECT_TRUE(boxes.shown.empty()) << "1999 words: no second question";
+
+    fill(2000);
+    scanner.blnStop = true;
+    boxes.QueueAnswer(MsgAnswer::No);
+    FileScanResult result = Scan("a.txt", "w1 w2\r\nlater words\r\n");
+    EXPECT_FALSE(result.stopped);
+    EXPECT_FALSE(scanner.blnStop);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], question);
+    EXPECT_EQ(table.lngNumWords, 2002) << "No lets the scan go on";
+
+    fill(2000);
+    boxes.shown.clear();
+    scanner.blnStop = true;
+    result = Scan("a.txt", "w1 w2\r\nlater words\r\n");
+    EXPECT_TRUE(result.stopped);
+    EXPECT_TRUE(scanner.blnStop);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(table.lngNumWords, 2000);
+    ProgramTextStore::Instance().Clear();
+}
+
+TEST_F(CountWordsInFileTest, MissingFileIsAnError) {
+    FileScanSettings settings;
+    settings.path = folder.File("gone.txt");
+    FileScanResult result = CountWordsInFile(settings, scanner, table, boxes);
+    EXPECT_EQ(result.error, (SystemError{53, u"File not found"}));
+}
+
+}  // namespace
+}  // namespace zqf

@@ -1,0 +1,346 @@
+// Classification codes, encoding marks and declarations, and every notice of the text-file check,
+// each on a small fixture file made here.
+#include "input/TextFileClassification.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "services/Formatters.h"
+#include "support/TempFolder.h"
+#include "support/TextLiterals.h"
+
+namespace zqf {
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out.push_back(static_cast<char>(v));
+    return out;
+}
+
+std::string Lines(const std::string& lineEnd, size_t count) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) out += "line of text " + lineEnd;
+    return out;
+}
+
+// A file of exactly size bytes whose lines end in lineEnd.
+std::string SizedText(size_t size, const std::string& lineEnd) {
+    std::string out;
+    while (out.size() < size) out += "words words words" + lineEnd;
+    out.resize(size);
+    if (out.back() == '\r') out.back() = 'x';  // keep the line-end kind of the whole file
+    return out;
+}
+
+TEST(ClassifyTextFile, CodesForMarksDeclarationsAndLineEnds) {
+    const std::string nulInside = "text\r\n" + std::string(1, '\0') + "more text\r\n";
+    const std::string nulAfterLimit = SizedText(16384, "\r\n") + std::string(1, '\0') + "x";
+    const std::string declared11th = Lines("\r\n", 10) + "<meta charset=UTF-8>\r\n";
+    const struct {
+        const char* name;
+        const char* fileName;
+        std::string bytes;
+        int mark;
+        int code;
+        bool utf8;
+    } cases[] = {
+        {"zero-length", "a.txt", "", -2, -2, false},
+        {"four bytes", "a.txt", "abcd", -4, -4, false},
+        {"rtf signature", "a.txt", "{\\rtf", 6, 6, false},
+        {"rtf signature is case-sensitive", "a.txt", "{\\RTF", 0, 1, false},
+        {"UTF-16 LE mark", "a.txt", Bytes({0xFF, 0xFE, 'a', 0, 'b', 0}), 1, 7, false},
+        {"UTF-32 LE mark", "a.txt", Bytes({0xFF, 0xFE, 0, 0, 'a', 0, 0, 0}), 1, 7, false},
+        {"UTF-16 BE mark", "a.txt", Bytes({0xFE, 0xFF, 0, 'a', 0, 'b'}), 2, 7, false},
+        {"UTF-32 BE mark", "a.txt", Bytes({0, 0, 0xFE, 0xFF, 0, 0, 0, 'a'}), 5, 7, false},
+        {"UTF-8 mark with LF lines", "a.txt", "\xEF\xBB\xBFone\ntwo\n", 3, 1, true},
+        {"xml first bytes", "data.xml", "<?xml version=\"1.0\"?>\n<a/>", 3, 1, true},
+        {"xml, UTF-16 LE", "data.XML", Bytes({'<', 0, '?', 0, 'x', 0}), 1, 7, false},
+        {"xml, UTF-16 BE", "data.xml", Bytes({0, '<', 0, '?', 0, 'x'}), 2, 7, false},
+        {"no xml test for txt", "data.txt", "<?xml version=\"1.0\"?>\r\n", 0, 1, false},
+        {"charset declaration", "page.htm", "<html>\r\n\r\n<meta charset=UTF-8>\r\n", 3, 1, true},
+        {"quoted charset", "page.html", "<meta charset=\"UTF-8\">\r\n", 3, 1, true},
+        {"lower-case charset stays ANSI", "page.htm", "<meta charset=utf-8>\r\n", 0, 1, false},
+        {"E2 80 punctuation", "notes.log", "It\xE2\x80\x99s here\r\n", 3, 1, true},
+        {"no declaration test for doc", "notes.doc", "<meta charset=UTF-8>\r\n", 0, 1, false},
+        {"declaration after ten lines", "page.htm", declared11th, 0, 1, false},
+        {"empty lines do not count", "page.htm", "\r\n\r\n\r\n" + Lines("\r\n", 9) +
+                                                     "charset=UTF-8\r\n", 3, 1, true},
+        {"CR LF", "a.txt", Lines("\r\n", 3), 0, 1, false},
+        {"neither CR nor LF", "a.txt", "one line only", 0, 1, false},
+        {"CR LF with lone LFs", "a.txt", "a\r\nb\nc\r\n", 0, 1, false},
+        {"LF alone", "a.txt", Lines("\n", 3), 0, 2, false},
+        {"CR alone", "a.txt", Lines("\r", 3), 0, 3, false},
+        {"tab, form feed, backspace are text", "a.txt", "a\tb\fc\bd\r\n", 0, 1, false},
+        {"one NUL byte", "a.txt", nulInside, 0, 0, false},
+        {"control byte after the limit", "a.txt", nulAfterLimit, 0, 1, false},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = folder.Write(c.fileName, c.bytes);
+        EXPECT_EQ(DetectEncodingMark(path), c.mark);
+        double share = -1;
+        bool utf8 = false;
+        EXPECT_EQ(ClassifyTextFile(path, kClassificationLimit, 0, share, utf8), c.code);
+        EXPECT_EQ(utf8, c.utf8);
+        ::unlink(path.c_str());
+    }
+    EXPECT_EQ(DetectEncodingMark(""), -5);
+    EXPECT_EQ(DetectEncodingMark(folder.File("missing.txt")), -1);
+    EXPECT_EQ(DetectEncodingMark(folder.Path()), -1) << "a folder is not a file";
+}
+
+TEST(ClassifyTextFile, ThresholdAndTheEarlyRefusal) {
+    TempFolder folder;
+    // One control byte in 200: 81 of them among the 16384 bytes examined, under 1 per cent.
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += std::string(199, 'a') + '\x01';
+    std::string path = folder.Write("a.txt", text);
+    double share = 0;
+    bool utf8 = false;
+    EXPECT_EQ(ClassifyTextFile(path, 16384, 1, share, utf8), 1);
+    EXPECT_DOUBLE_EQ(share, 81 * 100.0 / 16384);
+    // Threshold 0: refused at the first byte past a fifth of the limit, with the running share.
+    EXPECT_EQ(ClassifyTextFile(path, 16384, 0, share, utf8), 0);
+    EXPECT_DOUBLE_EQ(share, 16 * 100.0 / 3277);
+
+    // 150 control bytes in the first 3000: over 1 per cent early on, refused under threshold
+    // 0.1 (ten times it is 1 per cent)...
+    std::string dense;
+    for (int i = 0; i < 150; ++i) dense += std::string(19, 'a') + '\x02';
+    path = folder.Write("b.txt", dense + std::string(20000, 'a'));
+    EXPECT_EQ(ClassifyTextFile(path, 16384, 0.1, share, utf8), 0);
+    EXPECT_DOUBLE_EQ(share, 150 * 100.0 / 3277);
+    // ...but text under threshold 1: the running test needs over 10 per cent, and over the
+    // whole limit the share is under 1.
+    EXPECT_EQ(ClassifyTextFile(path, 16384, 1, share, utf8), 1);
+    EXPECT_DOUBLE_EQ(share, 150 * 100.0 / 16384);
+}
+
+TEST(IsTextOrMarkupExtension, TheListedExtensionsInAnyCase) {
+    for (const char* path : {"a.prn", "a.csv", "a.xhtml", "a.xhtm", "a.shtml", "a.shtm", "a.html",
+                             "a.HTM", "x/a.xml", "a.log", "a.Txt"}) {
+        EXPECT_TRUE(IsTextOrMarkupExtension(path)) << path;
+    }
+    for (const char* path : {"a.doc", "a.php", "a", "dir.txt/a", "a.txt.bak"}) {
+        EXPECT_FALSE(IsTextOrMarkupExtension(path)) << path;
+    }
+}
+
+class CheckTextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { blnMacNoticeShown = false; }
+
+    bool Check(const std::string& path, bool noLineEndNotices = false, bool ask = true) {
+        utf8 = false;
+        kind = 99;
+        cleared = 0;
+        return CheckTextFile(path, noLineEndNotices, utf8, kind, ask, boxes,
+                             [this] { ++cleared; });
+    }
+
+    std::string Path(const std::string& name) { return folder.File(name); }
+    std::u16string P(const std::string& name) { return U(folder.File(name)); }
+
+    TempFolder folder;
+    ScriptedMessageBoxService boxes;
+    bool utf8 = false;
+    int kind = 99;
+    int cleared = 0;
+};
+
+TEST_F(CheckTextFileTest, RefusalNotices) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        int code;
+        const char* tail;
+    } cases[] = {
+        {"zero.txt", "", -2, " is zero-length."},
+        {"four.txt", "abcd", -4, "\r\ncontains only from 1 to 4 bytes."},
+        {"doc.rtf", "{\\rtf1 hello}", 6, "\r\nis an RTF file."},
+        {"wide.txt", Bytes({0xFF, 0xFE, 'a', 0, 'b', 0}), 7,
+         "\r\nis a Unicode file but not UTF-8 encoded."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        folder.Write(c.name, c.bytes);
+        EXPECT_FALSE(Check(Path(c.name)));
+        EXPECT_EQ(kind, c.code);
+        EXPECT_EQ(cleared, 1);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0], (MessageBoxRequest{u"File " + P(c.name) + U(c.tail),
+                                                     u"Fatal error", MsgIcon::Information,
+                                                     MsgButtons::OK, MsgDefault::First}));
+    }
+    boxes.shown.clear();
+    EXPECT_FALSE(Check(Path("missing.txt")));
+    EXPECT_EQ(kind, -1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, u"File " + P("missing.txt") + u" not found.");
+
+    boxes.shown.clear();
+    EXPECT_FALSE(Check(""));
+    EXPECT_EQ(kind, -5);
+    EXPECT_TRUE(boxes.shown.empty()) << "an empty path gives no notice";
+}
+
+TEST_F(CheckTextFileTest, PermissionDenied) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    std::string path = folder.Write("locked.txt", "some text\r\n");
+    ::chmod(path.c_str(), 0);
+    EXPECT_FALSE(Check(path));
+    EXPECT_EQ(kind, -3);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              u"File " + U(path) + u"\r\n cannot be opened (permission denied).");
+}
+
+TEST_F(CheckTextFileTest, BinaryFileNoticeWithAndWithoutTheCopyHint) {
+    const std::u16string hint =
+        u"\r\n\r\nYou could try reading it using its associated application, then copying the "
+        u"text and pasting it into the textbox (then copy it to the clipboard and select "
+        u"'Clipboard' as the source).";
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool hint;
+    } cases[] = {
+        {"few.txt", "text\x01" + SizedText(50000, "\r\n"), true},
+        {"large.txt", "text\x01" + SizedText(200000, "\r\n"), false},
+        {"dense.bin", std::string(60000, '\0'), false},  // share 100 per cent
+        {"limit.txt", "text\x01" + SizedText(102395, "\r\n"), false},  // 102400 bytes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        folder.Write(c.name, c.bytes);
+        EXPECT_FALSE(Check(Path(c.name)));
+        EXPECT_EQ(kind, 0);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        std::u16string text = P(c.name) +
+                              u"\r\nis not an ANSI or UTF-8 encoded text file.\r\n"
+                              u"It appears to be a binary file." +
+                              (c.hint ? hint : u"");
+        EXPECT_EQ(boxes.shown[0], (MessageBoxRequest{text, u"Not a text file",
+                                                     MsgIcon::Information, MsgButtons::OK,
+                                                     MsgDefault::First}));
+    }
+}
+
+TEST_F(CheckTextFileTest, MacNoticeOnceUntilCleared) {
+    std::string path = folder.Write("mac.txt", Lines("\r", 5));
+    const MessageBoxRequest notice{
+        u"File " + P("mac.txt") +
+            u"\r\nhas Macintosh-type line endings (CR).\r\n\r\nYou might wish to use a program "
+            u"such as Notepad++\r\nto convert the line endings to Windows-type (CR+LF).",
+        u"This is a Mac-style text file", MsgIcon::Information, MsgButtons::OK,
+        MsgDefault::First};
+    EXPECT_TRUE(Check(path));
+    EXPECT_EQ(kind, 3);
+    EXPECT_TRUE(blnMacNoticeShown);
+    EXPECT_TRUE(Check(path));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], notice);
+    blnMacNoticeShown = false;
+    EXPECT_TRUE(Check(path));
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST_F(CheckTextFileTest, UnixLineEndsBySize) {
+    auto unixText = [](int64_t size, const std::u16string& sizeText, const char16_t* tail) {
+        (void)size;
+        return u"\r\nhas Unix-type line endings (LF).\r\n\r\nThe size of this file is " +
+               sizeText + tail;
+    };
+    const std::u16string slow =
+        u"\r\nso processing of this file might be rather slow.\r\n\r\nIt is advisable to use a "
+        u"program such as Notepad++\r\nto convert the line endings to Windows-type (CR+LF).";
+
+    std::string silent = folder.Write("256000.txt", SizedText(256000, "\n"));
+    EXPECT_TRUE(Check(silent));
+    EXPECT_EQ(kind, 2);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    std::string slowFile = folder.Write("256001.txt", SizedText(256001, "\n"));
+    const std::u16string question = u"File " + U(slowFile) +
+                                    unixText(256001, FormatFileSize(256001, 2), slow.c_str()) +
+                                    u"\r\n\r\nDo you wish to continue processing this file?";
+    boxes.QueueAnswer(MsgAnswer::Yes);
+    EXPECT_TRUE(Check(slowFile));
+    EXPECT_EQ(kind, 2);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], (MessageBoxRequest{question, u"This is a Unix-style text file",
+                                                 MsgIcon::None, MsgButtons::YesNo,
+                                                 MsgDefault::Second}));
+
+    boxes.shown.clear();
+    boxes.QueueAnswer(MsgAnswer::No);
+    EXPECT_FALSE(Check(slowFile));
+    EXPECT_EQ(kind, 0);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1], (MessageBoxRequest{u"Operation canceled.",
+                                                 u"This is a Unix-style text file", MsgIcon::None,
+                                                 MsgButtons::OK, MsgDefault::First}));
+
+    boxes.shown.clear();
+    EXPECT_TRUE(Check(slowFile, false, false));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0],
+              (MessageBoxRequest{u"File " + U(slowFile) +
+                                     unixText(256001, FormatFileSize(256001, 2), slow.c_str()),
+                                 u"This is a Unix-style file", MsgIcon::Information,
+                                 MsgButtons::OK, MsgDefault::First}));
+
+    std::string refused = folder.Write("512001.txt", SizedText(512001, "\n"));
+    std::string fits = folder.Write("512000.txt", SizedText(512000, "\n"));
+    boxes.shown.clear();
+    EXPECT_FALSE(Check(refused));
+    EXPECT_EQ(kind, 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0],
+              (MessageBoxRequest{
+                  u"File " + U(refused) +
+                      unixText(512001, FormatFileSize(512001, 2),
+                               u"\r\nso processing of this file would take a long time.\r\n\r\n"
+                               u"You can process this file by first using a program such as "
+                               u"Notepad++\r\nto convert the line endings to Windows-type "
+                               u"(CR+LF)."),
+                  u"Cannot process this file", MsgIcon::Information, MsgButtons::OK,
+                  MsgDefault::First}));
+    boxes.shown.clear();
+    boxes.QueueAnswer(MsgAnswer::Yes);
+    EXPECT_TRUE(Check(fits));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, u"This is a Unix-style text file");
+}
+
+TEST_F(CheckTextFileTest, NoLineEndNoticesWhenAskedForNone) {
+    folder.Write("mac.txt", Lines("\r", 5));
+    folder.Write("unix.txt", SizedText(600000, "\n"));
+    EXPECT_TRUE(Check(Path("mac.txt"), true));
+    EXPECT_EQ(kind, 3);
+    EXPECT_TRUE(Check(Path("unix.txt"), true));
+    EXPECT_EQ(kind, 2);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(blnMacNoticeShown);
+}
+
+TEST_F(CheckTextFileTest, Utf8FilesPassAsKindOne) {
+    folder.Write("marked.txt", "\xEF\xBB\xBF" + SizedText(600000, "\n"));
+    EXPECT_TRUE(Check(Path("marked.txt")));
+    EXPECT_TRUE(utf8);
+    EXPECT_EQ(kind, 1);
+    EXPECT_TRUE(boxes.shown.empty());
+    folder.Write("plain.txt", Lines("\r\n", 4));
+    EXPECT_TRUE(Check(Path("plain.txt")));
+    EXPECT_FALSE(utf8);
+    EXPECT_EQ(kind, 1);
+}
+
+}  // namespace
+}  // namespace zqf

@@ -1,0 +1,230 @@
+// The 39-line settings layout: exact bytes, round trips, and every kind of bad file.
+#include <gtest/gtest.h>
+
+#include "settings/SettingsFile.h"
+#include "support/TempFolder.h"
+#include "support/TextLiterals.h"
+
+namespace zqf {
+namespace {
+
+// A record with a distinct value on every line, far from the defaults.
+SavedSettings Distinct() {
+    SavedSettings s;
+    s.txbInputFile = U("/home/anne/Bücher/roman.txt");
+    s.txbOutputFile = u"/tmp/out.txt";
+    s.txbWordsToIgnore = u"cat dog the";
+    s.txbStartComment0 = u"<!--";
+    s.txbEndComment0 = u"-->";
+    s.txbStartComment1 = u"#";
+    s.txbEndComment1 = u"!";
+    s.intThresholdIndex = 7;
+    s.chkIgnoreInfrequentWords = 1;
+    s.chkIgnoreCommonWords = 1;
+    s.chkCaseSignificant = 1;
+    s.chkDropFinalS = 1;
+    s.chkAllowWordsWithHyphens = 0;
+    s.chkAllowWordsWithApostrophes = 1;
+    s.chkAllowWordsWithNumerals = 1;
+    s.chkOutputWithCommas = 1;
+    s.chkWarnOnOverwrite = 1;
+    s.chkSaveStateOnQuit = 1;
+    s.chkSuppressWords = 1;
+    s.chkDisableOutputToFile = 1;
+    s.intWordOrder = 0;
+    s.intDisplayFormat = 9;
+    s.strCommonWordsFile = u"/usr/share/zqf/cwds_de.txt";
+    s.chkOnly7bitASCII = 1;
+    s.chkIgnoreNoVowel = 0;
+    return s;
+}
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find("\r\n", start);
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+TEST(SettingsFile, DefaultsGiveTheExactLayout) {
+    std::string bytes = SettingsFileBytes(SavedSettings{});
+    const char* expected =
+        "\"\"\r\n\"\"\r\n\"\"\r\n\"/*\"\r\n\"*/\"\r\n\"//\"\r\n\"\"\r\n"  // 1-7
+        "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"                   // 8-16
+        "0\r\n0\r\n1\r\n0\r\n"                                            // 17-20
+        "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"                                  // 21-26
+        "0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n"                        // 27-34
+        "1\r\n0\r\n\"\"\r\n0\r\n1\r\n";                                   // 35-39
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(Lines(bytes).size(), 39u);
+}
+
+TEST(SettingsFile, EveryValueSitsOnItsLine) {
+    std::vector<std::string> lines = Lines(SettingsFileBytes(Distinct()));
+    ASSERT_EQ(lines.size(), 39u);
+    EXPECT_EQ(lines[0],
+              "\"/home/anne/B\xFC"
+              "cher/roman.txt\"");  // Windows-1252
+    EXPECT_EQ(lines[2], "\"cat dog the\"");
+    EXPECT_EQ(lines[9], "7");
+    EXPECT_EQ(lines[34], "0");
+    EXPECT_EQ(lines[35], "9");
+    EXPECT_EQ(lines[36], "\"/usr/share/zqf/cwds_de.txt\"");
+    EXPECT_EQ(lines[37], "1");
+    EXPECT_EQ(lines[38], "0");
+    for (int zero : {8, 9, 11, 14, 15, 16, 21, 22, 23, 24, 25, 26, 29}) {
+        EXPECT_EQ(lines[static_cast<size_t>(zero) - 1], "0") << zero;
+    }
+}
+
+TEST(SettingsFile, RoundTripsThroughTheFile) {
+    TempFolder folder;
+    std::string path = folder.File("mine.zqf");
+    SavedSettings written = Distinct();
+    ASSERT_EQ(WriteSettingsFile(path, written), u"");
+    SettingsFileReadResult read = ReadSettingsFile(path, SavedSettings{});
+    EXPECT_EQ(read.message, u"");
+    EXPECT_EQ(read.linesRead, 39);
+    written.chkAllowCommentMarkers = 1;
+    EXPECT_EQ(read.values, written);
+}
+
+TEST(SettingsFile, TextsWithDoubleQuotesReadBackUnchanged) {
+    SavedSettings s;
+    s.txbWordsToIgnore = u"say \"hi\" now";
+    s.txbStartComment0 = u"\"";
+    s.txbEndComment0 = u"\"\"";
+    s.txbStartComment1 = u"ends with \"";
+    SettingsFileReadResult read = ParseSettingsFile(SettingsFileBytes(s), SavedSettings{});
+    EXPECT_EQ(read.message, u"");
+    EXPECT_EQ(read.values.txbWordsToIgnore, u"say \"hi\" now");
+    EXPECT_EQ(read.values.txbStartComment0, u"\"");
+    EXPECT_EQ(read.values.txbEndComment0, u"\"\"");
+    EXPECT_EQ(read.values.txbStartComment1, u"ends with \"");
+}
+
+TEST(SettingsFile, LineBreaksInATextAreWrittenAsSpaces) {
+    SavedSettings s;
+    s.txbWordsToIgnore = u"one\r\ntwo\nthree";
+    SettingsFileReadResult read = ParseSettingsFile(SettingsFileBytes(s), SavedSettings{});
+    EXPECT_EQ(read.message, u"");
+    EXPECT_EQ(read.values.txbWordsToIgnore, u"one  two three");
+}
+
+std::string Replace(std::string bytes, int line, const std::string& value) {
+    std::vector<std::string> lines = Lines(bytes);
+    lines[static_cast<size_t>(line) - 1] = value;
+    std::string out;
+    for (const std::string& l : lines) out += l + "\r\n";
+    return out;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::string message;
+    int linesRead;
+};
+
+class BadFiles : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(BadFiles, GiveTheirMessageAndKeepTheRest) {
+    const ReadCase& c = GetParam();
+    SavedSettings current = Distinct();
+    SettingsFileReadResult read = ParseSettingsFile(c.bytes, current);
+    EXPECT_EQ(Utf16ToUtf8(read.message), c.message);
+    EXPECT_EQ(read.linesRead, c.linesRead);
+    // Values after the failing line keep the record's values.
+    if (c.linesRead < 39) {
+        EXPECT_EQ(read.values.chkIgnoreNoVowel, current.chkIgnoreNoVowel);
+    }
+    if (c.linesRead < 36) {
+        EXPECT_EQ(read.values.intDisplayFormat, current.intDisplayFormat);
+    }
+    if (c.linesRead < 21) {
+        EXPECT_EQ(read.values.chkAllowWordsWithNumerals, 1);
+    }
+}
+
+std::string FirstLines(int n) {
+    std::vector<std::string> lines = Lines(SettingsFileBytes(SavedSettings{}));
+    std::string out;
+    for (int i = 0; i < n; ++i) out += lines[static_cast<size_t>(i)] + "\r\n";
+    return out;
+}
+
+const std::string kDefaults = SettingsFileBytes(SavedSettings{});
+const std::string kRestore = "Error when attempting to restore settings: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFile, BadFiles,
+    ::testing::Values(
+        ReadCase{"TwentyLines", FirstLines(20), kRestore + "Input past end of file", 20},
+        ReadCase{"Empty", "", kRestore + "Input past end of file", 0},
+        ReadCase{"NoDisplayFormat", Replace(kDefaults, 36, "-1"), "Invalid combo box index", 39},
+        ReadCase{"NoThreshold", Replace(kDefaults, 10, "-1"), "Invalid combo box index", 39},
+        ReadCase{"DisplayFormatOutOfRange", Replace(kDefaults, 36, "10"),
+                 kRestore + "Invalid property value", 35},
+        ReadCase{"ThresholdOutOfRange", Replace(kDefaults, 10, "8"),
+                 kRestore + "Invalid property value", 9},
+        ReadCase{"WordOrderNotANumber", Replace(kDefaults, 35, "alpha"), kRestore + "Type mismatch",
+                 34},
+        ReadCase{"SkippedNumberNotANumber", Replace(kDefaults, 8, "x"), kRestore + "Type mismatch",
+                 7},
+        ReadCase{"CheckBoxTwo", Replace(kDefaults, 17, "2"), kRestore + "Invalid property value",
+                 16},
+        ReadCase{"Binary", std::string("\x00\xFF\x01\r\n\x80", 6),
+                 kRestore + "Input past end of file", 2}),
+    [](const ::testing::TestParamInfo<ReadCase>& row) { return std::string(row.param.name); });
+
+TEST(SettingsFile, LenientReadingOfOlderAndHandEditedFiles) {
+    std::string bytes = Replace(kDefaults, 17, "1 (case)");
+    bytes = Replace(bytes, 18, "");
+    bytes = Replace(bytes, 19, "yes");
+    bytes = Replace(bytes, 30, "0");
+    bytes = Replace(bytes, 3, "  unquoted words ");
+    bytes = Replace(bytes, 1, "\"/a/b.txt\"  ");
+    bytes += "extra line\r\n";
+    SettingsFileReadResult read = ParseSettingsFile(bytes, Distinct());
+    EXPECT_EQ(read.message, u"");
+    EXPECT_EQ(read.values.chkCaseSignificant, 1);
+    EXPECT_EQ(read.values.chkDropFinalS, 0);
+    EXPECT_EQ(read.values.chkAllowWordsWithHyphens, 0);
+    EXPECT_EQ(read.values.chkAllowCommentMarkers, 1);  // always restored as on
+    EXPECT_EQ(read.values.txbWordsToIgnore, u"unquoted words");
+    EXPECT_EQ(read.values.txbInputFile, u"/a/b.txt");
+}
+
+TEST(SettingsFile, LfAndCrLineEndsReadAlike) {
+    std::string crlf = SettingsFileBytes(Distinct());
+    std::string lf, cr;
+    for (char c : crlf) {
+        if (c != '\r') lf += c;
+        if (c != '\n') cr += c;
+    }
+    EXPECT_EQ(ParseSettingsFile(lf, SavedSettings{}).values,
+              ParseSettingsFile(crlf, SavedSettings{}).values);
+    EXPECT_EQ(ParseSettingsFile(cr, SavedSettings{}).values,
+              ParseSettingsFile(crlf, SavedSettings{}).values);
+}
+
+TEST(SettingsFile, FileFailures) {
+    TempFolder folder;
+    EXPECT_EQ(WriteSettingsFile(folder.File("missing/x.zqf"), SavedSettings{}),
+              u"Error when attempting to save settings: Path not found");
+    EXPECT_EQ(WriteSettingsFile(folder.Path(), SavedSettings{}),
+              u"Error when attempting to save settings: Path/File access error");
+    SettingsFileReadResult missing = ReadSettingsFile(folder.File("none.zqf"), Distinct());
+    EXPECT_EQ(missing.message, u"Error when attempting to restore settings: File not found");
+    EXPECT_EQ(missing.linesRead, 0);
+    EXPECT_EQ(missing.values, Distinct());
+    EXPECT_EQ(ReadSettingsFile(folder.Path(), Distinct()).message,
+              u"Error when attempting to restore settings: Path/File access error");
+}
+
+}  // namespace
+}  // namespace zqf
