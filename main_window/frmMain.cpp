@@ -225,6 +225,12 @@ void frmMain::LayOut() {
 void frmMain::Form_Load() {
     blnStartUpCompleted = false;
     strProgramTextFile = "zqf.dat";
+    int32_t status = LoadProgramText(strProgramTextFile);
+    if (status <= 0) {
+        ReportProgramTextFailure(GetPlatform().Messages(), status, ProgramTextPath(strProgramTextFile));
+        GetPlatform().End();
+        return;
+    }
     // Start-up set-up of the shared state.
     intMaxPermittedWordLength = 30;
     optInFile.SetValue(true);
@@ -407,9 +413,13 @@ void frmMain::HelpKey_KeyUp(int keyCode) {
     if (keyCode == kKeyF1) cmdHelp_Click();
 }
 
-void frmMain::lblOnlineDocumentation_Click() { GetPlatform().OpenWebAddress(GetProgramText(15)); }
+void frmMain::lblOnlineDocumentation_Click() {
+    GetPlatform().OpenWebAddress(ResolveProgramAddress(GetProgramText(15)));
+}
 
-void frmMain::lblKestrinSystems_Click() { GetPlatform().OpenWebAddress(GetProgramText(14)); }
+void frmMain::lblKestrinSystems_Click() {
+    GetPlatform().OpenWebAddress(ResolveProgramAddress(GetProgramText(14)));
+}
 
 void frmMain::cmdClearFile_Click(int index) {
     txbFile(index).SetText(u"");

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
@@ -87,8 +88,16 @@ int QtPlatform::ScreenHeight() const {
 
 bool QtPlatform::OpenWebAddress(const std::u16string& address) {
     QUrl url(ToQString(address).trimmed(), QUrl::StrictMode);
-    // Only web pages: the address must not open local files or start other programs.
-    if (!url.isValid() || (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https"))) {
+    if (!url.isValid()) return false;
+    // Only web pages, online or a local page (the manual): an address must never start another
+    // program or open some other kind of file.
+    if (url.scheme() == QStringLiteral("file")) {
+        QFileInfo page(url.toLocalFile());
+        QString suffix = page.suffix().toLower();
+        if (!page.isFile() || (suffix != QStringLiteral("html") && suffix != QStringLiteral("htm"))) {
+            return false;
+        }
+    } else if (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https")) {
         return false;
     }
     return QDesktopServices::openUrl(url);

@@ -28,7 +28,7 @@ TEST_F(frmHelpTest, TextHasTenParagraphsEachEndedByTwoLineBreaks) {
     }
     EXPECT_EQ(paragraphs, 10u);
     EXPECT_EQ(text.substr(text.size() - 4), u"\r\n\r\n");
-    EXPECT_NE(text.find(u"https://zqf.example.org/manual/"), std::u16string::npos);
+    EXPECT_NE(text.find(ResolveProgramAddress(GetProgramText(15))), std::u16string::npos);
 }
 
 TEST_F(frmHelpTest, ResizingFollowsTheMargins) {

@@ -27,10 +27,11 @@ TEST_F(frmMainTest, StartUpLeavesTheDesignStateAndTheTexts) {
     EXPECT_FALSE(main->Timer2.Enabled());
     EXPECT_EQ(main->Timer1.Interval(), 1000);
     EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
-    EXPECT_EQ(main->cmdCopyToClipboard.Caption(), u"Copy to clipboard");
-    EXPECT_EQ(main->txbIntro.Text(),
-              u"Intro one.\r\n\r\nIntro two.\r\n\r\nIntro three.\r\n\r\nIntro thirty.\r\n\r\n"
-              u"Intro four.\r\n\r\nIntro five.");
+    EXPECT_EQ(main->cmdCopyToClipboard.Caption(), GetProgramText(9));
+    EXPECT_FALSE(GetProgramText(9).empty());
+    EXPECT_EQ(main->txbIntro.Text(), GetProgramText(19) + u"\r\n\r\n" + GetProgramText(20) + u"\r\n\r\n" +
+                                         GetProgramText(21) + u"\r\n\r\n" + GetProgramText(30) +
+                                         u"\r\n\r\n" + GetProgramText(22) + u"\r\n\r\n" + GetProgramText(23));
     EXPECT_EQ(main->lblTwirler.Caption(), u" ");
     EXPECT_EQ(main->strAllPossibleExtraChars, u"'0123456789-_@:/.\\");
     EXPECT_EQ(main->strProhibitedInitialOrFinalChars, u"-'.:,()+");
@@ -127,7 +128,9 @@ TEST_F(frmMainTest, LinksOpenTheirAddresses) {
     ASSERT_TRUE(user.Click(main->lblOnlineDocumentation));
     ASSERT_TRUE(user.Click(main->lblKestrinSystems));
     EXPECT_EQ(platform.webAddressesOpened,
-              (std::vector<std::u16string>{u"https://zqf.example.org/manual/", u"https://zqf.example.org/"}));
+              (std::vector<std::u16string>{ResolveProgramAddress(GetProgramText(15)),
+                                           ResolveProgramAddress(GetProgramText(14))}));
+    EXPECT_EQ(main->lblKS_URL.Caption(), GetProgramText(14));
 }
 
 TEST_F(frmMainTest, UncheckingSuppressWordsAlwaysGivesTheNotice) {
@@ -159,14 +162,15 @@ TEST_F(frmMainTest, RefreshFollowsTheOutputBoxAndTheRunState) {
     platform.AdvanceClock(1000);
     EXPECT_FALSE(main->cmdCopyToClipboard.Enabled());
     EXPECT_FALSE(main->cmdClearOutput.Enabled());
-    EXPECT_EQ(main->txbOutput.ToolTipText(), u"Results appear here.");
+    EXPECT_EQ(main->txbOutput.ToolTipText(), GetProgramText(76));
+    EXPECT_FALSE(GetProgramText(76).empty());
     EXPECT_EQ(main->cmdFile(0).ToolTipText(), u"Select an ANSI text file or a Word docx file");
     main->txbOutput.SetText(u"words");
     platform.AdvanceClock(1000);
     EXPECT_TRUE(main->cmdCopyToClipboard.Enabled());
     EXPECT_TRUE(main->cmdClearOutput.Enabled());
     EXPECT_EQ(main->txbOutput.ToolTipText(), u"");
-    main->cmdListWords.SetCaption(u"Stop");
+    main->cmdListWords.SetCaption(GetProgramText(74));
     platform.AdvanceClock(1000);
     EXPECT_FALSE(main->cmdCopyToClipboard.Enabled());
     EXPECT_FALSE(main->cmdClearOutput.Enabled());
