@@ -20,7 +20,7 @@ enum class WindowState { Normal, Minimized, Maximized };
 enum class BorderStyle { Sizable, FixedDialog, None };
 
 class Form {
-public:
+  public:
     // Outer size minus client size of a bordered window, in twips (borders and title bar).
     static constexpr int kFrameWidth = 120;
     static constexpr int kFrameHeight = 480;
@@ -93,7 +93,7 @@ public:
     void CloseFromUser();
     void FocusFromUser(Control& control) { MoveFocus(control, false); }
 
-private:
+  private:
     void Changed(FormProperty property);
     Platform& platform_;
     std::string name_;

@@ -6,7 +6,7 @@
 namespace zqf {
 
 class Label : public CaptionedControl {
-public:
+  public:
     using CaptionedControl::CaptionedControl;
     ControlKind Kind() const override { return ControlKind::Label; }
 
@@ -17,7 +17,7 @@ public:
         Changed(ControlProperty::Font);
     }
 
-private:
+  private:
     bool link_ = false;
 };
 

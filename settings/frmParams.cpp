@@ -9,7 +9,8 @@
 
 namespace zqf {
 
-void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo, bool commandButtonsToo) {
+void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
+                 bool commandButtonsToo) {
     for (Control* control : form.Controls()) {
         switch (control->Kind()) {
             case ControlKind::Label:
@@ -73,7 +74,8 @@ void frmParams::SetDesignProperties() {
     chkOnly7bitASCII.SetCaption(u"Allow only 7-bit ASCII characters");
     chkIgnoreNoVowel.SetCaption(u"Ignore words with no vowel or 'y'");
     chkIgnoreInfrequentWords.SetCaption(u"Ignore words with fewer than");
-    for (char16_t digit = u'2'; digit <= u'9'; ++digit) cboThresholdFrequency.AddItem(std::u16string(1, digit));
+    for (char16_t digit = u'2'; digit <= u'9'; ++digit)
+        cboThresholdFrequency.AddItem(std::u16string(1, digit));
     lblOccurrences.SetCaption(u"occurrences");
     fraOutput.SetCaption(u"Output file");
     chkOutputWithCommas.SetCaption(u"Include commas in output file");
@@ -100,9 +102,9 @@ void frmParams::SetDesignProperties() {
     cmdSaveLoadState(0).SetCaption(u"Save settings to file");
     cmdSaveLoadState(1).SetCaption(u"Load settings from file");
     cmdInitialize.SetCaption(u"Reinitialize");
-    for (TextBox* box : {&txbCommonWordsFile, &txbWordsToIgnore, &txbParametersFile,
-                         &txbStartComment(0), &txbEndComment(0), &txbStartComment(1),
-                         &txbEndComment(1)}) {
+    for (TextBox* box :
+         {&txbCommonWordsFile, &txbWordsToIgnore, &txbParametersFile, &txbStartComment(0),
+          &txbEndComment(0), &txbStartComment(1), &txbEndComment(1)}) {
         box->SetFont({"Courier New", 9, false});
     }
     txbParametersFile.SetLocked(true);
@@ -162,15 +164,37 @@ void frmParams::LayOut() {
     txbParametersFile.Move(Px(16), Px(470), Px(608), Px(22));
 
     Move(0, 0, Px(640) + kFrameWidth, Px(506) + kFrameHeight);
-    SetTabOrder({&chkAllowWordsWithHyphens, &chkAllowWordsWithApostrophes, &chkAllowWordsWithNumerals,
-                 &chkCaseSignificant, &chkDropFinalS, &chkOnly7bitASCII, &chkIgnoreNoVowel,
-                 &chkIgnoreInfrequentWords, &cboThresholdFrequency, &chkOutputWithCommas,
-                 &chkWarnOnOverwrite, &chkSaveStateOnQuit, &chkAllowCommentMarkers,
-                 &txbStartComment(0), &txbEndComment(0), &txbStartComment(1), &txbEndComment(1),
-                 &cmdSetOrClearCheckboxes(0), &cmdQuit, &cmdClose, &chkIgnoreCommonWords,
-                 &txbCommonWordsFile, &cmdClearCommonWordsFile, &cmdSelectCommonWordsFile(1),
-                 &cmdSelectCommonWordsFile(0), &txbWordsToIgnore, &cmdClearWordsToIgnore,
-                 &cmdSaveLoadState(0), &cmdSaveLoadState(1), &cmdInitialize, &txbParametersFile});
+    SetTabOrder({&chkAllowWordsWithHyphens,
+                 &chkAllowWordsWithApostrophes,
+                 &chkAllowWordsWithNumerals,
+                 &chkCaseSignificant,
+                 &chkDropFinalS,
+                 &chkOnly7bitASCII,
+                 &chkIgnoreNoVowel,
+                 &chkIgnoreInfrequentWords,
+                 &cboThresholdFrequency,
+                 &chkOutputWithCommas,
+                 &chkWarnOnOverwrite,
+                 &chkSaveStateOnQuit,
+                 &chkAllowCommentMarkers,
+                 &txbStartComment(0),
+                 &txbEndComment(0),
+                 &txbStartComment(1),
+                 &txbEndComment(1),
+                 &cmdSetOrClearCheckboxes(0),
+                 &cmdQuit,
+                 &cmdClose,
+                 &chkIgnoreCommonWords,
+                 &txbCommonWordsFile,
+                 &cmdClearCommonWordsFile,
+                 &cmdSelectCommonWordsFile(1),
+                 &cmdSelectCommonWordsFile(0),
+                 &txbWordsToIgnore,
+                 &cmdClearWordsToIgnore,
+                 &cmdSaveLoadState(0),
+                 &cmdSaveLoadState(1),
+                 &cmdInitialize,
+                 &txbParametersFile});
 }
 
 void frmParams::WireHandlers() {
@@ -179,16 +203,24 @@ void frmParams::WireHandlers() {
     onClose = [this] { cmdClose_Click(); };
     chkCaseSignificant.onClick = [this] { RecognitionOption_Click(chkCaseSignificant, false); };
     chkDropFinalS.onClick = [this] { RecognitionOption_Click(chkDropFinalS, false); };
-    chkAllowWordsWithHyphens.onClick = [this] { RecognitionOption_Click(chkAllowWordsWithHyphens, true); };
+    chkAllowWordsWithHyphens.onClick = [this] {
+        RecognitionOption_Click(chkAllowWordsWithHyphens, true);
+    };
     chkAllowWordsWithApostrophes.onClick = [this] {
         RecognitionOption_Click(chkAllowWordsWithApostrophes, true);
     };
-    chkAllowWordsWithNumerals.onClick = [this] { RecognitionOption_Click(chkAllowWordsWithNumerals, true); };
+    chkAllowWordsWithNumerals.onClick = [this] {
+        RecognitionOption_Click(chkAllowWordsWithNumerals, true);
+    };
     chkIgnoreInfrequentWords.onClick = [this] { chkIgnoreInfrequentWords_Click(); };
     cboThresholdFrequency.onClick = [this] { cboThresholdFrequency_Click(); };
     for (int index : {0, 1}) {
-        txbStartComment(index).onLostFocus = [this, index] { CommentMarker_LostFocus(txbStartComment(index)); };
-        txbEndComment(index).onLostFocus = [this, index] { CommentMarker_LostFocus(txbEndComment(index)); };
+        txbStartComment(index).onLostFocus = [this, index] {
+            CommentMarker_LostFocus(txbStartComment(index));
+        };
+        txbEndComment(index).onLostFocus = [this, index] {
+            CommentMarker_LostFocus(txbEndComment(index));
+        };
     }
     cmdSetOrClearCheckboxes.OnClick([this](int index) { cmdSetOrClearCheckboxes_Click(index); });
     cmdInitialize.onClick = [this] { cmdInitialize_Click(); };
@@ -198,7 +230,9 @@ void frmParams::WireHandlers() {
     cmdSelectCommonWordsFile.OnClick([this](int index) { cmdSelectCommonWordsFile_Click(index); });
     cmdClearCommonWordsFile.onClick = [this] { cmdClearCommonWordsFile_Click(); };
     txbCommonWordsFile.onLostFocus = [this] { txbCommonWordsFile_LostFocus(); };
-    txbCommonWordsFile.onKeyDown = [this](int keyCode, int) { txbCommonWordsFile_KeyDown(keyCode); };
+    txbCommonWordsFile.onKeyDown = [this](int keyCode, int) {
+        txbCommonWordsFile_KeyDown(keyCode);
+    };
     txbWordsToIgnore.onLostFocus = [this] { txbWordsToIgnore_LostFocus(); };
     cmdClearWordsToIgnore.onClick = [this] { cmdClearWordsToIgnore_Click(); };
     cmdSaveLoadState.OnClick([this](int index) { cmdSaveLoadState_Click(index); });
@@ -254,9 +288,9 @@ void frmParams::SetDefaultValues() {
 
 bool frmParams::ConfirmReread() {
     if (!main_.blnWordsGot) return true;
-    return GetPlatform().Messages().Show(u"Changing this entails reading the file anew.  Is this OK?",
-                                         MsgIcon::Question, MsgButtons::YesNo, Caption()) ==
-           MsgAnswer::Yes;
+    return GetPlatform().Messages().Show(
+               u"Changing this entails reading the file anew.  Is this OK?", MsgIcon::Question,
+               MsgButtons::YesNo, Caption()) == MsgAnswer::Yes;
 }
 
 void frmParams::RecognitionOption_Click(CheckBox& box, bool checksExtraChars) {
@@ -288,10 +322,10 @@ void frmParams::CommentMarker_LostFocus(TextBox& box) {
 
 void frmParams::cmdSetOrClearCheckboxes_Click(int) {
     blnClearingOptions = true;
-    for (CheckBox* box : {&chkAllowWordsWithHyphens, &chkAllowWordsWithApostrophes,
-                          &chkAllowWordsWithNumerals, &chkCaseSignificant, &chkDropFinalS,
-                          &chkIgnoreInfrequentWords, &chkOutputWithCommas, &chkWarnOnOverwrite,
-                          &chkSaveStateOnQuit, &chkOnly7bitASCII, &chkIgnoreNoVowel}) {
+    for (CheckBox* box :
+         {&chkAllowWordsWithHyphens, &chkAllowWordsWithApostrophes, &chkAllowWordsWithNumerals,
+          &chkCaseSignificant, &chkDropFinalS, &chkIgnoreInfrequentWords, &chkOutputWithCommas,
+          &chkWarnOnOverwrite, &chkSaveStateOnQuit, &chkOnly7bitASCII, &chkIgnoreNoVowel}) {
         box->SetValue(0);
     }
     blnClearingOptions = false;

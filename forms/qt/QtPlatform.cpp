@@ -50,7 +50,8 @@ std::optional<std::u16string> QtPlatform::ShowFileDialog(const FileDialogRequest
     dialog.setNameFilter(ToQtFilter(request.filter));
     bool save = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.flags & kFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(request.flags & kFileMustExist ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
     if (!(request.flags & kOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.fileName.empty()) dialog.selectFile(ToQString(request.fileName));
     ++nesting_;
@@ -94,7 +95,8 @@ bool QtPlatform::OpenWebAddress(const std::u16string& address) {
     if (url.scheme() == QStringLiteral("file")) {
         QFileInfo page(url.toLocalFile());
         QString suffix = page.suffix().toLower();
-        if (!page.isFile() || (suffix != QStringLiteral("html") && suffix != QStringLiteral("htm"))) {
+        if (!page.isFile() ||
+            (suffix != QStringLiteral("html") && suffix != QStringLiteral("htm"))) {
             return false;
         }
     } else if (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https")) {

@@ -6,14 +6,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QScreen>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -43,7 +43,7 @@ void SaveScreenshot(QWidget* window, const char* name) {
 }
 
 class ProgramWindowsTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         static int argc = 1;
         static char name[] = "zqf_gui_tests";
@@ -94,7 +94,8 @@ TEST_F(ProgramWindowsTest, MainWindowSettingsAndHelpAppearWithTheirCaptions) {
     SaveScreenshot(params, "frmParams");
     // The whole 1366 by 768 screen, to see how the windows share it.
     QDir().mkpath(QStringLiteral(ZQF_SCREENSHOT_DIR));
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(ZQF_SCREENSHOT_DIR "/screen.png"));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral(ZQF_SCREENSHOT_DIR "/screen.png"));
 
     QTest::mouseClick(Child<QPushButton>(params, "cmdClose"), Qt::LeftButton);
     EXPECT_FALSE(params->isVisible());
@@ -104,8 +105,9 @@ TEST_F(ProgramWindowsTest, MainWindowSettingsAndHelpAppearWithTheirCaptions) {
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     EXPECT_EQ(help->windowTitle(), QStringLiteral("ZQF Help"));
-    EXPECT_TRUE(Child<QPlainTextEdit>(help, "txbHelpScreen")->toPlainText().contains(
-        QStringLiteral("docx")));
+    EXPECT_TRUE(Child<QPlainTextEdit>(help, "txbHelpScreen")
+                    ->toPlainText()
+                    .contains(QStringLiteral("docx")));
     SaveScreenshot(help, "frmHelp");
 
     // A resize by the window system reaches the model and the layout rules.

@@ -23,7 +23,8 @@ TEST_F(frmHelpTest, LoadPlacesItOverTheMainWindow) {
 TEST_F(frmHelpTest, TextHasTenParagraphsEachEndedByTwoLineBreaks) {
     const std::u16string& text = main->Help().txbHelpScreen.Text();
     size_t paragraphs = 0;
-    for (size_t at = text.find(u"\r\n\r\n"); at != std::u16string::npos; at = text.find(u"\r\n\r\n", at + 4)) {
+    for (size_t at = text.find(u"\r\n\r\n"); at != std::u16string::npos;
+         at = text.find(u"\r\n\r\n", at + 4)) {
         ++paragraphs;
     }
     EXPECT_EQ(paragraphs, 10u);

@@ -8,7 +8,7 @@ namespace zqf {
 namespace {
 
 class frmLanguageSelectionTest : public WindowsFixture {
-protected:
+  protected:
     frmParams& params = main->Params();
     frmLanguageSelection& chooser = params.LanguageSelection();
 };
@@ -17,8 +17,8 @@ TEST_F(frmLanguageSelectionTest, ItemsTitleAndStartingValue) {
     EXPECT_EQ(chooser.intLanguageSelected, 0);
     EXPECT_EQ(chooser.Caption(), u"Select common words in some language");
     EXPECT_EQ(chooser.cboCommonWordsFiles.Items(),
-              (std::vector<std::u16string>{u"English", u"German", u"Spanish", u"Portuguese", u"Italian",
-                                           u"French", u"All six languages"}));
+              (std::vector<std::u16string>{u"English", u"German", u"Spanish", u"Portuguese",
+                                           u"Italian", u"French", u"All six languages"}));
     EXPECT_EQ(chooser.lblQuestion.Caption(), u"Ignore common words in which language?");
     EXPECT_EQ(chooser.cmdCancel.Caption(), u"Cancel");
     EXPECT_EQ(chooser.cboCommonWordsFiles.Font().name, "Arial");

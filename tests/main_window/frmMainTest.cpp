@@ -29,9 +29,10 @@ TEST_F(frmMainTest, StartUpLeavesTheDesignStateAndTheTexts) {
     EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
     EXPECT_EQ(main->cmdCopyToClipboard.Caption(), GetProgramText(9));
     EXPECT_FALSE(GetProgramText(9).empty());
-    EXPECT_EQ(main->txbIntro.Text(), GetProgramText(19) + u"\r\n\r\n" + GetProgramText(20) + u"\r\n\r\n" +
-                                         GetProgramText(21) + u"\r\n\r\n" + GetProgramText(30) +
-                                         u"\r\n\r\n" + GetProgramText(22) + u"\r\n\r\n" + GetProgramText(23));
+    EXPECT_EQ(main->txbIntro.Text(), GetProgramText(19) + u"\r\n\r\n" + GetProgramText(20) +
+                                         u"\r\n\r\n" + GetProgramText(21) + u"\r\n\r\n" +
+                                         GetProgramText(30) + u"\r\n\r\n" + GetProgramText(22) +
+                                         u"\r\n\r\n" + GetProgramText(23));
     EXPECT_EQ(main->lblTwirler.Caption(), u" ");
     EXPECT_EQ(main->strAllPossibleExtraChars, u"'0123456789-_@:/.\\");
     EXPECT_EQ(main->strProhibitedInitialOrFinalChars, u"-'.:,()+");
@@ -102,8 +103,9 @@ TEST_F(frmMainTest, HelpShowsTheHelpWindowAndRestoresItWhenMinimised) {
 }
 
 TEST_F(frmMainTest, ReleasingF1OnTheFileCountAndHelpButtonsShowsHelp) {
-    for (Control* control : {static_cast<Control*>(&main->cmdFile(1)), static_cast<Control*>(&main->cmdListWords),
-                             static_cast<Control*>(&main->cmdHelp)}) {
+    for (Control* control :
+         {static_cast<Control*>(&main->cmdFile(1)), static_cast<Control*>(&main->cmdListWords),
+          static_cast<Control*>(&main->cmdHelp)}) {
         SCOPED_TRACE(control->Name());
         main->cmdFile(1).SetEnabled(true);
         main->Help().Hide();
@@ -139,10 +141,12 @@ TEST_F(frmMainTest, UncheckingSuppressWordsAlwaysGivesTheNotice) {
     EXPECT_EQ(main->chkSuppressWords.ToolTipText(), u"");
     ASSERT_TRUE(user.Click(main->chkSuppressWords));
     ASSERT_EQ(platform.messages.shown.size(), 1u);
-    EXPECT_EQ(platform.messages.shown[0],
-              (MessageBoxRequest{u"The program will run faster if words are not displayed as found.",
-                                 u"Display words", MsgIcon::Information, MsgButtons::OK}));
-    EXPECT_EQ(main->chkSuppressWords.ToolTipText(), u"The program will run faster if this checkbox is checked.");
+    EXPECT_EQ(
+        platform.messages.shown[0],
+        (MessageBoxRequest{u"The program will run faster if words are not displayed as found.",
+                           u"Display words", MsgIcon::Information, MsgButtons::OK}));
+    EXPECT_EQ(main->chkSuppressWords.ToolTipText(),
+              u"The program will run faster if this checkbox is checked.");
     EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
 }
 
@@ -191,9 +195,11 @@ TEST_F(frmMainTest, RefreshGivesLongPathsTheirTooltips) {
         main->Params().txbCommonWordsFile.SetText(commonWords);
         main->Timer1.Tick();
         EXPECT_EQ(main->txbFile(0).ToolTipText(), c.fileTip ? path : u"");
-        EXPECT_EQ(main->Params().txbCommonWordsFile.ToolTipText(), c.commonWordsTip ? commonWords : u"");
-        EXPECT_EQ(main->cmdFile(1).ToolTipText(),
-                  u"Specify a file to which to write the word counts; recommended for large files.");
+        EXPECT_EQ(main->Params().txbCommonWordsFile.ToolTipText(),
+                  c.commonWordsTip ? commonWords : u"");
+        EXPECT_EQ(
+            main->cmdFile(1).ToolTipText(),
+            u"Specify a file to which to write the word counts; recommended for large files.");
         EXPECT_TRUE(main->Params().cmdClearCommonWordsFile.Enabled());
         EXPECT_FALSE(main->Params().cmdClearWordsToIgnore.Enabled());
     }

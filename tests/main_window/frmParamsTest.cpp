@@ -10,7 +10,7 @@ namespace zqf {
 namespace {
 
 class frmParamsTest : public WindowsFixture {
-protected:
+  protected:
     frmParams& params = main->Params();
     const MessageBoxRequest kReread{u"Changing this entails reading the file anew.  Is this OK?",
                                     u"Settings", MsgIcon::Question, MsgButtons::YesNo};
@@ -18,13 +18,16 @@ protected:
 
 TEST_F(frmParamsTest, LoadGivesTitleTooltipsFontsAndHeight) {
     EXPECT_EQ(params.Caption(), u"Settings");
-    EXPECT_EQ(params.cmdSelectCommonWordsFile(0).ToolTipText(),
-              u"This is for a file containing words (such as common words) which should be ignored.");
+    EXPECT_EQ(
+        params.cmdSelectCommonWordsFile(0).ToolTipText(),
+        u"This is for a file containing words (such as common words) which should be ignored.");
     EXPECT_EQ(params.cmdSelectCommonWordsFile(1).ToolTipText(),
               u"This is for a file containing words in some language which are to be ignored.");
-    EXPECT_EQ(params.txbWordsToIgnore.ToolTipText(),
-              u"Add additional words to ignore here.  Words must be separated by spaces, not commas.");
-    EXPECT_EQ(params.Height(), params.fraSettingsFile.Top() + params.fraSettingsFile.Height() + 600);
+    EXPECT_EQ(
+        params.txbWordsToIgnore.ToolTipText(),
+        u"Add additional words to ignore here.  Words must be separated by spaces, not commas.");
+    EXPECT_EQ(params.Height(),
+              params.fraSettingsFile.Top() + params.fraSettingsFile.Height() + 600);
     EXPECT_EQ(params.lblParameters.Top(), params.cmdInitialize.Top() + 150);
     EXPECT_EQ(params.lblParameters.Caption(), u"");
     EXPECT_FALSE(params.txbParametersFile.Visible());
@@ -41,13 +44,14 @@ TEST_F(frmParamsTest, DefaultsAreSetAtStartUp) {
         CheckBox* box;
         int value;
     };
-    for (Case c : {Case{&params.chkAllowWordsWithHyphens, 1}, Case{&params.chkAllowWordsWithApostrophes, 0},
-                   Case{&params.chkAllowWordsWithNumerals, 0}, Case{&params.chkCaseSignificant, 0},
-                   Case{&params.chkDropFinalS, 0}, Case{&params.chkOnly7bitASCII, 0},
-                   Case{&params.chkIgnoreNoVowel, 1}, Case{&params.chkIgnoreCommonWords, 0},
-                   Case{&params.chkIgnoreInfrequentWords, 0}, Case{&params.chkOutputWithCommas, 0},
-                   Case{&params.chkWarnOnOverwrite, 0}, Case{&params.chkSaveStateOnQuit, 0},
-                   Case{&params.chkAllowCommentMarkers, 1}}) {
+    for (Case c :
+         {Case{&params.chkAllowWordsWithHyphens, 1}, Case{&params.chkAllowWordsWithApostrophes, 0},
+          Case{&params.chkAllowWordsWithNumerals, 0}, Case{&params.chkCaseSignificant, 0},
+          Case{&params.chkDropFinalS, 0}, Case{&params.chkOnly7bitASCII, 0},
+          Case{&params.chkIgnoreNoVowel, 1}, Case{&params.chkIgnoreCommonWords, 0},
+          Case{&params.chkIgnoreInfrequentWords, 0}, Case{&params.chkOutputWithCommas, 0},
+          Case{&params.chkWarnOnOverwrite, 0}, Case{&params.chkSaveStateOnQuit, 0},
+          Case{&params.chkAllowCommentMarkers, 1}}) {
         SCOPED_TRACE(c.box->Name());
         EXPECT_EQ(c.box->Value(), c.value);
     }
@@ -89,9 +93,9 @@ TEST_F(frmParamsTest, AcceptedChangeGivesUpTheList) {
 TEST_F(frmParamsTest, OtherBoxesChangeWithoutAQuestion) {
     params.Show();
     main->blnWordsGot = true;
-    for (CheckBox* box : {&params.chkOnly7bitASCII, &params.chkIgnoreNoVowel, &params.chkOutputWithCommas,
-                          &params.chkWarnOnOverwrite, &params.chkSaveStateOnQuit,
-                          &params.chkAllowCommentMarkers}) {
+    for (CheckBox* box :
+         {&params.chkOnly7bitASCII, &params.chkIgnoreNoVowel, &params.chkOutputWithCommas,
+          &params.chkWarnOnOverwrite, &params.chkSaveStateOnQuit, &params.chkAllowCommentMarkers}) {
         SCOPED_TRACE(box->Name());
         int before = box->Value();
         ASSERT_TRUE(user.Click(*box));

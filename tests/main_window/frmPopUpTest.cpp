@@ -37,9 +37,10 @@ TEST_F(frmPopUpTest, CentredOnTheScreenEvenWhenWiderThanIt) {
         int width, height, left, top;
     };
     const int sw = platform.ScreenWidth(), sh = platform.ScreenHeight();
-    for (Case c : {Case{2400, 300, (sw - 2400) / 2, (sh - 300) / 2},
-                   Case{sw + 3000, 301, -1500, 5610},  // (11520 - 301) / 2 = 5609.5, to the even 5610
-                   Case{2401, 300, 9044, (sh - 300) / 2}}) {  // 9044.5 goes to the even 9044
+    for (Case c :
+         {Case{2400, 300, (sw - 2400) / 2, (sh - 300) / 2},
+          Case{sw + 3000, 301, -1500, 5610},         // (11520 - 301) / 2 = 5609.5, to the even 5610
+          Case{2401, 300, 9044, (sh - 300) / 2}}) {  // 9044.5 goes to the even 9044
         SCOPED_TRACE(c.width);
         main->PopUpWindow().PopUpCenterScreen(u"x", c.width, c.height, 100);
         EXPECT_EQ(main->PopUpWindow().Left(), c.left);

@@ -15,7 +15,7 @@
 namespace zqf {
 
 class WindowsFixture : public ::testing::Test {
-protected:
+  protected:
     // Start-up loads the program texts from the data file beside the test program.
     WindowsFixture() {
         main = std::make_unique<frmMain>(platform);
