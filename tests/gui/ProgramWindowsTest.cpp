@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -177,6 +178,30 @@ TEST_F(ProgramWindowsTest, ModalWindowsBlockTheCallerUntilTheyAreHidden) {
     EXPECT_GE(clock.elapsed(), 550);
     EXPECT_TRUE(noticeSeen);
     EXPECT_FALSE(TopLevel("frmPopUp")->isVisible());
+}
+
+TEST_F(ProgramWindowsTest, MessageBoxHasItsIconButtonsAndDefault) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text;
+    int buttons = 0;
+    QTimer::singleShot(200, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        icon = box->icon();
+        title = box->windowTitle();
+        text = box->text();
+        buttons = static_cast<int>(box->buttons().size());
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Return);  // the default button
+    });
+    MsgAnswer answer = application->Platform().Messages().Show(
+        u"Stop now?\r\nThe words found so far stay.", MsgIcon::Exclamation, MsgButtons::YesNo,
+        u"Stop", MsgDefault::Second);
+    EXPECT_EQ(answer, MsgAnswer::No);
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(title, QStringLiteral("Stop"));
+    EXPECT_EQ(text, QStringLiteral("Stop now?\nThe words found so far stay."));
+    EXPECT_EQ(buttons, 2);
 }
 
 TEST(QtTextTest, LineEndsAndPositionsBetweenModelAndWidget) {
