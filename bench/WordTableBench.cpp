@@ -1,8 +1,10 @@
 // Word table speed on a large vocabulary: 1,000,000 distinct words plus 4,000,000 repeats
 // counted through the filters, then the four ordering steps (word order, sort-key sort,
-// threshold, totals, frequency chain).
+// threshold, totals, frequency chain). zipf:1 draws the repeats as natural text does, zipf:0
+// spreads them over the whole vocabulary, which defeats the caches.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,38 +33,54 @@ std::u16string MakeWord(uint64_t i) {
     return word;
 }
 
+// The occurrences lie one after the other in one buffer, as the tokenizer hands words over
+// from the line it has just read: the benchmark measures the table, not the fetching of words.
 struct Corpus {
-    std::vector<std::u16string> vocabulary;
-    std::vector<uint32_t> stream;  // indices into vocabulary
+    std::u16string text;
+    std::vector<uint32_t> ends;  // end of each occurrence in text
 
-    Corpus() {
+    explicit Corpus(bool zipf) {
+        std::vector<std::u16string> vocabulary;
         vocabulary.reserve(kDistinctWords);
         for (size_t i = 0; i < kDistinctWords; ++i) vocabulary.push_back(MakeWord(i));
-        stream.reserve(kDistinctWords + kRepeats);
         uint64_t state = 88172645463325252ull;
         for (size_t i = 0; i < kDistinctWords + kRepeats; ++i) {
+            size_t index;
             if (i % 5 == 0) {
-                stream.push_back(static_cast<uint32_t>(i / 5));
-                continue;
+                index = i / 5;
+            } else {
+                state ^= state << 13;
+                state ^= state >> 7;
+                state ^= state << 17;
+                const double u = static_cast<double>(state >> 11) / 9007199254740992.0;
+                // Zipf: the k-th most common word about 1/k as often as the first, as in real
+                // text; otherwise a milder skew that spreads the repeats over the vocabulary.
+                index =
+                    zipf ? static_cast<size_t>(std::pow(static_cast<double>(kDistinctWords), u)) - 1
+                         : static_cast<size_t>(u * u * kDistinctWords);
             }
-            // xorshift; squaring the draw favours the first words, as real text does.
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            const double u = static_cast<double>(state >> 11) / 9007199254740992.0;
-            stream.push_back(static_cast<uint32_t>(u * u * kDistinctWords));
+            text.append(vocabulary[index]);
+            ends.push_back(static_cast<uint32_t>(text.size()));
         }
     }
+
+    size_t Occurrences() const { return ends.size(); }
 };
 
-const Corpus& TheCorpus() {
-    static const Corpus corpus;
-    return corpus;
+const Corpus& TheCorpus(bool zipf) {
+    static const Corpus spread(false);
+    static const Corpus natural(true);
+    return zipf ? natural : spread;
 }
 
 void Count(WordTable& table, const Corpus& corpus) {
     table.Reset();
-    for (uint32_t index : corpus.stream) table.GetWords2(corpus.vocabulary[index]);
+    const std::u16string_view text = corpus.text;
+    uint32_t begin = 0;
+    for (uint32_t end : corpus.ends) {
+        table.GetWords2(text.substr(begin, end - begin));
+        begin = end;
+    }
 }
 
 void Order(WordTable& table) {
@@ -82,7 +100,7 @@ void SetUpTable(WordTable& table) {
 }
 
 void BM_CountWords(benchmark::State& state) {
-    const Corpus& corpus = TheCorpus();
+    const Corpus& corpus = TheCorpus(state.range(0) != 0);
     WordTable table;
     SetUpTable(table);
     for (auto _ : state) {
@@ -90,13 +108,19 @@ void BM_CountWords(benchmark::State& state) {
         benchmark::DoNotOptimize(table.lngNumWords);
     }
     state.counters["distinct"] = static_cast<double>(table.lngNumWords);
-    state.counters["words/s"] = benchmark::Counter(static_cast<double>(corpus.stream.size()),
+    state.counters["words/s"] = benchmark::Counter(static_cast<double>(corpus.Occurrences()),
                                                    benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_CountWords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CountWords)
+    ->ArgName("zipf")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 void BM_OrderTable(benchmark::State& state) {
-    const Corpus& corpus = TheCorpus();
+    const Corpus& corpus = TheCorpus(state.range(0) != 0);
     WordTable table;
     SetUpTable(table);
     for (auto _ : state) {
@@ -111,10 +135,16 @@ void BM_OrderTable(benchmark::State& state) {
     state.counters["entries/s"] = benchmark::Counter(static_cast<double>(table.lngNumWords),
                                                      benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_OrderTable)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OrderTable)
+    ->ArgName("zipf")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 void BM_CountAndOrder(benchmark::State& state) {
-    const Corpus& corpus = TheCorpus();
+    const Corpus& corpus = TheCorpus(state.range(0) != 0);
     WordTable table;
     SetUpTable(table);
     for (auto _ : state) {
@@ -122,10 +152,16 @@ void BM_CountAndOrder(benchmark::State& state) {
         Order(table);
         benchmark::DoNotOptimize(table.lngFirstFreq);
     }
-    state.counters["words/s"] = benchmark::Counter(static_cast<double>(corpus.stream.size()),
+    state.counters["words/s"] = benchmark::Counter(static_cast<double>(corpus.Occurrences()),
                                                    benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_CountAndOrder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CountAndOrder)
+    ->ArgName("zipf")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace zqf

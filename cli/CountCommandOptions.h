@@ -10,25 +10,6 @@ namespace zqf {
 
 enum class EncodingChoice { Auto, Utf8, Ansi };
 
-// The controls a count reads, at their window defaults.
-struct CountSettings {
-    int displayFormat = 0;          // cboDisplayFormat, 0-9
-    bool orderByFrequency = false;  // cboWordOrder (the program starts alphabetical)
-    bool chkOutputWithCommas = false;
-    bool chkCaseSignificant = false;
-    bool chkAllowWordsWithHyphens = true;
-    bool chkAllowWordsWithApostrophes = false;
-    bool chkAllowWordsWithNumerals = false;
-    bool chkDropFinalS = false;
-    bool chkOnly7bitASCII = false;
-    bool chkIgnoreNoVowel = true;
-    bool chkIgnoreInfrequentWords = false;
-    int thresholdListIndex = 0;  // cboThresholdFrequency: "2" is index 0
-    std::u16string txbWordsToIgnore;
-    bool chkIgnoreCommonWords = false;
-    std::string commonWordsFile;  // a path, as typed
-};
-
 // One option as given on the command line, applied in order.
 struct SettingStep {
     enum class Kind {

@@ -15,13 +15,13 @@
 namespace zqf {
 
 struct FileScanSettings {
-    std::string path;            // the file to read: the input, or the text made from a document
-    std::u16string extension;    // the input file's extension, lower-cased (chooses the markup)
-    bool blnUtf8 = false;        // decode each line from UTF-8
-    bool blnDocxText = false;    // the file is the text made from a document: never decoded
-    int intLineEndingKind = 1;   // bytes counted per line end: 1 for kinds above 1, else 2
-    int64_t totalBytes = 0;      // what progress is measured against
-    bool showProgress = false;   // the input file is longer than 10240 bytes
+    std::string path;           // the file to read: the input, or the text made from a document
+    std::u16string extension;   // the input file's extension, lower-cased (chooses the markup)
+    bool blnUtf8 = false;       // decode each line from UTF-8
+    bool blnDocxText = false;   // the file is the text made from a document: never decoded
+    int intLineEndingKind = 1;  // bytes counted per line end: 1 for kinds above 1, else 2
+    int64_t totalBytes = 0;     // what progress is measured against
+    bool showProgress = false;  // the input file is longer than 10240 bytes
     LineEndMode lineEnds = LineEndMode::CarriageReturn;
 };
 
@@ -37,9 +37,9 @@ public:
 };
 
 struct FileScanResult {
-    SystemError error;          // reading failed; the words found up to then stay counted
-    bool stopped = false;       // the user stopped the scan (blnStop is still set)
-    bool blnUtf8 = false;       // the UTF-8 flag at the end: an HTML head may switch it on
+    SystemError error;     // reading failed; the words found up to then stay counted
+    bool stopped = false;  // the user stopped the scan (blnStop is still set)
+    bool blnUtf8 = false;  // the UTF-8 flag at the end: an HTML head may switch it on
     int64_t bytesCounted = 0;
 };
 

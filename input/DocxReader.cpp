@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "input/Utf8Repair.h"
+#include "recognition/CharacterClasses.h"
 #include "services/CodePage.h"
 #include "services/FileSystem.h"
 #include "services/ProgramText.h"
@@ -92,9 +93,10 @@ struct EntryCloser {
 class OutputFile {
 public:
     explicit OutputFile(const std::string& path, bool exclusive)
-        : fd_(::open(path.c_str(),
-                     O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (exclusive ? O_EXCL | O_NOFOLLOW : 0),
-                     0600)) {
+        : fd_(::open(
+              path.c_str(),
+              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (exclusive ? O_EXCL | O_NOFOLLOW : 0),
+              0600)) {
         if (fd_ < 0) error_ = errno;
     }
     ~OutputFile() {
@@ -140,8 +142,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, SystemError& err
         return false;
     }
     bytes.clear();
-    struct stat info{};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        bytes.reserve(static_cast<size_t>(info.st_size));
     std::array<char, 65536> block{};
     for (;;) {
         ssize_t n = ::read(fd, block.data(), block.size());
@@ -181,6 +184,17 @@ bool IsDocxFile(const std::string& path) {
     return LowerCaseExtensionOf(path) == "docx" && ZipSignatureTest(path) == 1;
 }
 
+std::string DocxTextFilePath(const std::string& inputPath, const std::string& tempFolder) {
+    size_t slash = inputPath.find_last_of('/');
+    std::string name = slash == std::string::npos ? inputPath : inputPath.substr(slash + 1);
+    name = Utf16ToUtf8(LowerCaseWithAccents(Utf8ToUtf16(name)));
+    size_t dot = name.find_last_of('.');
+    name = (dot == std::string::npos ? name : name.substr(0, dot)) + ".txt";
+    std::string folder = tempFolder;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder + name;
+}
+
 std::u16string WriteLinesToFile(const std::string& path, const std::vector<std::u16string>& list,
                                 int64_t first, int64_t last, bool noLineBreaks,
                                 bool breakAfterSentences) {
@@ -211,8 +225,8 @@ std::u16string WriteLinesToFile(const std::string& path, const std::vector<std::
     return {};
 }
 
-DocxReader::DocxReader(MessageBoxService& messageBoxes, bool& stopFlag, DocxReaderHooks* readerHooks,
-                       YieldThrottle* yieldThrottle)
+DocxReader::DocxReader(MessageBoxService& messageBoxes, bool& stopFlag,
+                       DocxReaderHooks* readerHooks, YieldThrottle* yieldThrottle)
     : messages(messageBoxes), blnStop(stopFlag), hooks(readerHooks), yield(yieldThrottle) {}
 
 ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
@@ -228,23 +242,22 @@ ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
             lastError = SystemErrorFromErrno(errno, archivePath);
             if (!lastError) lastError = MakeSystemError(kErrPathFileAccess);
         } else {
-            lastError = {kErrInvalidFileFormat,
-                         ErrorDescription(kErrInvalidFileFormat) + u" (" + ZipErrorText(openError) +
-                             u")"};
+            lastError = {kErrInvalidFileFormat, ErrorDescription(kErrInvalidFileFormat) + u" (" +
+                                                    ZipErrorText(openError) + u")"};
         }
         return ExtractResult::Failed;
     }
     zip_int64_t index = zip_name_locate(archive.get(), kDocumentEntry, 0);
     if (index < 0) {
-        lastError = MakeSystemError(kErrFileNotFound);
+        lastError = {kErrFileNotFound, ErrorDescription(kErrFileNotFound) + u" (" +
+                                           Utf8ToUtf16(kDocumentEntry) + u")"};
         return ExtractResult::Failed;
     }
     std::unique_ptr<zip_file_t, EntryCloser> entry(
         zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0));
     if (!entry) {
-        lastError = {kErrInvalidFileFormat,
-                     ErrorDescription(kErrInvalidFileFormat) + u" (" +
-                         Utf8ToUtf16(zip_strerror(archive.get())) + u")"};
+        lastError = {kErrInvalidFileFormat, ErrorDescription(kErrInvalidFileFormat) + u" (" +
+                                                Utf8ToUtf16(zip_strerror(archive.get())) + u")"};
         return ExtractResult::Failed;
     }
     std::string folder = destination;
@@ -275,9 +288,8 @@ ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
                 result = ExtractResult::ChecksumFailed;
                 break;
             }
-            lastError = {kErrInvalidFileFormat,
-                         ErrorDescription(kErrInvalidFileFormat) + u" (" + ZipErrorText(code) +
-                             u")"};
+            lastError = {kErrInvalidFileFormat, ErrorDescription(kErrInvalidFileFormat) + u" (" +
+                                                    ZipErrorText(code) + u")"};
             return ExtractResult::Failed;
         }
         if (!out.Write(block.data(), static_cast<size_t>(n))) {
@@ -296,6 +308,7 @@ ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
 int64_t DocxReader::PrepareDocx(const std::string& path, const std::string& prefix,
                                 bool askOnChecksum, bool askWhenBig, const std::string& extension) {
     strDocxTempFolder = CreateTempFolder(prefix, true);
+    strDocumentXmlPath.clear();
     if (strDocxTempFolder.empty()) return kDocxNoTempFolder;
     if (extension == "docx") blnDocxInput = true;
     strDocumentXmlPath = strDocxTempFolder + kDocumentEntry;
@@ -331,9 +344,10 @@ int64_t DocxReader::PrepareDocx(const std::string& path, const std::string& pref
                               u"Do you wish to continue?",
                           MsgIcon::None, MsgButtons::YesNo, u"Big file", MsgDefault::Second);
         if (answer != MsgAnswer::Yes) {
-            messages.Show(u"You could try saving it as a text file\r\n"
-                          u"and applying this program to that file.",
-                          MsgIcon::None, MsgButtons::OK, u"Big file");
+            messages.Show(
+                u"You could try saving it as a text file\r\n"
+                u"and applying this program to that file.",
+                MsgIcon::None, MsgButtons::OK, u"Big file");
             DeleteTempFolder();
             return kDocxBigDeclined;
         }
@@ -384,6 +398,7 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
     size = 0;
     const size_t length = xml.size();
     const bool drawProgress = length > 1000000 && hooks != nullptr;
+    int64_t lastPosition = -1;
     constexpr size_t npos = std::u16string_view::npos;
 
     ForwardFinder textStart(xml, u"<w:t");
@@ -439,8 +454,12 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
                 hooks->AppendOutputLine(t);
             }
             if (drawProgress) {
-                hooks->DrawProgress(ProgressPosition(static_cast<int64_t>(pos + 1),
-                                                     static_cast<int64_t>(length)));
+                int64_t drawn =
+                    ProgressPosition(static_cast<int64_t>(pos + 1), static_cast<int64_t>(length));
+                if (drawn != lastPosition) {
+                    lastPosition = drawn;
+                    hooks->DrawProgress(drawn);
+                }
             }
         }
         pos = e + 6;
@@ -450,6 +469,8 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
 }
 
 void DocxReader::DeleteDocxExtraction(bool showErrors, bool keepFolder) {
+    // Without a folder of its own the paths below would name folders of the working directory.
+    if (strDocxTempFolder.empty()) return;
     if (!DeleteFile(strDocumentXmlPath, true, true, true)) {
         if (showErrors) {
             messages.Show(u"Error when attempting to delete " + Utf8ToUtf16(strDocumentXmlPath),
@@ -461,17 +482,17 @@ void DocxReader::DeleteDocxExtraction(bool showErrors, bool keepFolder) {
     std::string wordFolder = strDocxTempFolder + "word";
     if (!DeleteFolder(wordFolder, errorText, true)) {
         if (showErrors) {
-            messages.Show(errorText + u" when attempting to delete folder " +
-                              Utf8ToUtf16(wordFolder),
-                          MsgIcon::Exclamation, MsgButtons::OK, u"Error");
+            messages.Show(
+                errorText + u" when attempting to delete folder " + Utf8ToUtf16(wordFolder),
+                MsgIcon::Exclamation, MsgButtons::OK, u"Error");
         }
         return;
     }
     if (keepFolder) return;
     if (!DeleteFolder(strDocxTempFolder, errorText, true) && showErrors) {
-        messages.Show(errorText + u" when attempting to delete folder " +
-                          Utf8ToUtf16(strDocxTempFolder),
-                      MsgIcon::Exclamation, MsgButtons::OK, u"Error");
+        messages.Show(
+            errorText + u" when attempting to delete folder " + Utf8ToUtf16(strDocxTempFolder),
+            MsgIcon::Exclamation, MsgButtons::OK, u"Error");
     }
 }
 

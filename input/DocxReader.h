@@ -40,6 +40,7 @@ public:
     // The text and a line break appended to txbOutput, which gets the focus.
     virtual void AppendOutputLine(std::u16string_view /*text*/) {}
     // lblTotalNumOccurrences drawn at the position as UpdateProgressBar draws it, repainted.
+    // Called when the position changes, the first time whatever it is.
     virtual void DrawProgress(int64_t /*position*/) {}
 };
 
@@ -47,6 +48,10 @@ public:
 bool IsDocxFile(const std::string& path);
 // 1 zip archive, 0 not one, -1 no such file, -2 the first 16 bytes could not be read.
 int ZipSignatureTest(const std::string& path);
+
+// The text file a document's runs are written into: the input's file name without its folder,
+// lower-cased, its extension replaced by "txt" (".txt" added when it has none), in tempFolder.
+std::string DocxTextFilePath(const std::string& inputPath, const std::string& tempFolder);
 
 // Writes list[first..last] as ANSI text. With breakAfterSentences an entry is followed by CR LF
 // only when it ends, before trailing spaces, with "."; otherwise each entry is followed by
@@ -74,8 +79,8 @@ public:
                                      const std::string& destination);
     // Reads the extracted part into text, removes it and turns it into DocxTextRuns. Returns the
     // error text, empty on success. size: on entry the part's length, on return the runs' length.
-    std::u16string ReadDocxText(bool showErrors, std::u16string& text, int64_t& size,
-                                bool keepRuns, bool keepFolder, bool showProgress);
+    std::u16string ReadDocxText(bool showErrors, std::u16string& text, int64_t& size, bool keepRuns,
+                                bool keepFolder, bool showProgress);
     // The text elements of xml from the 1-based position on, as runs (runs[0] ... runs[n-1]);
     // returns n, or 0 when a stop request ended the walk.
     int64_t DocxXmlToRuns(std::u16string_view xml, int64_t position,

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -46,7 +47,11 @@ bool LineReader::Fill() {
         scanFrom_ -= start_;
         start_ = 0;
     }
-    if (buffer_.size() - end_ < blockSize_ / 2 + 1) buffer_.resize(buffer_.size() + blockSize_);
+    // A line longer than the buffer doubles it, so that a file that is one long line costs a
+    // few copies, not one per block.
+    if (buffer_.size() - end_ < blockSize_ / 2 + 1) {
+        buffer_.resize(std::max(buffer_.size() * 2, buffer_.size() + blockSize_));
+    }
     for (;;) {
         ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
         if (got > 0) {
@@ -87,19 +92,24 @@ bool LineReader::AtEnd() { return !HaveData(); }
 
 bool LineReader::ReadLine(std::string_view& line) {
     if (!HaveData()) return false;
-    const char terminator = mode_ == LineEndMode::CarriageReturn ? '\r' : '\n';
     for (;;) {
         const char* base = buffer_.data();
-        const void* found = std::memchr(base + scanFrom_, terminator, end_ - scanFrom_);
-        if (found != nullptr) {
-            size_t at = static_cast<size_t>(static_cast<const char*>(found) - base);
-            size_t lineEnd = at;
-            if (mode_ == LineEndMode::LineFeed && lineEnd > start_ && base[lineEnd - 1] == '\r') {
-                --lineEnd;
+        const char* found = nullptr;
+        if (mode_ == LineEndMode::CarriageReturn) {
+            found = static_cast<const char*>(std::memchr(base + scanFrom_, '\r', end_ - scanFrom_));
+        } else {
+            for (const char* p = base + scanFrom_; p < base + end_; ++p) {
+                if (*p == '\r' || *p == '\n') {
+                    found = p;
+                    break;
+                }
             }
-            line = std::string_view(base + start_, lineEnd - start_);
+        }
+        if (found != nullptr) {
+            size_t at = static_cast<size_t>(found - base);
+            line = std::string_view(base + start_, at - start_);
             start_ = scanFrom_ = at + 1;
-            if (mode_ == LineEndMode::CarriageReturn) {
+            if (*found == '\r') {
                 if (start_ < end_) {
                     if (base[start_] == '\n') start_ = scanFrom_ = start_ + 1;
                 } else {

@@ -1,7 +1,7 @@
 // Reads a text file line by line in large blocks, so that memory follows the longest line and
 // not the file. A line ends at a carriage return, and a line feed right after it belongs to the
-// line end; a line feed alone is part of the line. The line-feed mode ends lines at LF instead
-// (a CR just before it belongs to the line end) for files written with Unix line ends.
+// line end; a line feed alone is part of the line. For files with Unix line ends a second mode
+// ends lines at a lone line feed as well.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +13,10 @@
 
 namespace zqf {
 
-enum class LineEndMode { CarriageReturn, LineFeed };
+enum class LineEndMode {
+    CarriageReturn,            // CR or CR LF ends a line
+    CarriageReturnOrLineFeed,  // CR, CR LF or a lone LF ends a line
+};
 
 class LineReader {
 public:

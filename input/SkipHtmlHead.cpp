@@ -19,11 +19,11 @@ size_t FindNoCase(const Text& text, std::string_view needle) {
     if (needle.empty()) return 0;
     if (text.size() < needle.size()) return std::string_view::npos;
     // The needles are upper-case ASCII; a character outside ASCII never matches one.
-    auto it = std::search(text.begin(), text.end(), needle.begin(), needle.end(),
-                          [](auto c, char n) {
-                              char upper = ToUpperAscii(c);
-                              return upper != '\0' && upper == n;
-                          });
+    auto it =
+        std::search(text.begin(), text.end(), needle.begin(), needle.end(), [](auto c, char n) {
+            char upper = ToUpperAscii(c);
+            return upper != '\0' && upper == n;
+        });
     return it == text.end() ? std::string_view::npos : static_cast<size_t>(it - text.begin());
 }
 

@@ -38,7 +38,7 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     int OpenErrno() const { return openErrno_; }
     int64_t Length() const {
-        struct stat info{};
+        struct stat info {};
         return ::fstat(fd_, &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
     }
     // Reads exactly count bytes from the start (fewer only at the end of the file); false with

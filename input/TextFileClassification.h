@@ -11,7 +11,7 @@
 namespace zqf {
 
 // Classification codes of DetectEncodingMark and ClassifyTextFile.
-inline constexpr int kClassReadError = -9;         // cannot be opened or read
+inline constexpr int kClassReadError = -9;  // cannot be opened or read
 inline constexpr int kClassEmptyPath = -5;
 inline constexpr int kClassOneToFourBytes = -4;
 inline constexpr int kClassPermissionDenied = -3;

@@ -2,6 +2,7 @@
 #include "listing/OutputFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +21,27 @@ constexpr size_t kChunkBytes = size_t{1} << 16;
 
 const std::u16string_view kOutputFileSecondLine =
     u"\"Set File Origin: Windows (ANSI) & Text qualifier: double-quote.";
+
+InputBoxRequest OverwriteQuestion(std::u16string_view path) {
+    InputBoxRequest request;
+    request.title = u"The output file exists.";
+    request.prompt =
+        u"To overwrite the current output file click on 'OK'.\r\n"
+        u"To write to a different file edit the filepath below.\r\n"
+        u"To disable output to file click on 'Cancel'.\r\n\r\n"
+        u"(This 'warn on overwrite' can be disabled\r\n"
+        u"in the 'Settings' window.)";
+    request.defaultAnswer = std::u16string(path);
+    return request;
+}
+
+bool OutputFolderExists(std::u16string_view trimmedAnswer) {
+    size_t slash = trimmedAnswer.rfind(u'/');
+    if (slash == std::u16string_view::npos) return false;
+    std::string folder = Utf16ToUtf8(trimmedAnswer.substr(0, slash + 1));
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 std::u16string OutputFileFirstLine(bool withCommas) {
     std::u16string line = u"\"To open this file in Excel state that it is delimited by ";

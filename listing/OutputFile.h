@@ -12,6 +12,7 @@
 #include "listing/ListingOptions.h"
 #include "listing/ListingSink.h"
 #include "listing/WordLister.h"
+#include "services/MessageBoxService.h"
 #include "services/SystemError.h"
 #include "services/YieldThrottle.h"
 
@@ -58,6 +59,15 @@ std::string OutputFileBytes(const ListingData& data, const ListingOptions& optio
 OutputFileResult WriteOutputFile(const std::string& path, const ListingData& data,
                                  const ListingOptions& options, const bool* blnStop = nullptr,
                                  YieldThrottle* yield = nullptr);
+
+// The question before an existing output file is replaced (with chkWarnOnOverwrite): an input
+// box whose default answer is the path. An empty answer disables the output file.
+InputBoxRequest OverwriteQuestion(std::u16string_view path);
+// The answer, trimmed, names a file in an existing folder. A bare file name has no folder and is
+// refused. Letter case is kept: file names are case-sensitive here.
+bool OutputFolderExists(std::u16string_view trimmedAnswer);
+// Shown (exclamation icon, title program text 34) when OutputFolderExists is false.
+inline constexpr std::u16string_view kFolderDoesNotExist = u"Folder does not exist.";
 
 // The hint lines, without their line ends.
 std::u16string OutputFileFirstLine(bool withCommas);

@@ -29,7 +29,7 @@ std::string TrimSpaces(const std::string& text) {
 }
 
 bool PathTaken(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
 }
 
@@ -43,8 +43,8 @@ std::string WithoutTrailingSlashes(std::string path) {
 void OpenFoldersForDeletion(const fs::path& root) {
     std::error_code error;
     fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
-    for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied,
-                                             error),
+    for (fs::recursive_directory_iterator
+             it(root, fs::directory_options::skip_permission_denied, error),
          end;
          !error && it != end; it.increment(error)) {
         std::error_code ignored;
@@ -65,19 +65,19 @@ DeleteFileSeams& FileDeletionSeams() {
 
 bool FileExists(const std::string& path) {
     if (path.empty()) return false;
-    struct stat info{};
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool FolderExists(const std::string& path) {
     std::string trimmed = TrimSpaces(path);
     if (trimmed.empty()) return false;
-    struct stat info{};
+    struct stat info {};
     return ::stat(trimmed.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 int64_t FileLength(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     if (path.empty() || ::stat(path.c_str(), &info) != 0) return -1;
     return static_cast<int64_t>(info.st_size);
 }
@@ -106,7 +106,7 @@ std::string LowerCaseExtensionOf(std::string_view path) {
 bool DeleteFile(const std::string& path, bool clearHidden, bool clearReadOnly, bool clearSystem) {
     (void)clearHidden;
     (void)clearSystem;
-    struct stat info{};
+    struct stat info {};
     if (path.empty() || ::lstat(path.c_str(), &info) != 0) return true;
     if (clearReadOnly && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0) {
         ::chmod(path.c_str(), (info.st_mode & 07777) | S_IWUSR);
@@ -124,7 +124,7 @@ bool DeleteFile(const std::string& path, bool clearHidden, bool clearReadOnly, b
 bool DeleteFolder(const std::string& path, std::u16string& errorText, bool forced) {
     errorText.clear();
     std::string folder = WithoutTrailingSlashes(path);
-    struct stat info{};
+    struct stat info {};
     if (folder.empty() || ::lstat(folder.c_str(), &info) != 0) {
         errorText = ErrorDescription(kErrPathNotFound);
         return false;

@@ -53,7 +53,8 @@ MsgAnswer StderrMessageBoxService::ShowMessage(const MessageBoxRequest& request)
     return AnswerByPolicy(policy_, request.buttons, request.defaultButton);
 }
 
-std::optional<std::u16string> StderrMessageBoxService::ShowInputBox(const InputBoxRequest& request) {
+std::optional<std::u16string> StderrMessageBoxService::ShowInputBox(
+    const InputBoxRequest& request) {
     Print(request.prompt);
     if (policy_ == AnswerPolicy::No) return std::nullopt;
     return request.defaultAnswer;

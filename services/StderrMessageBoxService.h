@@ -19,7 +19,8 @@ MsgAnswer AnswerByPolicy(AnswerPolicy policy, MsgButtons buttons, MsgDefault def
 
 class StderrMessageBoxService : public MessageBoxService {
 public:
-    explicit StderrMessageBoxService(std::ostream& out, AnswerPolicy policy = AnswerPolicy::DefaultButton)
+    explicit StderrMessageBoxService(std::ostream& out,
+                                     AnswerPolicy policy = AnswerPolicy::DefaultButton)
         : out_(out), policy_(policy) {}
 
     // Prints the text, each of its lines prefixed, and answers by the policy.

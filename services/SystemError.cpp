@@ -12,7 +12,7 @@ bool ParentFolderExists(const std::string& path) {
     size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return true;  // the current folder
     std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
-    struct stat info{};
+    struct stat info {};
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -23,8 +23,7 @@ int ErrorNumberFromErrno(int errnoValue, const std::string& path) {
         case 0:
             return 0;
         case ENOENT:
-            return !path.empty() && !ParentFolderExists(path) ? kErrPathNotFound
-                                                               : kErrFileNotFound;
+            return !path.empty() && !ParentFolderExists(path) ? kErrPathNotFound : kErrFileNotFound;
         case ENOTDIR:
             return kErrPathNotFound;
         case EACCES:

@@ -49,6 +49,7 @@ void WordIndex::Insert(std::u16string_view word, uint64_t hash, uint32_t index,
     slot.index = index;
     slot.length = StoredLength(word.size());
     slot.tag = static_cast<uint16_t>(hash >> 48);
+    slot.count = 1;
     if (word.size() <= kInlineLength) {
         std::memcpy(slot.text, word.data(), word.size() * sizeof(char16_t));
     }
@@ -68,10 +69,22 @@ void WordIndex::Grow(const std::vector<WordEntry>& entries) {
     mask_ = slots_.size() - 1;
     for (const Slot& slot : old) {
         if (slot.index == 0) continue;
-        const std::u16string_view word =
-            slot.length <= kInlineLength ? std::u16string_view(slot.text, slot.length)
-                                         : std::u16string_view(entries[slot.index].strWord);
+        const std::u16string_view word = slot.length <= kInlineLength
+                                             ? std::u16string_view(slot.text, slot.length)
+                                             : std::u16string_view(entries[slot.index].strWord);
         Place(slot, Hash(word));
+    }
+}
+
+void WordIndex::StoreCountsIn(std::vector<WordEntry>& entries) const {
+    for (const Slot& slot : slots_) {
+        if (slot.index != 0) entries[slot.index].lngFrequency = slot.count;
+    }
+}
+
+void WordIndex::LoadCountsFrom(const std::vector<WordEntry>& entries) {
+    for (Slot& slot : slots_) {
+        if (slot.index != 0) slot.count = entries[slot.index].lngFrequency;
     }
 }
 

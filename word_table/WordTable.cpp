@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "recognition/CharacterClasses.h"
@@ -20,31 +22,75 @@ constexpr std::u16string_view kSuppressionNotice =
     u"\r\n\r\n[Suppressing display of words to avoid buffer overflow.]";
 constexpr std::u16string_view kCommonWordsReadCaption = u"Number of common words read so far: ";
 
-// The first four characters packed so that comparing two prefixes as numbers orders them as
-// their texts; only equal prefixes need the texts themselves.
-uint64_t PrefixOf(std::u16string_view text) {
-    uint64_t prefix = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        prefix = (prefix << 16) | (i < text.size() ? text[i] : 0);
+// MakeSortKey works character by character (expansion, accent stripping and lower-casing all
+// map one character at a time), so the key of a word is the keys of its characters in a row.
+// The table of those holds MakeSortKey's own answers; building the key from it leaves no
+// temporary strings behind for every new word.
+class SortKeyTable {
+  public:
+    SortKeyTable() : first_(new char16_t[0x10000]), second_(new char16_t[0x10000]) {
+        for (uint32_t c = 0; c < 0x10000; ++c) {
+            const auto character = static_cast<char16_t>(c);
+            const std::u16string key = MakeSortKey(std::u16string_view(&character, 1));
+            first_[c] = key.empty() ? 0 : key[0];
+            second_[c] = key.size() > 1 ? key[1] : 0;
+            if (key.size() > 2 || key.empty()) exact_ = false;
+        }
     }
-    return prefix;
+
+    // Falls back to MakeSortKey if a character ever folded to nothing or to more than two.
+    void MakeKey(std::u16string_view word, std::u16string& key) const {
+        if (!exact_) {
+            key = MakeSortKey(word);
+            return;
+        }
+        key.clear();
+        key.reserve(word.size() + 2);
+        for (char16_t c : word) {
+            key.push_back(first_[c]);
+            if (second_[c] != 0) key.push_back(second_[c]);
+        }
+    }
+
+  private:
+    std::unique_ptr<char16_t[]> first_;
+    std::unique_ptr<char16_t[]> second_;
+    bool exact_ = true;
+};
+
+const SortKeyTable& SortKeys() {
+    static const SortKeyTable table;
+    return table;
 }
 
+// A key to sort by, with its first eight characters packed so that comparing two prefixes as
+// numbers orders them as their texts; only equal prefixes need the texts themselves.
 struct KeyRecord {
-    uint64_t prefix;
+    uint64_t prefixHigh;
+    uint64_t prefixLow;
     const char16_t* text;
-    size_t length;
+    uint32_t length;
     uint32_t index;
 
     std::u16string_view Text() const { return {text, length}; }
 };
 
+uint64_t PackFour(std::u16string_view text, size_t from) {
+    uint64_t packed = 0;
+    for (size_t i = from; i < from + 4; ++i) {
+        packed = (packed << 16) | (i < text.size() ? text[i] : 0);
+    }
+    return packed;
+}
+
 KeyRecord RecordOf(const std::u16string& text, uint32_t index) {
-    return {PrefixOf(text), text.data(), text.size(), index};
+    return {PackFour(text, 0), PackFour(text, 4), text.data(), static_cast<uint32_t>(text.size()),
+            index};
 }
 
 bool KeyLess(const KeyRecord& a, const KeyRecord& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    if (a.prefixHigh != b.prefixHigh) return a.prefixHigh < b.prefixHigh;
+    if (a.prefixLow != b.prefixLow) return a.prefixLow < b.prefixLow;
     return a.Text() < b.Text();
 }
 
@@ -83,6 +129,9 @@ struct WordTable::Impl {
     // discovery[i]: the 1-based position of entry i's word in the order the words were found.
     std::vector<uint32_t> discovery;
     WordIndex index;
+    // While words are counted the counts live in the index; the first read copies them into
+    // the entries, and the next word counted takes them back.
+    bool countsInIndex = true;
     // Entries 1 to orderedCount stand in order (by strWord, or by strSortKey after
     // SortWordTable); words found since follow in order of discovery.
     int64_t orderedCount = 0;
@@ -110,17 +159,27 @@ struct WordTable::Impl {
         entries.emplace_back();
         discovery.push_back(0);
         index.Clear();
+        countsInIndex = true;
         orderedCount = 0;
         orderedBySortKey = false;
     }
 
+    void SyncCounts();
+    // Entries 1 to Count() as a reader sees them: in order, or else put into word order.
+    std::vector<KeyRecord> WordOrder() const;
     void EnsureWordOrder();
     void Permute(const std::vector<KeyRecord>& newOrder);
 };
 
-void WordTable::Impl::EnsureWordOrder() {
+void WordTable::Impl::SyncCounts() {
+    if (countsInIndex) {
+        index.StoreCountsIn(entries);
+        countsInIndex = false;
+    }
+}
+
+std::vector<KeyRecord> WordTable::Impl::WordOrder() const {
     const int64_t n = Count();
-    if (orderedCount == n) return;
     std::vector<KeyRecord> records;
     records.reserve(static_cast<size_t>(n) + 1);
     records.push_back({});
@@ -135,8 +194,14 @@ void WordTable::Impl::EnsureWordOrder() {
         std::sort(tail, records.end(), KeyLess);
         std::inplace_merge(records.begin() + 1, tail, records.end(), KeyLess);
     }
-    Permute(records);
-    orderedCount = n;
+    return records;
+}
+
+void WordTable::Impl::EnsureWordOrder() {
+    SyncCounts();
+    if (orderedCount == Count()) return;
+    Permute(WordOrder());
+    orderedCount = Count();
     orderedBySortKey = false;
 }
 
@@ -217,19 +282,22 @@ bool WordTable::IsWordToIgnore(std::u16string_view lowerWord) {
                             t.ignoreWords.end());
         t.ignoreWordsBuilt = true;
     }
-    auto found = std::lower_bound(t.ignoreWords.begin(), t.ignoreWords.end(), lowerWord,
-                                  [](const std::u16string& a, std::u16string_view b) {
-                                      return std::u16string_view(a) < b;
-                                  });
+    auto found = std::lower_bound(
+        t.ignoreWords.begin(), t.ignoreWords.end(), lowerWord,
+        [](const std::u16string& a, std::u16string_view b) { return std::u16string_view(a) < b; });
     return found != t.ignoreWords.end() && std::u16string_view(*found) == lowerWord;
 }
 
 void WordTable::AddWordToList(std::u16string_view word) {
     if (static_cast<int64_t>(word.size()) > intMaxPermittedWordLength) return;
     Impl& t = *impl_;
+    if (!t.countsInIndex) {
+        t.index.LoadCountsFrom(t.entries);
+        t.countsInIndex = true;
+    }
     const uint64_t hash = WordIndex::Hash(word);
-    if (const uint32_t found = t.index.Find(word, hash, t.entries)) {
-        ++t.entries[found].lngFrequency;
+    if (int64_t* count = t.index.FindCount(word, hash, t.entries)) {
+        ++*count;
         return;
     }
     StoreNewWord(word, hash);
@@ -244,7 +312,7 @@ void WordTable::StoreNewWord(std::u16string_view word, uint64_t hash) {
     WordEntry& entry = t.entries.emplace_back();
     entry.strWord.assign(word);
     entry.blnIncluded = true;
-    entry.strSortKey = MakeSortKey(word);
+    SortKeys().MakeKey(word, entry.strSortKey);
     entry.lngFrequency = 1;
     const auto newIndex = static_cast<uint32_t>(t.Count());
     t.discovery.push_back(newIndex);
@@ -264,7 +332,9 @@ void WordTable::ShowNewWord(std::u16string_view word) {
     if (lngNumWords % 10 == 0) {
         if (blnReadingWords) {
             t.caption.assign(kCommonWordsReadCaption);
-            for (char c : std::to_string(lngNumWords)) t.caption.push_back(static_cast<char16_t>(c));
+            for (char c : std::to_string(lngNumWords)) {
+                t.caption.push_back(static_cast<char16_t>(c));
+            }
             hooks->ShowNumberOfWordsLabel(t.caption);
         } else {
             hooks->ShowNumberOfWordsLabel({});
@@ -315,7 +385,8 @@ std::vector<std::u16string> WordTable::WordsInTableOrder() const {
 
 void WordTable::SortWordTable() {
     Impl& t = *impl_;
-    // The quick sort's result depends on the order it starts from: the order by word.
+    // The quick sort's result depends on the order it starts from: the one a reader sees. The
+    // entries are put into it first, so that the keys are read in memory order.
     t.EnsureWordOrder();
     const int64_t n = t.Count();
     if (n < 2) return;
@@ -379,14 +450,29 @@ void WordTable::ComputeFrequencyOrder() {
         WordEntry& entry = t.entries[i];
         entry.lngNextByFreq = 0;
         entry.lngFreqRank = 0;
-        if (entry.blnIncluded && entry.lngFrequency >= 1 &&
-            entry.lngFrequency <= lngMaxFrequency) {
+        if (entry.blnIncluded && entry.lngFrequency >= 1 && entry.lngFrequency <= lngMaxFrequency) {
             ranked.push_back({entry.lngFrequency, static_cast<uint32_t>(i)});
         }
     }
-    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        return a.frequency != b.frequency ? a.frequency > b.frequency : a.index < b.index;
-    });
+    // Descending frequency, ties by index. Frequencies are small next to the number of words
+    // in all but tiny tables, so a counting sort over them does it in linear time.
+    const size_t numRanked = ranked.size();
+    if (lngMaxFrequency <= static_cast<int64_t>(std::max<size_t>(4 * numRanked, 1 << 16))) {
+        std::vector<uint32_t> start(static_cast<size_t>(lngMaxFrequency) + 2, 0);
+        for (const Ranked& r : ranked) {
+            ++start[static_cast<size_t>(lngMaxFrequency - r.frequency) + 1];
+        }
+        for (size_t f = 1; f < start.size(); ++f) start[f] += start[f - 1];
+        std::vector<Ranked> sorted(numRanked);
+        for (const Ranked& r : ranked) {
+            sorted[start[static_cast<size_t>(lngMaxFrequency - r.frequency)]++] = r;
+        }
+        ranked.swap(sorted);
+    } else {
+        std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+            return a.frequency != b.frequency ? a.frequency > b.frequency : a.index < b.index;
+        });
+    }
     lngFirstFreq = 0;
     for (size_t k = 0; k < ranked.size(); ++k) {
         t.entries[ranked[k].index].lngFreqRank = static_cast<int64_t>(k) + 1;
@@ -395,12 +481,12 @@ void WordTable::ComputeFrequencyOrder() {
     if (ranked.empty()) return;
     lngFirstFreq = ranked[0].index;
 
-    const auto numRanked = static_cast<int64_t>(ranked.size());
     // Totals that count no included entry would never end the walk; the ranked entries do.
-    const int64_t last = lngNumWordsIncluded >= 1 ? lngNumWordsIncluded : numRanked;
+    const auto rankedCount = static_cast<int64_t>(numRanked);
+    const int64_t last = lngNumWordsIncluded >= 1 ? lngNumWordsIncluded : rankedCount;
     uint32_t current = ranked[0].index;
     for (int64_t k = 1;; ++k) {
-        if (k < numRanked) {
+        if (k < rankedCount) {
             t.entries[current].lngNextByFreq = ranked[k].index;
             current = ranked[k].index;
         }

@@ -1,13 +1,15 @@
 // The reading loop of a file count, over small files made here: line ends, byte counting,
 // UTF-8 decoding, the HTML head, progress positions and the stop check.
-#include "input/CountWordsInFile.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "input/CountWordsInFile.h"
+#include "input/DocxReader.h"
+#include "services/FileSystem.h"
 #include "services/ProgramText.h"
 #include "services/ProgressBar.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 
@@ -57,8 +59,14 @@ TEST_F(CountWordsInFileTest, LinesAreTrimmedLowerCasedAndTokenized) {
         Scan("a.txt", "\x01  The Quick fox\r\n\r\n\t \r\nTHE LAZY DOG and the fox\r\nlast line");
     EXPECT_FALSE(result.error);
     EXPECT_FALSE(result.stopped);
-    EXPECT_EQ(Words(), (Counts{{u"and", 1}, {u"dog", 1}, {u"fox", 2}, {u"last", 1},
-                               {u"lazy", 1}, {u"line", 1}, {u"quick", 1}, {u"the", 3}}));
+    EXPECT_EQ(Words(), (Counts{{u"and", 1},
+                               {u"dog", 1},
+                               {u"fox", 2},
+                               {u"last", 1},
+                               {u"lazy", 1},
+                               {u"line", 1},
+                               {u"quick", 1},
+                               {u"the", 3}}));
     // Five lines of 2 line-end bytes each; the last has none in the file but counts 2.
     EXPECT_EQ(result.bytesCounted, 16 + 0 + 2 + 24 + 9 + 5 * 2);
     EXPECT_TRUE(boxes.shown.empty());
@@ -79,14 +87,14 @@ TEST_F(CountWordsInFileTest, ByteCountFollowsTheLineEndingKind) {
 }
 
 // A lone LF belongs to the line, so in a file with LF line ends a "//" comment runs to the end
-// of the file; the line-feed mode reads such a file line by line.
-TEST_F(CountWordsInFileTest, LineFeedModeEndsCommentsAtEachLine) {
+// of the file; the Unix line-end mode reads such a file line by line.
+TEST_F(CountWordsInFileTest, UnixLineEndModeEndsCommentsAtEachLine) {
     const std::string text = "alpha // note\nbeta gamma\n";
     Scan("a.txt", text);
     EXPECT_EQ(Words(), (Counts{{u"alpha", 1}}));
     table.Reset();
     FileScanSettings settings;
-    settings.lineEnds = LineEndMode::LineFeed;
+    settings.lineEnds = LineEndMode::CarriageReturnOrLineFeed;
     settings.intLineEndingKind = 2;
     FileScanResult result = Scan("a.txt", text, settings);
     EXPECT_EQ(Words(), (Counts{{u"alpha", 1}, {u"beta", 1}, {u"gamma", 1}}));
@@ -214,6 +222,41 @@ TEST_F(CountWordsInFileTest, StopWith2000WordsAsksAgain) {
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(table.lngNumWords, 2000);
     ProgramTextStore::Instance().Clear();
+}
+
+// The path of a document as the file scan takes it: extraction, runs, the text file with one
+// line per sentence, then the reading loop without UTF-8 repair.
+TEST_F(CountWordsInFileTest, DocumentTextFromARealDocx) {
+    ScopedEnv tmpdir("TMPDIR", folder.Path());
+    DocxReader reader(boxes, scanner.blnStop);
+    const std::string input = std::string(ZQF_TEST_DATA_DIR) + "/docx/sample.docx";
+    int64_t size = reader.PrepareDocx(input, "ZQF", true, true, "docx");
+    ASSERT_GT(size, 0);
+    std::u16string& buffer = scanner.strLine;
+    ASSERT_EQ(reader.ReadDocxText(true, buffer, size, true, true, false), u"");
+    const std::string textFile = DocxTextFilePath(input, reader.strDocxTempFolder);
+    ASSERT_EQ(WriteLinesToFile(textFile, reader.DocxTextRuns, 0,
+                               static_cast<int64_t>(reader.DocxTextRuns.size()) - 1, false, true),
+              u"");
+
+    FileScanSettings settings;
+    settings.path = textFile;
+    settings.extension = u"docx";
+    settings.blnUtf8 = true;
+    settings.blnDocxText = true;
+    settings.totalBytes = FileLength(textFile);
+    FileScanResult result = CountWordsInFile(settings, scanner, table, boxes);
+    reader.DeleteTempFolder();
+    EXPECT_FALSE(result.error);
+    EXPECT_EQ(result.bytesCounted, settings.totalBytes);
+    EXPECT_EQ(Words(),
+              (Counts{{u"after", 1},     {u"and", 1},     {u"ann", 1},    {u"break", 1},
+                      {U("café"), 1},    {u"cheap", 1},   {u"chips", 1},  {u"dash", 1},
+                      {u"first", 1},     {u"fish", 1},    {U("köln"), 1}, {u"last", 1},
+                      {u"line", 1},      {U("naïve"), 1}, {u"name", 1},   {u"oslo", 1},
+                      {u"paragraph", 3}, {u"quoted", 1},  {u"second", 1}, {u"text", 1},
+                      {u"town", 1},      {u"with", 2},    {U("zoë"), 1},  {U("ærøskøbing"), 1}}));
+    EXPECT_FALSE(FolderExists(reader.strDocxTempFolder));
 }
 
 TEST_F(CountWordsInFileTest, MissingFileIsAnError) {

@@ -1,14 +1,14 @@
 // The docx reader on real documents made by a word processor, and its XML walk, questions,
 // limits and clean-up.
-#include "input/DocxReader.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "input/DocxReader.h"
 #include "services/CodePage.h"
 #include "services/FileSystem.h"
 #include "services/ProgramText.h"
+#include "services/ProgressBar.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
@@ -74,16 +74,19 @@ TEST_F(DocxReaderTest, TextElementsBecomeRuns) {
         {"line break adds a space",
          "<w:r><w:t>one</w:t><w:br/><w:t>two</w:t><w:br w:type=\"page\"/><w:t>three</w:t></w:r>",
          {u"one ", u"two ", u"three"}},
-        {"word split over runs", "<w:r><w:t>Hel</w:t></w:r><w:r><w:t>lo</w:t></w:r></w:p>",
+        {"word split over runs",
+         "<w:r><w:t>Hel</w:t></w:r><w:r><w:t>lo</w:t></w:r></w:p>",
          {u"Hel", u"lo"}},
         {"tab, table and row elements are passed over",
          "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>",
          {u"cell"}},
         {"empty self-closing element", "<w:r><w:t/></w:r><w:r><w:t>x</w:t></w:r>", {u"x"}},
         {"only spaces become one space", "<w:t>   </w:t><w:t></w:t>", {u" ", u" "}},
-        {"entities in order", "<w:t>&amp;lt; &lt;b&gt; &amp;amp; &quot;</w:t>",
+        {"entities in order",
+         "<w:t>&amp;lt; &lt;b&gt; &amp;amp; &quot;</w:t>",
          {u"< <b> &amp; &quot;"}},
-        {"UTF-8 letters and punctuation", "<w:t>caf\u00C3\u00A9 it\u00E2\u20AC\u2122s</w:t>",
+        {"UTF-8 letters and punctuation",
+         "<w:t>caf\u00C3\u00A9 it\u00E2\u20AC\u2122s</w:t>",
          {U("café it's")}},
         {"no text element", "<w:p><w:r><w:tab/></w:r></w:p>", {}},
     };
@@ -130,9 +133,9 @@ TEST_F(DocxReaderTest, StopRequest) {
     boxes.QueueAnswer(MsgAnswer::Yes);
     EXPECT_EQ(Walk(xml), Runs{});
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0], (MessageBoxRequest{u"Line one\r\nLine two", u"Stop reading?",
-                                                 MsgIcon::None, MsgButtons::YesNo,
-                                                 MsgDefault::First}));
+    EXPECT_EQ(boxes.shown[0],
+              (MessageBoxRequest{u"Line one\r\nLine two", u"Stop reading?", MsgIcon::None,
+                                 MsgButtons::YesNo, MsgDefault::First}));
     EXPECT_TRUE(blnStop);
 
     boxes.QueueAnswer(MsgAnswer::No);
@@ -143,21 +146,33 @@ TEST_F(DocxReaderTest, StopRequest) {
 }
 
 TEST_F(DocxReaderTest, ProgressDisplayOnLargeParts) {
+    // 800 runs spread evenly over a part of just over 1000000 characters.
     std::u16string xml;
-    for (int i = 1; i <= 800; ++i) xml += u"<w:t>r" + Utf8ToUtf16(std::to_string(i)) + u"</w:t>";
-    xml += std::u16string(1000001 - xml.size(), u' ');
+    std::vector<int64_t> expected;
+    for (int i = 1; i <= 800; ++i) {
+        int64_t position = ProgressPosition(static_cast<int64_t>(xml.size()) + 1, 1000001);
+        if (expected.empty() || expected.back() != position) expected.push_back(position);
+        xml += u"<w:t>r" + Utf8ToUtf16(std::to_string(i)) + u"</w:t>";
+        xml.append(1250 - xml.size() % 1250, u' ');
+    }
+    xml.resize(1000001, u' ');
     Runs runs;
     int64_t size = 1024001;
-    reader.DocxXmlToRuns(xml, 1, runs, size, true);
+    EXPECT_EQ(reader.DocxXmlToRuns(xml, 1, runs, size, true), 800);
     EXPECT_EQ(hooks.cleared, 2) << "emptied at runs 400 and 800";
     EXPECT_EQ(hooks.output, u"r800\r\n");
-    ASSERT_EQ(hooks.positions.size(), 800u);
-    EXPECT_EQ(hooks.positions.front(), 0);
+    EXPECT_EQ(hooks.positions, expected);
+    EXPECT_EQ(hooks.positions.back(), 37);
 
     hooks = RecordingHooks();
     size = 1024000;
     reader.DocxXmlToRuns(xml, 1, runs, size, true);
     EXPECT_EQ(hooks.output, u"") << "no display for parts up to 1024000 bytes";
+
+    hooks = RecordingHooks();
+    xml.resize(1000000);
+    reader.DocxXmlToRuns(xml, 1, runs, size, false);
+    EXPECT_TRUE(hooks.positions.empty()) << "no bar for parts up to 1000000 characters";
 }
 
 TEST(DocxFileTest, ZipSignatureAndDocxTest) {
@@ -214,7 +229,8 @@ TEST_F(DocxReaderTest, RealDocumentToRunsAndTextFile) {
                                static_cast<int64_t>(reader.DocxTextRuns.size()) - 1, false, true),
               u"");
     EXPECT_EQ(ReadWholeFile(textFile),
-              "First paragraph with caf\xE9, na\xEFve and \xC6r\xF8sk\xF8" "bing. \r\n"
+              "First paragraph with caf\xE9, na\xEFve and \xC6r\xF8sk\xF8"
+              "bing. \r\n"
               "Second paragraph: fish & chips <cheap> \"quoted\" text  --  with a dash. \r\n"
               "After a line break Name Town Zo\xEB K\xF6ln Ann Oslo Last paragraph.\r\n");
     EXPECT_TRUE(boxes.shown.empty());
@@ -269,7 +285,7 @@ TEST_F(DocxReaderTest, UnreadableArchivesGiveAnErrorAndNoQuestion) {
         const char* name;
         SystemError error;
     } cases[] = {
-        {"no-document.docx", {53, u"File not found"}},
+        {"no-document.docx", {53, u"File not found (word/document.xml)"}},
         {"truncated.docx", {321, u"Invalid file format (Not a zip archive)"}},
         {"not-a-zip.docx", {321, u"Invalid file format (Not a zip archive)"}},
         {"missing.docx", {53, u"File not found"}},
@@ -302,16 +318,15 @@ TEST_F(DocxReaderTest, SizeLimits) {
     EXPECT_EQ(reader.PrepareDocx(path, "ZQF", true, true, "docx"), kDocxBigDeclined);
     EXPECT_FALSE(FolderExists(reader.strDocxTempFolder));
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[0],
-              (MessageBoxRequest{U(path) +
-                                     u"\r\nis rather large.  It may take awhile to scan.\r\n"
+    EXPECT_EQ(
+        boxes.shown[0],
+        (MessageBoxRequest{U(path) + u"\r\nis rather large.  It may take awhile to scan.\r\n"
                                      u"Do you wish to continue?",
-                                 u"Big file", MsgIcon::None, MsgButtons::YesNo,
-                                 MsgDefault::Second}));
-    EXPECT_EQ(boxes.shown[1], (MessageBoxRequest{u"You could try saving it as a text file\r\n"
-                                                 u"and applying this program to that file.",
-                                                 u"Big file", MsgIcon::None, MsgButtons::OK,
-                                                 MsgDefault::First}));
+                           u"Big file", MsgIcon::None, MsgButtons::YesNo, MsgDefault::Second}));
+    EXPECT_EQ(boxes.shown[1],
+              (MessageBoxRequest{u"You could try saving it as a text file\r\n"
+                                 u"and applying this program to that file.",
+                                 u"Big file", MsgIcon::None, MsgButtons::OK, MsgDefault::First}));
     boxes.QueueAnswer(MsgAnswer::Yes);
     EXPECT_EQ(reader.PrepareDocx(path, "ZQF", true, true, "docx"), length);
     reader.DeleteTempFolder();
@@ -335,13 +350,30 @@ TEST_F(DocxReaderTest, DeletionErrorsAreShownOnlyWhenAsked) {
     EXPECT_TRUE(boxes.shown.empty());
     reader.DeleteDocxExtraction(true, false);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0], (MessageBoxRequest{u"Path not found when attempting to delete folder " +
-                                                     U(tmp.File("ZQF001/word")),
-                                                 u"Error", MsgIcon::Exclamation, MsgButtons::OK,
-                                                 MsgDefault::First}));
+    EXPECT_EQ(boxes.shown[0],
+              (MessageBoxRequest{
+                  u"Path not found when attempting to delete folder " + U(tmp.File("ZQF001/word")),
+                  u"Error", MsgIcon::Exclamation, MsgButtons::OK, MsgDefault::First}));
     EXPECT_TRUE(FolderExists(reader.strDocxTempFolder));
     EXPECT_TRUE(reader.DeleteTempFolder());
     EXPECT_FALSE(FolderExists(reader.strDocxTempFolder));
+}
+
+TEST_F(DocxReaderTest, NothingToDeleteWithoutATemporaryFolder) {
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.Path());
+    std::filesystem::create_directory("word");
+    reader.DeleteDocxExtraction(true, false);
+    EXPECT_TRUE(FolderExists("word")) << "a relative folder of the working directory survives";
+    std::filesystem::current_path(saved);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(DocxTextFilePath, LowerCasedNameWithTxt) {
+    EXPECT_EQ(DocxTextFilePath("/home/Ann/Report.Final.DOCX", "/tmp/ZQF001/"),
+              "/tmp/ZQF001/report.final.txt");
+    EXPECT_EQ(DocxTextFilePath("/home/ann.d/REPORT", "/tmp/ZQF001"), "/tmp/ZQF001/report.txt");
+    EXPECT_EQ(DocxTextFilePath("\xC3\x89T\xC3\x89.docx", "/t/"), "/t/\xC3\xA9t\xC3\xA9.txt");
 }
 
 TEST(WriteLinesToFile, LineBreakRules) {

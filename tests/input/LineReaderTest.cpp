@@ -1,10 +1,9 @@
 // Line ends of the line reader, across block boundaries of every size.
-#include "input/LineReader.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "input/LineReader.h"
 #include "support/TempFolder.h"
 
 namespace zqf {
@@ -53,13 +52,13 @@ TEST(LineReader, CarriageReturnEndsALineAndTakesTheLineFeedAfterIt) {
     }
 }
 
-TEST(LineReader, LineFeedModeEndsLinesAtLf) {
+TEST(LineReader, UnixModeEndsLinesAtALoneLfToo) {
     TempFolder folder;
-    std::string path = folder.Write("t.txt", "one\ntwo\r\nthree\rstill\n\nlast");
+    std::string path = folder.Write("t.txt", "one\ntwo\r\nthree\rfour\n\nlast\r");
     for (size_t block : {1u, 2u, 4u, 4096u}) {
         SCOPED_TRACE(block);
-        EXPECT_EQ(ReadAll(path, LineEndMode::LineFeed, block),
-                  (Lines{"one", "two", "three\rstill", "", "last"}));
+        EXPECT_EQ(ReadAll(path, LineEndMode::CarriageReturnOrLineFeed, block),
+                  (Lines{"one", "two", "three", "four", "", "last"}));
     }
 }
 

@@ -1,12 +1,10 @@
 // Classification codes, encoding marks and declarations, and every notice of the text-file check,
 // each on a small fixture file made here.
-#include "input/TextFileClassification.h"
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
+#include "input/TextFileClassification.h"
 #include "services/Formatters.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
@@ -66,8 +64,8 @@ TEST(ClassifyTextFile, CodesForMarksDeclarationsAndLineEnds) {
         {"E2 80 punctuation", "notes.log", "It\xE2\x80\x99s here\r\n", 3, 1, true},
         {"no declaration test for doc", "notes.doc", "<meta charset=UTF-8>\r\n", 0, 1, false},
         {"declaration after ten lines", "page.htm", declared11th, 0, 1, false},
-        {"empty lines do not count", "page.htm", "\r\n\r\n\r\n" + Lines("\r\n", 9) +
-                                                     "charset=UTF-8\r\n", 3, 1, true},
+        {"empty lines do not count", "page.htm",
+         "\r\n\r\n\r\n" + Lines("\r\n", 9) + "charset=UTF-8\r\n", 3, 1, true},
         {"CR LF", "a.txt", Lines("\r\n", 3), 0, 1, false},
         {"neither CR nor LF", "a.txt", "one line only", 0, 1, false},
         {"CR LF with lone LFs", "a.txt", "a\r\nb\nc\r\n", 0, 1, false},
@@ -138,8 +136,7 @@ protected:
         utf8 = false;
         kind = 99;
         cleared = 0;
-        return CheckTextFile(path, noLineEndNotices, utf8, kind, ask, boxes,
-                             [this] { ++cleared; });
+        return CheckTextFile(path, noLineEndNotices, utf8, kind, ask, boxes, [this] { ++cleared; });
     }
 
     std::string Path(const std::string& name) { return folder.File(name); }
@@ -173,9 +170,9 @@ TEST_F(CheckTextFileTest, RefusalNotices) {
         EXPECT_EQ(kind, c.code);
         EXPECT_EQ(cleared, 1);
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0], (MessageBoxRequest{u"File " + P(c.name) + U(c.tail),
-                                                     u"Fatal error", MsgIcon::Information,
-                                                     MsgButtons::OK, MsgDefault::First}));
+        EXPECT_EQ(boxes.shown[0],
+                  (MessageBoxRequest{u"File " + P(c.name) + U(c.tail), u"Fatal error",
+                                     MsgIcon::Information, MsgButtons::OK, MsgDefault::First}));
     }
     boxes.shown.clear();
     EXPECT_FALSE(Check(Path("missing.txt")));
@@ -212,7 +209,7 @@ TEST_F(CheckTextFileTest, BinaryFileNoticeWithAndWithoutTheCopyHint) {
     } cases[] = {
         {"few.txt", "text\x01" + SizedText(50000, "\r\n"), true},
         {"large.txt", "text\x01" + SizedText(200000, "\r\n"), false},
-        {"dense.bin", std::string(60000, '\0'), false},  // share 100 per cent
+        {"dense.bin", std::string(60000, '\0'), false},                // share 100 per cent
         {"limit.txt", "text\x01" + SizedText(102395, "\r\n"), false},  // 102400 bytes
     };
     for (const auto& c : cases) {
@@ -226,9 +223,8 @@ TEST_F(CheckTextFileTest, BinaryFileNoticeWithAndWithoutTheCopyHint) {
                               u"\r\nis not an ANSI or UTF-8 encoded text file.\r\n"
                               u"It appears to be a binary file." +
                               (c.hint ? hint : u"");
-        EXPECT_EQ(boxes.shown[0], (MessageBoxRequest{text, u"Not a text file",
-                                                     MsgIcon::Information, MsgButtons::OK,
-                                                     MsgDefault::First}));
+        EXPECT_EQ(boxes.shown[0], (MessageBoxRequest{text, u"Not a text file", MsgIcon::Information,
+                                                     MsgButtons::OK, MsgDefault::First}));
     }
 }
 
@@ -238,8 +234,7 @@ TEST_F(CheckTextFileTest, MacNoticeOnceUntilCleared) {
         u"File " + P("mac.txt") +
             u"\r\nhas Macintosh-type line endings (CR).\r\n\r\nYou might wish to use a program "
             u"such as Notepad++\r\nto convert the line endings to Windows-type (CR+LF).",
-        u"This is a Mac-style text file", MsgIcon::Information, MsgButtons::OK,
-        MsgDefault::First};
+        u"This is a Mac-style text file", MsgIcon::Information, MsgButtons::OK, MsgDefault::First};
     EXPECT_TRUE(Check(path));
     EXPECT_EQ(kind, 3);
     EXPECT_TRUE(blnMacNoticeShown);
@@ -254,8 +249,8 @@ TEST_F(CheckTextFileTest, MacNoticeOnceUntilCleared) {
 TEST_F(CheckTextFileTest, UnixLineEndsBySize) {
     auto unixText = [](int64_t size, const std::u16string& sizeText, const char16_t* tail) {
         (void)size;
-        return u"\r\nhas Unix-type line endings (LF).\r\n\r\nThe size of this file is " +
-               sizeText + tail;
+        return u"\r\nhas Unix-type line endings (LF).\r\n\r\nThe size of this file is " + sizeText +
+               tail;
     };
     const std::u16string slow =
         u"\r\nso processing of this file might be rather slow.\r\n\r\nIt is advisable to use a "
@@ -274,18 +269,18 @@ TEST_F(CheckTextFileTest, UnixLineEndsBySize) {
     EXPECT_TRUE(Check(slowFile));
     EXPECT_EQ(kind, 2);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0], (MessageBoxRequest{question, u"This is a Unix-style text file",
-                                                 MsgIcon::None, MsgButtons::YesNo,
-                                                 MsgDefault::Second}));
+    EXPECT_EQ(boxes.shown[0],
+              (MessageBoxRequest{question, u"This is a Unix-style text file", MsgIcon::None,
+                                 MsgButtons::YesNo, MsgDefault::Second}));
 
     boxes.shown.clear();
     boxes.QueueAnswer(MsgAnswer::No);
     EXPECT_FALSE(Check(slowFile));
     EXPECT_EQ(kind, 0);
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1], (MessageBoxRequest{u"Operation canceled.",
-                                                 u"This is a Unix-style text file", MsgIcon::None,
-                                                 MsgButtons::OK, MsgDefault::First}));
+    EXPECT_EQ(boxes.shown[1],
+              (MessageBoxRequest{u"Operation canceled.", u"This is a Unix-style text file",
+                                 MsgIcon::None, MsgButtons::OK, MsgDefault::First}));
 
     boxes.shown.clear();
     EXPECT_TRUE(Check(slowFile, false, false));
@@ -293,8 +288,8 @@ TEST_F(CheckTextFileTest, UnixLineEndsBySize) {
     EXPECT_EQ(boxes.shown[0],
               (MessageBoxRequest{u"File " + U(slowFile) +
                                      unixText(256001, FormatFileSize(256001, 2), slow.c_str()),
-                                 u"This is a Unix-style file", MsgIcon::Information,
-                                 MsgButtons::OK, MsgDefault::First}));
+                                 u"This is a Unix-style file", MsgIcon::Information, MsgButtons::OK,
+                                 MsgDefault::First}));
 
     std::string refused = folder.Write("512001.txt", SizedText(512001, "\n"));
     std::string fits = folder.Write("512000.txt", SizedText(512000, "\n"));
@@ -302,16 +297,16 @@ TEST_F(CheckTextFileTest, UnixLineEndsBySize) {
     EXPECT_FALSE(Check(refused));
     EXPECT_EQ(kind, 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0],
-              (MessageBoxRequest{
-                  u"File " + U(refused) +
-                      unixText(512001, FormatFileSize(512001, 2),
-                               u"\r\nso processing of this file would take a long time.\r\n\r\n"
-                               u"You can process this file by first using a program such as "
-                               u"Notepad++\r\nto convert the line endings to Windows-type "
-                               u"(CR+LF)."),
-                  u"Cannot process this file", MsgIcon::Information, MsgButtons::OK,
-                  MsgDefault::First}));
+    EXPECT_EQ(
+        boxes.shown[0],
+        (MessageBoxRequest{
+            u"File " + U(refused) +
+                unixText(512001, FormatFileSize(512001, 2),
+                         u"\r\nso processing of this file would take a long time.\r\n\r\n"
+                         u"You can process this file by first using a program such as "
+                         u"Notepad++\r\nto convert the line endings to Windows-type "
+                         u"(CR+LF)."),
+            u"Cannot process this file", MsgIcon::Information, MsgButtons::OK, MsgDefault::First}));
     boxes.shown.clear();
     boxes.QueueAnswer(MsgAnswer::Yes);
     EXPECT_TRUE(Check(fits));

@@ -62,6 +62,20 @@ TEST_F(OutputFileOnDisk, AFullDiskIsReported) {
     EXPECT_FALSE(result.blnOutputFileWritten);
 }
 
+TEST_F(OutputFileOnDisk, OverwriteQuestionAndTheFolderOfTheAnswer) {
+    InputBoxRequest question = OverwriteQuestion(u"/tmp/out.txt");
+    EXPECT_EQ(question.title, u"The output file exists.");
+    EXPECT_EQ(question.prompt,
+              u"To overwrite the current output file click on 'OK'.\r\n"
+              u"To write to a different file edit the filepath below.\r\n"
+              u"To disable output to file click on 'Cancel'.\r\n\r\n"
+              u"(This 'warn on overwrite' can be disabled\r\nin the 'Settings' window.)");
+    EXPECT_EQ(question.defaultAnswer, u"/tmp/out.txt");
+    EXPECT_TRUE(OutputFolderExists(U(folder.File("new.txt"))));
+    EXPECT_FALSE(OutputFolderExists(U(folder.File("missing/new.txt"))));
+    EXPECT_FALSE(OutputFolderExists(u"new.txt"));  // a bare name has no folder
+}
+
 TEST(StreamListing, GivesTheBoxLinesAsUtf8WithLf) {
     TwoWords words;
     std::string out;

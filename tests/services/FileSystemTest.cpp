@@ -1,14 +1,12 @@
 // File and folder helpers: existence, deletion with retries, temporary and data folders.
-#include "services/FileSystem.h"
-
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include "services/FileSystem.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
@@ -112,7 +110,7 @@ TEST(FileSystem, CreateTempFolderTakesTheFirstFreeNameOwnerOnly) {
     tmp.Write("ZQF002", "a file takes the name too");
     std::string made = CreateTempFolder("ZQF", true);
     EXPECT_EQ(made, tmp.File("ZQF003") + "/");
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(made.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_mode & 0777, 0700u);

@@ -1,8 +1,7 @@
 // Elapsed times, file sizes and digit grouping.
-#include "services/Formatters.h"
-
 #include <gtest/gtest.h>
 
+#include "services/Formatters.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 
@@ -13,10 +12,18 @@ TEST(FormatElapsedSeconds, WritesDaysHoursMinutesAndSeconds) {
     const struct {
         int64_t seconds;
         const char* text;
-    } cases[] = {{0, "0s"},           {5, "5s"},         {59, "59s"},
-                 {60, "1m"},          {61, "1m 1s"},     {65, "1m 5s"},
-                 {120, "2m"},         {3600, "1h 0m"},   {3665, "1h 1m 5s"},
-                 {86460, "1d 0h 1m"}, {90061, "1d 1h 1m 1s"}, {86400, "1d 0h 0m"}};
+    } cases[] = {{0, "0s"},
+                 {5, "5s"},
+                 {59, "59s"},
+                 {60, "1m"},
+                 {61, "1m 1s"},
+                 {65, "1m 5s"},
+                 {120, "2m"},
+                 {3600, "1h 0m"},
+                 {3665, "1h 1m 5s"},
+                 {86460, "1d 0h 1m"},
+                 {90061, "1d 1h 1m 1s"},
+                 {86400, "1d 0h 0m"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(FormatElapsedSeconds(c.seconds), U(c.text));
@@ -28,10 +35,14 @@ TEST(FormatFileSize, BytesKilobytesAndMegabytesWithTwoDecimals) {
     const struct {
         int64_t bytes;
         const char* text;
-    } cases[] = {{0, "0 bytes"},           {1, "1 bytes"},
-                 {1023, "1023 bytes"},     {1024, "1.00 Kb"},
-                 {1536, "1.50 Kb"},        {1152, "1.13 Kb"},  // 1.125: a half rounds up
-                 {1048575, "1,024.00 Kb"}, {1048576, "1.00 Mb"},
+    } cases[] = {{0, "0 bytes"},
+                 {1, "1 bytes"},
+                 {1023, "1023 bytes"},
+                 {1024, "1.00 Kb"},
+                 {1536, "1.50 Kb"},
+                 {1152, "1.13 Kb"},  // 1.125: a half rounds up
+                 {1048575, "1,024.00 Kb"},
+                 {1048576, "1.00 Mb"},
                  {5000000000, "4,768.37 Mb"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);

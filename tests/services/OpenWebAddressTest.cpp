@@ -1,7 +1,7 @@
 // Opening a web address through the installed opener, and the failure messages.
-#include "services/OpenWebAddress.h"
-
 #include <gtest/gtest.h>
+
+#include "services/OpenWebAddress.h"
 
 namespace zqf {
 namespace {
@@ -28,8 +28,9 @@ TEST_F(OpenWebAddressTest, FailureMessagesByCode) {
         int code;
         const char16_t* text;
     } cases[] = {
-        {31, u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'xyz' is not "
-             u"associated with any application program."},
+        {31,
+         u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'xyz' is not "
+         u"associated with any application program."},
         {8, u"Error launching web browser, error code = 8.\r\n\r\nOut of memory."},
         {2, u"Error launching web browser, error code = 2.\r\n\r\nPlease try once more."},
         {5, u"Error launching web browser, error code = 5."},
@@ -40,9 +41,9 @@ TEST_F(OpenWebAddressTest, FailureMessagesByCode) {
         SetWebAddressOpener([&](const std::string&) { return c.code; });
         OpenWebAddress(u"/home/ann/Notes.XYZ", boxes);
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0], (MessageBoxRequest{c.text, u"Cannot launch web browser",
-                                                     MsgIcon::Exclamation, MsgButtons::OK,
-                                                     MsgDefault::First}));
+        EXPECT_EQ(boxes.shown[0],
+                  (MessageBoxRequest{c.text, u"Cannot launch web browser", MsgIcon::Exclamation,
+                                     MsgButtons::OK, MsgDefault::First}));
     }
 }
 

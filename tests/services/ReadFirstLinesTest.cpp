@@ -1,10 +1,9 @@
 // Reading and joining the first lines of a file.
-#include "services/ReadFirstLines.h"
-
 #include <gtest/gtest.h>
 
 #include "input/Utf8Repair.h"
 #include "services/CodePage.h"
+#include "services/ReadFirstLines.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 
@@ -51,15 +50,16 @@ TEST(ReadFirstLines, RepairsUtf8AndPunctuationWhenAsked) {
     std::u16string errorText;
     int32_t errorNumber = 0;
     int32_t linesRead = 0;
-    EXPECT_EQ(ReadFirstLines(path, errorText, errorNumber, linesRead, true, 0, true, false, false,
-                             false),
-              RepairUtf8(DecodeAnsi("caf\xC3\xA9 it\xE2\x80\x99s")));
-    EXPECT_EQ(ReadFirstLines(path, errorText, errorNumber, linesRead, true, 0, true, true, false,
-                             false),
-              U("café it's"));
-    EXPECT_EQ(ReadFirstLines(path, errorText, errorNumber, linesRead, true, 0, false, true, false,
-                             false),
-              DecodeAnsi("caf\xC3\xA9 it\xE2\x80\x99s")) << "fix only together with repair";
+    EXPECT_EQ(
+        ReadFirstLines(path, errorText, errorNumber, linesRead, true, 0, true, false, false, false),
+        RepairUtf8(DecodeAnsi("caf\xC3\xA9 it\xE2\x80\x99s")));
+    EXPECT_EQ(
+        ReadFirstLines(path, errorText, errorNumber, linesRead, true, 0, true, true, false, false),
+        U("café it's"));
+    EXPECT_EQ(
+        ReadFirstLines(path, errorText, errorNumber, linesRead, true, 0, false, true, false, false),
+        DecodeAnsi("caf\xC3\xA9 it\xE2\x80\x99s"))
+        << "fix only together with repair";
 }
 
 TEST(ReadFirstLines, MissingFileGivesFileNotFound) {

@@ -1,10 +1,9 @@
 // The command line's message boxes: printed lines and policy answers.
-#include "services/StderrMessageBoxService.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "services/StderrMessageBoxService.h"
 #include "support/TextLiterals.h"
 
 namespace zqf {

@@ -1,10 +1,9 @@
 // The errno mapping to the numbers and descriptions the messages show.
-#include "services/SystemError.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
+#include "services/SystemError.h"
 #include "support/TempFolder.h"
 
 namespace zqf {

@@ -17,7 +17,7 @@
 namespace zqf::test {
 
 class ReferenceWordTable {
-public:
+  public:
     std::vector<WordEntry> table = std::vector<WordEntry>(501);
     int64_t numWords = 0;
     std::vector<std::u16string> discovered;
@@ -138,7 +138,7 @@ public:
 
 // Keeps the output box's text and counts what the table asked for.
 class RecordingHooks : public WordDisplayHooks {
-public:
+  public:
     std::u16string text;
     std::vector<std::u16string> captions;  // one per label update; empty = caption kept
     int setCalls = 0;

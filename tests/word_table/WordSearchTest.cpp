@@ -42,23 +42,20 @@ TEST_P(Search, GivesPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     WordTable, Search,
-    ::testing::Values(SearchCase{"EmptyList", u"b", 0, 1, false, -1},
-                      SearchCase{"BeforeFirst", u"a", 4, 1, false, -1},
-                      SearchCase{"First", u"b", 4, 1, true, 1},
-                      SearchCase{"BetweenFirstAndSecond", u"c", 4, 1, false, -2},
-                      SearchCase{"Second", u"d", 4, 1, true, 2},
-                      SearchCase{"Middle", u"e", 4, 1, false, -3},
-                      SearchCase{"Third", u"f", 4, 1, true, 3},
-                      SearchCase{"BeforeLast", u"g", 4, 1, false, -4},
-                      SearchCase{"Last", u"h", 4, 1, true, 4},
-                      SearchCase{"AfterLast", u"i", 4, 1, false, -5},
-                      SearchCase{"OnlyEntry", u"b", 1, 1, true, 1},
-                      SearchCase{"AfterOnlyEntry", u"c", 1, 1, false, -2},
-                      SearchCase{"PrefixOfAnEntry", u"", 4, 1, false, -1},
-                      SearchCase{"CountPastTheList", u"h", 9, 1, true, 4},
-                      SearchCase{"FromSecondCharacter", u"d", 4, 2, true, 2},
-                      SearchCase{"FromSecondCharacterMissing", u"e", 4, 2, false, -3},
-                      SearchCase{"StartPastEveryElement", u"", 4, 3, true, 2}),
+    ::testing::Values(
+        SearchCase{"EmptyList", u"b", 0, 1, false, -1},
+        SearchCase{"BeforeFirst", u"a", 4, 1, false, -1}, SearchCase{"First", u"b", 4, 1, true, 1},
+        SearchCase{"BetweenFirstAndSecond", u"c", 4, 1, false, -2},
+        SearchCase{"Second", u"d", 4, 1, true, 2}, SearchCase{"Middle", u"e", 4, 1, false, -3},
+        SearchCase{"Third", u"f", 4, 1, true, 3}, SearchCase{"BeforeLast", u"g", 4, 1, false, -4},
+        SearchCase{"Last", u"h", 4, 1, true, 4}, SearchCase{"AfterLast", u"i", 4, 1, false, -5},
+        SearchCase{"OnlyEntry", u"b", 1, 1, true, 1},
+        SearchCase{"AfterOnlyEntry", u"c", 1, 1, false, -2},
+        SearchCase{"PrefixOfAnEntry", u"", 4, 1, false, -1},
+        SearchCase{"CountPastTheList", u"h", 9, 1, true, 4},
+        SearchCase{"FromSecondCharacter", u"d", 4, 2, true, 2},
+        SearchCase{"FromSecondCharacterMissing", u"e", 4, 2, false, -3},
+        SearchCase{"StartPastEveryElement", u"", 4, 3, true, 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WordTable, SearchAgreesWithLowerBound) {

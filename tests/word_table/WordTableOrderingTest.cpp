@@ -23,14 +23,15 @@ using test::ReferenceWordTable;
 std::vector<std::u16string> MakeVocabulary(size_t size, uint32_t seed) {
     std::mt19937 rng(seed);
     static const std::u16string_view kStemLetters = u"abcdeilmnorstu";
-    std::set<std::u16string> words = {
-        u"café",   u"cafe",   u"Café",   u"CAFE",   u"Éclair", u"eclair",
-        u"ECLAIR", u"Müller", u"Mueller", u"Muller", u"Straße", u"strasse",
-        u"Œuvre",  u"œuvre",  u"oeuvre",  u"Ðór",    u"dor",    u"ðór"};
+    std::set<std::u16string> words = {u"café",   u"cafe",    u"Café",   u"CAFE",    u"Éclair",
+                                      u"eclair", u"ECLAIR",  u"Müller", u"Mueller", u"Muller",
+                                      u"Straße", u"strasse", u"Œuvre",  u"œuvre",   u"oeuvre",
+                                      u"Ðór",    u"dor",     u"ðór"};
     while (words.size() < size) {
         std::u16string stem;
         const size_t length = 3 + rng() % 6;
-        for (size_t i = 0; i < length; ++i) stem.push_back(kStemLetters[rng() % kStemLetters.size()]);
+        for (size_t i = 0; i < length; ++i)
+            stem.push_back(kStemLetters[rng() % kStemLetters.size()]);
         words.insert(stem);
         switch (rng() % 6) {
             case 0: {
@@ -90,9 +91,9 @@ void ExpectSameEntries(const WordTable& table, const ReferenceWordTable& referen
     for (int64_t i = 1; i <= reference.numWords; ++i) {
         if (!(table[i] == reference.table[i])) {
             ADD_FAILURE() << "entry " << i << " differs: got " << Utf16ToUtf8(table[i].strWord)
-                          << " freq " << table[i].lngFrequency << " rank "
-                          << table[i].lngFreqRank << " next " << table[i].lngNextByFreq
-                          << ", expected " << Utf16ToUtf8(reference.table[i].strWord) << " freq "
+                          << " freq " << table[i].lngFrequency << " rank " << table[i].lngFreqRank
+                          << " next " << table[i].lngNextByFreq << ", expected "
+                          << Utf16ToUtf8(reference.table[i].strWord) << " freq "
                           << reference.table[i].lngFrequency << " rank "
                           << reference.table[i].lngFreqRank << " next "
                           << reference.table[i].lngNextByFreq;
@@ -108,6 +109,7 @@ struct StreamCase {
     size_t occurrences;
     bool ignoreInfrequent;
     int threshold;
+    int dominantRepeats = 0;  // extra occurrences of one word, for a very high frequency
 };
 
 void PrintTo(const StreamCase& row, std::ostream* out) { *out << row.name; }
@@ -116,7 +118,9 @@ class RandomStream : public ::testing::TestWithParam<StreamCase> {};
 
 TEST_P(RandomStream, MatchesBinaryInsertionTable) {
     const StreamCase& c = GetParam();
-    const auto stream = MakeStream(MakeVocabulary(c.vocabulary, c.seed), c.occurrences, c.seed);
+    auto stream = MakeStream(MakeVocabulary(c.vocabulary, c.seed), c.occurrences, c.seed);
+    stream.insert(stream.begin() + static_cast<std::ptrdiff_t>(stream.size() / 2),
+                  static_cast<size_t>(c.dominantRepeats), u"the");
 
     ReferenceWordTable reference;
     reference.ignoreInfrequent = c.ignoreInfrequent;
@@ -159,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamCase{"ManyIncludedWithMarks", 3, 6000, 40000, false, 2},
                       StreamCase{"HighThreshold", 4, 1000, 50000, true, 40},
                       StreamCase{"NothingReachesThreshold", 5, 300, 600, true, 1000},
-                      StreamCase{"EqualKeyGroupsOnly", 6, 18, 500, false, 2}),
+                      StreamCase{"EqualKeyGroupsOnly", 6, 18, 500, false, 2},
+                      StreamCase{"OneWordFarAboveTheRest", 7, 100, 1000, true, 2, 70000}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Reading the table part way through a scan orders what is there; words found afterwards

@@ -1,11 +1,11 @@
 // The word table's filters, its display of words as found, and the edge cases of the ordering
 // steps.
-#include "word_table/WordTable.h"
-
 #include <gtest/gtest.h>
 
 #include "ReferenceWordTable.h"
+#include "recognition/CharacterClasses.h"
 #include "services/CodePage.h"
+#include "word_table/WordTable.h"
 
 namespace zqf {
 namespace {
@@ -105,13 +105,27 @@ TEST(WordTable, WordsToIgnoreFollowChangesToTheList) {
 TEST(WordTable, CaseSignificantWordsAreSeparateEntries) {
     WordTable table;
     for (auto word : {u"the", u"The", u"the", u"café", u"cafe"}) table.GetWords2(word);
-    EXPECT_EQ(CountedWords(table),
-              (std::vector<std::u16string>{u"The", u"cafe", u"café", u"the"}));
+    EXPECT_EQ(CountedWords(table), (std::vector<std::u16string>{u"The", u"cafe", u"café", u"the"}));
     EXPECT_EQ(table[4].lngFrequency, 2);
     const WordEntry& entry = table[3];
     EXPECT_EQ(entry.strSortKey, u"cafe");
     EXPECT_TRUE(entry.blnIncluded);
     EXPECT_EQ(entry.lngFreqRank, 0);
+}
+
+// The table builds sort keys its own way; they must be MakeSortKey's for every character.
+TEST(WordTable, SortKeysAreMakeSortKeyForEveryCharacter) {
+    WordTable table;
+    table.intMaxPermittedWordLength = 64;
+    for (uint32_t first = 0; first < 0x10000; first += 64) {
+        std::u16string word;
+        for (uint32_t c = first; c < first + 64; ++c) word.push_back(static_cast<char16_t>(c));
+        table.AddWordToList(word);
+    }
+    ASSERT_EQ(table.lngNumWords, 1024);
+    for (int64_t i = 1; i <= table.lngNumWords; ++i) {
+        ASSERT_EQ(table[i].strSortKey, MakeSortKey(table[i].strWord)) << i;
+    }
 }
 
 TEST(WordTable, LongestPermittedWordIsCounted) {
@@ -139,7 +153,7 @@ TEST(WordTable, ResetEmptiesTheTable) {
 // --- Display of words as found ---
 
 class Display : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         hooks.text = u"Now checking file ...";
         table.hooks = &hooks;
@@ -225,8 +239,9 @@ TEST_F(Display, LabelCountsCommonWordsAtEveryTenth) {
         table.AddWordToList(word);
         table.AddWordToList(word);
     }
-    EXPECT_EQ(hooks.captions, (std::vector<std::u16string>{u"Number of common words read so far: 10",
-                                                           u"Number of common words read so far: 20"}));
+    EXPECT_EQ(hooks.captions,
+              (std::vector<std::u16string>{u"Number of common words read so far: 10",
+                                           u"Number of common words read so far: 20"}));
 }
 
 TEST_F(Display, LabelKeepsItsCaptionWhenCounting) {
@@ -274,8 +289,8 @@ TEST_P(Threshold, DecidesInclusionAndTotals) {
     WordTable table;
     table.options.chkIgnoreInfrequentWords = c.ignoreInfrequent;
     table.options.intThresholdFrequency = c.threshold;
-    for (auto word : {u"three", u"once", u"twice", u"three", u"twice", u"three", u"extraordinary",
-                      u"also"}) {
+    for (auto word :
+         {u"three", u"once", u"twice", u"three", u"twice", u"three", u"extraordinary", u"also"}) {
         table.AddWordToList(word);
     }
     table.AddWordToList(u"also");
@@ -293,12 +308,19 @@ TEST_P(Threshold, DecidesInclusionAndTotals) {
 
 INSTANTIATE_TEST_SUITE_P(
     WordTable, Threshold,
-    ::testing::Values(
-        ThresholdCase{"NotChecked", false, 3, 5, 0, 9, 3, 13,
-                      {u"three", u"also", u"twice", u"extraordinary", u"once"}},
-        ThresholdCase{"ThresholdTwo", true, 2, 3, 2, 7, 3, 5, {u"three", u"also", u"twice"}},
-        ThresholdCase{"ThresholdThree", true, 3, 1, 4, 3, 3, 5, {u"three"}},
-        ThresholdCase{"ThresholdAboveAll", true, 4, 0, 5, 0, 0, 0, {}}),
+    ::testing::Values(ThresholdCase{"NotChecked",
+                                    false,
+                                    3,
+                                    5,
+                                    0,
+                                    9,
+                                    3,
+                                    13,
+                                    {u"three", u"also", u"twice", u"extraordinary", u"once"}},
+                      ThresholdCase{
+                          "ThresholdTwo", true, 2, 3, 2, 7, 3, 5, {u"three", u"also", u"twice"}},
+                      ThresholdCase{"ThresholdThree", true, 3, 1, 4, 3, 3, 5, {u"three"}},
+                      ThresholdCase{"ThresholdAboveAll", true, 4, 0, 5, 0, 0, 0, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WordTable, EqualHighestFrequencyRanksBySortKey) {
@@ -321,9 +343,8 @@ TEST(WordTable, EqualSortKeysTakeTheQuickSortOrder) {
         table.AddWordToList(word);
     }
     table.SortWordTable();
-    EXPECT_EQ(CountedWords(table),
-              (std::vector<std::u16string>{u"cafe", u"café", u"CAFE", u"Cafe", u"Éclair",
-                                           u"eclair", u"ECLAIR"}));
+    EXPECT_EQ(CountedWords(table), (std::vector<std::u16string>{u"cafe", u"café", u"CAFE", u"Cafe",
+                                                                u"Éclair", u"eclair", u"ECLAIR"}));
 }
 
 struct MarkCase {

@@ -1,0 +1,88 @@
+// Words to ignore and common words for zqf-count.
+#include "cli/CommandWordLists.h"
+
+#include "services/CodePage.h"
+#include "settings/CommonWordsLanguage.h"
+#include "settings/CommonWordsReader.h"
+#include "settings/NumberInWords.h"
+#include "settings/WordsToIgnore.h"
+
+namespace zqf {
+
+CommonWordsChoice CommonWordsChoice::Parse(const std::string& value) {
+    CommonWordsChoice choice;
+    if (value == "all") {
+        choice.kind = Kind::All;
+        choice.languageIndex = kAllLanguagesIndex;
+    } else if (value == "auto") {
+        choice.kind = Kind::Auto;
+    } else if (int index = value.size() == 2 ? LanguageIndexOfCode(Utf8ToUtf16(value)) : -1;
+               index >= 0) {
+        choice.kind = Kind::Language;
+        choice.languageIndex = index;
+    } else {
+        choice = File(value);
+    }
+    return choice;
+}
+
+CommonWordsChoice CommonWordsChoice::File(std::string path) {
+    CommonWordsChoice choice;
+    choice.kind = path.empty() ? Kind::None : Kind::File;
+    choice.path = std::move(path);
+    return choice;
+}
+
+WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
+                                 const CommonWordsChoice& commonWords,
+                                 const std::string& inputPath, bool inputFromStandardInput,
+                                 WordScanner& scanner, WordTable& table,
+                                 MessageBoxService& messages) {
+    WordListsResult result;
+    WordsToIgnore normalised = NormalizeWordsToIgnore(wordsToIgnore);
+    scanner.SetExtraWordChars();
+    if (!normalised.strWordsToIgnore.empty() &&
+        !CheckAllowedExtraChars(normalised.boxText, scanner.strExtraWordChars, messages)) {
+        result.ok = false;
+        return result;
+    }
+
+    std::string path;
+    switch (commonWords.kind) {
+        case CommonWordsChoice::Kind::None:
+            break;
+        case CommonWordsChoice::Kind::Language:
+        case CommonWordsChoice::Kind::All:
+            path = CommonWordsFilePath(commonWords.languageIndex);
+            result.languageSelected = commonWords.languageIndex;
+            break;
+        case CommonWordsChoice::Kind::Auto:
+            // Standard input has no first lines to look at before it is read: English.
+            path = inputFromStandardInput ? CommonWordsFilePath(0)
+                                          : CommonWordsFileForInput(inputPath);
+            if (path.empty()) path = CommonWordsFilePath(0);
+            break;
+        case CommonWordsChoice::Kind::File:
+            path = commonWords.path;
+            break;
+    }
+    if (!path.empty()) {
+        CommonWordsReader reader(scanner, table, messages);
+        std::u16string file = Utf8ToUtf16(path);
+        bool read = reader.ReadCommonWords(file);
+        // Reading leaves the scanner in its word-list mode; the count sets it up again.
+        scanner.blnReadingWords = false;
+        table.blnReadingWords = false;
+        if (!read) {
+            result.ok = false;
+            return result;
+        }
+        table.options.chkIgnoreCommonWords = true;
+        messages.Show(CommonWordsLoadedMessage(table.lngNumCommonWords, file),
+                      MsgIcon::Information, MsgButtons::OK, u"Common words loaded");
+    }
+    table.strWordsToIgnore = normalised.strWordsToIgnore;
+    return result;
+}
+
+}  // namespace zqf

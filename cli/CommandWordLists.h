@@ -1,0 +1,41 @@
+// The command line's word lists: the words to ignore given with --ignore (or a settings file)
+// and the common words chosen with --common-words, prepared as the settings window would
+// prepare them before a count.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "recognition/WordScanner.h"
+#include "services/MessageBoxService.h"
+#include "word_table/WordTable.h"
+
+namespace zqf {
+
+struct CommonWordsChoice {
+    enum class Kind { None, Language, All, Auto, File };
+    Kind kind = Kind::None;
+    int languageIndex = 0;  // Language: 0 English … 5 French
+    std::string path;       // File
+
+    // en, de, es, pt, it, fr, all, auto, or a file's path.
+    static CommonWordsChoice Parse(const std::string& value);
+    static CommonWordsChoice File(std::string path);
+};
+
+struct WordListsResult {
+    bool ok = true;
+    // The language chooser's answer when a language (or all six) was chosen by name.
+    std::optional<int> languageSelected;
+};
+
+// Normalises the words to ignore into table.strWordsToIgnore and checks their characters against
+// the scanner's options; reads the chosen common words into table.CommonWords. Shows the
+// notices the window would show; ok is false when the count must not start.
+WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
+                                 const CommonWordsChoice& commonWords,
+                                 const std::string& inputPath, bool inputFromStandardInput,
+                                 WordScanner& scanner, WordTable& table,
+                                 MessageBoxService& messages);
+
+}  // namespace zqf

@@ -1,0 +1,435 @@
+// The count run of the command line. It follows the window's run step by step (settings checks,
+// the file checks and questions, the document preparation, the reading loop, the ordering steps,
+// the listing) with the same core routines; questions are answered as a user who wants the
+// count to go on would answer them, and every notice goes to standard error.
+#include "cli/CountCommand.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <istream>
+#include <memory>
+#include <ostream>
+
+#include "cli/CountCommandMessages.h"
+#include "cli/CommandWordLists.h"
+#include "cli/CountCommandOptions.h"
+#include "input/CountWordsInFile.h"
+#include "input/DocxReader.h"
+#include "input/TextFileClassification.h"
+#include "listing/ListingOptions.h"
+#include "listing/NoWordsMessage.h"
+#include "listing/OutputFile.h"
+#include "listing/StatisticsTexts.h"
+#include "listing/StreamListing.h"
+#include "listing/WordLister.h"
+#include "recognition/WordScanner.h"
+#include "services/CodePage.h"
+#include "services/FileSystem.h"
+#include "services/ProgramFolder.h"
+#include "services/ProgramText.h"
+#include "services/ProgressBar.h"
+#include "settings/SettingsFile.h"
+#include "word_table/WordTable.h"
+
+#ifndef ZQF_VERSION
+#define ZQF_VERSION "0"
+#endif
+
+namespace zqf {
+namespace {
+
+constexpr int kExitListed = 0;
+constexpr int kExitRefused = 1;
+constexpr int kExitUsage = 2;
+constexpr int64_t kProgressThreshold = 10240;
+
+std::u16string FromUtf8(const std::string& text) { return Utf8ToUtf16(text); }
+
+// Applies the options in their order to the record the windows would hold.
+std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& settings,
+                          CommonWordsChoice& commonWords) {
+    using Kind = SettingStep::Kind;
+    for (const SettingStep& step : options.steps) {
+        switch (step.kind) {
+            case Kind::Format:
+                settings.intDisplayFormat = step.number;
+                break;
+            case Kind::Order:
+                settings.intWordOrder = step.number == 1 ? kOrderByFrequency : kOrderAlphabetical;
+                break;
+            case Kind::Commas:
+                settings.chkOutputWithCommas = 1;
+                break;
+            case Kind::Case:
+                settings.chkCaseSignificant = 1;
+                break;
+            case Kind::Hyphens:
+                settings.chkAllowWordsWithHyphens = 1;
+                break;
+            case Kind::NoHyphens:
+                settings.chkAllowWordsWithHyphens = 0;
+                break;
+            case Kind::Apostrophes:
+                settings.chkAllowWordsWithApostrophes = 1;
+                break;
+            case Kind::Numerals:
+                settings.chkAllowWordsWithNumerals = 1;
+                break;
+            case Kind::Plurals:
+                settings.chkDropFinalS = 1;
+                break;
+            case Kind::AsciiOnly:
+                settings.chkOnly7bitASCII = 1;
+                break;
+            case Kind::KeepNoVowel:
+                settings.chkIgnoreNoVowel = 0;
+                break;
+            case Kind::MinFrequency:
+                settings.chkIgnoreInfrequentWords = 1;
+                settings.intThresholdIndex = step.number - 2;
+                break;
+            case Kind::Ignore:
+                settings.txbWordsToIgnore = FromUtf8(step.text);
+                break;
+            case Kind::CommonWords:
+                commonWords = CommonWordsChoice::Parse(step.text);
+                settings.chkIgnoreCommonWords = 1;
+                break;
+            case Kind::SettingsFile: {
+                SettingsFileReadResult read = ReadSettingsFile(step.text, settings);
+                if (!read.message.empty()) return read.message;
+                settings = read.values;
+                commonWords = settings.chkIgnoreCommonWords != 0
+                                  ? CommonWordsChoice::File(Utf16ToUtf8(settings.strCommonWordsFile))
+                                  : CommonWordsChoice{};
+                break;
+            }
+        }
+    }
+    return {};
+}
+
+// Draws the 37-position bar on a terminal, in place.
+class TerminalProgress : public FileScanHooks, public DocxReaderHooks {
+public:
+    TerminalProgress(std::ostream& err, bool enabled) : err_(err), enabled_(enabled) {}
+    ~TerminalProgress() override { Clear(); }
+    // The file scan and the document reader draw the same bar.
+    void DrawProgress(int64_t position) override { Draw(position); }
+
+    void Draw(int64_t position) {
+        if (!enabled_) return;
+        err_ << '\r' << Utf16ToUtf8(ProgressBarCaption(position)) << std::flush;
+        drawn_ = true;
+    }
+    void Clear() {
+        if (!drawn_) return;
+        err_ << '\r' << std::string(intProgressBarWidth + 3, ' ') << '\r' << std::flush;
+        drawn_ = false;
+    }
+
+private:
+    std::ostream& err_;
+    bool enabled_;
+    bool drawn_ = false;
+};
+
+// Writes standard input into a file so that it can be checked and read like any input.
+class StandardInputCopy {
+public:
+    ~StandardInputCopy() {
+        if (folder_.empty()) return;
+        std::u16string ignored;
+        DeleteFolder(folder_, ignored, true);
+    }
+    // The copy's path, or empty when it could not be made (error says why).
+    std::string Make(std::istream& in, std::u16string& error) {
+        folder_ = CreateTempFolder("ZQF", true);
+        if (folder_.empty()) {
+            error = u"Unable to create temporary folder.";
+            return {};
+        }
+        std::string path = folder_ + "stdin";
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                            &std::fclose);
+        if (!file) {
+            error = u"Unable to create temporary folder.";
+            return {};
+        }
+        std::vector<char> block(1 << 20);
+        while (in.read(block.data(), static_cast<std::streamsize>(block.size())) ||
+               in.gcount() > 0) {
+            if (std::fwrite(block.data(), 1, static_cast<size_t>(in.gcount()), file.get()) !=
+                static_cast<size_t>(in.gcount())) {
+                error = u"Error writing standard input to " + FromUtf8(path) + u".";
+                return {};
+            }
+        }
+        return path;
+    }
+
+private:
+    std::string folder_;
+};
+
+class CountCommand {
+public:
+    CountCommand(std::istream& in, std::ostream& out, std::ostream& err,
+                 const CountCommandEnvironment& environment)
+        : in_(in), out_(out), err_(err), environment_(environment), messages_(err),
+          scanner_(table_) {}
+
+    int Run(const std::vector<std::string>& args);
+
+private:
+    int Usage(const std::string& message) {
+        err_ << "zqf-count: " << message << "\nTry 'zqf-count --help' for more information.\n";
+        return kExitUsage;
+    }
+    int Refuse(const std::u16string& text) {
+        messages_.Notice(text);
+        return kExitRefused;
+    }
+    bool SettingsAllowTheInput(bool docx);
+    int CountFile(const std::string& path, bool fromStandardInput);
+    int ListAndReport(bool scanFailed);
+
+    std::istream& in_;
+    std::ostream& out_;
+    std::ostream& err_;
+    CountCommandEnvironment environment_;
+    CountCommandMessages messages_;
+    CountCommandOptions options_;
+    SavedSettings settings_;
+    CommonWordsChoice commonWords_;
+    WordTable table_;
+    WordScanner scanner_;
+};
+
+int CountCommand::Run(const std::vector<std::string>& args) {
+    std::string usageError = ParseCountCommandOptions(args, options_);
+    if (!usageError.empty()) return Usage(usageError);
+    if (options_.help) {
+        out_ << kCountCommandUsage;
+        return kExitListed;
+    }
+    if (options_.version) {
+        out_ << "zqf-count " << ZQF_VERSION << "\n";
+        return kExitListed;
+    }
+    int32_t status = LoadProgramText("zqf.dat");
+    if (status <= 0) {
+        ReportProgramTextFailure(messages_, status, ProgramTextPath("zqf.dat"));
+        return kExitRefused;
+    }
+    std::u16string settingsError = ApplySteps(options_, settings_, commonWords_);
+    if (!settingsError.empty()) return Refuse(settingsError);
+
+    if (options_.input == "-") {
+        StandardInputCopy copy;
+        std::u16string error;
+        std::string path = copy.Make(in_, error);
+        if (path.empty()) return Refuse(error);
+        return CountFile(path, true);
+    }
+    return CountFile(options_.input, false);
+}
+
+// The count button's refusal of incompatible settings, and the words-to-ignore check.
+bool CountCommand::SettingsAllowTheInput(bool docx) {
+    if (settings_.chkOnly7bitASCII != 0 && (docx || options_.encoding == EncodingChoice::Utf8)) {
+        std::u16string text = docx ? u"Scanning a 'docx' file is not compatible with"
+                                   : u"Scanning as UTF-8 is not compatible with";
+        messages_.Show(text + u"\r\nallowing only 7-bit ASCII characters.", MsgIcon::Exclamation,
+                       MsgButtons::OK, u"Incompatible setting");
+        return false;
+    }
+    return true;
+}
+
+int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
+    bool docx = !fromStandardInput && IsDocxFile(path);
+    if (!SettingsAllowTheInput(docx)) return kExitRefused;
+
+    scanner_.options.chkCaseSignificant = settings_.chkCaseSignificant != 0;
+    scanner_.options.chkAllowWordsWithHyphens = settings_.chkAllowWordsWithHyphens != 0;
+    scanner_.options.chkAllowWordsWithApostrophes = settings_.chkAllowWordsWithApostrophes != 0;
+    scanner_.options.chkAllowWordsWithNumerals = settings_.chkAllowWordsWithNumerals != 0;
+    scanner_.options.chkDropFinalS = settings_.chkDropFinalS != 0;
+    scanner_.options.chkIgnoreNoVowel = settings_.chkIgnoreNoVowel != 0;
+
+    // The words to ignore and the common words, as the settings window would have them.
+    WordListsResult lists =
+        PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, path, fromStandardInput,
+                         scanner_, table_, messages_);
+    if (!lists.ok) return kExitRefused;
+    if (lists.languageSelected) scanner_.intLanguageSelected = *lists.languageSelected;
+
+    scanner_.SetExtraWordChars();
+    scanner_.blnCharacterEntitiesPossible = false;
+    scanner_.lngTotalNumOccurrences = 0;
+    table_.options.chkOnly7bitASCII = settings_.chkOnly7bitASCII != 0;
+    table_.options.chkIgnoreInfrequentWords = settings_.chkIgnoreInfrequentWords != 0;
+    table_.options.intThresholdFrequency = settings_.intThresholdIndex + 2;
+    table_.options.chkSuppressWords = true;  // nothing is shown while words are found
+
+    std::string extension = fromStandardInput ? std::string() : LowerCaseExtensionOf(path);
+    if (options_.outputFile) {
+        if (*options_.outputFile == path) {
+            return Refuse(u"Output file cannot be the same as the input file.");
+        }
+        if (LowerCaseExtensionOf(*options_.outputFile) == "docx") {
+            return Refuse(u"Output file cannot be a 'docx' file.");
+        }
+    }
+
+    FileScanSettings scan;
+    scan.extension = FromUtf8(extension);
+    scan.lineEnds = options_.lfLines ? LineEndMode::CarriageReturnOrLineFeed : LineEndMode::CarriageReturn;
+    std::unique_ptr<DocxReader> reader;
+    TerminalProgress progress(err_, environment_.stderrIsTerminal);
+
+    if (docx) {
+        reader = std::make_unique<DocxReader>(messages_, scanner_.blnStop, &progress);
+        int64_t size = reader->PrepareDocx(path, "ZQF", true, true, extension);
+        reader->DeleteTempFolder();
+        if (size < 0) {
+            if (size == kDocxNoTempFolder) return Refuse(u"Unable to create temporary folder.");
+            if (size == kDocxTooBig) {
+                return Refuse(FromUtf8(path) +
+                              u"\r\nis too large to be scanned directly.\r\n\r\n"
+                              u"Recommend saving it as a text file and\r\n"
+                              u"applying this program to that file.");
+            }
+            if (size == kDocxUnreadable) {
+                return Refuse(reader->lastError.description + u" when processing \r\n" +
+                              FromUtf8(path));
+            }
+            return kExitRefused;  // the preparation has told the user already
+        }
+        size = reader->PrepareDocx(path, "ZQF", true, true, extension);
+        if (size < 0) return kExitRefused;
+        std::u16string text;
+        std::u16string error = reader->ReadDocxText(true, text, size, true, true, false);
+        if (!error.empty()) {
+            reader->DeleteTempFolder();
+            return Refuse(error + u" when processing \r\n" + FromUtf8(path));
+        }
+        std::string name = path.substr(path.find_last_of('/') + 1);
+        std::string stem = name.substr(0, name.find_last_of('.'));
+        std::string textPath = reader->strDocxTempFolder + stem + ".txt";
+        error = WriteLinesToFile(textPath, reader->DocxTextRuns, 0,
+                                 static_cast<int64_t>(reader->DocxTextRuns.size()) - 1, false,
+                                 true);
+        if (!error.empty()) {
+            reader->DeleteTempFolder();
+            return Refuse(error + u" when processing \r\n" + FromUtf8(path));
+        }
+        double share = 0;
+        bool utf8 = false;
+        scan.path = textPath;
+        scan.blnDocxText = true;
+        scan.intLineEndingKind = ClassifyTextFile(path, kClassificationLimit, 1, share, utf8);
+        scan.totalBytes = FileLength(textPath);
+    } else {
+        if (!FileExists(path)) {
+            return Refuse(u"Input file does not exist.");
+        }
+        if (FileLength(path) == 0) return Refuse(u"Input file is zero-length.");
+        bool looksUtf8 = false;
+        int kind = 0;
+        if (!CheckTextFile(path, options_.lfLines, looksUtf8, kind, true, messages_)) {
+            if (kind == kClassUnixText && !options_.lfLines) {
+                messages_.Notice(u"Use --lf-lines to count a file whose lines end in LF alone.");
+            }
+            return kExitRefused;
+        }
+        // The encoding question, answered by --encoding (auto: as the file looks).
+        bool chkUTF8 = options_.encoding == EncodingChoice::Utf8;
+        if (!chkUTF8 && looksUtf8) chkUTF8 = options_.encoding == EncodingChoice::Auto;
+        if (chkUTF8 && settings_.chkOnly7bitASCII != 0) {
+            // A Yes to "This file seems to be UTF-8 encoded." unticks 7-bit ASCII only.
+            settings_.chkOnly7bitASCII = 0;
+            table_.options.chkOnly7bitASCII = false;
+        }
+        scan.path = path;
+        scan.blnUtf8 = chkUTF8;
+        scan.intLineEndingKind = options_.lfLines ? kClassUnixText : kind;
+        scan.totalBytes = FileLength(path);
+    }
+    scan.showProgress = environment_.stderrIsTerminal && scan.totalBytes > kProgressThreshold &&
+                        (docx ? FileLength(path) : scan.totalBytes) > kProgressThreshold;
+
+    table_.Reset();
+    scanner_.blnStop = false;
+    FileScanResult result = CountWordsInFile(scan, scanner_, table_, messages_, &progress);
+    progress.Clear();
+    if (reader) reader->DeleteTempFolder();
+    if (result.error) {
+        messages_.Notice(u"At DoItFromFile error #" +
+                         FromUtf8(std::to_string(result.error.number)) + u".\r\nDescription: " +
+                         result.error.description);
+    }
+    return ListAndReport(static_cast<bool>(result.error));
+}
+
+int CountCommand::ListAndReport(bool scanFailed) {
+    table_.SortWordTable();
+    table_.MarkInfrequentWords();
+    table_.ComputeTotals();
+    table_.ComputeFrequencyOrder();
+
+    ListingOptions listing;
+    listing.intWordOrder = settings_.intWordOrder;
+    listing.intDisplayFormat = settings_.intDisplayFormat;
+    listing.chkOutputWithCommas = settings_.chkOutputWithCommas != 0;
+    ListingData data = ListingData::Of(table_);
+    bool listed = true;
+    if (table_.lngNumWordsIncluded == 0) {
+        std::string text = Utf16ToUtf8(NoWordsMessage(table_.lngNumWords,
+                                                      settings_.chkIgnoreInfrequentWords != 0,
+                                                      settings_.intThresholdIndex));
+        (options_.outputFile ? err_ : out_) << text << "\n";
+    } else if (options_.outputFile) {
+        OutputFileResult written = WriteOutputFile(*options_.outputFile, data, listing);
+        if (written.error) {
+            messages_.Notice(u"At ListWords error #" +
+                             FromUtf8(std::to_string(written.error.number)) +
+                             u".\r\nDescription: " + written.error.description);
+            listed = false;
+        }
+    } else {
+        StreamListing stream(
+            [this](std::string_view bytes) {
+                out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                return static_cast<bool>(out_);
+            },
+            listing.intDisplayFormat == kFormatWordCommas);
+        WordLister lister(data, listing, stream);
+        lister.ListInChosenOrder();
+        out_.flush();
+    }
+    if (options_.stats) {
+        StatisticsTotals totals{table_.lngNumWordsIncluded, table_.lngNumWordsExcluded,
+                                table_.lngNumOccurrences, scanner_.lngTotalNumOccurrences};
+        bool wordLists = !table_.strWordsToIgnore.empty() || table_.options.chkIgnoreCommonWords;
+        StatisticsTexts texts = StatisticsTexts::Of(totals, wordLists, false);
+        for (const std::u16string* line :
+             {&texts.lblNumberOfWords, &texts.lblNumWordsExcluded, &texts.lblNumOccurrences,
+              &texts.lblTotalNumOccurrences}) {
+            if (!line->empty()) err_ << Utf16ToUtf8(*line) << "\n";
+        }
+    }
+    return listed && !scanFailed ? kExitListed : kExitRefused;
+}
+
+}  // namespace
+
+int RunCountCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                    std::ostream& err, const CountCommandEnvironment& environment) {
+    CountCommand command(in, out, err, environment);
+    return command.Run(args);
+}
+
+}  // namespace zqf

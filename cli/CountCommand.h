@@ -1,0 +1,21 @@
+// zqf-count: counts the words of one input with the same core, rules and notices as the window,
+// and lists them on standard output or into an output file.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace zqf {
+
+struct CountCommandEnvironment {
+    // Standard error is a terminal: the progress bar is drawn there.
+    bool stderrIsTerminal = false;
+};
+
+// Runs the command with argv[1..]. Returns the exit status: 0 listed, 1 input refused or the
+// count failed, 2 usage error.
+int RunCountCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                    std::ostream& err, const CountCommandEnvironment& environment = {});
+
+}  // namespace zqf

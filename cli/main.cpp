@@ -1,0 +1,11 @@
+// zqf-count's entry point: hands the arguments and the standard streams to the command.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/CountCommand.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return zqf::RunCountCommand(args, std::cin, std::cout, std::cerr);
+}

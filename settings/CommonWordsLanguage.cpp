@@ -1,0 +1,107 @@
+// Guessing the language of an input file.
+#include "settings/CommonWordsLanguage.h"
+
+#include "recognition/CharacterClasses.h"
+#include "recognition/MarkupSkipping.h"
+#include "services/CodePage.h"
+#include "services/ProgramFolder.h"
+#include "services/ReadFirstLines.h"
+
+namespace zqf {
+
+namespace {
+
+// Lines read through the code page hold the file's bytes; a declared UTF-8 text is decoded.
+std::u16string DecodeWhenDeclaredUtf8(std::u16string_view text) {
+    if (text.find(u"utf-8") == std::u16string_view::npos) return std::u16string(text);
+    return Utf8ToUtf16(EncodeAnsi(text));
+}
+
+// The two characters at position at, when a double quote follows them.
+std::u16string QuotedCodeAt(std::u16string_view text, size_t at) {
+    if (at + 2 < text.size() && text[at + 2] == u'"') return std::u16string(text.substr(at, 2));
+    return {};
+}
+
+int CountOf(std::u16string_view text, std::u16string_view letters) {
+    int count = 0;
+    for (char16_t c : text) {
+        if (letters.find(c) != std::u16string_view::npos) ++count;
+    }
+    return count;
+}
+
+std::string Extension(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = name.rfind('.');
+    std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return extension;
+}
+
+std::u16string ReadLines(const std::string& path, int maximum) {
+    std::u16string errorText;
+    int32_t errorNumber = 0;
+    int32_t linesRead = 0;
+    return ReadFirstLines(path, errorText, errorNumber, linesRead, true, maximum, false, false,
+                          false, false);
+}
+
+}  // namespace
+
+int LanguageIndexOfCode(std::u16string_view code) {
+    if (code.empty()) return -1;
+    size_t at = kLanguageCodes.find(code);
+    if (at == std::u16string_view::npos) return -1;
+    return static_cast<int>(at / 3);
+}
+
+std::string CommonWordsFilePath(int languageIndex) {
+    if (languageIndex < 0 || languageIndex >= static_cast<int>(CommonWordsFileNames.size())) {
+        return {};
+    }
+    return JoinPath(ProgramFolder(),
+                    std::string(CommonWordsFileNames[static_cast<size_t>(languageIndex)]));
+}
+
+std::u16string LanguageCodeOfText(std::u16string_view firstTenLines,
+                                  std::u16string_view firstFortyLines, bool isHtml) {
+    std::u16string head = LowerCaseWithAccents(DecodeWhenDeclaredUtf8(firstTenLines));
+    std::u16string code;
+    size_t quoted = head.find(u"lang=\"");
+    if (quoted != std::u16string::npos) code = QuotedCodeAt(head, quoted + 6);
+    if (code.empty()) {
+        // lang="de" and lang='de' alike: skip the one character after the equals sign.
+        size_t any = head.find(u"lang=");
+        if (any != std::u16string::npos && any + 6 < head.size()) code = head.substr(any + 6, 2);
+    }
+    if (code.empty()) {
+        size_t content = head.find(u"content=\"");
+        if (content != std::u16string::npos) code = QuotedCodeAt(head, content + 9);
+    }
+    if (!code.empty() && LanguageIndexOfCode(code) >= 0) return code;
+
+    std::u16string text = DecodeWhenDeclaredUtf8(firstFortyLines);
+    if (isHtml) text = DecodeCharacterEntities(text);
+    if (CountOf(text, u"äöüß") >= 3) code = u"de";
+    if (code.empty() && CountOf(text, u"àçèêìîòôùû") >= 3) code = u"fr";
+    if (code.empty() && CountOf(text, u"äëïüñ") >= 3) code = u"es";
+    if (code.empty()) code = u"en";
+    return code;
+}
+
+std::u16string LanguageCodeOfFile(const std::string& path) {
+    std::u16string firstTen = ReadLines(path, 10);
+    std::u16string firstForty = ReadLines(path, 40);
+    return LanguageCodeOfText(firstTen, firstForty,
+                              Extension(path).find("htm") != std::string::npos);
+}
+
+std::string CommonWordsFileForInput(const std::string& inputPath) {
+    return CommonWordsFilePath(LanguageIndexOfCode(LanguageCodeOfFile(inputPath)));
+}
+
+}  // namespace zqf

@@ -1,0 +1,47 @@
+// The six languages whose common words ship with the program, their files, and the guess of an
+// input file's language from its first lines (a lang= or content= declaration, else its letters).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zqf {
+
+inline constexpr int kAllLanguagesIndex = 6;
+// By language index; index 6 is all six languages.
+inline constexpr std::array<std::u16string_view, 7> LanguageNames = {
+    u"English", u"German", u"Spanish", u"Portuguese", u"Italian", u"French", u"all six languages"};
+inline constexpr std::array<std::string_view, 7> CommonWordsFileNames = {
+    "cwds_en.txt",
+    "cwds_de.txt",
+    "cwds_es.txt",
+    "cwds_pt.txt",
+    "cwds_it.txt",
+    "cwds_fr.txt",
+    "cwds_en_de_es_pt_it_fr.txt"};
+// The chooser's last item.
+inline constexpr std::u16string_view kAllSixLanguagesItem = u"All six languages";
+inline constexpr std::u16string_view kLanguageCodes = u"en_de_es_pt_it_fr";
+
+// The language index of a code looked up in "en_de_es_pt_it_fr" (a code found at 1-based
+// position p has index (p - 1) / 3), or -1 when it does not occur there (or is empty).
+int LanguageIndexOfCode(std::u16string_view code);
+
+// The path of a language's common-words file in the program folder.
+std::string CommonWordsFilePath(int languageIndex);
+
+// The two-letter language code of a text file, guessed from its first lines; "en" when nothing
+// points elsewhere. A declared code outside the six languages is returned as it is.
+std::u16string LanguageCodeOfFile(const std::string& path);
+
+// The same guess from the texts read: the first 10 and the first 40 non-empty lines, each
+// joined by CR LF as read through the ANSI code page; isHtml decodes character entities.
+std::u16string LanguageCodeOfText(std::u16string_view firstTenLines,
+                                  std::u16string_view firstFortyLines, bool isHtml);
+
+// The common-words file that suits the input file, or empty when its language is none of the
+// six (the current choice then stays).
+std::string CommonWordsFileForInput(const std::string& inputPath);
+
+}  // namespace zqf

@@ -1,0 +1,126 @@
+// Reading a common-words file into the word table and the common words.
+#include "settings/CommonWordsReader.h"
+
+#include <sys/stat.h>
+
+#include <string_view>
+
+#include "input/LineReader.h"
+#include "input/TextFileClassification.h"
+#include "input/Utf8Repair.h"
+#include "recognition/CharacterClasses.h"
+#include "recognition/TextOperations.h"
+#include "services/CodePage.h"
+#include "services/MessageBoxService.h"
+#include "services/ProgramText.h"
+
+namespace zqf {
+
+namespace {
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Whatever way the reading ends, the scanner and the table leave word-list mode.
+class ReadingMode {
+  public:
+    ReadingMode(WordScanner& scanner, WordTable& table) : scanner_(scanner), table_(table) {
+        savedSuppressWords_ = table.options.chkSuppressWords;
+        table.options.chkSuppressWords = true;
+        scanner.blnReadingWords = true;
+        table.blnReadingWords = true;
+        scanner.SetCommentMarkers(u"C");
+        scanner.strExtraWordChars = std::u16string(strAllPossibleExtraChars);
+        table.Reset();
+        scanner.intWithinComment = -1;
+    }
+    ~ReadingMode() {
+        table_.options.chkSuppressWords = savedSuppressWords_;
+        scanner_.blnReadingWords = false;
+        table_.blnReadingWords = false;
+        scanner_.intWithinComment = -1;
+        scanner_.blnStop = false;
+    }
+    ReadingMode(const ReadingMode&) = delete;
+    ReadingMode& operator=(const ReadingMode&) = delete;
+
+  private:
+    WordScanner& scanner_;
+    WordTable& table_;
+    bool savedSuppressWords_ = false;
+};
+
+}  // namespace
+
+bool CommonWordsReaderHooks::CheckTextFile(const std::string& path, bool& isUtf8,
+                                           MessageBoxService& messages) {
+    isUtf8 = false;
+    int lineEndingKind = 0;
+    return zqf::CheckTextFile(path, true, isUtf8, lineEndingKind, false, messages);
+}
+
+CommonWordsReader::CommonWordsReader(WordScanner& scanner, WordTable& table,
+                                     MessageBoxService& messages, CommonWordsReaderHooks* hooks)
+    : scanner_(scanner), table_(table), messages_(messages), hooks_(hooks) {}
+
+bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
+    CommonWordsReaderHooks defaultHooks;
+    CommonWordsReaderHooks& hooks = hooks_ != nullptr ? *hooks_ : defaultHooks;
+    scanner_.blnStop = false;
+    readError = {};
+    // The name is trimmed but keeps its letter case: file names are case-sensitive here.
+    strCommonWordsFile = std::u16string(TrimSpaces(strCommonWordsFile));
+    if (strCommonWordsFile.empty()) return false;
+    std::string path = Utf16ToUtf8(strCommonWordsFile);
+    if (!IsRegularFile(path)) {
+        if (blnStartUpCompleted) {
+            messages_.Show(u"File for common words not found.", MsgIcon::Exclamation,
+                           MsgButtons::OK, u"File not found");
+        } else {
+            hooks.MissingFileAtStartUp();
+        }
+        return false;
+    }
+    bool isUtf8 = false;
+    if (!hooks.CheckTextFile(path, isUtf8, messages_)) return false;
+
+    hooks.BeginReading();
+    bool ok = false;
+    {
+        ReadingMode mode(scanner_, table_);
+        LineReader reader;
+        readError = reader.Open(path);
+        if (!readError) {
+            std::string_view bytes;
+            while (!scanner_.blnStop && reader.ReadLine(bytes)) {
+                std::u16string line(TrimSpaces(DecodeAnsi(bytes)));
+                if (!line.empty()) {
+                    if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
+                    LowerCaseWithAccentsInPlace(line);
+                    line += u' ';
+                    scanner_.strLine = std::move(line);
+                    scanner_.GetWordsFromLine();
+                }
+                if (blnStartUpCompleted && scanner_.yield != nullptr) scanner_.yield->Yield();
+            }
+            readError = reader.Error();
+        }
+        ok = !scanner_.blnStop && !readError;
+        if (ok) {
+            table_.CommonWords = table_.WordsInTableOrder();
+            table_.lngNumCommonWords = table_.lngNumWords;
+        }
+    }
+    hooks.EndReading();
+    if (readError) {
+        std::u16string number = Utf8ToUtf16(std::to_string(readError.number));
+        messages_.Show(
+            u"At ReadCommonWords error #" + number + u".\r\nDescription: " + readError.description,
+            MsgIcon::Exclamation, MsgButtons::OK, GetProgramText(34));
+    }
+    return ok;
+}
+
+}  // namespace zqf

@@ -1,0 +1,160 @@
+// The listing step: no words, the output file and its overwrite question, stops, failures.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "listing/ListWordsRun.h"
+#include "listing/OutputFile.h"
+#include "services/ProgramText.h"
+#include "support/TempFolder.h"
+#include "support/TextLiterals.h"
+
+namespace zqf {
+namespace {
+
+class ListWordsStep : public ::testing::Test {
+  protected:
+    ListWordsStep() {
+        entries.resize(4);
+        entries[1] = {u"alpha", u"alpha", 3, 2, 2, true};
+        entries[2] = {u"beta", u"beta", 1, 3, 0, true};
+        entries[3] = {u"gamma", u"gamma", 12, 1, 1, true};
+        data = ListingData::Of(entries);
+        data.lngNumWordsIncluded = 3;
+        data.lngFirstFreq = 3;
+        data.lngMaxFrequency = 12;
+        data.intMaxWordLengthFound = 5;
+        options.intDisplayFormat = kFormatWord;
+        ProgramTextStore::Instance().Set(34, u"Error ");
+    }
+
+    ListWordsRun Run() {
+        ListWordsRun run(data, options);
+        run.blnStop = &stop;
+        return run;
+    }
+
+    std::vector<WordEntry> entries;
+    ListingData data;
+    ListingOptions options;
+    bool stop = false;
+    StringOutputBox box;
+    ScriptedMessageBoxService messages;
+    TempFolder folder;
+    const std::u16string boxList = u"Word (longest has 5 characters)\r\nalpha\r\nbeta\r\ngamma\r\n";
+};
+
+TEST_F(ListWordsStep, NoWordsListedGivesTheMessage) {
+    data.lngNumWordsIncluded = 0;
+    ListWordsRun run = Run();
+    run.chkIgnoreInfrequentWords = true;
+    run.intThresholdIndex = 3;
+    box.text = u"old";
+    ListWords(run, box, messages);
+    EXPECT_EQ(box.text, u"No words with more than 2 letters occur at least 5 times.");
+}
+
+TEST_F(ListWordsStep, WithoutAnOutputFileOnlyTheBoxIsFilled) {
+    ListWordsRun run = Run();
+    ListWords(run, box, messages);
+    EXPECT_EQ(box.text, boxList);
+    EXPECT_FALSE(run.blnOutputFileWritten);
+}
+
+TEST_F(ListWordsStep, TheFileIsWrittenFirstThenTheBox) {
+    std::string path = folder.File("out.txt");
+    ListWordsRun run = Run();
+    run.txbOutputFile = U(path);
+    ListWords(run, box, messages);
+    EXPECT_TRUE(run.blnOutputFileWritten);
+    EXPECT_FALSE(run.blnWritingToFile);
+    EXPECT_EQ(ReadWholeFile(path), OutputFileBytes(data, options));
+    EXPECT_EQ(box.text, boxList);
+    EXPECT_TRUE(messages.inputBoxesShown.empty());
+
+    run.chkDisableOutputToFile = true;
+    folder.Write("out.txt", "kept");
+    ListWords(run, box, messages);
+    EXPECT_EQ(ReadWholeFile(path), "kept");
+}
+
+TEST_F(ListWordsStep, OverwriteQuestionCancelledDisablesTheFile) {
+    std::string path = folder.Write("out.txt", "kept");
+    ListWordsRun run = Run();
+    run.txbOutputFile = U(path);
+    run.chkWarnOnOverwrite = true;
+    messages.QueueInput(std::nullopt);
+    ListWords(run, box, messages);
+    ASSERT_EQ(messages.inputBoxesShown.size(), 1u);
+    EXPECT_EQ(messages.inputBoxesShown[0], OverwriteQuestion(U(path)));
+    EXPECT_TRUE(run.chkDisableOutputToFile);
+    EXPECT_EQ(ReadWholeFile(path), "kept");
+    EXPECT_EQ(box.text, boxList);
+}
+
+TEST_F(ListWordsStep, OverwriteQuestionAnsweredWithAnotherFile) {
+    std::string path = folder.Write("out.txt", "kept");
+    std::string other = folder.File("Other.txt");
+    ListWordsRun run = Run();
+    run.txbOutputFile = U(path);
+    run.chkWarnOnOverwrite = true;
+    messages.QueueInput(u"  " + U(other) + u" ");
+    ListWords(run, box, messages);
+    EXPECT_EQ(run.txbOutputFile, U(other));
+    EXPECT_EQ(ReadWholeFile(other), OutputFileBytes(data, options));
+    EXPECT_EQ(ReadWholeFile(path), "kept");
+}
+
+TEST_F(ListWordsStep, AnAnswerWithoutAFolderListsNothing) {
+    ListWordsRun run = Run();
+    run.txbOutputFile = U(folder.Write("out.txt", "kept"));
+    run.chkWarnOnOverwrite = true;
+    messages.QueueInput(u"bare.txt");
+    box.text = u"old";
+    ListWords(run, box, messages);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], (MessageBoxRequest{u"Folder does not exist.", u"Error ",
+                                                    MsgIcon::Exclamation, MsgButtons::OK}));
+    EXPECT_EQ(box.text, u"");
+    EXPECT_FALSE(run.blnOutputFileWritten);
+}
+
+TEST_F(ListWordsStep, AFileThatCannotBeWrittenIsReportedAndNothingListed) {
+    ListWordsRun run = Run();
+    run.txbOutputFile = U(folder.File("missing/out.txt"));
+    ListWords(run, box, messages);
+    EXPECT_EQ(box.errorNumber, 76);
+    EXPECT_EQ(box.errorDescription, u"Path not found");
+    EXPECT_EQ(box.errorProcedure, u"ListWords");
+    EXPECT_EQ(box.text, u"Now processing and writing to output file ...");
+    EXPECT_FALSE(run.blnOutputFileWritten);
+}
+
+TEST_F(ListWordsStep, AStopDuringTheFilePassShowsTheTerminationNotice) {
+    ListWordsRun run = Run();
+    run.txbOutputFile = U(folder.File("out.txt"));
+    stop = true;
+    ListWords(run, box, messages);
+    EXPECT_TRUE(run.blnOutputFileWritten);
+    EXPECT_EQ(box.text, u"\r\nOutput to file was terminated.");
+}
+
+TEST_F(ListWordsStep, TheOneLineFormatEndsWithALineEnd) {
+    options.intDisplayFormat = kFormatWordCommas;
+    options.intWordOrder = kOrderByFrequency;
+    ListWordsRun run = Run();
+    ListWords(run, box, messages);
+    EXPECT_EQ(box.text, u"gamma, alpha, beta\r\n");
+}
+
+TEST_F(ListWordsStep, AListTooLongForTheBoxIsReported) {
+    ListWordsRun run = Run();
+    run.lngTextBoxLimit = 40;
+    ListWords(run, box, messages);
+    EXPECT_EQ(box.errorNumber, -6);
+    EXPECT_EQ(box.errorProcedure, u"ListWordsAlphabetically B");
+    EXPECT_EQ(box.text, u"Word (longest has 5 characters)\r\n");
+}
+
+}  // namespace
+}  // namespace zqf

@@ -1,0 +1,210 @@
+// Reading common-words files through the tokenizer, the shipped files, and the language guess.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "services/CodePage.h"
+#include "services/MessageBoxService.h"
+#include "settings/CommonWordsLanguage.h"
+#include "settings/CommonWordsReader.h"
+#include "support/TempFolder.h"
+#include "support/TextLiterals.h"
+
+namespace zqf {
+namespace {
+
+class CommonWordsReading : public ::testing::Test {
+  protected:
+    std::vector<std::u16string> Read(const std::string& path, bool expectOk = true) {
+        std::u16string name = U(path);
+        bool ok = reader.ReadCommonWords(name);
+        EXPECT_EQ(ok, expectOk) << path;
+        return std::vector<std::u16string>(
+            table.CommonWords.begin() + (table.CommonWords.empty() ? 0 : 1),
+            table.CommonWords.end());
+    }
+
+    WordTable table;
+    WordScanner scanner{table};
+    ScriptedMessageBoxService messages;
+    CommonWordsReader reader{scanner, table, messages};
+    TempFolder folder;
+};
+
+TEST_F(CommonWordsReading, AnyLayoutCommentsAndShortWordsAreHandled) {
+    std::string path = folder.Write("words.txt",
+                                    "// my words\r\nThe  cat,the dog\r\n  /* not these\r\n"
+                                    "ones */ e-mail an at the\r\nhe's  caf\xE9\r\n");
+    std::vector<std::u16string> words = Read(path);
+    // Ascending by character codes: "café" before "cat".
+    EXPECT_EQ(words,
+              (std::vector<std::u16string>{U("café"), u"cat", u"dog", u"e-mail", u"he's", u"the"}));
+    EXPECT_EQ(table.lngNumCommonWords, 6);
+    EXPECT_FALSE(scanner.blnReadingWords);
+    EXPECT_FALSE(table.blnReadingWords);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(CommonWordsReading, AFileFoundUtf8IsDecoded) {
+    std::string path = folder.Write("utf8.txt",
+                                    "\xEF\xBB\xBF"
+                                    "caf\xC3\xA9 stra\xC3\x9F"
+                                    "e\r\n");
+    EXPECT_EQ(Read(path), (std::vector<std::u16string>{U("café"), U("straße")}));
+}
+
+TEST_F(CommonWordsReading, AMissingFileKeepsTheFormerWords) {
+    Read(folder.Write("old.txt", "alpha beta\r\n"));
+    std::vector<std::u16string> words = Read(folder.File("nothing.txt"), false);
+    EXPECT_EQ(words, (std::vector<std::u16string>{u"alpha", u"beta"}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0],
+              (MessageBoxRequest{u"File for common words not found.", u"File not found",
+                                 MsgIcon::Exclamation, MsgButtons::OK}));
+}
+
+TEST_F(CommonWordsReading, AMissingFileDuringStartUpFallsBackSilently) {
+    struct Hooks : CommonWordsReaderHooks {
+        void MissingFileAtStartUp() override { ++missing; }
+        int missing = 0;
+    } hooks;
+    CommonWordsReader startUp(scanner, table, messages, &hooks);
+    startUp.blnStartUpCompleted = false;
+    std::u16string name = U(folder.File("none.txt"));
+    EXPECT_FALSE(startUp.ReadCommonWords(name));
+    EXPECT_EQ(hooks.missing, 1);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(CommonWordsReading, ARefusedOrStoppedReadingKeepsTheFormerWords) {
+    Read(folder.Write("old.txt", "alpha beta\r\n"));
+    struct Refuse : CommonWordsReaderHooks {
+        bool CheckTextFile(const std::string&, bool&, MessageBoxService&) override { return false; }
+    } refuse;
+    CommonWordsReader refusing(scanner, table, messages, &refuse);
+    std::u16string name = U(folder.Write("new.txt", "gamma\r\n"));
+    EXPECT_FALSE(refusing.ReadCommonWords(name));
+
+    struct Stop : CommonWordsReaderHooks {
+        explicit Stop(WordScanner& s) : scanner(s) {}
+        void BeginReading() override { scanner.blnStop = true; }
+        WordScanner& scanner;
+    } stop(scanner);
+    CommonWordsReader stopping(scanner, table, messages, &stop);
+    EXPECT_FALSE(stopping.ReadCommonWords(name));
+    EXPECT_FALSE(scanner.blnStop);
+    EXPECT_EQ(table.lngNumCommonWords, 2);
+    EXPECT_EQ(table.CommonWords[2], u"beta");
+}
+
+TEST_F(CommonWordsReading, AFileThatIsNotTextIsRefusedByTheTextFileCheck) {
+    Read(folder.Write("old.txt", "alpha beta\r\n"));
+    std::string binary(200, '\0');
+    for (size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>(i % 7);
+    std::vector<std::u16string> words = Read(folder.Write("picture.txt", binary), false);
+    EXPECT_EQ(words, (std::vector<std::u16string>{u"alpha", u"beta"}));
+    EXPECT_EQ(messages.shown.size(), 1u);  // the check's own notice
+}
+
+TEST_F(CommonWordsReading, TheNameIsTrimmedButKeepsItsCase) {
+    std::string path = folder.Write("Words.TXT", "alpha\r\n");
+    std::u16string name = u"  " + U(path) + u" ";
+    EXPECT_TRUE(reader.ReadCommonWords(name));
+    EXPECT_EQ(name, U(path));
+}
+
+std::string Shipped(std::string_view name) {
+    return std::string(ZQF_SOURCE_DIR) + "/data/" + std::string(name);
+}
+
+TEST_F(CommonWordsReading, ShippedFilesAreWindows1252AndLoadInFull) {
+    std::set<std::u16string> unionOfSix;
+    for (int language = 0; language < kAllLanguagesIndex; ++language) {
+        std::string path = Shipped(CommonWordsFileNames[static_cast<size_t>(language)]);
+        SCOPED_TRACE(path);
+        std::string bytes = ReadWholeFile(path);
+        ASSERT_FALSE(bytes.empty());
+        // Plain ANSI: no byte-order mark, and no UTF-8 sequence for an accented letter.
+        EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF"));
+        EXPECT_EQ(bytes.find("\xC3"), std::string::npos);
+        bool utf8 = true;
+        EXPECT_TRUE(CommonWordsReaderHooks().CheckTextFile(path, utf8, messages));
+        EXPECT_FALSE(utf8);
+        EXPECT_TRUE(messages.shown.empty());
+        std::vector<std::u16string> words = Read(path);
+        EXPECT_GE(words.size(), 200u);
+        EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
+        unionOfSix.insert(words.begin(), words.end());
+    }
+    std::vector<std::u16string> all = Read(Shipped(CommonWordsFileNames[kAllLanguagesIndex]));
+    EXPECT_EQ(std::set<std::u16string>(all.begin(), all.end()), unionOfSix);
+    for (std::u16string word : {U("the"), U("und"), U("también"), U("você"), U("perché"), U("être"),
+                                U("daß"), U("aujourd'hui")}) {
+        EXPECT_TRUE(std::binary_search(all.begin(), all.end(), word)) << Utf16ToUtf8(word);
+    }
+}
+
+struct GuessCase {
+    const char* name;
+    std::string fileName;
+    std::string bytes;
+    std::u16string code;
+};
+
+class LanguageGuess : public ::testing::TestWithParam<GuessCase> {};
+
+TEST_P(LanguageGuess, FromTheFirstLines) {
+    TempFolder folder;
+    const GuessCase& c = GetParam();
+    EXPECT_EQ(LanguageCodeOfFile(folder.Write(c.fileName, c.bytes)), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommonWords, LanguageGuess,
+    ::testing::Values(
+        GuessCase{"LangAttribute", "p.html", "<html lang=\"de\">\r\n<body>Hi</body>", u"de"},
+        GuessCase{"LangAttributeUpperCase", "p.html", "<HTML LANG=\"FR\">\r\n", u"fr"},
+        GuessCase{"SingleQuotes", "p.xml", "<x xml:lang='it'>\r\n", u"it"},
+        GuessCase{"RegionTakesTheFirstTwo", "p.htm", "<html lang=\"pt-BR\">\r\n", u"pt"},
+        GuessCase{"ContentAttribute", "p.htm",
+                  "<meta http-equiv=\"content-language\" content=\"es\">\r\n", u"es"},
+        GuessCase{"OtherLanguageKept", "p.htm", "<html lang=\"nl\">\r\n", u"nl"},
+        GuessCase{"OtherLanguageYieldsToGermanLetters", "p.htm",
+                  "<html lang=\"nl\">\r\n<p>Gr\xFC\xDF"
+                  "e aus K\xF6ln</p>\r\n",
+                  u"de"},
+        GuessCase{"GermanLettersAnsi", "t.txt",
+                  "Gr\xFC\xDF"
+                  "e aus K\xF6ln\r\n",
+                  u"de"},
+        GuessCase{"GermanLettersDeclaredUtf8", "t.txt",
+                  "charset=utf-8\r\nGr\xC3\xBC\xC3\x9F"
+                  "e aus K\xC3\xB6ln\r\n",
+                  u"de"},
+        GuessCase{"TwoAreNotEnough", "t.txt", "M\xFCnchen und K\xF6ln\r\n", u"en"},
+        GuessCase{"FrenchLetters", "t.txt", "\xE0 la for\xEAt, o\xF9 il \xE9tait\r\n", u"fr"},
+        GuessCase{"SpanishLetters", "t.txt", "a\xF1o ni\xF1o se\xF1or\r\n", u"es"},
+        GuessCase{"EntitiesCountInWebPages", "p.html", "<p>Gr&uuml;&szlig;e aus K&ouml;ln</p>\r\n",
+                  u"de"},
+        GuessCase{"EntitiesNotDecodedInText", "t.txt", "Gr&uuml;&szlig;e aus K&ouml;ln\r\n", u"en"},
+        GuessCase{"Default", "t.txt", "Plain words only.\r\n", u"en"},
+        GuessCase{"Missing", "", "", u"en"}),
+    [](const ::testing::TestParamInfo<GuessCase>& row) { return std::string(row.param.name); });
+
+TEST(CommonWordsLanguage, CodesAndFiles) {
+    EXPECT_EQ(LanguageIndexOfCode(u"en"), 0);
+    EXPECT_EQ(LanguageIndexOfCode(u"fr"), 5);
+    EXPECT_EQ(LanguageIndexOfCode(u"nl"), -1);
+    EXPECT_EQ(LanguageIndexOfCode(u""), -1);
+    EXPECT_TRUE(CommonWordsFilePath(1).ends_with("/cwds_de.txt"));
+    EXPECT_TRUE(CommonWordsFilePath(6).ends_with("/cwds_en_de_es_pt_it_fr.txt"));
+    EXPECT_EQ(CommonWordsFilePath(-1), "");
+    TempFolder folder;
+    EXPECT_TRUE(CommonWordsFileForInput(folder.Write("p.htm", "<html lang=\"it\">"))
+                    .ends_with("/cwds_it.txt"));
+    EXPECT_EQ(CommonWordsFileForInput(folder.Write("q.htm", "<html lang=\"nl\">")), "");
+}
+
+}  // namespace
+}  // namespace zqf
