@@ -26,7 +26,7 @@ class frmHelp;
 class frmPopUp;
 
 class frmMain : public Form {
-public:
+  public:
     explicit frmMain(Platform& platform);
     ~frmMain() override;
 
@@ -127,7 +127,7 @@ public:
     int intProgressBarWidth = 37;
     bool blnListShown = false;
 
-private:
+  private:
     void Form_Load();
     void Form_Resize();
     void LayOut();

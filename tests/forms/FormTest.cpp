@@ -82,7 +82,8 @@ TEST_F(FormFixture, ControlArrayHandlersReceiveTheIndex) {
 
 TEST_F(FormFixture, KeyUpGoesToTheFocusedControl) {
     std::vector<int> keys;
-    form.cmdFile.OnKeyUp([&](int index, int keyCode, int) { keys.push_back(index * 1000 + keyCode); });
+    form.cmdFile.OnKeyUp(
+        [&](int index, int keyCode, int) { keys.push_back(index * 1000 + keyCode); });
     form.Show();
     ASSERT_TRUE(user.PressKey(form.cmdFile(1), kKeyF1));
     EXPECT_EQ(keys, (std::vector<int>{1000 + kKeyF1}));
