@@ -16,7 +16,12 @@ struct FormFixture : ::testing::Test {
     std::vector<std::string> events;
     void Record(Control& control) {
         std::string name = control.Name();
-        if (control.Index() >= 0) name += "(" + std::to_string(control.Index()) + ")";
+        if (control.Index() >= 0) {
+            // Appended piece by piece: GCC 12 warns (-Wrestrict) about the chained temporaries.
+            name += '(';
+            name += std::to_string(control.Index());
+            name += ')';
+        }
         control.onGotFocus = [this, name] { events.push_back("got " + name); };
         control.onLostFocus = [this, name] { events.push_back("lost " + name); };
     }
