@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "forms/Platform.h"
+#include "listing/ListingOptions.h"
 #include "services/NumberFormat.h"
 #include "services/ProgramText.h"
 #include "services/frmHelp.h"
@@ -265,6 +266,7 @@ void frmMain::Form_Load() {
     lngTextBoxLimit = 65000;
     cmdCopyToClipboard.SetCaption(GetProgramText(9));
     lblKS_URL.SetCaption(GetProgramText(14));
+    FillOrderAndFormatLists();
     InitializeVariables();
     cmdFile(1).SetEnabled(false);
     txbFile(1).SetEnabled(false);
@@ -283,6 +285,21 @@ void frmMain::Form_Load() {
     Timer1.SetEnabled(true);
     SetTheFocus();
     blnStartUpCompleted = true;
+}
+
+void frmMain::FillOrderAndFormatLists() {
+    ComboBox& threshold = Params().cboThresholdFrequency;
+    threshold.Clear();
+    for (std::u16string_view item : kThresholdFrequencyItems) threshold.AddItem(std::u16string(item));
+    threshold.SetListIndex(kInitialThresholdIndex);
+    cboWordOrder.Clear();
+    for (std::u16string_view item : kWordOrderItems) cboWordOrder.AddItem(std::u16string(item));
+    cboWordOrder.SetListIndex(kInitialWordOrder);
+    cboDisplayFormat.Clear();
+    for (std::u16string_view item : kDisplayFormatItems) {
+        cboDisplayFormat.AddItem(std::u16string(item));
+    }
+    cboDisplayFormat.SetListIndex(kInitialDisplayFormat);
 }
 
 void frmMain::InitializeVariables() {

@@ -38,6 +38,8 @@ class frmMain : public Form {
 
     // Public operations other windows and modules call.
     void InitializeVariables();
+    // Fills the word-order, display-format and threshold lists and selects their first choices.
+    void FillOrderAndFormatLists();
     void Initialize();
     void SetTheFocus();
     void EnableControls(bool enabled);

@@ -41,6 +41,21 @@ TEST_F(frmMainTest, StartUpLeavesTheDesignStateAndTheTexts) {
     EXPECT_TRUE(platform.messages.shown.empty());
 }
 
+TEST_F(frmMainTest, StartUpFillsTheOrderFormatAndThresholdLists) {
+    ASSERT_EQ(main->cboWordOrder.ListCount(), 2);
+    EXPECT_EQ(main->cboWordOrder.List(0), u"by frequency");
+    EXPECT_EQ(main->cboWordOrder.Text(), u"alphabetical");
+    ASSERT_EQ(main->cboDisplayFormat.ListCount(), 10);
+    EXPECT_EQ(main->cboDisplayFormat.ListIndex(), 0);
+    EXPECT_EQ(main->cboDisplayFormat.Text(), u"rank frequency word");
+    EXPECT_EQ(main->cboDisplayFormat.List(9), u"word (+ commas)");
+    const ComboBox& threshold = main->Params().cboThresholdFrequency;
+    ASSERT_EQ(threshold.ListCount(), 8);
+    EXPECT_EQ(threshold.List(0), u"2");
+    EXPECT_EQ(threshold.List(7), u"9");
+    EXPECT_EQ(threshold.ListIndex(), 0);
+}
+
 TEST_F(frmMainTest, FontsAreArialExceptTextBoxesAndTheTwirler) {
     for (Control* control : main->Controls()) {
         SCOPED_TRACE(control->Name());
