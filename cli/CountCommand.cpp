@@ -340,7 +340,12 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
         bool looksUtf8 = false;
         int kind = 0;
         if (!CheckTextFile(path, options_.lfLines, looksUtf8, kind, true, messages_)) {
-            if (kind == kClassUnixText && !options_.lfLines) {
+            // A refusal leaves the line-ending kind at 0, so the file is classified again to
+            // tell a Unix-style file (which --lf-lines can count) from the other refusals.
+            double share = 0;
+            bool utf8 = false;
+            if (!options_.lfLines &&
+                ClassifyTextFile(path, kClassificationLimit, 0, share, utf8) == kClassUnixText) {
                 messages_.Notice(u"Use --lf-lines to count a file whose lines end in LF alone.");
             }
             return kExitRefused;
