@@ -1,14 +1,13 @@
 // zqf-count run in-process: refused inputs with their whole notices and exit status 1, refused
 // setting combinations, usage errors (status 2), standard input, settings files overridden by
 // later flags, the statistics lines, Unix line ends, and a closed output.
-#include "cli/CountCommand.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/CountCommand.h"
 #include "input/TextFileClassification.h"
 #include "settings/SettingsFile.h"
 #include "support/TempFolder.h"
@@ -61,8 +60,9 @@ TEST(CountCommand, RefusesInputsThatCannotBeCounted) {
     const std::string corruptedStored = kData + "docx/corrupted-stored.docx";
     const std::string noDocument = kData + "docx/no-document.docx";
     const std::string truncated = kData + "docx/truncated.docx";
-    const std::string notText = "zqf-count: is not an ANSI or UTF-8 encoded text file.\n"
-                                "zqf-count: It appears to be a binary file.\n";
+    const std::string notText =
+        "zqf-count: is not an ANSI or UTF-8 encoded text file.\n"
+        "zqf-count: It appears to be a binary file.\n";
     const std::string checksum = "zqf-count: Invalid checksum found when processing\n";
     const Row rows[] = {
         {"missing", missing, "zqf-count: Input file does not exist.\n"},
@@ -122,7 +122,8 @@ TEST(CountCommand, RefusesSevenBitAsciiWithUtf8OrADocument) {
 // question does, and that answer unticks 7-bit ASCII: accented words are listed.
 TEST(CountCommand, AsciiOnlyGivesWayToAFileThatLooksUtf8) {
     TempFolder folder;
-    std::string path = folder.Write("notes.txt", "Caf\xC3\xA9 \xE2\x80\x9Cnaive\xE2\x80\x9D caf\xC3\xA9\r\n");
+    std::string path =
+        folder.Write("notes.txt", "Caf\xC3\xA9 \xE2\x80\x9Cnaive\xE2\x80\x9D caf\xC3\xA9\r\n");
     RunResult result = RunCount({"--ascii-only", "--format", "7", path});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
@@ -130,6 +131,42 @@ TEST(CountCommand, AsciiOnlyGivesWayToAFileThatLooksUtf8) {
               "  Word     Freq\n"
               "  café        2\n"
               "  naive       1\n");
+}
+
+TEST(CountCommand, RefusesOutputFilesThatCannotTakeTheList) {
+    TempFolder folder;
+    std::string input = folder.Write("in.txt", "some words here\r\n");
+    struct Row {
+        const char* name;
+        std::string output;
+        std::string notice;
+    };
+    const Row rows[] = {
+        {"same as the input", input,
+         "zqf-count: Output file cannot be the same as the input file.\n"},
+        {"a docx name", folder.File("list.DOCX"),
+         "zqf-count: Output file cannot be a 'docx' file.\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RunResult result = RunCount({"-o", row.output, input});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, row.notice);
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_EQ(ReadWholeFile(input), "some words here\r\n");
+}
+
+// A folder that does not exist was reported by the listing after the whole input had been
+// counted; the run's own check of the output file reports it before anything is read.
+TEST(CountCommand, OutputFolderMissingReportedOnlyAfterCounting) {
+    TempFolder folder;
+    RunResult result =
+        RunCount({"--stats", "-o", folder.File("gone/list.txt"), kData + "ansi_text.txt"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              "zqf-count: At DoIt error #76.\nzqf-count: Description: Path not found\n");
+    EXPECT_EQ(result.out, "");
 }
 
 TEST(CountCommand, UsageErrorsGiveStatusTwo) {
@@ -140,8 +177,7 @@ TEST(CountCommand, UsageErrorsGiveStatusTwo) {
     const Row rows[] = {
         {{}, "zqf-count: no input file given\n"},
         {{"--bogus", "a.txt"}, "zqf-count: unknown option --bogus\n"},
-        {{"--format", "12", "a.txt"},
-         "zqf-count: --format takes a number from 0 to 9, not '12'\n"},
+        {{"--format", "12", "a.txt"}, "zqf-count: --format takes a number from 0 to 9, not '12'\n"},
         {{"a.txt", "b.txt"}, "zqf-count: more than one input file given: 'b.txt'\n"},
         {{"a.txt", "-o"}, "zqf-count: option -o needs a value\n"},
     };
@@ -163,7 +199,7 @@ TEST(CountCommand, HelpListsTheExitStatuses) {
 
 TEST(CountCommand, ReadsStandardInputAsATextFile) {
     RunResult result = RunCount({"--format", "9", "--order", "freq", "-"},
-                           "// a comment line\r\nThe tide, the wind and the TIDE.\r\n");
+                                "// a comment line\r\nThe tide, the wind and the TIDE.\r\n");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out, "the, tide, and, wind\n");
@@ -182,8 +218,8 @@ TEST(CountCommand, FlagsAfterASettingsFileOverrideIt) {
     EXPECT_EQ(fromFile.status, 0);
     EXPECT_EQ(fromFile.out, "Word (longest has 4 characters)\ntide\nTide\nwind\n");
 
-    RunResult overridden =
-        RunCount({"--settings", folder.File("mine.zqf"), "--format", "5", "--order", "alpha", input});
+    RunResult overridden = RunCount(
+        {"--settings", folder.File("mine.zqf"), "--format", "5", "--order", "alpha", input});
     EXPECT_EQ(overridden.status, 0);
     EXPECT_EQ(overridden.err, "");
     EXPECT_EQ(overridden.out,
@@ -193,8 +229,7 @@ TEST(CountCommand, FlagsAfterASettingsFileOverrideIt) {
               "       1  wind\n");
 
     // A flag before --settings is replaced by the file's value.
-    RunResult before =
-        RunCount({"--format", "5", "--settings", folder.File("mine.zqf"), input});
+    RunResult before = RunCount({"--format", "5", "--settings", folder.File("mine.zqf"), input});
     EXPECT_EQ(before.out, fromFile.out);
 }
 
@@ -278,13 +313,12 @@ TEST(CountCommand, MacLineEndsAreCountedAfterTheNotice) {
     blnMacNoticeShown = false;  // shown once per process, as after start-up
     RunResult result = RunCount({"--format", "8", path});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err,
-              "zqf-count: File " + path +
-                  "\n"
-                  "zqf-count: has Macintosh-type line endings (CR).\n"
-                  "\n"
-                  "zqf-count: You might wish to use a program such as Notepad++\n"
-                  "zqf-count: to convert the line endings to Windows-type (CR+LF).\n");
+    EXPECT_EQ(result.err, "zqf-count: File " + path +
+                              "\n"
+                              "zqf-count: has Macintosh-type line endings (CR).\n"
+                              "\n"
+                              "zqf-count: You might wish to use a program such as Notepad++\n"
+                              "zqf-count: to convert the line endings to Windows-type (CR+LF).\n");
     EXPECT_EQ(result.out, "Word (longest has 5 characters)\nend\nlines\nold\n");
 }
 

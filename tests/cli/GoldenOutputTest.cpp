@@ -148,11 +148,11 @@ std::vector<GoldenCase> GoldenCases() {
     for (size_t t = 0; t < texts.size(); ++t) {
         for (size_t k = 0; k < formats.size(); ++k) {
             const Layout& layout = layouts[(t + k) % layouts.size()];
-            GoldenCase golden{texts[t].stem + ".file.format" + formats[k] + "." + layout.name +
-                                  ".txt",
-                              texts[t].input,
-                              {"--format", formats[k]},
-                              true};
+            GoldenCase golden{
+                texts[t].stem + ".file.format" + formats[k] + "." + layout.name + ".txt",
+                texts[t].input,
+                {"--format", formats[k]},
+                true};
             golden.options.insert(golden.options.end(), layout.options.begin(),
                                   layout.options.end());
             cases.push_back(golden);
@@ -160,9 +160,13 @@ std::vector<GoldenCase> GoldenCases() {
     }
     const std::vector<GoldenCase> listings = {
         {"web_page.stdout.format0.alpha.txt", "web_page.html", {}, false},
-        {"utf8_text.stdout.format9.freq.txt", "utf8_text.txt", {"--format", "9", "--order", "freq"},
+        {"utf8_text.stdout.format9.freq.txt",
+         "utf8_text.txt",
+         {"--format", "9", "--order", "freq"},
          false},
-        {"ansi_text.stdout.format1.freq.txt", "ansi_text.txt", {"--format", "1", "--order", "freq"},
+        {"ansi_text.stdout.format1.freq.txt",
+         "ansi_text.txt",
+         {"--format", "1", "--order", "freq"},
          false},
         {"docx.stdout.format8.alpha.txt", "docx/edited.docx", {"--format", "8"}, false},
         // Plurals under their singular, with case significant: endings compared without case,
