@@ -15,7 +15,9 @@ LineReader::LineReader(LineEndMode mode, size_t blockSize)
 
 LineReader::~LineReader() { Close(); }
 
-SystemError LineReader::Open(const std::string& path) {
+SystemError LineReader::Open(const std::string& path) { return OpenRange(path, 0, -1); }
+
+SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_t end) {
     Close();
     error_ = {};
     path_ = path;
@@ -29,6 +31,14 @@ SystemError LineReader::Open(const std::string& path) {
     eof_ = false;
     skipLineFeed_ = false;
     bytesRead_ = 0;
+    position_ = std::max<int64_t>(begin, 0);
+    rangeEnd_ = end;
+    // Plain reading from the start works on pipes too; only a range needs to seek.
+    if (position_ > 0 && ::lseek(fd_, static_cast<off_t>(position_), SEEK_SET) < 0) {
+        error_ = SystemErrorFromErrno(errno, path);
+        Close();
+        return error_;
+    }
     return {};
 }
 
@@ -52,11 +62,20 @@ bool LineReader::Fill() {
     if (buffer_.size() - end_ < blockSize_ / 2 + 1) {
         buffer_.resize(std::max(buffer_.size() * 2, buffer_.size() + blockSize_));
     }
+    size_t room = buffer_.size() - end_;
+    if (rangeEnd_ >= 0) {
+        if (position_ >= rangeEnd_) {
+            eof_ = true;
+            return true;
+        }
+        room = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(room), rangeEnd_ - position_));
+    }
     for (;;) {
-        ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        ssize_t got = ::read(fd_, buffer_.data() + end_, room);
         if (got > 0) {
             end_ += static_cast<size_t>(got);
             bytesRead_ += static_cast<size_t>(got);
+            position_ += got;
             return true;
         }
         if (got == 0) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ public:
 
     // Opens the file for reading; the error is empty (number 0) on success.
     SystemError Open(const std::string& path);
+    // Opens the file to read only the bytes from offset begin up to (not including) end, as if
+    // they were the whole file; a split scan gives each part of a file its own reader.
+    SystemError OpenRange(const std::string& path, int64_t begin, int64_t end);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
 
@@ -59,6 +63,8 @@ private:
     bool eof_ = false;
     bool skipLineFeed_ = false;  // the last line ended at a CR that was the last byte read
     size_t bytesRead_ = 0;
+    int64_t rangeEnd_ = -1;  // where reading stops; -1 reads to the end of the file
+    int64_t position_ = 0;   // file offset of the next byte to read
     SystemError error_;
 };
 
