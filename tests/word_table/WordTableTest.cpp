@@ -2,6 +2,8 @@
 // steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ReferenceWordTable.h"
 #include "recognition/CharacterClasses.h"
 #include "services/CodePage.h"
@@ -148,6 +150,59 @@ TEST(WordTable, ResetEmptiesTheTable) {
     EXPECT_EQ(table[1].lngFrequency, 1);
     EXPECT_EQ(hooks.text, u"two ");
     EXPECT_EQ(table.WordsInDiscoveryOrder(), (std::vector<std::u16string>{u"two"}));
+}
+
+// Counting the parts of a word stream into tables of their own and adding those tables in
+// order must leave what counting the whole stream into one table leaves, whatever is read of
+// the parts in between (a read moves the counts out of the index and the entries into order).
+TEST(WordTable, AddingTheTablesOfThePartsEqualsCountingTheWhole) {
+    std::vector<std::u16string> stream;
+    for (int i = 0; i < 5000; ++i) stream.push_back(NumberedWord(i * 7919 % 1300));
+    WordTable whole;
+    for (const std::u16string& word : stream) whole.AddWordToList(word);
+
+    for (size_t partSize : {1u, 3u, 640u, 4999u}) {
+        SCOPED_TRACE(partSize);
+        WordTable merged;
+        merged.AddWordToList(u"before");
+        WordTable reference;
+        reference.AddWordToList(u"before");
+        for (size_t begin = 0; begin < stream.size(); begin += partSize) {
+            WordTable part = merged.EmptyCopy();
+            for (size_t i = begin; i < std::min(stream.size(), begin + partSize); ++i) {
+                part.AddWordToList(stream[i]);
+                reference.AddWordToList(stream[i]);
+            }
+            if (begin % 2 == 0) (void)part[1];
+            merged.AddWordsOf(part);
+            if (begin % 3 == 0) (void)merged.Entries();
+        }
+        EXPECT_EQ(merged.lngNumWords, reference.lngNumWords);
+        EXPECT_EQ(merged.WordsInDiscoveryOrder(), reference.WordsInDiscoveryOrder());
+        EXPECT_EQ(merged.Entries(), reference.Entries());
+        Order(merged);
+        Order(reference);
+        EXPECT_EQ(merged.Entries(), reference.Entries());
+        EXPECT_EQ(FrequencyChain(merged), FrequencyChain(reference));
+    }
+    EXPECT_EQ(whole.lngNumWords, 1300);
+}
+
+TEST(WordTable, EmptyCopyKeepsTheFiltersAndDropsTheWords) {
+    WordTable table;
+    table.options.chkOnly7bitASCII = true;
+    table.strWordsToIgnore = u" skip ";
+    table.CommonWords = {u"", u"and", u"the"};
+    table.lngNumCommonWords = 2;
+    table.options.chkIgnoreCommonWords = true;
+    table.intMaxPermittedWordLength = 5;
+    table.AddWordToList(u"kept");
+    WordTable copy = table.EmptyCopy();
+    EXPECT_EQ(copy.lngNumWords, 0);
+    for (std::u16string_view word : {u"skip", u"The", u"caf\u00e9", u"toolong", u"word"}) {
+        copy.GetWords2(word);
+    }
+    EXPECT_EQ(CountedWords(copy), (std::vector<std::u16string>{u"word"}));
 }
 
 // --- Display of words as found ---
