@@ -30,6 +30,7 @@ SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_
     start_ = end_ = scanFrom_ = 0;
     eof_ = false;
     skipLineFeed_ = false;
+    nextCarriageReturnKnown_ = false;
     bytesRead_ = 0;
     position_ = std::max<int64_t>(begin, 0);
     rangeEnd_ = end;
@@ -51,6 +52,7 @@ void LineReader::Close() {
 }
 
 bool LineReader::Fill() {
+    nextCarriageReturnKnown_ = false;
     if (start_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
         end_ -= start_;
@@ -109,21 +111,29 @@ bool LineReader::HaveData() {
 
 bool LineReader::AtEnd() { return !HaveData(); }
 
+const char* LineReader::FindLineEnd() {
+    const char* base = buffer_.data();
+    if (mode_ == LineEndMode::CarriageReturn) {
+        return static_cast<const char*>(std::memchr(base + scanFrom_, '\r', end_ - scanFrom_));
+    }
+    // The next CR is looked for once and remembered, so that a file without CRs is not searched
+    // to the end of the buffer for each line; the LF search stops at that CR.
+    if (!nextCarriageReturnKnown_ || nextCarriageReturn_ < scanFrom_) {
+        const void* cr = std::memchr(base + scanFrom_, '\r', end_ - scanFrom_);
+        nextCarriageReturn_ = cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - base)
+                                            : end_;
+        nextCarriageReturnKnown_ = true;
+    }
+    const void* lf = std::memchr(base + scanFrom_, '\n', nextCarriageReturn_ - scanFrom_);
+    if (lf != nullptr) return static_cast<const char*>(lf);
+    return nextCarriageReturn_ < end_ ? base + nextCarriageReturn_ : nullptr;
+}
+
 bool LineReader::ReadLine(std::string_view& line) {
     if (!HaveData()) return false;
     for (;;) {
         const char* base = buffer_.data();
-        const char* found = nullptr;
-        if (mode_ == LineEndMode::CarriageReturn) {
-            found = static_cast<const char*>(std::memchr(base + scanFrom_, '\r', end_ - scanFrom_));
-        } else {
-            for (const char* p = base + scanFrom_; p < base + end_; ++p) {
-                if (*p == '\r' || *p == '\n') {
-                    found = p;
-                    break;
-                }
-            }
-        }
+        const char* found = FindLineEnd();
         if (found != nullptr) {
             size_t at = static_cast<size_t>(found - base);
             line = std::string_view(base + start_, at - start_);

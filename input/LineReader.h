@@ -51,6 +51,8 @@ private:
     bool HaveData();
     // Moves the unread bytes to the front, grows the buffer when a line fills it, reads a block.
     bool Fill();
+    // The first line end from scanFrom_ on in the buffer, or null.
+    const char* FindLineEnd();
 
     LineEndMode mode_;
     size_t blockSize_;
@@ -62,6 +64,8 @@ private:
     size_t scanFrom_ = 0;  // where the search for the line end goes on
     bool eof_ = false;
     bool skipLineFeed_ = false;  // the last line ended at a CR that was the last byte read
+    size_t nextCarriageReturn_ = 0;  // in the LF mode: the next CR in the buffer, or end_
+    bool nextCarriageReturnKnown_ = false;
     size_t bytesRead_ = 0;
     int64_t rangeEnd_ = -1;  // where reading stops; -1 reads to the end of the file
     int64_t position_ = 0;   // file offset of the next byte to read
