@@ -87,7 +87,8 @@ void BM_CountWordsInFileInParallel(benchmark::State& state) {
     layout.threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
         table.Reset();
-        FileScanResult result = CountWordsInFileInParallel(settings, scanner, table, nullptr, layout);
+        FileScanResult result =
+            CountWordsInFileInParallel(settings, scanner, table, nullptr, layout);
         benchmark::DoNotOptimize(result.bytesCounted);
     }
     state.SetBytesProcessed(state.iterations() * bytes);

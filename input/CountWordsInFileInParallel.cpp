@@ -4,6 +4,7 @@
 #include "input/CountWordsInFileInParallel.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,14 +27,21 @@ namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(20);
 
+// The hardware threads, or fewer when the process may run on fewer CPUs (an affinity mask).
 unsigned HardwareThreads() {
-    const unsigned reported = std::thread::hardware_concurrency();
-    return reported == 0 ? 1 : reported;
+    unsigned threads = std::thread::hardware_concurrency();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        const auto count = static_cast<unsigned>(CPU_COUNT(&allowed));
+        if (count > 0 && (threads == 0 || count < threads)) threads = count;
+    }
+    return threads == 0 ? 1 : threads;
 }
 
 // Closes the descriptor on every way out.
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -42,7 +50,7 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int Get() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -121,7 +129,7 @@ void ScanPart(Part& part, int startState, const FileScanSettings& settings) {
 
 // Draws the bar at each new position, as the serial loop does, from the parts' byte counts.
 class ProgressDrawing {
-public:
+  public:
     ProgressDrawing(const FileScanSettings& settings, FileScanHooks* hooks)
         : hooks_(settings.showProgress && settings.totalBytes > 0 ? hooks : nullptr),
           totalBytes_(settings.totalBytes) {}
@@ -136,7 +144,7 @@ public:
         hooks_->DrawProgress(position);
     }
 
-private:
+  private:
     FileScanHooks* hooks_;
     int64_t totalBytes_;
     int64_t lastPosition_ = -1;
@@ -171,8 +179,8 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     }
     const auto size = static_cast<int64_t>(info.st_size);
 
-    unsigned threads = layout.threads != 0 ? layout.threads
-                                           : std::min(HardwareThreads(), kMaxScanThreads);
+    unsigned threads =
+        layout.threads != 0 ? layout.threads : std::min(HardwareThreads(), kMaxScanThreads);
     threads = std::max(threads, 1u);
     const int64_t partBytes = layout.partBytes > 0
                                   ? layout.partBytes

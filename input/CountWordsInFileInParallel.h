@@ -16,8 +16,8 @@ inline constexpr int64_t kParallelScanMinimumBytes = int64_t{4} << 20;
 inline constexpr unsigned kMaxScanThreads = 8;
 
 struct ParallelScanLayout {
-    unsigned threads = 0;     // 0: the machine's hardware threads, at most kMaxScanThreads
-    int64_t partBytes = 0;    // where the parts are cut, roughly; 0: the file shared evenly
+    unsigned threads = 0;   // 0: the machine's hardware threads, at most kMaxScanThreads
+    int64_t partBytes = 0;  // where the parts are cut, roughly; 0: the file shared evenly
 };
 
 // True when the split loop gives exactly what CountWordsInFile would, and the file is at least
@@ -25,8 +25,7 @@ struct ParallelScanLayout {
 // shown or asked while words are found (no yield, no display hooks, no stop pending), counting
 // rather than reading a word list, and more than one hardware thread.
 bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
-                        const WordTable& table,
-                        int64_t minimumBytes = kParallelScanMinimumBytes);
+                        const WordTable& table, int64_t minimumBytes = kParallelScanMinimumBytes);
 
 // The reading loop of CountWordsInFile for a scan CanCountInParallel allows (the size aside):
 // the words go into table, scanner's occurrence count and comment state move on as the serial

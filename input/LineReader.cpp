@@ -70,7 +70,8 @@ bool LineReader::Fill() {
             eof_ = true;
             return true;
         }
-        room = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(room), rangeEnd_ - position_));
+        room = static_cast<size_t>(
+            std::min<int64_t>(static_cast<int64_t>(room), rangeEnd_ - position_));
     }
     for (;;) {
         ssize_t got = ::read(fd_, buffer_.data() + end_, room);
@@ -120,8 +121,8 @@ const char* LineReader::FindLineEnd() {
     // to the end of the buffer for each line; the LF search stops at that CR.
     if (!nextCarriageReturnKnown_ || nextCarriageReturn_ < scanFrom_) {
         const void* cr = std::memchr(base + scanFrom_, '\r', end_ - scanFrom_);
-        nextCarriageReturn_ = cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - base)
-                                            : end_;
+        nextCarriageReturn_ =
+            cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - base) : end_;
         nextCarriageReturnKnown_ = true;
     }
     const void* lf = std::memchr(base + scanFrom_, '\n', nextCarriageReturn_ - scanFrom_);

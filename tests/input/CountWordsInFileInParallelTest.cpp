@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -126,9 +127,8 @@ Outcome SerialScan(const ScanSetup& setup, const std::string& path, int64_t size
 Outcome ScanSplit(const ScanSetup& setup, const std::string& path, int64_t size,
                   ParallelScanLayout layout) {
     Counter counter(setup);
-    FileScanResult result = CountWordsInFileInParallel(SettingsFor(setup, path, size),
-                                                       counter.scanner, counter.table, nullptr,
-                                                       layout);
+    FileScanResult result = CountWordsInFileInParallel(
+        SettingsFor(setup, path, size), counter.scanner, counter.table, nullptr, layout);
     return OutcomeOf(counter, result);
 }
 
@@ -148,6 +148,7 @@ void ExpectSameOutcome(const Outcome& split, const Outcome& serial) {
 // characters, numerals, entities, and comments (C and markup) that open on one line and close
 // a few lines later. Every word the comments hide is "hidden".
 std::string MakeText(const ScanSetup& setup, int lines, uint32_t seed) {
+    // clang-format off
     static const char* const kPieces[] = {
         "In", "the", "beginning", "God", "created", "heaven", "and", "earth", "LORD", "Shall",
         "unto", "of", "don't", "they're", "well-known", "3:16", "1611", "vii", "zzz", "rhythm",
@@ -155,6 +156,7 @@ std::string MakeText(const ScanSetup& setup, int lines, uint32_t seed) {
         "\xE2\x80\x9Cquoted\xE2\x80\x9D", "\x93" "curly\x94", "long--dash", "-", "x", ",", ".",
         "&amp;", "&eacute;t\xE9", "\t", "\x01", "  ", "(paren)", "e-mail", "a.b", "\xA0", "it's",
     };
+    // clang-format on
     // The comment pairs of the markup in force: C for text files, tags and comments for XML,
     // both for PHP.
     std::vector<const char*> openers = {"/* hidden", "// hidden"};
@@ -267,8 +269,8 @@ TEST(CountWordsInFileInParallel, CommentOpenAcrossEveryPartIsCarriedThrough) {
     const Outcome serial = SerialScan(setup, path, size);
     std::vector<std::u16string> words;
     for (size_t i = 1; i < serial.entries.size(); ++i) words.push_back(serial.entries[i].strWord);
-    EXPECT_EQ(words, (std::vector<std::u16string>{u"after", u"first", u"last", u"later",
-                                                  u"line", u"words"}));
+    EXPECT_EQ(words, (std::vector<std::u16string>{u"after", u"first", u"last", u"later", u"line",
+                                                  u"words"}));
     for (int64_t partBytes : {int64_t{1}, int64_t{100}, int64_t{2000}}) {
         SCOPED_TRACE(partBytes);
         ExpectSameOutcome(ScanSplit(setup, path, size, {4, partBytes}), serial);
@@ -279,6 +281,52 @@ TEST(CountWordsInFileInParallel, CommentOpenAcrossEveryPartIsCarriedThrough) {
     const Outcome serialOpen = SerialScan(setup, open, 24);
     EXPECT_EQ(serialOpen.commentState, 0);
     ExpectSameOutcome(ScanSplit(setup, open, 24, {2, 1}), serialOpen);
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    if (std::FILE* in = std::fopen(path.c_str(), "rb"); in != nullptr) {
+        char block[65536];
+        size_t n = 0;
+        while ((n = std::fread(block, 1, sizeof block, in)) > 0) bytes.append(block, n);
+        std::fclose(in);
+    }
+    return bytes;
+}
+
+// The shared corpus, and the long bench text when the checkout has it beside the project, each
+// with CR LF line ends, in the default setup and in the fullest one.
+TEST(CountWordsInFileInParallel, RealTextsEqualTheSerialScan) {
+    const std::string sources[] = {
+        std::string(ZQF_TEST_DATA_DIR) + "/ansi_text.txt",
+        std::string(ZQF_TEST_DATA_DIR) + "/utf8_text.txt",
+        std::string(ZQF_SOURCE_DIR) + "/../shared/bench/kjvbible.txt",
+    };
+    TempFolder folder;
+    for (const std::string& source : sources) {
+        std::string text = ReadBytes(source);
+        if (text.empty()) continue;
+        std::string crlf;
+        for (char c : text) {
+            if (c == '\r') continue;
+            if (c == '\n') crlf += '\r';
+            crlf += c;
+        }
+        while (crlf.size() < 200000) crlf += crlf;
+        const std::string path = folder.Write("real.txt", crlf);
+        const auto size = static_cast<int64_t>(crlf.size());
+        for (const ScanSetup& setup :
+             {ScanSetup{.name = "default"}, ScanSetup{.name = "fullest",
+                                            .utf8 = true,
+                                            .options = AllExtraCharacters(),
+                                            .wordLists = true}}) {
+            SCOPED_TRACE(source + ", " + setup.name);
+            const Outcome serial = SerialScan(setup, path, size);
+            ASSERT_GT(serial.entries.size(), 50u);
+            ExpectSameOutcome(ScanSplit(setup, path, size, {4, 0}), serial);
+            ExpectSameOutcome(ScanSplit(setup, path, size, {3, 4096}), serial);
+        }
+    }
 }
 
 TEST(CountWordsInFileInParallel, FileEdgesEqualTheSerialScan) {
@@ -313,7 +361,7 @@ TEST(CountWordsInFileInParallel, MissingFileGivesTheSerialError) {
 }
 
 class RecordingProgress : public FileScanHooks {
-public:
+  public:
     void DrawProgress(int64_t position) override { positions.push_back(position); }
     std::vector<int64_t> positions;
 };
@@ -372,7 +420,8 @@ TEST(CountWordsInFileInParallel, UsedOnlyWhereTheResultIsTheSame) {
         {"yields", [&](FileScanSettings&, Counter& c) { c.scanner.yield = &yield; }},
         {"stop pending", [](FileScanSettings&, Counter& c) { c.scanner.blnStop = true; }},
         {"shows words", [&](FileScanSettings&, Counter& c) { c.table.hooks = &hooks; }},
-        {"reads a word list", [](FileScanSettings&, Counter& c) { c.table.blnReadingWords = true; }},
+        {"reads a word list",
+         [](FileScanSettings&, Counter& c) { c.table.blnReadingWords = true; }},
         {"missing file", [&](FileScanSettings& s, Counter&) { s.path = folder.File("none"); }},
         {"folder", [&](FileScanSettings& s, Counter&) { s.path = folder.Path(); }},
     };
