@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -150,6 +151,47 @@ class ProgressDrawing {
     int64_t lastPosition_ = -1;
 };
 
+// Runs the tasks on at most the given number of threads and waits for them all; the first
+// exception is passed on.
+void RunTogether(const std::vector<std::function<void()>>& tasks, unsigned threads) {
+    std::atomic<size_t> next{0};
+    std::mutex mutex;
+    std::exception_ptr failure;
+    auto work = [&] {
+        for (size_t k = next++; k < tasks.size(); k = next++) {
+            try {
+                tasks[k]();
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> running;
+    const size_t count = std::min<size_t>(std::max(threads, 1u), tasks.size());
+    running.reserve(count);
+    for (size_t i = 0; i < count; ++i) running.emplace_back(work);
+    for (std::thread& thread : running) thread.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
+// Adds the tables of parts 1 to count - 1 into part 0's, in file order, as a tree: each round
+// adds every other group into the group before it, so the rounds run on several threads and
+// the order of discovery stays the file's.
+void MergeInFileOrder(const std::vector<std::unique_ptr<Part>>& parts, size_t count,
+                      unsigned threads) {
+    for (size_t step = 1; step < count; step *= 2) {
+        std::vector<std::function<void()>> merges;
+        for (size_t first = 0; first + step < count; first += 2 * step) {
+            merges.emplace_back([&parts, first, step] {
+                parts[first]->table.AddWordsOf(parts[first + step]->table);
+                parts[first + step]->table.Reset();
+            });
+        }
+        RunTogether(merges, threads);
+    }
+}
+
 }  // namespace
 
 bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
@@ -239,20 +281,23 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     if (failure) std::rethrow_exception(failure);
 
     // In file order: a part that did not start from its predecessor's end state is scanned
-    // again from it, which may change its own end state for the next part.
+    // again from it, which may change its own end state for the next part. A part that failed
+    // to read is the last one counted.
     int state = -1;
-    for (const auto& part : parts) {
-        if (part->startState != state) ScanPart(*part, state, settings);
-        table.AddWordsOf(part->table);
-        part->table.Reset();
-        scanner.lngTotalNumOccurrences += part->scanner.lngTotalNumOccurrences;
-        result.bytesCounted += part->bytesCounted;
-        state = part->endState;
-        if (part->error) {
-            result.error = part->error;
+    size_t counted = 0;
+    while (counted < parts.size()) {
+        Part& part = *parts[counted++];
+        if (part.startState != state) ScanPart(part, state, settings);
+        state = part.endState;
+        scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
+        result.bytesCounted += part.bytesCounted;
+        if (part.error) {
+            result.error = part.error;
             break;
         }
     }
+    MergeInFileOrder(parts, counted, threads);
+    table.AddWordsOf(std::move(parts[0]->table));
     scanner.intWithinComment = state;
     progress.Draw(result.bytesCounted);
     return result;

@@ -346,6 +346,17 @@ void WordTable::AddWordsOf(const WordTable& other) {
     }
 }
 
+void WordTable::AddWordsOf(WordTable&& other) {
+    if (impl_->Count() != 0 || hooks != nullptr || &other == this ||
+        other.intMaxPermittedWordLength > intMaxPermittedWordLength) {
+        AddWordsOf(static_cast<const WordTable&>(other));
+        return;
+    }
+    std::swap(impl_, other.impl_);
+    lngNumWords = impl_->Count();
+    other.Reset();
+}
+
 void WordTable::StoreNewWord(std::u16string_view word, uint64_t hash, int64_t count) {
     Impl& t = *impl_;
     if (static_cast<uint64_t>(t.Count()) >= WordIndex::kMaxEntries) {

@@ -67,6 +67,9 @@ public:
     // parts of a text into tables of their own and adding those tables in the order of the
     // parts leaves this table as counting the whole text into it would have left it.
     void AddWordsOf(const WordTable& other);
+    // The same; a table that holds no words and shows none takes other's words whole, leaving
+    // other empty.
+    void AddWordsOf(WordTable&& other);
 
     // After the scan, in this order.
     void SortWordTable();  // whole table, by strSortKey from position 1

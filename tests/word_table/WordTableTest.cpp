@@ -2,8 +2,6 @@
 // steps.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "ReferenceWordTable.h"
 #include "recognition/CharacterClasses.h"
 #include "services/CodePage.h"
@@ -169,7 +167,8 @@ TEST(WordTable, AddingTheTablesOfThePartsEqualsCountingTheWhole) {
         reference.AddWordToList(u"before");
         for (size_t begin = 0; begin < stream.size(); begin += partSize) {
             WordTable part = merged.EmptyCopy();
-            for (size_t i = begin; i < std::min(stream.size(), begin + partSize); ++i) {
+            const size_t end = begin + partSize < stream.size() ? begin + partSize : stream.size();
+            for (size_t i = begin; i < end; ++i) {
                 part.AddWordToList(stream[i]);
                 reference.AddWordToList(stream[i]);
             }
@@ -186,6 +185,37 @@ TEST(WordTable, AddingTheTablesOfThePartsEqualsCountingTheWhole) {
         EXPECT_EQ(FrequencyChain(merged), FrequencyChain(reference));
     }
     EXPECT_EQ(whole.lngNumWords, 1300);
+}
+
+TEST(WordTable, AnEmptyTableTakesTheWordsOfATableItIsGiven) {
+    WordTable counted;
+    for (int i = 0; i < 3000; ++i) counted.AddWordToList(NumberedWord(i * 31 % 700));
+    WordTable source = counted.EmptyCopy();
+    for (int i = 0; i < 3000; ++i) source.AddWordToList(NumberedWord(i * 31 % 700));
+
+    WordTable taker;
+    taker.AddWordsOf(std::move(source));
+    EXPECT_EQ(source.lngNumWords, 0);
+    EXPECT_EQ(taker.lngNumWords, 700);
+    EXPECT_EQ(taker.WordsInDiscoveryOrder(), counted.WordsInDiscoveryOrder());
+    EXPECT_EQ(taker.Entries(), counted.Entries());
+    taker.AddWordToList(NumberedWord(5));
+    taker.AddWordToList(u"new");
+    counted.AddWordToList(NumberedWord(5));
+    counted.AddWordToList(u"new");
+    EXPECT_EQ(taker.Entries(), counted.Entries());
+
+    // A table that shows its words adds them one by one, so that each is shown.
+    RecordingHooks hooks;
+    WordTable shown;
+    shown.hooks = &hooks;
+    WordTable few;
+    few.AddWordToList(u"one");
+    few.AddWordToList(u"two");
+    few.AddWordToList(u"one");
+    shown.AddWordsOf(std::move(few));
+    EXPECT_EQ(hooks.text, u"one two ");
+    EXPECT_EQ(shown[1].lngFrequency, 2);
 }
 
 TEST(WordTable, EmptyCopyKeepsTheFiltersAndDropsTheWords) {
@@ -290,7 +320,8 @@ TEST_F(Display, NoSecondNoticeInTheSameRun) {
 TEST_F(Display, LabelCountsCommonWordsAtEveryTenth) {
     table.blnReadingWords = true;
     for (int i = 0; i < 25; ++i) {
-        const std::u16string word = u"w" + std::u16string(1, static_cast<char16_t>(u'a' + i));
+        std::u16string word = u"w";
+        word.push_back(static_cast<char16_t>(u'a' + i));
         table.AddWordToList(word);
         table.AddWordToList(word);
     }
