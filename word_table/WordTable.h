@@ -42,7 +42,7 @@ struct WordTableOptions {
     int intThresholdFrequency = 2;  // cboThresholdFrequency's list index + 2
 };
 
-class WordTable : public WordSink {
+class WordTable final : public WordSink {
 public:
     WordTable();
     ~WordTable() override;
