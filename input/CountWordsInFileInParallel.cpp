@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -167,11 +168,16 @@ void RunTogether(const std::vector<std::function<void()>>& tasks, unsigned threa
             }
         }
     };
-    std::vector<std::thread> running;
+    // The calling thread works too, and alone if no thread can be started.
+    std::vector<std::thread> helpers;
     const size_t count = std::min<size_t>(std::max(threads, 1u), tasks.size());
-    running.reserve(count);
-    for (size_t i = 0; i < count; ++i) running.emplace_back(work);
-    for (std::thread& thread : running) thread.join();
+    helpers.reserve(count);
+    try {
+        for (size_t i = 1; i < count; ++i) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+    }
+    work();
+    for (std::thread& thread : helpers) thread.join();
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -242,7 +248,7 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     std::atomic<size_t> nextPart{0};
     std::mutex mutex;
     std::condition_variable finished;
-    unsigned running = threads;
+    unsigned running = 0;
     std::exception_ptr failure;
     auto work = [&] {
         try {
@@ -260,7 +266,20 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     };
     std::vector<std::thread> workers;
     workers.reserve(threads);
-    for (unsigned i = 0; i < threads; ++i) workers.emplace_back(work);
+    for (unsigned i = 0; i < threads; ++i) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++running;
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            --running;  // go on with the threads there are
+            break;
+        }
+    }
+    if (workers.empty()) {
+        running = 1;
+        work();
+    }
 
     ProgressDrawing progress(settings, hooks);
     {
