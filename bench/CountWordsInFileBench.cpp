@@ -9,6 +9,7 @@
 #include <string>
 
 #include "input/CountWordsInFile.h"
+#include "input/CountWordsInFileInParallel.h"
 #include "services/FileSystem.h"
 
 namespace zqf {
@@ -65,6 +66,41 @@ void BM_CountWordsInFile(benchmark::State& state) {
     state.counters["distinct words"] = static_cast<double>(table.lngNumWords);
 }
 BENCHMARK(BM_CountWordsInFile)->Unit(benchmark::kMillisecond);
+
+// The same scan split across the given number of threads (wall time).
+void BM_CountWordsInFileInParallel(benchmark::State& state) {
+    const std::string path = ScanFile();
+    if (!FileExists(path)) {
+        state.SkipWithError("no text to scan: set ZQF_SCAN_FILE");
+        return;
+    }
+    const int64_t bytes = FileLength(path);
+    WordTable table;
+    table.options.chkSuppressWords = true;
+    WordScanner scanner(table);
+    scanner.SetExtraWordChars();
+    FileScanSettings settings;
+    settings.path = path;
+    settings.extension = u"txt";
+    settings.totalBytes = bytes;
+    ParallelScanLayout layout;
+    layout.threads = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) {
+        table.Reset();
+        FileScanResult result =
+            CountWordsInFileInParallel(settings, scanner, table, nullptr, layout);
+        benchmark::DoNotOptimize(result.bytesCounted);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["distinct words"] = static_cast<double>(table.lngNumWords);
+}
+BENCHMARK(BM_CountWordsInFileInParallel)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace zqf

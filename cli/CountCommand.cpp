@@ -18,6 +18,7 @@
 #include "cli/CommandWordLists.h"
 #include "cli/CountCommandOptions.h"
 #include "input/CountWordsInFile.h"
+#include "input/CountWordsInFileInParallel.h"
 #include "input/DocxReader.h"
 #include "input/TextFileClassification.h"
 #include "listing/ListingOptions.h"
@@ -388,7 +389,10 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
 
     table_.Reset();
     scanner_.blnStop = false;
-    FileScanResult result = CountWordsInFile(scan, scanner_, table_, messages_, &progress);
+    // Big files are read by all cores when that gives the same count.
+    FileScanResult result = CanCountInParallel(scan, scanner_, table_)
+                                ? CountWordsInFileInParallel(scan, scanner_, table_, &progress)
+                                : CountWordsInFile(scan, scanner_, table_, messages_, &progress);
     progress.Clear();
     if (reader) reader->DeleteTempFolder();
     if (result.error) {

@@ -66,7 +66,31 @@ std::u16string StopQuestion(int64_t distinctWords) {
     return text;
 }
 
+// The rest of a line's way once it stands decoded in strLine: the UTF-8 repair, the folding
+// unless done while decoding, and the tokenizer. False for a line left empty by the trim.
+bool ScanDecodedLine(WordScanner& scanner, bool repair, bool folded) {
+    std::u16string& line = scanner.strLine;
+    if (line.empty()) return false;
+    if (repair) line = FixUtf8Punctuation(RepairUtf8(line));
+    if (!scanner.options.chkCaseSignificant && !folded) LowerCaseWithAccentsInPlace(line);
+    line.push_back(u' ');
+    scanner.GetWordsFromLine();
+    return true;
+}
+
 }  // namespace
+
+bool CanFoldWhileDecoding(const FileScanSettings& settings, const WordScanner& scanner) {
+    return !scanner.options.chkCaseSignificant && FoldedAnsiTable() != nullptr &&
+           !(settings.blnUtf8 && !settings.blnDocxText);
+}
+
+bool ScanLineBytes(std::string_view bytes, bool repair, bool foldWhileDecoding,
+                   WordScanner& scanner) {
+    const bool folded = foldWhileDecoding && !repair;
+    DecodeInto(scanner.strLine, TrimControlBytes(bytes), folded ? *FoldedAnsiTable() : AnsiTable());
+    return ScanDecodedLine(scanner, repair, folded);
+}
 
 FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& scanner,
                                 const WordTable& table, MessageBoxService& messages,
@@ -83,10 +107,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     const bool htmlExtension = settings.extension.find(u"htm") != std::u16string::npos;
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
     const bool drawProgress = settings.showProgress && hooks != nullptr && settings.totalBytes > 0;
-    // Without UTF-8 repair the folding can be done while decoding.
-    const ByteTable* foldedTable = FoldedAnsiTable();
-    const bool foldWhileDecoding = !scanner.options.chkCaseSignificant && foldedTable != nullptr &&
-                                   !(result.blnUtf8 && !settings.blnDocxText);
+    const bool foldWhileDecoding = CanFoldWhileDecoding(settings, scanner);
     bool headHandled = false;
     int64_t lastPosition = -1;
     std::u16string& line = scanner.strLine;
@@ -117,16 +138,9 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
 
         // The head may have switched UTF-8 on, so the choice is made for each line.
         const bool repair = result.blnUtf8 && !settings.blnDocxText;
-        bool folded = false;
-        if (!decoded) {
-            folded = foldWhileDecoding && !repair;
-            DecodeInto(line, TrimControlBytes(bytes), folded ? *foldedTable : AnsiTable());
-        }
-        if (line.empty()) continue;
-        if (repair) line = FixUtf8Punctuation(RepairUtf8(line));
-        if (!scanner.options.chkCaseSignificant && !folded) LowerCaseWithAccentsInPlace(line);
-        line.push_back(u' ');
-        scanner.GetWordsFromLine();
+        const bool scanned = decoded ? ScanDecodedLine(scanner, repair, false)
+                                     : ScanLineBytes(bytes, repair, foldWhileDecoding, scanner);
+        if (!scanned) continue;
 
         if (scanner.blnStop) {
             if (table.lngNumWords < kStopQuestionWords) {

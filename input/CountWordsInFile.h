@@ -50,4 +50,14 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
                                 const WordTable& table, MessageBoxService& messages,
                                 FileScanHooks* hooks = nullptr);
 
+// Whether the lines of this scan may be lower-cased while they are decoded (no UTF-8 repair
+// comes between, and the folding is one character for one).
+bool CanFoldWhileDecoding(const FileScanSettings& settings, const WordScanner& scanner);
+
+// One line of the reading loop, read as bytes: trimmed, decoded (folded at once when allowed and
+// no repair is due), repaired, lower-cased and tokenized. False for a line left empty by the
+// trim, which the tokenizer never sees.
+bool ScanLineBytes(std::string_view bytes, bool repair, bool foldWhileDecoding,
+                   WordScanner& scanner);
+
 }  // namespace zqf

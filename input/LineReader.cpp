@@ -15,7 +15,9 @@ LineReader::LineReader(LineEndMode mode, size_t blockSize)
 
 LineReader::~LineReader() { Close(); }
 
-SystemError LineReader::Open(const std::string& path) {
+SystemError LineReader::Open(const std::string& path) { return OpenRange(path, 0, -1); }
+
+SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_t end) {
     Close();
     error_ = {};
     path_ = path;
@@ -28,7 +30,16 @@ SystemError LineReader::Open(const std::string& path) {
     start_ = end_ = scanFrom_ = 0;
     eof_ = false;
     skipLineFeed_ = false;
+    nextCarriageReturnKnown_ = false;
     bytesRead_ = 0;
+    position_ = std::max<int64_t>(begin, 0);
+    rangeEnd_ = end;
+    // Plain reading from the start works on pipes too; only a range needs to seek.
+    if (position_ > 0 && ::lseek(fd_, static_cast<off_t>(position_), SEEK_SET) < 0) {
+        error_ = SystemErrorFromErrno(errno, path);
+        Close();
+        return error_;
+    }
     return {};
 }
 
@@ -41,6 +52,7 @@ void LineReader::Close() {
 }
 
 bool LineReader::Fill() {
+    nextCarriageReturnKnown_ = false;
     if (start_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
         end_ -= start_;
@@ -52,11 +64,21 @@ bool LineReader::Fill() {
     if (buffer_.size() - end_ < blockSize_ / 2 + 1) {
         buffer_.resize(std::max(buffer_.size() * 2, buffer_.size() + blockSize_));
     }
+    size_t room = buffer_.size() - end_;
+    if (rangeEnd_ >= 0) {
+        if (position_ >= rangeEnd_) {
+            eof_ = true;
+            return true;
+        }
+        room = static_cast<size_t>(
+            std::min<int64_t>(static_cast<int64_t>(room), rangeEnd_ - position_));
+    }
     for (;;) {
-        ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        ssize_t got = ::read(fd_, buffer_.data() + end_, room);
         if (got > 0) {
             end_ += static_cast<size_t>(got);
             bytesRead_ += static_cast<size_t>(got);
+            position_ += got;
             return true;
         }
         if (got == 0) {
@@ -90,21 +112,29 @@ bool LineReader::HaveData() {
 
 bool LineReader::AtEnd() { return !HaveData(); }
 
+const char* LineReader::FindLineEnd() {
+    const char* base = buffer_.data();
+    if (mode_ == LineEndMode::CarriageReturn) {
+        return static_cast<const char*>(std::memchr(base + scanFrom_, '\r', end_ - scanFrom_));
+    }
+    // The next CR is looked for once and remembered, so that a file without CRs is not searched
+    // to the end of the buffer for each line; the LF search stops at that CR.
+    if (!nextCarriageReturnKnown_ || nextCarriageReturn_ < scanFrom_) {
+        const void* cr = std::memchr(base + scanFrom_, '\r', end_ - scanFrom_);
+        nextCarriageReturn_ =
+            cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - base) : end_;
+        nextCarriageReturnKnown_ = true;
+    }
+    const void* lf = std::memchr(base + scanFrom_, '\n', nextCarriageReturn_ - scanFrom_);
+    if (lf != nullptr) return static_cast<const char*>(lf);
+    return nextCarriageReturn_ < end_ ? base + nextCarriageReturn_ : nullptr;
+}
+
 bool LineReader::ReadLine(std::string_view& line) {
     if (!HaveData()) return false;
     for (;;) {
         const char* base = buffer_.data();
-        const char* found = nullptr;
-        if (mode_ == LineEndMode::CarriageReturn) {
-            found = static_cast<const char*>(std::memchr(base + scanFrom_, '\r', end_ - scanFrom_));
-        } else {
-            for (const char* p = base + scanFrom_; p < base + end_; ++p) {
-                if (*p == '\r' || *p == '\n') {
-                    found = p;
-                    break;
-                }
-            }
-        }
+        const char* found = FindLineEnd();
         if (found != nullptr) {
             size_t at = static_cast<size_t>(found - base);
             line = std::string_view(base + start_, at - start_);

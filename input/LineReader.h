@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ public:
 
     // Opens the file for reading; the error is empty (number 0) on success.
     SystemError Open(const std::string& path);
+    // Opens the file to read only the bytes from offset begin up to (not including) end, as if
+    // they were the whole file; a split scan gives each part of a file its own reader.
+    SystemError OpenRange(const std::string& path, int64_t begin, int64_t end);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
 
@@ -47,6 +51,8 @@ private:
     bool HaveData();
     // Moves the unread bytes to the front, grows the buffer when a line fills it, reads a block.
     bool Fill();
+    // The first line end from scanFrom_ on in the buffer, or null.
+    const char* FindLineEnd();
 
     LineEndMode mode_;
     size_t blockSize_;
@@ -58,7 +64,11 @@ private:
     size_t scanFrom_ = 0;  // where the search for the line end goes on
     bool eof_ = false;
     bool skipLineFeed_ = false;  // the last line ended at a CR that was the last byte read
+    size_t nextCarriageReturn_ = 0;  // in the LF mode: the next CR in the buffer, or end_
+    bool nextCarriageReturnKnown_ = false;
     size_t bytesRead_ = 0;
+    int64_t rangeEnd_ = -1;  // where reading stops; -1 reads to the end of the file
+    int64_t position_ = 0;   // file offset of the next byte to read
     SystemError error_;
 };
 

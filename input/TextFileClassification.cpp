@@ -5,15 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "services/CodePage.h"
 #include "services/FileSystem.h"
 #include "services/Formatters.h"
-#include "services/ReadFirstLines.h"
 
 namespace zqf {
 
@@ -57,6 +58,14 @@ public:
         return true;
     }
 
+    // Like ::pread, retried when interrupted.
+    ssize_t ReadAt(void* into, size_t count, int64_t offset) const {
+        for (;;) {
+            ssize_t n = ::pread(fd_, into, count, static_cast<off_t>(offset));
+            if (n >= 0 || errno != EINTR) return n;
+        }
+    }
+
 private:
     int fd_;
     int openErrno_ = 0;
@@ -85,17 +94,71 @@ bool IsTextOrMarkupExtension(const std::string& path) {
     return false;
 }
 
+namespace {
+
+// Whether one of the first ten non-empty lines (a line ends at CR, an LF right after it
+// belongs to the line end) holds "charset=UTF-8", "charset="UTF-8"" or the lead bytes of the
+// UTF-8 punctuation (E2 80). The lines are searched as they stream past, so that a file whose
+// lines end in LF alone (one line, as read here) costs a read, not a copy of the whole file;
+// no search can match across a line end, as no pattern holds a CR. A read error counts as no
+// such line.
+bool FirstLinesSuggestUtf8(const InputFile& file) {
+    static constexpr std::string_view kPatterns[] = {"charset=UTF-8", "charset=\"UTF-8\"",
+                                                     "\xE2\x80"};
+    constexpr size_t kCarried = 14;  // one less than the longest pattern
+    constexpr int kLines = 10;
+    std::vector<char> block(size_t{1} << 16);
+    std::string text;  // the end of the current line seen so far
+    int lines = 0;
+    bool lineStarted = false;
+    bool afterCarriageReturn = false;
+    for (int64_t offset = 0;;) {
+        const ssize_t got = file.ReadAt(block.data(), block.size(), offset);
+        if (got < 0) return false;
+        if (got == 0) return false;
+        offset += got;
+        const std::string_view bytes(block.data(), static_cast<size_t>(got));
+        size_t at = 0;
+        while (at < bytes.size()) {
+            if (afterCarriageReturn) {
+                afterCarriageReturn = false;
+                if (bytes[at] == '\n') {
+                    ++at;
+                    continue;
+                }
+            }
+            const size_t cr = std::min(bytes.find('\r', at), bytes.size());
+            if (cr > at) {
+                lineStarted = true;
+                text.append(bytes.substr(at, cr - at));
+                for (std::string_view pattern : kPatterns) {
+                    if (text.find(pattern) != std::string::npos) return true;
+                }
+                if (text.size() > kCarried) text.erase(0, text.size() - kCarried);
+            }
+            if (cr == bytes.size()) break;
+            if (lineStarted && ++lines >= kLines) return false;
+            lineStarted = false;
+            text.clear();
+            afterCarriageReturn = true;
+            at = cr + 1;
+        }
+    }
+}
+
+}  // namespace
+
 int DetectEncodingMark(const std::string& path) {
     if (path.empty()) return kClassEmptyPath;
     if (!FileExists(path)) return kClassNotFound;
     std::array<unsigned char, 5> b{};
+    InputFile file(path);
+    if (!file.IsOpen()) return CodeForErrno(file.OpenErrno());
+    int64_t length = file.Length();
+    if (length < 0) return kClassReadError;
+    if (length == 0) return kClassZeroLength;
+    if (length <= 4) return kClassOneToFourBytes;
     {
-        InputFile file(path);
-        if (!file.IsOpen()) return CodeForErrno(file.OpenErrno());
-        int64_t length = file.Length();
-        if (length < 0) return kClassReadError;
-        if (length == 0) return kClassZeroLength;
-        if (length <= 4) return kClassOneToFourBytes;
         std::vector<unsigned char> start;
         if (!file.ReadStart(start, b.size())) return CodeForErrno(errno);
         if (start.size() < b.size()) return kClassReadError;  // shrank since its length was read
@@ -111,21 +174,7 @@ int DetectEncodingMark(const std::string& path) {
         if (b[0] == '<' && b[1] == 0) return kClassUtf16LittleEndian;
         if (b[0] == 0 && b[1] == '<') return kClassUtf16BigEndian;
     }
-    if (IsTextOrMarkupExtension(path)) {
-        std::u16string errorText;
-        int32_t errorNumber = 0;
-        int32_t linesRead = 0;
-        std::u16string head = ReadFirstLines(path, errorText, errorNumber, linesRead, true, 10,
-                                             false, false, false, false);
-        if (errorNumber == 0) {
-            const std::u16string punctuationLead = {AnsiChr(226), AnsiChr(128)};
-            if (head.find(u"charset=UTF-8") != std::u16string::npos ||
-                head.find(u"charset=\"UTF-8\"") != std::u16string::npos ||
-                head.find(punctuationLead) != std::u16string::npos) {
-                return kClassUtf8;
-            }
-        }
-    }
+    if (IsTextOrMarkupExtension(path) && FirstLinesSuggestUtf8(file)) return kClassUtf8;
     return kClassNoMark;
 }
 

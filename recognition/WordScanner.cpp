@@ -106,6 +106,19 @@ bool IsAcceptedWord(std::u16string_view word, int64_t maxLength) {
 
 WordScanner::WordScanner(WordSink& sink) : table(sink) {}
 
+WordScanner::WordScanner(const WordScanner& settings, WordSink& sink)
+    : intNumCommentMarkers(settings.intNumCommentMarkers),
+      blnCharacterEntitiesPossible(settings.blnCharacterEntitiesPossible),
+      blnReadingWords(settings.blnReadingWords),
+      blnStartUpCompleted(settings.blnStartUpCompleted),
+      intMaxPermittedWordLength(settings.intMaxPermittedWordLength),
+      strExtraWordChars(settings.strExtraWordChars),
+      StartCommentMarkers(settings.StartCommentMarkers),
+      EndCommentMarkers(settings.EndCommentMarkers),
+      intLanguageSelected(settings.intLanguageSelected),
+      options(settings.options),
+      table(sink) {}
+
 void WordScanner::SetExtraWordChars() {
     strExtraWordChars.clear();
     if (options.chkAllowWordsWithHyphens) strExtraWordChars += u'-';

@@ -27,6 +27,10 @@ struct RecognitionOptions {
 class WordScanner {
 public:
     explicit WordScanner(WordSink& table);
+    // A scanner for another sink with the options, word characters, markers and language of
+    // settings, no comment open, its own occurrence count at zero and no yield: one of the
+    // scanners of a split scan.
+    WordScanner(const WordScanner& settings, WordSink& table);
 
     // Turns strLine into words. Every caller appends one space to the text first.
     void GetWordsFromLine();

@@ -42,14 +42,14 @@ void WordIndex::Clear() {
     used_ = 0;
 }
 
-void WordIndex::Insert(std::u16string_view word, uint64_t hash, uint32_t index,
+void WordIndex::Insert(std::u16string_view word, uint64_t hash, uint32_t index, int64_t count,
                        const std::vector<WordEntry>& entries) {
     if (2 * (used_ + 1) > slots_.size()) Grow(entries);
     Slot slot;
     slot.index = index;
     slot.length = StoredLength(word.size());
     slot.tag = static_cast<uint16_t>(hash >> 48);
-    slot.count = 1;
+    slot.count = count;
     if (word.size() <= kInlineLength) {
         std::memcpy(slot.text, word.data(), word.size() * sizeof(char16_t));
     }

@@ -44,8 +44,8 @@ class WordIndex {
         }
     }
 
-    // Adds entry index, whose word is not in the index yet, with the count 1.
-    void Insert(std::u16string_view word, uint64_t hash, uint32_t index,
+    // Adds entry index, whose word is not in the index yet, with the given count.
+    void Insert(std::u16string_view word, uint64_t hash, uint32_t index, int64_t count,
                 const std::vector<WordEntry>& entries);
 
     // The counts move between the index (while words are counted) and the entries (while the

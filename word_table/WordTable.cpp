@@ -230,6 +230,20 @@ WordTable::~WordTable() = default;
 WordTable::WordTable(WordTable&&) noexcept = default;
 WordTable& WordTable::operator=(WordTable&&) noexcept = default;
 
+WordTable WordTable::EmptyCopy() const {
+    WordTable copy;
+    copy.intMaxPermittedWordLength = intMaxPermittedWordLength;
+    copy.lngTextBoxLimit = lngTextBoxLimit;
+    copy.blnReadingWords = blnReadingWords;
+    copy.blnDisplaySuppressed = blnDisplaySuppressed;
+    copy.blnStartUpCompleted = blnStartUpCompleted;
+    copy.options = options;
+    copy.strWordsToIgnore = strWordsToIgnore;
+    copy.CommonWords = CommonWords;
+    copy.lngNumCommonWords = lngNumCommonWords;
+    return copy;
+}
+
 void WordTable::Reset() {
     impl_->Clear();
     lngNumWords = 0;
@@ -304,7 +318,46 @@ void WordTable::AddWordToList(std::u16string_view word) {
     ShowNewWord(word);
 }
 
-void WordTable::StoreNewWord(std::u16string_view word, uint64_t hash) {
+void WordTable::AddWordWithCount(std::u16string_view word, int64_t count) {
+    if (count < 1 || static_cast<int64_t>(word.size()) > intMaxPermittedWordLength) return;
+    Impl& t = *impl_;
+    if (!t.countsInIndex) {
+        t.index.LoadCountsFrom(t.entries);
+        t.countsInIndex = true;
+    }
+    const uint64_t hash = WordIndex::Hash(word);
+    if (int64_t* found = t.index.FindCount(word, hash, t.entries)) {
+        *found += count;
+        return;
+    }
+    StoreNewWord(word, hash, count);
+    ShowNewWord(word);
+}
+
+void WordTable::AddWordsOf(const WordTable& other) {
+    Impl& source = *other.impl_;
+    source.SyncCounts();
+    const int64_t n = source.Count();
+    std::vector<uint32_t> byDiscovery(static_cast<size_t>(n) + 1, 0);
+    for (int64_t i = 1; i <= n; ++i) byDiscovery[source.discovery[i]] = static_cast<uint32_t>(i);
+    for (int64_t k = 1; k <= n; ++k) {
+        const WordEntry& entry = source.entries[byDiscovery[k]];
+        AddWordWithCount(entry.strWord, entry.lngFrequency);
+    }
+}
+
+void WordTable::AddWordsOf(WordTable&& other) {
+    if (impl_->Count() != 0 || hooks != nullptr || &other == this ||
+        other.intMaxPermittedWordLength > intMaxPermittedWordLength) {
+        AddWordsOf(static_cast<const WordTable&>(other));
+        return;
+    }
+    std::swap(impl_, other.impl_);
+    lngNumWords = impl_->Count();
+    other.Reset();
+}
+
+void WordTable::StoreNewWord(std::u16string_view word, uint64_t hash, int64_t count) {
     Impl& t = *impl_;
     if (static_cast<uint64_t>(t.Count()) >= WordIndex::kMaxEntries) {
         throw std::length_error("too many distinct words");
@@ -313,10 +366,10 @@ void WordTable::StoreNewWord(std::u16string_view word, uint64_t hash) {
     entry.strWord.assign(word);
     entry.blnIncluded = true;
     SortKeys().MakeKey(word, entry.strSortKey);
-    entry.lngFrequency = 1;
+    entry.lngFrequency = count;
     const auto newIndex = static_cast<uint32_t>(t.Count());
     t.discovery.push_back(newIndex);
-    t.index.Insert(word, hash, newIndex, t.entries);
+    t.index.Insert(word, hash, newIndex, count, t.entries);
     lngNumWords = newIndex;
 }
 

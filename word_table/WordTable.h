@@ -42,12 +42,16 @@ struct WordTableOptions {
     int intThresholdFrequency = 2;  // cboThresholdFrequency's list index + 2
 };
 
-class WordTable : public WordSink {
+class WordTable final : public WordSink {
 public:
     WordTable();
     ~WordTable() override;
     WordTable(WordTable&&) noexcept;
     WordTable& operator=(WordTable&&) noexcept;
+
+    // An empty table with this one's limits, options and word lists, and no hooks or yield:
+    // one of the tables of a split scan.
+    WordTable EmptyCopy() const;
 
     // Empties the table for a new scan (indices 0 to 500, lngNumWords = 0); keeps the options,
     // the word lists and the hooks.
@@ -57,6 +61,15 @@ public:
     void GetWords2(std::u16string_view word) override;
     // Counts the word or adds it, and shows a new word in the output box.
     void AddWordToList(std::u16string_view word) override;
+    // AddWordToList as if the word had come count times in a row (count >= 1).
+    void AddWordWithCount(std::u16string_view word, int64_t count);
+    // Adds every word of other with its count, in other's order of discovery: counting the
+    // parts of a text into tables of their own and adding those tables in the order of the
+    // parts leaves this table as counting the whole text into it would have left it.
+    void AddWordsOf(const WordTable& other);
+    // The same; a table that holds no words and shows none takes other's words whole, leaving
+    // other empty.
+    void AddWordsOf(WordTable&& other);
 
     // After the scan, in this order.
     void SortWordTable();  // whole table, by strSortKey from position 1
@@ -106,7 +119,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 
-    void StoreNewWord(std::u16string_view word, uint64_t hash);
+    void StoreNewWord(std::u16string_view word, uint64_t hash, int64_t count = 1);
     void ShowNewWord(std::u16string_view word);
     bool IsWordToIgnore(std::u16string_view lowerWord);
 };

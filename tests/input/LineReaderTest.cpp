@@ -79,6 +79,37 @@ TEST(LineReader, LinesLongerThanABlockAndTheLineEndSplitAtTheBoundary) {
     }
 }
 
+// A split scan reads a file as ranges cut at line starts: the ranges' lines, one after the
+// other, must be the file's lines.
+TEST(LineReader, RangesCutAtLineStartsReadTheFileLines) {
+    TempFolder folder;
+    const std::string bytes = "one\r\ntwo\rthree\nfour\r\n\r\nlast";
+    const std::string path = folder.Write("t.txt", bytes);
+    const struct {
+        LineEndMode mode;
+        std::vector<int64_t> cuts;  // line starts, then the file's end
+    } cases[] = {
+        {LineEndMode::CarriageReturn, {0, 5, 9, 21, 23, 27}},
+        {LineEndMode::CarriageReturn, {0, 9, 27}},
+        {LineEndMode::CarriageReturnOrLineFeed, {0, 5, 9, 15, 21, 23, 27}},
+        {LineEndMode::CarriageReturnOrLineFeed, {0, 15, 27}},
+    };
+    for (const auto& c : cases) {
+        for (size_t block : {1u, 2u, 3u, 64u}) {
+            SCOPED_TRACE("block " + std::to_string(block) + ", " + std::to_string(c.cuts.size()));
+            Lines lines;
+            for (size_t k = 0; k + 1 < c.cuts.size(); ++k) {
+                LineReader reader(c.mode, block);
+                ASSERT_FALSE(reader.OpenRange(path, c.cuts[k], c.cuts[k + 1]));
+                std::string_view line;
+                while (!reader.AtEnd() && reader.ReadLine(line)) lines.emplace_back(line);
+                EXPECT_EQ(reader.BytesRead(), static_cast<size_t>(c.cuts[k + 1] - c.cuts[k]));
+            }
+            EXPECT_EQ(lines, ReadAll(path, c.mode, block));
+        }
+    }
+}
+
 TEST(LineReader, MissingFileReportsFileNotFound) {
     TempFolder folder;
     LineReader reader;

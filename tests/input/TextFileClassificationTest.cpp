@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include "input/TextFileClassification.h"
+#include "services/CodePage.h"
 #include "services/Formatters.h"
+#include "services/ReadFirstLines.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 
@@ -89,6 +91,48 @@ TEST(ClassifyTextFile, CodesForMarksDeclarationsAndLineEnds) {
     EXPECT_EQ(DetectEncodingMark(""), -5);
     EXPECT_EQ(DetectEncodingMark(folder.File("missing.txt")), -1);
     EXPECT_EQ(DetectEncodingMark(folder.Path()), -1) << "a folder is not a file";
+}
+
+// The declaration test searches the first ten non-empty lines as they stream past; it must
+// agree with searching those lines read and joined, wherever the lines end and however long
+// they are (a file with LF line ends is one line here), across the reading blocks too.
+TEST(DetectEncodingMark, DeclarationSearchAgreesWithTheJoinedFirstLines) {
+    auto joinedSearch = [](const std::string& path) {
+        std::u16string errorText;
+        int32_t errorNumber = 0;
+        int32_t linesRead = 0;
+        std::u16string head = ReadFirstLines(path, errorText, errorNumber, linesRead, true, 10,
+                                             false, false, false, false);
+        const std::u16string lead = {AnsiChr(226), AnsiChr(128)};
+        return errorNumber == 0 && (head.find(u"charset=UTF-8") != std::u16string::npos ||
+                                    head.find(u"charset=\"UTF-8\"") != std::u16string::npos ||
+                                    head.find(lead) != std::u16string::npos);
+    };
+    const std::string padding(65536 - 7, 'p');
+    const std::string cases[] = {
+        "plain\r\ntext\r\n",
+        "one long line\nwith LF ends\n" + padding + "\nthen <meta charset=UTF-8>\n",
+        padding + "charset=\"UTF-8\" across the first block's end\r\n",
+        padding + "ab\xE2\x80\x9Cquoted\r\n",
+        padding + "abcdef\xE2\r\x80 split by a line end\r\n",
+        "charset=UTF\r\n-8 split by a line end\r\n",
+        Lines("\r\n", 9) + "\r\n\r\n\n\r\n" + "charset=UTF-8\r\n",
+        Lines("\r\n", 9) + "\r\n\r\n" + "charset=UTF-8\r\n",
+        Lines("\r", 10) + "\xE2\x80\r",
+        Lines("\r", 9) + "\xE2\x80",
+        Lines("\r\n", 5) + "\r" + std::string(70000, '\n') + "charset=UTF-8\r\n",
+        "\r\n\r\n\r\n" + padding + "\r\n\nchar\nset=UTF-8 charset=UTF-8\r\n",
+    };
+    TempFolder folder;
+    int found = 0;
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(text.size() > 80 ? text.size() - 80 : 0));
+        const std::string path = folder.Write("page.txt", text);
+        const bool expected = joinedSearch(path);
+        EXPECT_EQ(DetectEncodingMark(path) == kClassUtf8, expected);
+        found += expected ? 1 : 0;
+    }
+    EXPECT_EQ(found, 7);
 }
 
 TEST(ClassifyTextFile, ThresholdAndTheEarlyRefusal) {

@@ -150,6 +150,91 @@ TEST(WordTable, ResetEmptiesTheTable) {
     EXPECT_EQ(table.WordsInDiscoveryOrder(), (std::vector<std::u16string>{u"two"}));
 }
 
+// Counting the parts of a word stream into tables of their own and adding those tables in
+// order must leave what counting the whole stream into one table leaves, whatever is read of
+// the parts in between (a read moves the counts out of the index and the entries into order).
+TEST(WordTable, AddingTheTablesOfThePartsEqualsCountingTheWhole) {
+    std::vector<std::u16string> stream;
+    for (int i = 0; i < 5000; ++i) stream.push_back(NumberedWord(i * 7919 % 1300));
+    WordTable whole;
+    for (const std::u16string& word : stream) whole.AddWordToList(word);
+
+    for (size_t partSize : {1u, 3u, 640u, 4999u}) {
+        SCOPED_TRACE(partSize);
+        WordTable merged;
+        merged.AddWordToList(u"before");
+        WordTable reference;
+        reference.AddWordToList(u"before");
+        for (size_t begin = 0; begin < stream.size(); begin += partSize) {
+            WordTable part = merged.EmptyCopy();
+            const size_t end = begin + partSize < stream.size() ? begin + partSize : stream.size();
+            for (size_t i = begin; i < end; ++i) {
+                part.AddWordToList(stream[i]);
+                reference.AddWordToList(stream[i]);
+            }
+            if (begin % 2 == 0) (void)part[1];
+            merged.AddWordsOf(part);
+            if (begin % 3 == 0) (void)merged.Entries();
+        }
+        EXPECT_EQ(merged.lngNumWords, reference.lngNumWords);
+        EXPECT_EQ(merged.WordsInDiscoveryOrder(), reference.WordsInDiscoveryOrder());
+        EXPECT_EQ(merged.Entries(), reference.Entries());
+        Order(merged);
+        Order(reference);
+        EXPECT_EQ(merged.Entries(), reference.Entries());
+        EXPECT_EQ(FrequencyChain(merged), FrequencyChain(reference));
+    }
+    EXPECT_EQ(whole.lngNumWords, 1300);
+}
+
+TEST(WordTable, AnEmptyTableTakesTheWordsOfATableItIsGiven) {
+    WordTable counted;
+    for (int i = 0; i < 3000; ++i) counted.AddWordToList(NumberedWord(i * 31 % 700));
+    WordTable source = counted.EmptyCopy();
+    for (int i = 0; i < 3000; ++i) source.AddWordToList(NumberedWord(i * 31 % 700));
+
+    WordTable taker;
+    taker.AddWordsOf(std::move(source));
+    EXPECT_EQ(source.lngNumWords, 0);
+    EXPECT_EQ(taker.lngNumWords, 700);
+    EXPECT_EQ(taker.WordsInDiscoveryOrder(), counted.WordsInDiscoveryOrder());
+    EXPECT_EQ(taker.Entries(), counted.Entries());
+    taker.AddWordToList(NumberedWord(5));
+    taker.AddWordToList(u"new");
+    counted.AddWordToList(NumberedWord(5));
+    counted.AddWordToList(u"new");
+    EXPECT_EQ(taker.Entries(), counted.Entries());
+
+    // A table that shows its words adds them one by one, so that each is shown.
+    RecordingHooks hooks;
+    WordTable shown;
+    shown.hooks = &hooks;
+    WordTable few;
+    few.AddWordToList(u"one");
+    few.AddWordToList(u"two");
+    few.AddWordToList(u"one");
+    shown.AddWordsOf(std::move(few));
+    EXPECT_EQ(hooks.text, u"one two ");
+    EXPECT_EQ(shown[1].lngFrequency, 2);
+}
+
+TEST(WordTable, EmptyCopyKeepsTheFiltersAndDropsTheWords) {
+    WordTable table;
+    table.options.chkOnly7bitASCII = true;
+    table.strWordsToIgnore = u" skip ";
+    table.CommonWords = {u"", u"and", u"the"};
+    table.lngNumCommonWords = 2;
+    table.options.chkIgnoreCommonWords = true;
+    table.intMaxPermittedWordLength = 5;
+    table.AddWordToList(u"kept");
+    WordTable copy = table.EmptyCopy();
+    EXPECT_EQ(copy.lngNumWords, 0);
+    for (std::u16string_view word : {u"skip", u"The", u"caf\u00e9", u"toolong", u"word"}) {
+        copy.GetWords2(word);
+    }
+    EXPECT_EQ(CountedWords(copy), (std::vector<std::u16string>{u"word"}));
+}
+
 // --- Display of words as found ---
 
 class Display : public ::testing::Test {
@@ -235,7 +320,8 @@ TEST_F(Display, NoSecondNoticeInTheSameRun) {
 TEST_F(Display, LabelCountsCommonWordsAtEveryTenth) {
     table.blnReadingWords = true;
     for (int i = 0; i < 25; ++i) {
-        const std::u16string word = u"w" + std::u16string(1, static_cast<char16_t>(u'a' + i));
+        std::u16string word = u"w";
+        word.push_back(static_cast<char16_t>(u'a' + i));
         table.AddWordToList(word);
         table.AddWordToList(word);
     }

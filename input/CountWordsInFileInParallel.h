@@ -1,0 +1,38 @@
+// The reading loop split across cores: the file is cut at line ends into parts, each part is
+// counted by its own scanner into its own table, and the tables are added up in file order, so
+// that the table, the occurrence count and the comment state come out as the serial loop of
+// CountWordsInFile leaves them.
+#pragma once
+
+#include <cstdint>
+
+#include "input/CountWordsInFile.h"
+
+namespace zqf {
+
+// Below this size a file is read faster by one thread than the threads take to start and merge.
+inline constexpr int64_t kParallelScanMinimumBytes = int64_t{4} << 20;
+// More threads than this gain little: the merge and the reading start to dominate.
+inline constexpr unsigned kMaxScanThreads = 8;
+
+struct ParallelScanLayout {
+    unsigned threads = 0;   // 0: the machine's hardware threads, at most kMaxScanThreads
+    int64_t partBytes = 0;  // where the parts are cut, roughly; 0: the file shared evenly
+};
+
+// True when the split loop gives exactly what CountWordsInFile would, and the file is at least
+// minimumBytes long: no HTML head to look for (it may switch UTF-8 decoding on midway), nothing
+// shown or asked while words are found (no yield, no display hooks, no stop pending), counting
+// rather than reading a word list, and more than one hardware thread.
+bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
+                        const WordTable& table, int64_t minimumBytes = kParallelScanMinimumBytes);
+
+// The reading loop of CountWordsInFile for a scan CanCountInParallel allows (the size aside):
+// the words go into table, scanner's occurrence count and comment state move on as the serial
+// loop would move them. Progress is drawn by the bytes counted so far in all parts. A reading
+// error keeps the words of the parts before the failing one and of that part up to the error.
+FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, WordScanner& scanner,
+                                          WordTable& table, FileScanHooks* hooks = nullptr,
+                                          ParallelScanLayout layout = {});
+
+}  // namespace zqf

@@ -1,0 +1,438 @@
+// The split reading loop against the serial one on texts made here: the same table (entries,
+// counts, order of discovery), occurrence count, comment state, byte count and listing, for
+// parts down to one byte, with comments open across part boundaries, every line-end style,
+// decoding, case and the word lists.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "input/CountWordsInFile.h"
+#include "input/CountWordsInFileInParallel.h"
+#include "listing/ListingData.h"
+#include "listing/ListingOptions.h"
+#include "listing/StreamListing.h"
+#include "listing/WordLister.h"
+#include "support/TempFolder.h"
+#include "support/TextLiterals.h"
+
+namespace zqf {
+namespace {
+
+struct ScanSetup {
+    const char* name;
+    std::string extension = "txt";
+    LineEndMode lineEnds = LineEndMode::CarriageReturn;
+    std::vector<std::string> lineEndsWritten = {"\r\n"};  // chosen among at random
+    bool utf8 = false;
+    bool docxText = false;
+    RecognitionOptions options{};
+    bool wordLists = false;
+    bool asciiOnly = false;
+};
+
+void PrintTo(const ScanSetup& setup, std::ostream* out) { *out << setup.name; }
+
+// A scanner and its table set up as the command line sets them for a count.
+struct Counter {
+    explicit Counter(const ScanSetup& setup) : scanner(table) {
+        scanner.options = setup.options;
+        scanner.SetExtraWordChars();
+        table.options.chkSuppressWords = true;
+        table.options.chkOnly7bitASCII = setup.asciiOnly;
+        if (setup.wordLists) {
+            table.strWordsToIgnore = u" lord shall ";
+            table.CommonWords = {u"", u"and", u"in", u"of", u"the", u"unto"};
+            table.lngNumCommonWords = 5;
+            table.options.chkIgnoreCommonWords = true;
+        }
+    }
+    WordTable table;
+    WordScanner scanner;
+};
+
+struct Outcome {
+    FileScanResult result;
+    int64_t occurrences = 0;
+    int commentState = 0;
+    std::vector<WordEntry> entries;
+    std::vector<std::u16string> discovery;
+    std::string listings;
+};
+
+std::string Listing(const WordTable& table, int order, int format) {
+    ListingOptions options;
+    options.intWordOrder = order;
+    options.intDisplayFormat = format;
+    std::string bytes;
+    StreamListing stream(
+        [&bytes](std::string_view chunk) {
+            bytes.append(chunk);
+            return true;
+        },
+        format == kFormatWordCommas);
+    ListingData data = ListingData::Of(table);
+    WordLister lister(data, options, stream);
+    lister.ListInChosenOrder();
+    return bytes;
+}
+
+Outcome OutcomeOf(Counter& counter, const FileScanResult& result) {
+    Outcome outcome;
+    outcome.result = result;
+    outcome.occurrences = counter.scanner.lngTotalNumOccurrences;
+    outcome.commentState = counter.scanner.intWithinComment;
+    outcome.entries = counter.table.Entries();
+    outcome.discovery = counter.table.WordsInDiscoveryOrder();
+    WordTable& table = counter.table;
+    table.SortWordTable();
+    table.MarkInfrequentWords();
+    table.ComputeTotals();
+    table.ComputeFrequencyOrder();
+    for (int order : {kOrderAlphabetical, kOrderByFrequency}) {
+        for (int format : {kFormatRankFrequencyWord, kFormatFrequencyWord, kFormatWordCommas}) {
+            outcome.listings += Listing(table, order, format);
+        }
+    }
+    return outcome;
+}
+
+FileScanSettings SettingsFor(const ScanSetup& setup, const std::string& path, int64_t size) {
+    FileScanSettings settings;
+    settings.path = path;
+    settings.extension = U(setup.extension);
+    settings.blnUtf8 = setup.utf8;
+    settings.blnDocxText = setup.docxText;
+    settings.lineEnds = setup.lineEnds;
+    settings.intLineEndingKind = setup.lineEnds == LineEndMode::CarriageReturn ? 1 : 2;
+    settings.totalBytes = size;
+    return settings;
+}
+
+Outcome SerialScan(const ScanSetup& setup, const std::string& path, int64_t size) {
+    Counter counter(setup);
+    ScriptedMessageBoxService boxes;
+    FileScanResult result =
+        CountWordsInFile(SettingsFor(setup, path, size), counter.scanner, counter.table, boxes);
+    EXPECT_TRUE(boxes.shown.empty());
+    return OutcomeOf(counter, result);
+}
+
+Outcome ScanSplit(const ScanSetup& setup, const std::string& path, int64_t size,
+                  ParallelScanLayout layout) {
+    Counter counter(setup);
+    FileScanResult result = CountWordsInFileInParallel(
+        SettingsFor(setup, path, size), counter.scanner, counter.table, nullptr, layout);
+    return OutcomeOf(counter, result);
+}
+
+void ExpectSameOutcome(const Outcome& split, const Outcome& serial) {
+    EXPECT_EQ(split.result.error, serial.result.error);
+    EXPECT_EQ(split.result.stopped, serial.result.stopped);
+    EXPECT_EQ(split.result.blnUtf8, serial.result.blnUtf8);
+    EXPECT_EQ(split.result.bytesCounted, serial.result.bytesCounted);
+    EXPECT_EQ(split.occurrences, serial.occurrences);
+    EXPECT_EQ(split.commentState, serial.commentState);
+    EXPECT_EQ(split.discovery, serial.discovery);
+    EXPECT_TRUE(split.entries == serial.entries) << "the tables differ";
+    EXPECT_TRUE(split.listings == serial.listings) << "the listings differ";
+}
+
+// A reproducible pseudo-random text: words in both cases and encodings, punctuation, control
+// characters, numerals, entities, and comments (C and markup) that open on one line and close
+// a few lines later. Every word the comments hide is "hidden".
+std::string MakeText(const ScanSetup& setup, int lines, uint32_t seed) {
+    // clang-format off
+    static const char* const kPieces[] = {
+        "In", "the", "beginning", "God", "created", "heaven", "and", "earth", "LORD", "Shall",
+        "unto", "of", "don't", "they're", "well-known", "3:16", "1611", "vii", "zzz", "rhythm",
+        "houses", "cats", "Moses'", "caf\xC3\xA9", "caf\xE9", "\xC3\x9C" "ber", "na\xEFve",
+        "\xE2\x80\x9Cquoted\xE2\x80\x9D", "\x93" "curly\x94", "long--dash", "-", "x", ",", ".",
+        "&amp;", "&eacute;t\xE9", "\t", "\x01", "  ", "(paren)", "e-mail", "a.b", "\xA0", "it's",
+    };
+    // clang-format on
+    // The comment pairs of the markup in force: C for text files, tags and comments for XML,
+    // both for PHP.
+    std::vector<const char*> openers = {"/* hidden", "// hidden"};
+    std::vector<const char*> closers = {"*/"};
+    if (setup.extension != "txt") {
+        if (setup.extension == "xml") openers.clear();
+        if (setup.extension == "xml") closers.clear();
+        openers.insert(openers.end(), {"<!-- hidden", "<hidden", "<?xml hidden"});
+        closers.insert(closers.end(), {"-->", ">", "?>"});
+    }
+    uint32_t state = seed;
+    auto next = [&state](uint32_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % bound;
+    };
+    std::string text;
+    for (int line = 0; line < lines; ++line) {
+        const uint32_t words = next(14);
+        for (uint32_t w = 0; w < words; ++w) {
+            const uint32_t pick = next(100);
+            if (pick < 4) {
+                text += openers[next(static_cast<uint32_t>(openers.size()))];
+            } else if (pick < 8) {
+                text += closers[next(static_cast<uint32_t>(closers.size()))];
+            } else if (pick < 10 && setup.lineEnds == LineEndMode::CarriageReturn) {
+                text += "\n";  // a lone LF stays in the line
+            } else {
+                text += kPieces[next(std::size(kPieces))];
+            }
+            text += next(5) == 0 ? "" : " ";
+        }
+        text += setup.lineEndsWritten[next(static_cast<uint32_t>(setup.lineEndsWritten.size()))];
+    }
+    return text;
+}
+
+RecognitionOptions AllExtraCharacters() {
+    RecognitionOptions options{};
+    options.chkAllowWordsWithHyphens = true;
+    options.chkAllowWordsWithApostrophes = true;
+    options.chkAllowWordsWithNumerals = true;
+    options.chkDropFinalS = true;
+    return options;
+}
+
+RecognitionOptions CaseSignificant() {
+    RecognitionOptions options{};
+    options.chkCaseSignificant = true;
+    options.chkIgnoreNoVowel = true;
+    return options;
+}
+
+const ScanSetup kSetups[] = {
+    {.name = "CR LF"},
+    {.name = "CR alone", .lineEndsWritten = {"\r"}},
+    {.name = "CR, CR LF and lone LF", .lineEndsWritten = {"\r", "\r\n", "\n", "\r\r\n"}},
+    {.name = "LF mode",
+     .lineEnds = LineEndMode::CarriageReturnOrLineFeed,
+     .lineEndsWritten = {"\n", "\n", "\r\n", "\r"}},
+    {.name = "UTF-8", .utf8 = true},
+    {.name = "UTF-8 document text", .utf8 = true, .docxText = true},
+    {.name = "case significant", .options = CaseSignificant()},
+    {.name = "case significant UTF-8", .utf8 = true, .options = CaseSignificant()},
+    {.name = "words to ignore and common words", .wordLists = true},
+    {.name = "extra word characters and plurals", .options = AllExtraCharacters()},
+    {.name = "7-bit ASCII only", .asciiOnly = true},
+    {.name = "XML markup", .extension = "xml"},
+    {.name = "PHP markup", .extension = "php", .utf8 = true, .wordLists = true},
+};
+
+class SplitScanOf : public ::testing::TestWithParam<ScanSetup> {};
+
+TEST_P(SplitScanOf, EqualsTheSerialScan) {
+    const ScanSetup& setup = GetParam();
+    TempFolder folder;
+    const std::string text = MakeText(setup, 400, 12345);
+    const std::string path = folder.Write("input." + setup.extension, text);
+    const auto size = static_cast<int64_t>(text.size());
+    const Outcome serial = SerialScan(setup, path, size);
+    ASSERT_GT(serial.entries.size(), 30u);
+    for (const WordEntry& entry : serial.entries) EXPECT_NE(entry.strWord, u"hidden");
+    for (int64_t partBytes : {int64_t{1}, int64_t{37}, int64_t{500}, int64_t{4096}, int64_t{0}}) {
+        for (unsigned threads : {1u, 3u}) {
+            SCOPED_TRACE("parts of " + std::to_string(partBytes) + " bytes, " +
+                         std::to_string(threads) + " threads");
+            ExpectSameOutcome(ScanSplit(setup, path, size, {threads, partBytes}), serial);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CountWordsInFileInParallel, SplitScanOf, ::testing::ValuesIn(kSetups),
+                         [](const auto& row) {
+                             std::string name;
+                             for (const char* c = row.param.name; *c != '\0'; ++c) {
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             }
+                             return name;
+                         });
+
+// A comment that opens on the first line and closes near the end spans every part: each part
+// after the first must be scanned again from the open state, one after the other.
+TEST(CountWordsInFileInParallel, CommentOpenAcrossEveryPartIsCarriedThrough) {
+    const ScanSetup setup{.name = "long comment"};
+    std::string text = "first /* opened\r\n";
+    for (int i = 0; i < 300; ++i) text += "inside the comment line " + std::to_string(i) + "\r\n";
+    text += "closed */ after\r\nlast line // trailing note\r\nlater words\r\n";
+    TempFolder folder;
+    const std::string path = folder.Write("comment.c", text);
+    const auto size = static_cast<int64_t>(text.size());
+    const Outcome serial = SerialScan(setup, path, size);
+    std::vector<std::u16string> words;
+    for (size_t i = 1; i < serial.entries.size(); ++i) words.push_back(serial.entries[i].strWord);
+    EXPECT_EQ(words, (std::vector<std::u16string>{u"after", u"first", u"last", u"later", u"line",
+                                                  u"words"}));
+    for (int64_t partBytes : {int64_t{1}, int64_t{100}, int64_t{2000}}) {
+        SCOPED_TRACE(partBytes);
+        ExpectSameOutcome(ScanSplit(setup, path, size, {4, partBytes}), serial);
+    }
+
+    // Left open at the end, the state carries out of the scan as the serial loop leaves it.
+    const std::string open = folder.Write("open.c", "words /* never\r\nclosed\r\n");
+    const Outcome serialOpen = SerialScan(setup, open, 24);
+    EXPECT_EQ(serialOpen.commentState, 0);
+    ExpectSameOutcome(ScanSplit(setup, open, 24, {2, 1}), serialOpen);
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    if (std::FILE* in = std::fopen(path.c_str(), "rb"); in != nullptr) {
+        char block[65536];
+        size_t n = 0;
+        while ((n = std::fread(block, 1, sizeof block, in)) > 0) bytes.append(block, n);
+        std::fclose(in);
+    }
+    return bytes;
+}
+
+// The shared corpus, and the long bench text when the checkout has it beside the project, each
+// with CR LF line ends, in the default setup and in the fullest one.
+TEST(CountWordsInFileInParallel, RealTextsEqualTheSerialScan) {
+    const std::string sources[] = {
+        std::string(ZQF_TEST_DATA_DIR) + "/ansi_text.txt",
+        std::string(ZQF_TEST_DATA_DIR) + "/utf8_text.txt",
+        std::string(ZQF_SOURCE_DIR) + "/../shared/bench/kjvbible.txt",
+    };
+    TempFolder folder;
+    for (const std::string& source : sources) {
+        std::string text = ReadBytes(source);
+        if (text.empty()) continue;
+        std::string crlf;
+        for (char c : text) {
+            if (c == '\r') continue;
+            if (c == '\n') crlf += '\r';
+            crlf += c;
+        }
+        while (crlf.size() < 200000) crlf += crlf;
+        const std::string path = folder.Write("real.txt", crlf);
+        const auto size = static_cast<int64_t>(crlf.size());
+        for (const ScanSetup& setup :
+             {ScanSetup{.name = "default"}, ScanSetup{.name = "fullest",
+                                            .utf8 = true,
+                                            .options = AllExtraCharacters(),
+                                            .wordLists = true}}) {
+            SCOPED_TRACE(source + ", " + setup.name);
+            const Outcome serial = SerialScan(setup, path, size);
+            ASSERT_GT(serial.entries.size(), 50u);
+            ExpectSameOutcome(ScanSplit(setup, path, size, {4, 0}), serial);
+            ExpectSameOutcome(ScanSplit(setup, path, size, {3, 4096}), serial);
+        }
+    }
+}
+
+TEST(CountWordsInFileInParallel, FileEdgesEqualTheSerialScan) {
+    const ScanSetup setup{.name = "edges"};
+    const std::string cases[] = {
+        "",
+        "no line end at all",
+        "\r\n\r\n\r\n",
+        "ends with a CR\r",
+        "word\rword\r\nword\n\rword",
+        std::string(5000, 'a') + " long\r\nshort words here\r\n",
+    };
+    TempFolder folder;
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 20));
+        const std::string path = folder.Write("edge.txt", text);
+        const auto size = static_cast<int64_t>(text.size());
+        const Outcome serial = SerialScan(setup, path, size);
+        for (int64_t partBytes : {int64_t{1}, int64_t{3}, int64_t{0}}) {
+            ExpectSameOutcome(ScanSplit(setup, path, size, {2, partBytes}), serial);
+        }
+    }
+}
+
+TEST(CountWordsInFileInParallel, MissingFileGivesTheSerialError) {
+    const ScanSetup setup{.name = "missing"};
+    TempFolder folder;
+    const std::string path = folder.File("missing.txt");
+    const Outcome serial = SerialScan(setup, path, 0);
+    EXPECT_EQ(serial.result.error, (SystemError{53, u"File not found"}));
+    ExpectSameOutcome(ScanSplit(setup, path, 0, {}), serial);
+}
+
+class RecordingProgress : public FileScanHooks {
+  public:
+    void DrawProgress(int64_t position) override { positions.push_back(position); }
+    std::vector<int64_t> positions;
+};
+
+TEST(CountWordsInFileInParallel, ProgressRisesToWhereTheSerialScanEnds) {
+    const ScanSetup setup{.name = "progress"};
+    const std::string text = MakeText(setup, 2000, 99);
+    TempFolder folder;
+    const std::string path = folder.Write("p.txt", text);
+    FileScanSettings settings = SettingsFor(setup, path, static_cast<int64_t>(text.size()));
+    settings.showProgress = true;
+
+    RecordingProgress serial;
+    {
+        Counter counter(setup);
+        ScriptedMessageBoxService boxes;
+        CountWordsInFile(settings, counter.scanner, counter.table, boxes, &serial);
+    }
+    RecordingProgress split;
+    Counter counter(setup);
+    CountWordsInFileInParallel(settings, counter.scanner, counter.table, &split, {3, 100});
+    ASSERT_FALSE(split.positions.empty());
+    for (size_t i = 1; i < split.positions.size(); ++i) {
+        EXPECT_LT(split.positions[i - 1], split.positions[i]);
+    }
+    EXPECT_EQ(split.positions.back(), serial.positions.back());
+
+    // Without showProgress nothing is drawn.
+    RecordingProgress none;
+    settings.showProgress = false;
+    Counter quiet(setup);
+    CountWordsInFileInParallel(settings, quiet.scanner, quiet.table, &none, {3, 100});
+    EXPECT_TRUE(none.positions.empty());
+}
+
+TEST(CountWordsInFileInParallel, UsedOnlyWhereTheResultIsTheSame) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one hardware thread";
+    const ScanSetup setup{.name = "choice"};
+    TempFolder folder;
+    const std::string path = folder.Write("a.txt", "some words\r\n");
+    FileScanSettings settings = SettingsFor(setup, path, 12);
+    Counter counter(setup);
+    EXPECT_TRUE(CanCountInParallel(settings, counter.scanner, counter.table, 0));
+    EXPECT_FALSE(CanCountInParallel(settings, counter.scanner, counter.table))
+        << "small files are read by one thread";
+
+    struct Change {
+        const char* name;
+        std::function<void(FileScanSettings&, Counter&)> apply;
+    };
+    YieldThrottle yield([] {});
+    WordDisplayHooks hooks;
+    const Change refused[] = {
+        {"HTML head possible", [](FileScanSettings& s, Counter&) { s.extension = u"shtml"; }},
+        {"htm", [](FileScanSettings& s, Counter&) { s.extension = u"htm"; }},
+        {"yields", [&](FileScanSettings&, Counter& c) { c.scanner.yield = &yield; }},
+        {"stop pending", [](FileScanSettings&, Counter& c) { c.scanner.blnStop = true; }},
+        {"shows words", [&](FileScanSettings&, Counter& c) { c.table.hooks = &hooks; }},
+        {"reads a word list",
+         [](FileScanSettings&, Counter& c) { c.table.blnReadingWords = true; }},
+        {"missing file", [&](FileScanSettings& s, Counter&) { s.path = folder.File("none"); }},
+        {"folder", [&](FileScanSettings& s, Counter&) { s.path = folder.Path(); }},
+    };
+    for (const Change& change : refused) {
+        SCOPED_TRACE(change.name);
+        FileScanSettings changed = settings;
+        Counter other(setup);
+        change.apply(changed, other);
+        EXPECT_FALSE(CanCountInParallel(changed, other.scanner, other.table, 0));
+    }
+}
+
+}  // namespace
+}  // namespace zqf
