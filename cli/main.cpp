@@ -1,4 +1,6 @@
 // zqf-count's entry point: hands the arguments and the standard streams to the command.
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -11,5 +13,8 @@ int main(int argc, char** argv) {
     // quietly.
     std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
-    return zqf::RunCountCommand(args, std::cin, std::cout, std::cerr);
+    zqf::CountCommandEnvironment environment;
+    environment.stderrIsTerminal = isatty(STDERR_FILENO) == 1;
+    std::ios::sync_with_stdio(false);
+    return zqf::RunCountCommand(args, std::cin, std::cout, std::cerr, environment);
 }
