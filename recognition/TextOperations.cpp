@@ -248,23 +248,27 @@ bool IsRepetitionOfOneChar(std::u16string_view word) {
     return true;
 }
 
+bool IsRomanNumeralLetter(char16_t c) {
+    switch (UpperFast(c)) {
+        case u'I':
+        case u'V':
+        case u'X':
+        case u'L':
+        case u'C':
+        case u'D':
+        case u'M':
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool IsRomanNumeral(std::u16string_view word) {
     word = TrimSpaces(word);
     if (word.empty()) return false;
     // Most words fail on their first letters, so the letter test comes before the word list.
     for (char16_t c : word) {
-        switch (UpperFast(c)) {
-            case u'I':
-            case u'V':
-            case u'X':
-            case u'L':
-            case u'C':
-            case u'D':
-            case u'M':
-                break;
-            default:
-                return false;
-        }
+        if (!IsRomanNumeralLetter(c)) return false;
     }
     static constexpr std::array<std::u16string_view, 9> kEnglishWords = {
         u"DIM", u"MID", u"VIM", u"CID", u"LID", u"LIVID", u"VIVID", u"CIVIL", u"DILL"};

@@ -64,6 +64,8 @@ bool IsRepetitionOfOneChar(std::u16string_view word);
 // Made of I V X L C D M in any case, except nine English words (dim, mid, vim, cid, lid, livid,
 // vivid, civil, dill).
 bool IsRomanNumeral(std::u16string_view word);
+// One of I, V, X, L, C, D, M in either case.
+bool IsRomanNumeralLetter(char16_t c);
 
 // Removes leading and trailing spaces (only the space character).
 std::u16string_view TrimSpaces(std::u16string_view text);

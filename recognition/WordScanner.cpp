@@ -74,21 +74,6 @@ bool HasAsciiVowel(std::u16string_view word) {
     return false;
 }
 
-bool IsRomanNumeralLetter(char16_t c) {
-    switch (UpperFast(c)) {
-        case u'I':
-        case u'V':
-        case u'X':
-        case u'L':
-        case u'C':
-        case u'D':
-        case u'M':
-            return true;
-        default:
-            return false;
-    }
-}
-
 // The final acceptance test: length, repetition of one character, Roman numerals. Most words
 // are settled by their first two characters, so the full tests run only when those leave the
 // question open; a word without surrounding spaces needs none of the tests' trimming.
