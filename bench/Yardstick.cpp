@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
         return a.second != b.second ? a.second > b.second : a.first < b.first;
     });
-    for (const auto& [w, n] : sorted) std::printf("%lld %.*s\n", n, static_cast<int>(w.size()), w.data());
+    for (const auto& [w, n] : sorted)
+        std::printf("%lld %.*s\n", n, static_cast<int>(w.size()), w.data());
     return 0;
 }

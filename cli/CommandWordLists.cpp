@@ -34,10 +34,9 @@ CommonWordsChoice CommonWordsChoice::File(std::string path) {
 }
 
 WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
-                                 const CommonWordsChoice& commonWords,
-                                 const std::string& inputPath, bool inputFromStandardInput,
-                                 WordScanner& scanner, WordTable& table,
-                                 MessageBoxService& messages) {
+                                 const CommonWordsChoice& commonWords, const std::string& inputPath,
+                                 bool inputFromStandardInput, WordScanner& scanner,
+                                 WordTable& table, MessageBoxService& messages) {
     WordListsResult result;
     WordsToIgnore normalised = NormalizeWordsToIgnore(wordsToIgnore);
     scanner.SetExtraWordChars();
@@ -78,8 +77,8 @@ WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
             return result;
         }
         table.options.chkIgnoreCommonWords = true;
-        messages.Show(CommonWordsLoadedMessage(table.lngNumCommonWords, file),
-                      MsgIcon::Information, MsgButtons::OK, u"Common words loaded");
+        messages.Show(CommonWordsLoadedMessage(table.lngNumCommonWords, file), MsgIcon::Information,
+                      MsgButtons::OK, u"Common words loaded");
     }
     table.strWordsToIgnore = normalised.strWordsToIgnore;
     return result;

@@ -33,9 +33,8 @@ struct WordListsResult {
 // the scanner's options; reads the chosen common words into table.CommonWords. Shows the
 // notices the window would show; ok is false when the count must not start.
 WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
-                                 const CommonWordsChoice& commonWords,
-                                 const std::string& inputPath, bool inputFromStandardInput,
-                                 WordScanner& scanner, WordTable& table,
-                                 MessageBoxService& messages);
+                                 const CommonWordsChoice& commonWords, const std::string& inputPath,
+                                 bool inputFromStandardInput, WordScanner& scanner,
+                                 WordTable& table, MessageBoxService& messages);
 
 }  // namespace zqf

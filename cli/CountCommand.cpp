@@ -8,14 +8,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-
 #include <cstdio>
 #include <istream>
 #include <memory>
 #include <ostream>
 
-#include "cli/CountCommandMessages.h"
 #include "cli/CommandWordLists.h"
+#include "cli/CountCommandMessages.h"
 #include "cli/CountCommandOptions.h"
 #include "input/CountWordsInFile.h"
 #include "input/CountWordsInFileInParallel.h"
@@ -105,9 +104,10 @@ std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& set
                 SettingsFileReadResult read = ReadSettingsFile(step.text, settings);
                 if (!read.message.empty()) return read.message;
                 settings = read.values;
-                commonWords = settings.chkIgnoreCommonWords != 0
-                                  ? CommonWordsChoice::File(Utf16ToUtf8(settings.strCommonWordsFile))
-                                  : CommonWordsChoice{};
+                commonWords =
+                    settings.chkIgnoreCommonWords != 0
+                        ? CommonWordsChoice::File(Utf16ToUtf8(settings.strCommonWordsFile))
+                        : CommonWordsChoice{};
                 break;
             }
         }
@@ -117,7 +117,7 @@ std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& set
 
 // Draws the 37-position bar on a terminal, in place.
 class TerminalProgress : public FileScanHooks, public DocxReaderHooks {
-public:
+  public:
     TerminalProgress(std::ostream& err, bool enabled) : err_(err), enabled_(enabled) {}
     ~TerminalProgress() override { Clear(); }
     // The file scan and the document reader draw the same bar.
@@ -134,7 +134,7 @@ public:
         drawn_ = false;
     }
 
-private:
+  private:
     std::ostream& err_;
     bool enabled_;
     bool drawn_ = false;
@@ -142,7 +142,7 @@ private:
 
 // Writes standard input into a file so that it can be checked and read like any input.
 class StandardInputCopy {
-public:
+  public:
     ~StandardInputCopy() {
         if (folder_.empty()) return;
         std::u16string ignored;
@@ -157,7 +157,7 @@ public:
         }
         std::string path = folder_ + "stdin";
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                            &std::fclose);
+                                                             &std::fclose);
         if (!file) {
             error = u"Unable to create temporary folder.";
             return {};
@@ -174,20 +174,24 @@ public:
         return path;
     }
 
-private:
+  private:
     std::string folder_;
 };
 
 class CountCommand {
-public:
+  public:
     CountCommand(std::istream& in, std::ostream& out, std::ostream& err,
                  const CountCommandEnvironment& environment)
-        : in_(in), out_(out), err_(err), environment_(environment), messages_(err),
+        : in_(in),
+          out_(out),
+          err_(err),
+          environment_(environment),
+          messages_(err),
           scanner_(table_) {}
 
     int Run(const std::vector<std::string>& args);
 
-private:
+  private:
     int Usage(const std::string& message) {
         err_ << "zqf-count: " << message << "\nTry 'zqf-count --help' for more information.\n";
         return kExitUsage;
@@ -280,9 +284,8 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
     scanner_.options.chkIgnoreNoVowel = settings_.chkIgnoreNoVowel != 0;
 
     // The words to ignore and the common words, as the settings window would have them.
-    WordListsResult lists =
-        PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, path, fromStandardInput,
-                         scanner_, table_, messages_);
+    WordListsResult lists = PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, path,
+                                             fromStandardInput, scanner_, table_, messages_);
     if (!lists.ok) return kExitRefused;
     if (lists.languageSelected) scanner_.intLanguageSelected = *lists.languageSelected;
     if (options_.outputFile && !OutputFileCanBeOpened(*options_.outputFile)) return kExitRefused;
@@ -307,7 +310,8 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
 
     FileScanSettings scan;
     scan.extension = FromUtf8(extension);
-    scan.lineEnds = options_.lfLines ? LineEndMode::CarriageReturnOrLineFeed : LineEndMode::CarriageReturn;
+    scan.lineEnds =
+        options_.lfLines ? LineEndMode::CarriageReturnOrLineFeed : LineEndMode::CarriageReturn;
     std::unique_ptr<DocxReader> reader;
     TerminalProgress progress(err_, environment_.stderrIsTerminal);
 
@@ -340,9 +344,9 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
         std::string name = path.substr(path.find_last_of('/') + 1);
         std::string stem = name.substr(0, name.find_last_of('.'));
         std::string textPath = reader->strDocxTempFolder + stem + ".txt";
-        error = WriteLinesToFile(textPath, reader->DocxTextRuns, 0,
-                                 static_cast<int64_t>(reader->DocxTextRuns.size()) - 1, false,
-                                 true);
+        error =
+            WriteLinesToFile(textPath, reader->DocxTextRuns, 0,
+                             static_cast<int64_t>(reader->DocxTextRuns.size()) - 1, false, true);
         if (!error.empty()) {
             reader->DeleteTempFolder();
             return Refuse(error + u" when processing \r\n" + FromUtf8(path));
@@ -416,9 +420,9 @@ int CountCommand::ListAndReport(bool scanFailed) {
     ListingData data = ListingData::Of(table_);
     bool listed = true;
     if (table_.lngNumWordsIncluded == 0) {
-        std::string text = Utf16ToUtf8(NoWordsMessage(table_.lngNumWords,
-                                                      settings_.chkIgnoreInfrequentWords != 0,
-                                                      settings_.intThresholdIndex));
+        std::string text =
+            Utf16ToUtf8(NoWordsMessage(table_.lngNumWords, settings_.chkIgnoreInfrequentWords != 0,
+                                       settings_.intThresholdIndex));
         (options_.outputFile ? err_ : out_) << text << "\n";
     } else if (options_.outputFile) {
         OutputFileResult written = WriteOutputFile(*options_.outputFile, data, listing);

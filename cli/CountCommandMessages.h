@@ -9,7 +9,7 @@
 namespace zqf {
 
 class CountCommandMessages : public MessageBoxService {
-public:
+  public:
     explicit CountCommandMessages(std::ostream& err) : printer_(err), err_(err) {}
 
     // Notices are printed; a question is printed with the answer given to it. Questions go on
@@ -20,7 +20,7 @@ public:
     // Prints a notice of the command line's own.
     void Notice(const std::u16string& text) { printer_.ShowMessage({text, {}, {}, {}, {}}); }
 
-private:
+  private:
     StderrMessageBoxService printer_;
     std::ostream& err_;
 };

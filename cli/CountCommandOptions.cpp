@@ -53,12 +53,15 @@ bool ParseNumber(const std::string& text, int& number) {
 std::string ParseCountCommandOptions(const std::vector<std::string>& args,
                                      CountCommandOptions& options) {
     using Kind = SettingStep::Kind;
-    static const std::map<std::string, Kind> flags = {
-        {"--commas", Kind::Commas},           {"--case", Kind::Case},
-        {"--hyphens", Kind::Hyphens},         {"--no-hyphens", Kind::NoHyphens},
-        {"--apostrophes", Kind::Apostrophes}, {"--numerals", Kind::Numerals},
-        {"--plurals", Kind::Plurals},         {"--ascii-only", Kind::AsciiOnly},
-        {"--keep-no-vowel", Kind::KeepNoVowel}};
+    static const std::map<std::string, Kind> flags = {{"--commas", Kind::Commas},
+                                                      {"--case", Kind::Case},
+                                                      {"--hyphens", Kind::Hyphens},
+                                                      {"--no-hyphens", Kind::NoHyphens},
+                                                      {"--apostrophes", Kind::Apostrophes},
+                                                      {"--numerals", Kind::Numerals},
+                                                      {"--plurals", Kind::Plurals},
+                                                      {"--ascii-only", Kind::AsciiOnly},
+                                                      {"--keep-no-vowel", Kind::KeepNoVowel}};
     bool endOfOptions = false;
     std::vector<std::string> inputs;
     for (size_t i = 0; i < args.size(); ++i) {

@@ -13,12 +13,25 @@ enum class EncodingChoice { Auto, Utf8, Ansi };
 // One option as given on the command line, applied in order.
 struct SettingStep {
     enum class Kind {
-        Format, Order, Commas, Case, Hyphens, NoHyphens, Apostrophes, Numerals, Plurals,
-        AsciiOnly, KeepNoVowel, MinFrequency, Ignore, CommonWords, SettingsFile
+        Format,
+        Order,
+        Commas,
+        Case,
+        Hyphens,
+        NoHyphens,
+        Apostrophes,
+        Numerals,
+        Plurals,
+        AsciiOnly,
+        KeepNoVowel,
+        MinFrequency,
+        Ignore,
+        CommonWords,
+        SettingsFile
     };
     Kind kind;
-    int number = 0;     // Format, MinFrequency; Order: 1 = by frequency
-    std::string text;   // Ignore (UTF-8), CommonWords, SettingsFile
+    int number = 0;    // Format, MinFrequency; Order: 1 = by frequency
+    std::string text;  // Ignore (UTF-8), CommonWords, SettingsFile
 };
 
 struct CountCommandOptions {

@@ -29,7 +29,7 @@ struct FileScanSettings {
 inline constexpr int64_t kStopQuestionWords = 2000;
 
 class FileScanHooks {
-public:
+  public:
     virtual ~FileScanHooks() = default;
     // The progress bar at a new position (UpdateProgressBar's drawing), repainted. Called when
     // the position changes, the first time whatever it is.

@@ -26,7 +26,7 @@ constexpr const char* kDocumentEntry = "word/document.xml";
 // Finds the next occurrence of one of the needles at or after a position that only grows, so
 // that each is searched for once per occurrence and a walk over the whole part stays linear.
 class ForwardFinder {
-public:
+  public:
     ForwardFinder(std::u16string_view haystack, std::u16string_view needle)
         : haystack_(haystack), needle_(needle) {}
 
@@ -38,7 +38,7 @@ public:
         return found_;
     }
 
-private:
+  private:
     std::u16string_view haystack_;
     std::u16string_view needle_;
     size_t found_ = std::u16string_view::npos;
@@ -47,13 +47,13 @@ private:
 
 // An element that may be written empty ("<w:br/>") or with attributes ("<w:br w:type=...>").
 class ElementFinder {
-public:
+  public:
     ElementFinder(std::u16string_view haystack, std::u16string_view closedForm,
                   std::u16string_view openForm)
         : closed_(haystack, closedForm), open_(haystack, openForm) {}
     size_t Find(size_t from) { return std::min(closed_.Find(from), open_.Find(from)); }
 
-private:
+  private:
     ForwardFinder closed_;
     ForwardFinder open_;
 };
@@ -91,7 +91,7 @@ struct EntryCloser {
 };
 
 class OutputFile {
-public:
+  public:
     explicit OutputFile(const std::string& path, bool exclusive)
         : fd_(::open(
               path.c_str(),
@@ -130,7 +130,7 @@ public:
         return true;
     }
 
-private:
+  private:
     int fd_;
     int error_ = 0;
 };

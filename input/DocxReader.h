@@ -29,7 +29,7 @@ enum class ExtractResult { Extracted, ChecksumFailed, Failed };
 // What the reader shows in the main window while it walks a document. Every hook does nothing
 // by default.
 class DocxReaderHooks {
-public:
+  public:
     virtual ~DocxReaderHooks() = default;
     // lngSecondsElapsed of the run.
     virtual int64_t SecondsElapsed() { return 0; }
@@ -62,7 +62,7 @@ std::u16string WriteLinesToFile(const std::string& path, const std::vector<std::
 
 // The module state of the document being read, with the operations on it.
 class DocxReader {
-public:
+  public:
     // blnStop is the run's stop flag (set by the Stop command, read and cleared here).
     DocxReader(MessageBoxService& messages, bool& blnStop, DocxReaderHooks* hooks = nullptr,
                YieldThrottle* yield = nullptr);
@@ -102,7 +102,7 @@ public:
     DocxReaderHooks* hooks;  // not owned; null shows nothing
     YieldThrottle* yield;    // not owned; null never yields
 
-private:
+  private:
     bool StopWalk();
 };
 

@@ -20,7 +20,7 @@ enum class LineEndMode {
 };
 
 class LineReader {
-public:
+  public:
     static constexpr size_t kDefaultBlockSize = size_t{1} << 18;
 
     explicit LineReader(LineEndMode mode = LineEndMode::CarriageReturn,
@@ -46,7 +46,7 @@ public:
     // Bytes taken from the file so far.
     size_t BytesRead() const { return bytesRead_; }
 
-private:
+  private:
     // Makes at least one unread byte available; false at the end of the file or on an error.
     bool HaveData();
     // Moves the unread bytes to the front, grows the buffer when a line fills it, reads a block.
@@ -63,7 +63,7 @@ private:
     size_t end_ = 0;       // one past the last byte read
     size_t scanFrom_ = 0;  // where the search for the line end goes on
     bool eof_ = false;
-    bool skipLineFeed_ = false;  // the last line ended at a CR that was the last byte read
+    bool skipLineFeed_ = false;      // the last line ended at a CR that was the last byte read
     size_t nextCarriageReturn_ = 0;  // in the LF mode: the next CR in the buffer, or end_
     bool nextCarriageReturnKnown_ = false;
     size_t bytesRead_ = 0;

@@ -26,7 +26,7 @@ constexpr std::u16string_view kLineBreak = u"\r\n";
 
 // An open file descriptor that closes itself.
 class InputFile {
-public:
+  public:
     explicit InputFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         if (fd_ < 0) openErrno_ = errno;
     }
@@ -66,7 +66,7 @@ public:
         }
     }
 
-private:
+  private:
     int fd_;
     int openErrno_ = 0;
 };

@@ -290,7 +290,8 @@ void frmMain::Form_Load() {
 void frmMain::FillOrderAndFormatLists() {
     ComboBox& threshold = Params().cboThresholdFrequency;
     threshold.Clear();
-    for (std::u16string_view item : kThresholdFrequencyItems) threshold.AddItem(std::u16string(item));
+    for (std::u16string_view item : kThresholdFrequencyItems)
+        threshold.AddItem(std::u16string(item));
     threshold.SetListIndex(kInitialThresholdIndex);
     cboWordOrder.Clear();
     for (std::u16string_view item : kWordOrderItems) cboWordOrder.AddItem(std::u16string(item));

@@ -25,7 +25,7 @@ struct RecognitionOptions {
 };
 
 class WordScanner {
-public:
+  public:
     explicit WordScanner(WordSink& table);
     // A scanner for another sink with the options, word characters, markers and language of
     // settings, no comment open, its own occurrence count at zero and no yield: one of the
@@ -67,7 +67,7 @@ public:
     WordSink& table;
     YieldThrottle* yield = nullptr;  // not owned; null never yields
 
-private:
+  private:
     // Trailing characters, plurals, apostrophe fragments and the vowel rule; the result views
     // the given run or scratchWord_.
     inline std::u16string_view NormaliseWord(std::u16string_view word);

@@ -34,7 +34,7 @@ struct InputBoxRequest {
 };
 
 class MessageBoxService {
-public:
+  public:
     virtual ~MessageBoxService() = default;
     virtual MsgAnswer ShowMessage(const MessageBoxRequest& request) = 0;
     // The typed answer, or nothing when the user cancelled.
@@ -52,7 +52,7 @@ MsgAnswer DefaultAnswer(MsgButtons buttons, MsgDefault defaultButton);
 // with its default button and an input box with its default answer, so unscripted notices
 // never block a test.
 class ScriptedMessageBoxService : public MessageBoxService {
-public:
+  public:
     MsgAnswer ShowMessage(const MessageBoxRequest& request) override;
     std::optional<std::u16string> ShowInputBox(const InputBoxRequest& request) override;
 

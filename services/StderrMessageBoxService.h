@@ -18,7 +18,7 @@ enum class AnswerPolicy {
 MsgAnswer AnswerByPolicy(AnswerPolicy policy, MsgButtons buttons, MsgDefault defaultButton);
 
 class StderrMessageBoxService : public MessageBoxService {
-public:
+  public:
     explicit StderrMessageBoxService(std::ostream& out,
                                      AnswerPolicy policy = AnswerPolicy::DefaultButton)
         : out_(out), policy_(policy) {}
@@ -31,7 +31,7 @@ public:
     void SetPolicy(AnswerPolicy policy) { policy_ = policy; }
     AnswerPolicy Policy() const { return policy_; }
 
-private:
+  private:
     void Print(const std::u16string& text);
 
     std::ostream& out_;

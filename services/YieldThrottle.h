@@ -9,7 +9,7 @@
 namespace zqf {
 
 class YieldThrottle {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     explicit YieldThrottle(std::function<void()> handler = {},
@@ -36,7 +36,7 @@ public:
         handler_();
     }
 
-private:
+  private:
     // Reading the clock costs more than a word; look at it only every so many calls.
     static constexpr int kCallsBetweenClockReads = 64;
     std::function<void()> handler_;

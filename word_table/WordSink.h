@@ -7,7 +7,7 @@
 namespace zqf {
 
 class WordSink {
-public:
+  public:
     virtual ~WordSink() = default;
     // The counting path (the word filters, then the table).
     virtual void GetWords2(std::u16string_view word) = 0;

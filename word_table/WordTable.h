@@ -18,7 +18,7 @@ namespace zqf {
 // What the table shows while words are found: the main window's output box and word-count
 // label. Every hook does nothing by default, so the command line and tests can leave them out.
 class WordDisplayHooks {
-public:
+  public:
     virtual ~WordDisplayHooks() = default;
     // Replaces the output box's text and puts the caret at its end.
     virtual void SetOutputText(std::u16string_view /*text*/) {}
@@ -43,7 +43,7 @@ struct WordTableOptions {
 };
 
 class WordTable final : public WordSink {
-public:
+  public:
     WordTable();
     ~WordTable() override;
     WordTable(WordTable&&) noexcept;
@@ -115,7 +115,7 @@ public:
     YieldThrottle* yield = nullptr;     // not owned; null never yields
 
     // Implementation state is private to WordTable.cpp.
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 

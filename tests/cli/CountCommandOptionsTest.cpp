@@ -1,7 +1,7 @@
 // Parsing of zqf-count's options: the steps in order, and the usage errors.
-#include "cli/CountCommandOptions.h"
-
 #include <gtest/gtest.h>
+
+#include "cli/CountCommandOptions.h"
 
 namespace zqf {
 namespace {

@@ -19,13 +19,13 @@ namespace {
 using Counts = std::map<std::u16string, int64_t>;
 
 class RecordingProgress : public FileScanHooks {
-public:
+  public:
     void DrawProgress(int64_t position) override { positions.push_back(position); }
     std::vector<int64_t> positions;
 };
 
 class CountWordsInFileTest : public ::testing::Test {
-protected:
+  protected:
     CountWordsInFileTest() : scanner(table) { scanner.SetExtraWordChars(); }
 
     FileScanResult Scan(const std::string& name, const std::string& bytes,

@@ -22,7 +22,7 @@ using Runs = std::vector<std::u16string>;
 
 // Records what the reader shows.
 class RecordingHooks : public DocxReaderHooks {
-public:
+  public:
     int64_t SecondsElapsed() override { return seconds; }
     void ResumeElapsedTimer() override { ++resumed; }
     void ClearOutput() override {
@@ -43,7 +43,7 @@ public:
 };
 
 class DocxReaderTest : public ::testing::Test {
-protected:
+  protected:
     Runs Walk(std::u16string_view xml) {
         Runs runs;
         int64_t size = static_cast<int64_t>(xml.size());

@@ -173,7 +173,7 @@ TEST(IsTextOrMarkupExtension, TheListedExtensionsInAnyCase) {
 }
 
 class CheckTextFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { blnMacNoticeShown = false; }
 
     bool Check(const std::string& path, bool noLineEndNotices = false, bool ask = true) {

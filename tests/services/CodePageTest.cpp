@@ -1,8 +1,7 @@
 // The Windows-1252 table both ways and the UTF-8 conversions.
-#include "services/CodePage.h"
-
 #include <gtest/gtest.h>
 
+#include "services/CodePage.h"
 #include "support/TextLiterals.h"
 
 namespace zqf {

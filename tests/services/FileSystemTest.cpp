@@ -15,13 +15,13 @@ namespace {
 
 // Replaces the deletion seams for one test.
 class ScopedDeleteSeams {
-public:
+  public:
     explicit ScopedDeleteSeams(DeleteFileSeams seams) : saved_(FileDeletionSeams()) {
         FileDeletionSeams() = std::move(seams);
     }
     ~ScopedDeleteSeams() { FileDeletionSeams() = saved_; }
 
-private:
+  private:
     DeleteFileSeams saved_;
 };
 

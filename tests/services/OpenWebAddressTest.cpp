@@ -7,7 +7,7 @@ namespace zqf {
 namespace {
 
 class OpenWebAddressTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { SetWebAddressOpener({}); }
     ScriptedMessageBoxService boxes;
 };

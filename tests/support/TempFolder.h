@@ -14,7 +14,7 @@
 namespace zqf {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         const char* tmpdir = std::getenv("TMPDIR");
         std::string pattern = std::string(tmpdir != nullptr && tmpdir[0] == '/' ? tmpdir : "/tmp") +
@@ -41,7 +41,7 @@ public:
         return path;
     }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -23,7 +23,7 @@ struct Row {
 };
 
 class WholeTextOrdering : public ::testing::Test {
-protected:
+  protected:
     WholeTextOrdering() : scanner(table) {
         scanner.SetMarkupMode(u"html");
         scanner.options.chkDropFinalS = true;
