@@ -2,6 +2,7 @@
 // scan or by the common-words reader, with the recognition options, the markup mode and the
 // table's filters taken from its first three bytes; the table is then ordered and listed as
 // the output file, and the invariants of every count are checked on the way.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -26,17 +27,16 @@ namespace {
 // its length limits.
 class CheckingSink : public WordSink {
   public:
-    explicit CheckingSink(WordTable& table) : table_(table) {}
-
     void GetWords2(std::u16string_view word) override {
         CheckWord(word);
-        table_.GetWords2(word);
+        table->GetWords2(word);
     }
     void AddWordToList(std::u16string_view word) override {
         CheckWord(word);
-        table_.AddWordToList(word);
+        table->AddWordToList(word);
     }
 
+    WordTable* table = nullptr;
     int64_t wordsPassedOn = 0;
 
   private:
@@ -44,8 +44,29 @@ class CheckingSink : public WordSink {
         ZQF_FUZZ_CHECK(word.size() >= 3 && word.size() <= 80);
         ++wordsPassedOn;
     }
+};
 
-    WordTable& table_;
+// Scanners that last the whole run, as the program keeps one for all its counts: a new one
+// would spend most of each input building its look-up tables, and so would one scanner whose
+// comment markers changed with every input, hence one per markup mode and one for word lists.
+// Everything a count does not set itself is put back before each input.
+struct Scanning {
+    CheckingSink sink;
+    WordScanner scanner{sink};
+
+    static Scanning& For(size_t mode) {
+        static std::array<Scanning, 5> scannings;
+        return scannings[mode];
+    }
+    WordScanner& Start(WordTable& table) {
+        sink.table = &table;
+        sink.wordsPassedOn = 0;
+        scanner.blnReadingWords = false;
+        scanner.blnStop = false;
+        scanner.lngTotalNumOccurrences = 0;
+        scanner.intWithinComment = -1;
+        return scanner;
+    }
 };
 
 // The common-words reader's text-file check would refuse most fuzzed files before a line is
@@ -166,10 +187,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t scan = optionBytes.Next();
     const uint8_t listing = optionBytes.Next();
 
-    WordTable table;
-    CheckingSink sink(table);
-    WordScanner scanner(sink);
     ScriptedMessageBoxService messages;
+    const bool readingWords = Bit(recognition, 6);
+    const bool utf8 = Bit(recognition, 7);
+    const size_t markup = scan & 3u;
+
+    WordTable table;
+    Scanning& scanning = Scanning::For(readingWords ? 4 : markup);
+    WordScanner& scanner = scanning.Start(table);
+    const CheckingSink& sink = scanning.sink;
     scanner.options = RecognitionOptions{
         .chkCaseSignificant = Bit(recognition, 0),
         .chkAllowWordsWithHyphens = Bit(recognition, 1),
@@ -179,8 +205,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         .chkIgnoreNoVowel = Bit(recognition, 5),
     };
     scanner.SetExtraWordChars();
-    const bool readingWords = Bit(recognition, 6);
-    const bool utf8 = Bit(recognition, 7);
 
     table.options.chkOnly7bitASCII = Bit(scan, 3);
     table.options.chkIgnoreInfrequentWords = Bit(scan, 4);
@@ -188,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (Bit(listing, 6)) table.strWordsToIgnore = u" the and which ";
     const bool filtered = table.options.chkOnly7bitASCII || !table.strWordsToIgnore.empty();
 
-    const std::u16string_view extension = kExtensions[scan & 3];
+    const std::u16string_view extension = kExtensions[markup];
     const std::string path =
         WorkFolder::Instance().Write("input." + Utf16ToUtf8(extension), optionBytes.Rest());
 
