@@ -1,7 +1,8 @@
 // libFuzzer target for the counting path: the input is a text file, read either by the file
 // scan or by the common-words reader, with the recognition options, the markup mode and the
 // table's filters taken from its first three bytes; the table is then ordered and listed as
-// the output file, and the invariants of every count are checked on the way.
+// the output file. The invariants of every count are checked on the way, and the table is
+// compared with the plain binary-insertion table of the tests.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "services/CodePage.h"
 #include "services/MessageBoxService.h"
 #include "settings/CommonWordsReader.h"
+#include "word_table/ReferenceWordTable.h"
 #include "word_table/WordTable.h"
 
 namespace zqf::fuzz {
@@ -37,12 +39,15 @@ class CheckingSink : public WordSink {
     }
 
     WordTable* table = nullptr;
+    // Gets every word as well when the table's filters are off, to be compared with the table.
+    test::ReferenceWordTable* reference = nullptr;
     int64_t wordsPassedOn = 0;
 
   private:
     void CheckWord(std::u16string_view word) {
         ZQF_FUZZ_CHECK(word.size() >= 3 && word.size() <= 80);
         ++wordsPassedOn;
+        if (reference != nullptr) reference->Add(word);
     }
 };
 
@@ -58,8 +63,9 @@ struct Scanning {
         static std::array<Scanning, 5> scannings;
         return scannings[mode];
     }
-    WordScanner& Start(WordTable& table) {
+    WordScanner& Start(WordTable& table, test::ReferenceWordTable* reference) {
         sink.table = &table;
+        sink.reference = reference;
         sink.wordsPassedOn = 0;
         scanner.blnReadingWords = false;
         scanner.blnStop = false;
@@ -159,6 +165,26 @@ void CheckOrderedTable(const WordTable& table) {
     }
 }
 
+// The table must hold what the plain binary-insertion table holds, entry for entry, both after
+// the scan and after the ordering steps.
+void CheckAgainstReference(const WordTable& table, const test::ReferenceWordTable& reference,
+                           bool ordered) {
+    ZQF_FUZZ_CHECK(table.lngNumWords == reference.numWords);
+    for (int64_t i = 1; i <= table.lngNumWords; ++i) {
+        ZQF_FUZZ_CHECK(table[i] == reference.table[static_cast<size_t>(i)]);
+    }
+    if (!ordered) {
+        ZQF_FUZZ_CHECK(table.WordsInDiscoveryOrder() == reference.discovered);
+        return;
+    }
+    ZQF_FUZZ_CHECK(table.lngNumWordsIncluded == reference.numIncluded);
+    ZQF_FUZZ_CHECK(table.lngNumWordsExcluded == reference.numExcluded);
+    ZQF_FUZZ_CHECK(table.lngNumOccurrences == reference.numOccurrences);
+    ZQF_FUZZ_CHECK(table.lngMaxFrequency == reference.maxFrequency);
+    ZQF_FUZZ_CHECK(table.intMaxWordLengthFound == reference.maxWordLength);
+    ZQF_FUZZ_CHECK(table.lngFirstFreq == reference.firstFreq);
+}
+
 void CheckListing(const WordTable& table, const ListingOptions& options, const std::string& bytes) {
     const bool oneLine = options.intDisplayFormat == kFormatWordCommas;
     const size_t expectedLineEnds =
@@ -193,8 +219,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t markup = scan & 3u;
 
     WordTable table;
+    test::ReferenceWordTable reference;
     Scanning& scanning = Scanning::For(readingWords ? 4 : markup);
-    WordScanner& scanner = scanning.Start(table);
+    WordScanner& scanner = scanning.Start(table, &reference);
     const CheckingSink& sink = scanning.sink;
     scanner.options = RecognitionOptions{
         .chkCaseSignificant = Bit(recognition, 0),
@@ -211,6 +238,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     table.options.intThresholdFrequency = 2 + ((scan >> 5) & 7);
     if (Bit(listing, 6)) table.strWordsToIgnore = u" the and which ";
     const bool filtered = table.options.chkOnly7bitASCII || !table.strWordsToIgnore.empty();
+    reference.ignoreInfrequent = table.options.chkIgnoreInfrequentWords;
+    reference.threshold = table.options.intThresholdFrequency;
+    // The reference gets the tokenizer's words: it matches the table when no filter drops any.
+    const bool compare = readingWords || !filtered;
 
     const std::u16string_view extension = kExtensions[markup];
     const std::string path =
@@ -241,12 +272,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ZQF_FUZZ_CHECK(scanner.lngTotalNumOccurrences == sink.wordsPassedOn);
     }
     ZQF_FUZZ_CHECK(messages.shown.empty());
+    if (compare) CheckAgainstReference(table, reference, false);
 
     table.SortWordTable();
     table.MarkInfrequentWords();
     table.ComputeTotals();
     table.ComputeFrequencyOrder();
     CheckOrderedTable(table);
+    if (compare) {
+        reference.Order();
+        CheckAgainstReference(table, reference, true);
+    }
 
     ListingOptions options;
     options.intWordOrder = Bit(listing, 0) ? kOrderAlphabetical : kOrderByFrequency;
