@@ -4,7 +4,10 @@
 // count to go on would answer them, and every notice goes to standard error.
 #include "cli/CountCommand.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <istream>
@@ -29,6 +32,7 @@
 #include "services/ProgramFolder.h"
 #include "services/ProgramText.h"
 #include "services/ProgressBar.h"
+#include "services/SystemError.h"
 #include "settings/SettingsFile.h"
 #include "word_table/WordTable.h"
 
@@ -192,6 +196,7 @@ private:
         return kExitRefused;
     }
     bool SettingsAllowTheInput(bool docx);
+    bool OutputFileCanBeOpened(const std::string& path);
     int CountFile(const std::string& path, bool fromStandardInput);
     int ListAndReport(bool scanFailed);
 
@@ -248,6 +253,20 @@ bool CountCommand::SettingsAllowTheInput(bool docx) {
     return true;
 }
 
+// The run opens the output file for appending and closes it again before anything is read, so
+// that a file that cannot be written is reported before the count and an existing one is kept.
+bool CountCommand::OutputFileCanBeOpened(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        SystemError error = SystemErrorFromErrno(errno, path);
+        messages_.Notice(u"At DoIt error #" + FromUtf8(std::to_string(error.number)) +
+                         u".\r\nDescription: " + error.description);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
 int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
     bool docx = !fromStandardInput && IsDocxFile(path);
     if (!SettingsAllowTheInput(docx)) return kExitRefused;
@@ -265,6 +284,7 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
                          scanner_, table_, messages_);
     if (!lists.ok) return kExitRefused;
     if (lists.languageSelected) scanner_.intLanguageSelected = *lists.languageSelected;
+    if (options_.outputFile && !OutputFileCanBeOpened(*options_.outputFile)) return kExitRefused;
 
     scanner_.SetExtraWordChars();
     scanner_.blnCharacterEntitiesPossible = false;
@@ -340,7 +360,12 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
         bool looksUtf8 = false;
         int kind = 0;
         if (!CheckTextFile(path, options_.lfLines, looksUtf8, kind, true, messages_)) {
-            if (kind == kClassUnixText && !options_.lfLines) {
+            // A refusal leaves the line-ending kind at 0, so the file is classified again to
+            // tell a Unix-style file (which --lf-lines can count) from the other refusals.
+            double share = 0;
+            bool utf8 = false;
+            if (!options_.lfLines &&
+                ClassifyTextFile(path, kClassificationLimit, 0, share, utf8) == kClassUnixText) {
                 messages_.Notice(u"Use --lf-lines to count a file whose lines end in LF alone.");
             }
             return kExitRefused;

@@ -8,7 +8,7 @@
 namespace zqf {
 
 class CheckBox : public CaptionedControl {
-public:
+  public:
     using CaptionedControl::CaptionedControl;
     ControlKind Kind() const override { return ControlKind::CheckBox; }
     bool CanTakeFocus() const override { return true; }
@@ -18,7 +18,7 @@ public:
     // A click toggles: 1 becomes 0, anything else 1.
     void ClickFromUser() override;
 
-private:
+  private:
     int value_ = 0;
 };
 

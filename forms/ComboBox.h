@@ -11,7 +11,7 @@
 namespace zqf {
 
 class ComboBox : public Control {
-public:
+  public:
     using Control::Control;
     ControlKind Kind() const override { return ControlKind::ComboBox; }
     bool CanTakeFocus() const override { return true; }
@@ -30,7 +30,7 @@ public:
     // The selected item's text; empty when nothing is selected.
     std::u16string Text() const;
 
-private:
+  private:
     std::vector<std::u16string> items_;
     int listIndex_ = -1;
 };

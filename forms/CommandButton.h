@@ -6,7 +6,7 @@
 namespace zqf {
 
 class CommandButton : public CaptionedControl {
-public:
+  public:
     using CaptionedControl::CaptionedControl;
     ControlKind Kind() const override { return ControlKind::CommandButton; }
     bool CanTakeFocus() const override { return true; }

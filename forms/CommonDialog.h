@@ -11,7 +11,7 @@ namespace zqf {
 class Platform;
 
 class CommonDialog {
-public:
+  public:
     explicit CommonDialog(Platform& platform) : platform_(platform) {}
 
     std::u16string DialogTitle;
@@ -23,7 +23,7 @@ public:
     bool ShowOpen() { return Show(FileDialogKind::Open); }
     bool ShowSave() { return Show(FileDialogKind::Save); }
 
-private:
+  private:
     bool Show(FileDialogKind kind);
     Platform& platform_;
 };

@@ -10,7 +10,8 @@ Control::Control(Form& form, std::string name, int index)
     form_.Register(*this);
 }
 
-Control::~Control() = default;
+// The form's window goes with its first control: the peers refer to every control of the form.
+Control::~Control() { form_.ControlDestroyed(); }
 
 void Control::Changed(ControlProperty property) {
     if (peer_) peer_->PropertyChanged(property);

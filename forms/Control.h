@@ -32,7 +32,7 @@ inline constexpr int kKeyTab = 9;
 inline constexpr int kKeyF1 = 112;
 
 class Control {
-public:
+  public:
     // index is the element's index in its control array, -1 for a control of its own.
     Control(Form& form, std::string name, int index = -1);
     virtual ~Control();
@@ -101,10 +101,10 @@ public:
     void AttachPeer(ControlPeer* peer) { peer_ = peer; }
     ControlPeer* Peer() const { return peer_; }
 
-protected:
+  protected:
     void Changed(ControlProperty property);
 
-private:
+  private:
     Form& form_;
     std::string name_;
     int index_;
@@ -121,12 +121,12 @@ private:
 
 // A control that shows a caption: labels, buttons, check boxes, option buttons, frames.
 class CaptionedControl : public Control {
-public:
+  public:
     using Control::Control;
     const std::u16string& Caption() const { return caption_; }
     void SetCaption(std::u16string caption);
 
-private:
+  private:
     std::u16string caption_;
 };
 

@@ -15,7 +15,7 @@ class Form;
 
 template <class T>
 class ControlArray {
-public:
+  public:
     ControlArray(Form& form, const std::string& name, std::initializer_list<int> indexes) {
         for (int index : indexes) elements_.emplace(index, std::make_unique<T>(form, name, index));
     }
@@ -30,26 +30,33 @@ public:
     }
 
     void OnClick(std::function<void(int index)> handler) {
-        for (auto& [index, control] : elements_) control->onClick = [handler, i = index] { handler(i); };
+        for (auto& [index, control] : elements_)
+            control->onClick = [handler, i = index] { handler(i); };
     }
     void OnGotFocus(std::function<void(int index)> handler) {
-        for (auto& [index, control] : elements_) control->onGotFocus = [handler, i = index] { handler(i); };
+        for (auto& [index, control] : elements_)
+            control->onGotFocus = [handler, i = index] { handler(i); };
     }
     void OnLostFocus(std::function<void(int index)> handler) {
-        for (auto& [index, control] : elements_) control->onLostFocus = [handler, i = index] { handler(i); };
+        for (auto& [index, control] : elements_)
+            control->onLostFocus = [handler, i = index] { handler(i); };
     }
     void OnKeyUp(std::function<void(int index, int keyCode, int shift)> handler) {
         for (auto& [index, control] : elements_) {
-            control->onKeyUp = [handler, i = index](int keyCode, int shift) { handler(i, keyCode, shift); };
+            control->onKeyUp = [handler, i = index](int keyCode, int shift) {
+                handler(i, keyCode, shift);
+            };
         }
     }
     void OnKeyDown(std::function<void(int index, int keyCode, int shift)> handler) {
         for (auto& [index, control] : elements_) {
-            control->onKeyDown = [handler, i = index](int keyCode, int shift) { handler(i, keyCode, shift); };
+            control->onKeyDown = [handler, i = index](int keyCode, int shift) {
+                handler(i, keyCode, shift);
+            };
         }
     }
 
-private:
+  private:
     std::map<int, std::unique_ptr<T>> elements_;
 };
 

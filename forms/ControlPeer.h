@@ -27,7 +27,7 @@ enum class ControlProperty {
 };
 
 class ControlPeer {
-public:
+  public:
     virtual ~ControlPeer() = default;
     virtual void PropertyChanged(ControlProperty property) = 0;
     // The model moved the focus to this control.

@@ -10,8 +10,14 @@ namespace zqf {
 
 Form::Form(Platform& platform, std::string name) : platform_(platform), name_(std::move(name)) {}
 
-// The peer goes first: it refers to the controls, which the derived form destroys after this.
+// The derived form's controls are destroyed before this runs; the first of them took the peer.
 Form::~Form() { peer_.reset(); }
+
+void Form::ControlDestroyed() {
+    activeControl_ = nullptr;
+    visible_ = false;
+    std::unique_ptr<FormPeer> peer = std::move(peer_);
+}
 
 void Form::Changed(FormProperty property) {
     if (peer_) peer_->PropertyChanged(property);

@@ -20,7 +20,7 @@ enum class WindowState { Normal, Minimized, Maximized };
 enum class BorderStyle { Sizable, FixedDialog, None };
 
 class Form {
-public:
+  public:
     // Outer size minus client size of a bordered window, in twips (borders and title bar).
     static constexpr int kFrameWidth = 120;
     static constexpr int kFrameHeight = 480;
@@ -84,6 +84,8 @@ public:
 
     // Backend side.
     void Register(Control& control) { controls_.push_back(&control); }
+    // A control of the form is being destroyed (the form is going): the window goes first.
+    void ControlDestroyed();
     FormPeer* Peer() const { return peer_.get(); }
     void ResizeFromUser(int width, int height);
     void MoveFromUser(int left, int top);
@@ -91,7 +93,7 @@ public:
     void CloseFromUser();
     void FocusFromUser(Control& control) { MoveFocus(control, false); }
 
-private:
+  private:
     void Changed(FormProperty property);
     Platform& platform_;
     std::string name_;

@@ -8,7 +8,7 @@ namespace zqf {
 enum class FormProperty { Caption, Geometry, WindowState, MinimumSize };
 
 class FormPeer {
-public:
+  public:
     virtual ~FormPeer() = default;
     virtual void PropertyChanged(FormProperty property) = 0;
     virtual void Show(bool modal) = 0;

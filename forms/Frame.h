@@ -6,7 +6,7 @@
 namespace zqf {
 
 class Frame : public CaptionedControl {
-public:
+  public:
     using CaptionedControl::CaptionedControl;
     ControlKind Kind() const override { return ControlKind::Frame; }
 };

@@ -6,9 +6,19 @@
 namespace zqf {
 
 class Label : public CaptionedControl {
-public:
+  public:
     using CaptionedControl::CaptionedControl;
     ControlKind Kind() const override { return ControlKind::Label; }
+
+    // Drawn as a web link (a click on it opens an address).
+    bool IsLink() const { return link_; }
+    void SetLink(bool link) {
+        link_ = link;
+        Changed(ControlProperty::Font);
+    }
+
+  private:
+    bool link_ = false;
 };
 
 }  // namespace zqf

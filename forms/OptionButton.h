@@ -8,7 +8,7 @@
 namespace zqf {
 
 class OptionButton : public CaptionedControl {
-public:
+  public:
     using CaptionedControl::CaptionedControl;
     ControlKind Kind() const override { return ControlKind::OptionButton; }
     bool CanTakeFocus() const override { return true; }
@@ -17,7 +17,7 @@ public:
     void SetValue(bool value);
     void ClickFromUser() override { SetValue(true); }
 
-private:
+  private:
     void SetValueQuietly(bool value);
     bool value_ = false;
 };

@@ -19,7 +19,7 @@ class Form;
 class FormPeer;
 
 class Platform {
-public:
+  public:
     Platform() : throttle_([this] { ServePendingEvents(); }) {}
     virtual ~Platform() = default;
     Platform(const Platform&) = delete;
@@ -49,7 +49,7 @@ public:
     void Yield() { throttle_.Yield(); }
     void YieldNow() { throttle_.YieldNow(); }
 
-private:
+  private:
     YieldThrottle throttle_;
 };
 

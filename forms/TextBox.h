@@ -12,7 +12,7 @@
 namespace zqf {
 
 class TextBox : public Control {
-public:
+  public:
     using Control::Control;
     ControlKind Kind() const override { return ControlKind::TextBox; }
     bool CanTakeFocus() const override { return true; }
@@ -45,7 +45,7 @@ public:
     // Runs after every change of the text, from code or from the user.
     std::function<void()> onChange;
 
-private:
+  private:
     void TextChanged(ControlProperty how);
     std::u16string text_;
     int selStart_ = 0;

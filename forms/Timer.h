@@ -9,7 +9,7 @@
 namespace zqf {
 
 class Timer : public Control {
-public:
+  public:
     // Timers are created disabled, as the windows' design has them.
     Timer(Form& form, std::string name, int interval = 0);
     ControlKind Kind() const override { return ControlKind::Timer; }
@@ -22,7 +22,7 @@ public:
 
     std::function<void()> onTimer;
 
-private:
+  private:
     int interval_;
     bool ticking_ = false;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "forms/Platform.h"
+#include "listing/ListingOptions.h"
 #include "services/NumberFormat.h"
 #include "services/ProgramText.h"
 #include "services/frmHelp.h"
@@ -101,23 +102,43 @@ void frmMain::SetDesignProperties() {
     lblTwirler.SetCaption(u" ");
     lblTwirler.SetFontSize(12);
     lblTwirler.SetAlignment(Alignment::Center);
-    for (Label* label : {&lblNumberOfWords, &lblNumWordsExcluded, &lblNumOccurrences,
-                         &lblTotalNumOccurrences}) {
+    for (Label* label :
+         {&lblNumberOfWords, &lblNumWordsExcluded, &lblNumOccurrences, &lblTotalNumOccurrences}) {
         label->SetAlignment(Alignment::Right);
     }
     lblTotalNumOccurrences.SetFontSize(10);
     lblOnlineDocumentation.SetCaption(u"Online user manual");
     lblKestrinSystems.SetCaption(u"ZQF project");
+    lblOnlineDocumentation.SetLink(true);
+    lblKestrinSystems.SetLink(true);
     cmdClearOutput.SetCaption(u"Clear textbox");
     cmdCopyToClipboard.SetFontBold(false);
     cmdSaveState.SetCaption(u"Save settings");
     cmdHelp.SetCaption(u"Help");
     cmdQuit.SetCaption(u"Quit");
 
-    SetTabOrder({&optInFile, &optOnClipboard, &cmdFile(0), &txbFile(0), &cmdClearFile(0), &chkUTF8,
-                 &cmdFile(1), &txbFile(1), &cmdClearFile(1), &chkDisableOutputToFile, &cmdListWords,
-                 &chkSuppressWords, &cboWordOrder, &cboDisplayFormat, &cmdSetParameters, &txbOutput,
-                 &txbIntro, &cmdClearOutput, &cmdCopyToClipboard, &cmdSaveState, &cmdHelp, &cmdQuit});
+    SetTabOrder({&optInFile,
+                 &optOnClipboard,
+                 &cmdFile(0),
+                 &txbFile(0),
+                 &cmdClearFile(0),
+                 &chkUTF8,
+                 &cmdFile(1),
+                 &txbFile(1),
+                 &cmdClearFile(1),
+                 &chkDisableOutputToFile,
+                 &cmdListWords,
+                 &chkSuppressWords,
+                 &cboWordOrder,
+                 &cboDisplayFormat,
+                 &cmdSetParameters,
+                 &txbOutput,
+                 &txbIntro,
+                 &cmdClearOutput,
+                 &cmdCopyToClipboard,
+                 &cmdSaveState,
+                 &cmdHelp,
+                 &cmdQuit});
 }
 
 void frmMain::WireHandlers() {
@@ -223,6 +244,13 @@ void frmMain::LayOut() {
 void frmMain::Form_Load() {
     blnStartUpCompleted = false;
     strProgramTextFile = "zqf.dat";
+    int32_t status = LoadProgramText(strProgramTextFile);
+    if (status <= 0) {
+        ReportProgramTextFailure(GetPlatform().Messages(), status,
+                                 ProgramTextPath(strProgramTextFile));
+        GetPlatform().End();
+        return;
+    }
     // Start-up set-up of the shared state.
     intMaxPermittedWordLength = 30;
     optInFile.SetValue(true);
@@ -238,6 +266,7 @@ void frmMain::Form_Load() {
     lngTextBoxLimit = 65000;
     cmdCopyToClipboard.SetCaption(GetProgramText(9));
     lblKS_URL.SetCaption(GetProgramText(14));
+    FillOrderAndFormatLists();
     InitializeVariables();
     cmdFile(1).SetEnabled(false);
     txbFile(1).SetEnabled(false);
@@ -256,6 +285,21 @@ void frmMain::Form_Load() {
     Timer1.SetEnabled(true);
     SetTheFocus();
     blnStartUpCompleted = true;
+}
+
+void frmMain::FillOrderAndFormatLists() {
+    ComboBox& threshold = Params().cboThresholdFrequency;
+    threshold.Clear();
+    for (std::u16string_view item : kThresholdFrequencyItems) threshold.AddItem(std::u16string(item));
+    threshold.SetListIndex(kInitialThresholdIndex);
+    cboWordOrder.Clear();
+    for (std::u16string_view item : kWordOrderItems) cboWordOrder.AddItem(std::u16string(item));
+    cboWordOrder.SetListIndex(kInitialWordOrder);
+    cboDisplayFormat.Clear();
+    for (std::u16string_view item : kDisplayFormatItems) {
+        cboDisplayFormat.AddItem(std::u16string(item));
+    }
+    cboDisplayFormat.SetListIndex(kInitialDisplayFormat);
 }
 
 void frmMain::InitializeVariables() {
@@ -304,11 +348,10 @@ void frmMain::SetTheFocus() {
 }
 
 void frmMain::EnableControls(bool enabled) {
-    for (Control* control :
-         std::initializer_list<Control*>{&cmdFile(0), &txbFile(0), &cmdClearFile(0), &cmdClearFile(1),
-                                         &cmdFile(1), &txbFile(1), &chkDisableOutputToFile, &chkUTF8,
-                                         &cmdHelp, &cmdSaveState, &cmdSetParameters, &cmdClearOutput,
-                                         &cboWordOrder, &cboDisplayFormat, &optOnClipboard, &optInFile}) {
+    for (Control* control : std::initializer_list<Control*>{
+             &cmdFile(0), &txbFile(0), &cmdClearFile(0), &cmdClearFile(1), &cmdFile(1), &txbFile(1),
+             &chkDisableOutputToFile, &chkUTF8, &cmdHelp, &cmdSaveState, &cmdSetParameters,
+             &cmdClearOutput, &cboWordOrder, &cboDisplayFormat, &optOnClipboard, &optInFile}) {
         control->SetEnabled(enabled);
     }
     cmdCopyToClipboard.SetEnabled(true);
@@ -316,8 +359,8 @@ void frmMain::EnableControls(bool enabled) {
 }
 
 void frmMain::ConcealNumWords(bool timeToo) {
-    for (Label* label : {&lblNumberOfWords, &lblNumWordsExcluded, &lblNumOccurrences,
-                         &lblTotalNumOccurrences}) {
+    for (Label* label :
+         {&lblNumberOfWords, &lblNumWordsExcluded, &lblNumOccurrences, &lblTotalNumOccurrences}) {
         label->SetVisible(false);
     }
     if (timeToo) lblTimeElapsed.SetCaption(u"");
@@ -329,8 +372,8 @@ void frmMain::Timer1_Timer() {
     txbOutput.SetToolTipText(!running && txbOutput.Text().empty() ? GetProgramText(76) : u"");
     const std::u16string& commonWordsFile = params.txbCommonWordsFile.Text();
     params.txbCommonWordsFile.SetToolTipText(commonWordsFile.size() >= 58 ? commonWordsFile : u"");
-    cmdFile(0).SetToolTipText(txbFile(0).Text().empty() ? u"Select an ANSI text file or a Word docx file"
-                                                        : u"");
+    cmdFile(0).SetToolTipText(
+        txbFile(0).Text().empty() ? u"Select an ANSI text file or a Word docx file" : u"");
     cmdFile(1).SetToolTipText(
         !txbFile(0).Text().empty() && txbFile(1).Text().empty()
             ? u"Specify a file to which to write the word counts; recommended for large files."
@@ -362,9 +405,11 @@ void frmMain::cmdClearOutput_Click() {
 
 void frmMain::chkSuppressWords_Click() {
     if (chkSuppressWords.Value() == 0) {
-        chkSuppressWords.SetToolTipText(u"The program will run faster if this checkbox is checked.");
-        GetPlatform().Messages().Show(u"The program will run faster if words are not displayed as found.",
-                                      MsgIcon::Information, MsgButtons::OK, u"Display words");
+        chkSuppressWords.SetToolTipText(
+            u"The program will run faster if this checkbox is checked.");
+        GetPlatform().Messages().Show(
+            u"The program will run faster if words are not displayed as found.",
+            MsgIcon::Information, MsgButtons::OK, u"Display words");
     } else {
         chkSuppressWords.SetToolTipText(u"");
     }
@@ -388,7 +433,8 @@ void frmMain::optOnClipboard_Click() {
 void frmMain::cmdSetParameters_Click() { Params().Show(false); }
 
 void frmMain::CopyOutputToClipboard() {
-    GetPlatform().SetClipboardText(txbOutput.SelLength() > 0 ? txbOutput.SelText() : txbOutput.Text());
+    GetPlatform().SetClipboardText(txbOutput.SelLength() > 0 ? txbOutput.SelText()
+                                                             : txbOutput.Text());
     txbOutput.SetSelLength(0);
 }
 
@@ -405,9 +451,13 @@ void frmMain::HelpKey_KeyUp(int keyCode) {
     if (keyCode == kKeyF1) cmdHelp_Click();
 }
 
-void frmMain::lblOnlineDocumentation_Click() { GetPlatform().OpenWebAddress(GetProgramText(15)); }
+void frmMain::lblOnlineDocumentation_Click() {
+    GetPlatform().OpenWebAddress(ResolveProgramAddress(GetProgramText(15)));
+}
 
-void frmMain::lblKestrinSystems_Click() { GetPlatform().OpenWebAddress(GetProgramText(14)); }
+void frmMain::lblKestrinSystems_Click() {
+    GetPlatform().OpenWebAddress(ResolveProgramAddress(GetProgramText(14)));
+}
 
 void frmMain::cmdClearFile_Click(int index) {
     txbFile(index).SetText(u"");

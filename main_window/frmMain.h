@@ -26,7 +26,7 @@ class frmHelp;
 class frmPopUp;
 
 class frmMain : public Form {
-public:
+  public:
     explicit frmMain(Platform& platform);
     ~frmMain() override;
 
@@ -38,6 +38,8 @@ public:
 
     // Public operations other windows and modules call.
     void InitializeVariables();
+    // Fills the word-order, display-format and threshold lists and selects their first choices.
+    void FillOrderAndFormatLists();
     void Initialize();
     void SetTheFocus();
     void EnableControls(bool enabled);
@@ -127,7 +129,7 @@ public:
     int intProgressBarWidth = 37;
     bool blnListShown = false;
 
-private:
+  private:
     void Form_Load();
     void Form_Resize();
     void LayOut();

@@ -21,9 +21,10 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
     if (!HasDisplay()) {
-        std::fputs("zqf: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
-                   "use zqf-count to count words from the command line.\n",
-                   stderr);
+        std::fputs(
+            "zqf: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
+            "use zqf-count to count words from the command line.\n",
+            stderr);
         return 1;
     }
     zqf::QtApplication application(argc, argv);

@@ -35,9 +35,10 @@ frmHelp::frmHelp(Platform& platform, frmMain& main) : Form(platform, "frmHelp"),
 
 std::u16string frmHelp::HelpText(const std::u16string& manualAddress) {
     const std::u16string paragraphs[] = {
-        u"An illustrated version of this documentation is available online" +
-            (manualAddress.empty() ? std::u16string(u".") : u" at " + manualAddress + u".") +
-            u"  This window may be resized for easier reading.",
+        u"An illustrated version of this documentation is the user manual" +
+            (manualAddress.empty() ? std::u16string() : u" (" + manualAddress + u")") +
+            u", which the link 'Online user manual' of the main window opens.  This window may be "
+            u"resized for easier reading.",
         u"This program counts the occurrences of the different words in a Word docx file, a "
         u"text file or text on the clipboard, in most European languages, and lists them "
         u"alphabetically or by frequency.",
@@ -70,7 +71,7 @@ void frmHelp::Form_Load() {
     Move(main_.Left() + 200, main_.Top() + 480, main_.Width() - 400, main_.Height() - 680);
     SetCaption(u"ZQF Help");
     cmdClose.SetCaption(u"Close");
-    txbHelpScreen.SetText(HelpText(GetProgramText(15)));
+    txbHelpScreen.SetText(HelpText(ResolveProgramAddress(GetProgramText(15))));
 }
 
 void frmHelp::Form_Resize() {

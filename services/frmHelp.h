@@ -13,7 +13,7 @@ namespace zqf {
 class frmMain;
 
 class frmHelp : public Form {
-public:
+  public:
     frmHelp(Platform& platform, frmMain& main);
 
     TextBox txbHelpScreen{*this, "txbHelpScreen"};
@@ -23,7 +23,7 @@ public:
     // where the illustrated documentation is.
     static std::u16string HelpText(const std::u16string& manualAddress);
 
-private:
+  private:
     void Form_Load();
     void Form_Resize();
     void cmdClose_Click();

@@ -39,7 +39,8 @@ void frmPopUp::PopUp(const std::u16string& message, int width, int height, int d
     ShowNotice(message, width, height, duration, top, left, true);
 }
 
-void frmPopUp::PopUpCenterScreen(const std::u16string& message, int width, int height, int duration) {
+void frmPopUp::PopUpCenterScreen(const std::u16string& message, int width, int height,
+                                 int duration) {
     // Halves go to the even neighbour, as the integer conversion of the toolkit rounds.
     int left = static_cast<int>(std::nearbyint((GetPlatform().ScreenWidth() - width) / 2.0));
     int top = static_cast<int>(std::nearbyint((GetPlatform().ScreenHeight() - height) / 2.0));

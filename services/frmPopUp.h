@@ -11,11 +11,12 @@
 namespace zqf {
 
 class frmPopUp : public Form {
-public:
+  public:
     explicit frmPopUp(Platform& platform);
 
     // Each returns when the notice has closed. Positions and sizes in twips, screen coordinates.
-    void PopUp(const std::u16string& message, int width, int height, int duration, int top, int left);
+    void PopUp(const std::u16string& message, int width, int height, int duration, int top,
+               int left);
     void PopUpCenterScreen(const std::u16string& message, int width, int height, int duration);
     void PopUpInForm(const Form& owner, const std::u16string& message, int width, int height,
                      int duration, int topOffset, int leftOffset);
@@ -23,7 +24,7 @@ public:
     Label lblMessage{*this, "lblMessage"};
     Timer Timer1{*this, "Timer1"};
 
-private:
+  private:
     void ShowNotice(const std::u16string& message, int width, int height, int duration, int top,
                     int left, bool fullHeight);
     void CloseNotice();

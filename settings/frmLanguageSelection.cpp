@@ -9,7 +9,7 @@ namespace zqf {
 namespace {
 
 constexpr int kAllSixLanguages = 6;
-const char16_t* const kLanguageNames[] = {u"English", u"German", u"Spanish",
+const char16_t* const kLanguageNames[] = {u"English",    u"German",  u"Spanish",
                                           u"Portuguese", u"Italian", u"French"};
 
 }  // namespace

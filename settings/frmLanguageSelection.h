@@ -2,15 +2,15 @@
 // the six languages and all six together, an accept and a cancel command.
 #pragma once
 
-#include "forms/CommandButton.h"
 #include "forms/ComboBox.h"
+#include "forms/CommandButton.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
 
 namespace zqf {
 
 class frmLanguageSelection : public Form {
-public:
+  public:
     explicit frmLanguageSelection(Platform& platform);
 
     Label lblQuestion{*this, "lblQuestion"};
@@ -22,7 +22,7 @@ public:
     // the chooser is first used.
     int intLanguageSelected = 0;
 
-private:
+  private:
     void Form_Load();
     void Form_Activate();
     void cboCommonWordsFiles_Click();

@@ -9,7 +9,8 @@
 
 namespace zqf {
 
-void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo, bool commandButtonsToo) {
+void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
+                 bool commandButtonsToo) {
     for (Control* control : form.Controls()) {
         switch (control->Kind()) {
             case ControlKind::Label:
@@ -73,7 +74,8 @@ void frmParams::SetDesignProperties() {
     chkOnly7bitASCII.SetCaption(u"Allow only 7-bit ASCII characters");
     chkIgnoreNoVowel.SetCaption(u"Ignore words with no vowel or 'y'");
     chkIgnoreInfrequentWords.SetCaption(u"Ignore words with fewer than");
-    for (char16_t digit = u'2'; digit <= u'9'; ++digit) cboThresholdFrequency.AddItem(std::u16string(1, digit));
+    for (char16_t digit = u'2'; digit <= u'9'; ++digit)
+        cboThresholdFrequency.AddItem(std::u16string(1, digit));
     lblOccurrences.SetCaption(u"occurrences");
     fraOutput.SetCaption(u"Output file");
     chkOutputWithCommas.SetCaption(u"Include commas in output file");
@@ -100,9 +102,9 @@ void frmParams::SetDesignProperties() {
     cmdSaveLoadState(0).SetCaption(u"Save settings to file");
     cmdSaveLoadState(1).SetCaption(u"Load settings from file");
     cmdInitialize.SetCaption(u"Reinitialize");
-    for (TextBox* box : {&txbCommonWordsFile, &txbWordsToIgnore, &txbParametersFile,
-                         &txbStartComment(0), &txbEndComment(0), &txbStartComment(1),
-                         &txbEndComment(1)}) {
+    for (TextBox* box :
+         {&txbCommonWordsFile, &txbWordsToIgnore, &txbParametersFile, &txbStartComment(0),
+          &txbEndComment(0), &txbStartComment(1), &txbEndComment(1)}) {
         box->SetFont({"Courier New", 9, false});
     }
     txbParametersFile.SetLocked(true);
@@ -112,65 +114,87 @@ void frmParams::SetDesignProperties() {
 
 void frmParams::LayOut() {
     const int rowHeight = Px(20);
-    fraWords.Move(Px(8), Px(4), Px(320), Px(240));
+    fraWords.Move(Px(8), Px(4), Px(324), Px(240));
     lblAllowWordsWith.Move(Px(16), Px(24), Px(200), Px(18));
     chkAllowWordsWithHyphens.Move(Px(28), Px(42), Px(200), rowHeight);
     chkAllowWordsWithApostrophes.Move(Px(28), Px(62), Px(200), rowHeight);
     chkAllowWordsWithNumerals.Move(Px(28), Px(82), Px(200), rowHeight);
     lblFurthermore.Move(Px(16), Px(108), Px(200), Px(18));
-    chkCaseSignificant.Move(Px(28), Px(126), Px(292), rowHeight);
-    chkDropFinalS.Move(Px(28), Px(146), Px(292), rowHeight);
-    chkOnly7bitASCII.Move(Px(28), Px(166), Px(292), rowHeight);
-    chkIgnoreNoVowel.Move(Px(28), Px(186), Px(292), rowHeight);
-    chkIgnoreInfrequentWords.Move(Px(28), Px(210), Px(182), rowHeight);
-    cboThresholdFrequency.Move(Px(212), Px(208), Px(44), Px(24));
-    lblOccurrences.Move(Px(260), Px(212), Px(64), Px(18));
+    chkCaseSignificant.Move(Px(28), Px(126), Px(296), rowHeight);
+    chkDropFinalS.Move(Px(28), Px(146), Px(296), rowHeight);
+    chkOnly7bitASCII.Move(Px(28), Px(166), Px(296), rowHeight);
+    chkIgnoreNoVowel.Move(Px(28), Px(186), Px(296), rowHeight);
+    chkIgnoreInfrequentWords.Move(Px(28), Px(210), Px(180), rowHeight);
+    cboThresholdFrequency.Move(Px(208), Px(208), Px(44), Px(24));
+    lblOccurrences.Move(Px(256), Px(212), Px(72), Px(18));
 
-    fraOutput.Move(Px(336), Px(4), Px(296), Px(86));
-    chkOutputWithCommas.Move(Px(348), Px(22), Px(280), rowHeight);
-    chkWarnOnOverwrite.Move(Px(348), Px(42), Px(280), rowHeight);
-    chkSaveStateOnQuit.Move(Px(348), Px(62), Px(280), rowHeight);
+    fraOutput.Move(Px(340), Px(4), Px(292), Px(86));
+    chkOutputWithCommas.Move(Px(352), Px(22), Px(276), rowHeight);
+    chkWarnOnOverwrite.Move(Px(352), Px(42), Px(276), rowHeight);
+    chkSaveStateOnQuit.Move(Px(352), Px(62), Px(276), rowHeight);
 
-    fraCommentMarkers.Move(Px(336), Px(96), Px(296), Px(106));
-    chkAllowCommentMarkers.Move(Px(348), Px(114), Px(280), rowHeight);
-    lblFirstPair.Move(Px(352), Px(143), Px(64), Px(18));
-    txbStartComment(0).Move(Px(420), Px(140), Px(56), Px(22));
-    txbEndComment(0).Move(Px(484), Px(140), Px(56), Px(22));
-    lblSecondPair.Move(Px(352), Px(171), Px(64), Px(18));
-    txbStartComment(1).Move(Px(420), Px(168), Px(56), Px(22));
-    txbEndComment(1).Move(Px(484), Px(168), Px(56), Px(22));
+    fraCommentMarkers.Move(Px(340), Px(96), Px(292), Px(106));
+    chkAllowCommentMarkers.Move(Px(352), Px(114), Px(276), rowHeight);
+    lblFirstPair.Move(Px(356), Px(143), Px(64), Px(18));
+    txbStartComment(0).Move(Px(424), Px(140), Px(56), Px(22));
+    txbEndComment(0).Move(Px(488), Px(140), Px(56), Px(22));
+    lblSecondPair.Move(Px(356), Px(171), Px(64), Px(18));
+    txbStartComment(1).Move(Px(424), Px(168), Px(56), Px(22));
+    txbEndComment(1).Move(Px(488), Px(168), Px(56), Px(22));
 
-    cmdSetOrClearCheckboxes(0).Move(Px(336), Px(214), Px(118), Px(28));
-    cmdQuit.Move(Px(458), Px(214), Px(70), Px(28));
+    cmdSetOrClearCheckboxes(0).Move(Px(340), Px(214), Px(116), Px(28));
+    cmdQuit.Move(Px(460), Px(214), Px(68), Px(28));
     cmdClose.Move(Px(532), Px(214), Px(100), Px(28));
 
-    fraCommonWords.Move(Px(8), Px(250), Px(624), Px(132));
-    chkIgnoreCommonWords.Move(Px(16), Px(270), Px(196), rowHeight);
-    cmdSelectCommonWordsFile(1).Move(Px(214), Px(266), Px(206), Px(26));
-    cmdSelectCommonWordsFile(0).Move(Px(424), Px(266), Px(200), Px(26));
-    txbCommonWordsFile.Move(Px(16), Px(298), Px(540), Px(22));
-    cmdClearCommonWordsFile.Move(Px(564), Px(297), Px(60), Px(24));
-    lblIgnoreTheseWords.Move(Px(16), Px(328), Px(200), Px(18));
-    txbWordsToIgnore.Move(Px(16), Px(348), Px(540), Px(22));
-    cmdClearWordsToIgnore.Move(Px(564), Px(347), Px(60), Px(24));
+    fraCommonWords.Move(Px(8), Px(250), Px(624), Px(162));
+    chkIgnoreCommonWords.Move(Px(16), Px(270), Px(300), rowHeight);
+    txbCommonWordsFile.Move(Px(16), Px(294), Px(540), Px(22));
+    cmdClearCommonWordsFile.Move(Px(564), Px(293), Px(60), Px(24));
+    cmdSelectCommonWordsFile(1).Move(Px(16), Px(322), Px(260), Px(26));
+    cmdSelectCommonWordsFile(0).Move(Px(282), Px(322), Px(260), Px(26));
+    lblIgnoreTheseWords.Move(Px(16), Px(358), Px(200), Px(18));
+    txbWordsToIgnore.Move(Px(16), Px(378), Px(540), Px(22));
+    cmdClearWordsToIgnore.Move(Px(564), Px(377), Px(60), Px(24));
 
-    fraSettingsFile.Move(Px(8), Px(388), Px(624), Px(82));
-    cmdSaveLoadState(0).Move(Px(16), Px(406), Px(150), Px(28));
-    cmdSaveLoadState(1).Move(Px(172), Px(406), Px(150), Px(28));
-    cmdInitialize.Move(Px(328), Px(406), Px(100), Px(28));
-    lblParameters.Move(Px(436), Px(406), Px(188), Px(18));
-    txbParametersFile.Move(Px(16), Px(440), Px(608), Px(22));
+    fraSettingsFile.Move(Px(8), Px(418), Px(624), Px(82));
+    cmdSaveLoadState(0).Move(Px(16), Px(436), Px(150), Px(28));
+    cmdSaveLoadState(1).Move(Px(172), Px(436), Px(150), Px(28));
+    cmdInitialize.Move(Px(328), Px(436), Px(100), Px(28));
+    lblParameters.Move(Px(436), Px(436), Px(188), Px(18));
+    txbParametersFile.Move(Px(16), Px(470), Px(608), Px(22));
 
-    Move(0, 0, Px(640) + kFrameWidth, Px(476) + kFrameHeight);
-    SetTabOrder({&chkAllowWordsWithHyphens, &chkAllowWordsWithApostrophes, &chkAllowWordsWithNumerals,
-                 &chkCaseSignificant, &chkDropFinalS, &chkOnly7bitASCII, &chkIgnoreNoVowel,
-                 &chkIgnoreInfrequentWords, &cboThresholdFrequency, &chkOutputWithCommas,
-                 &chkWarnOnOverwrite, &chkSaveStateOnQuit, &chkAllowCommentMarkers,
-                 &txbStartComment(0), &txbEndComment(0), &txbStartComment(1), &txbEndComment(1),
-                 &cmdSetOrClearCheckboxes(0), &cmdQuit, &cmdClose, &chkIgnoreCommonWords,
-                 &cmdSelectCommonWordsFile(1), &cmdSelectCommonWordsFile(0), &txbCommonWordsFile,
-                 &cmdClearCommonWordsFile, &txbWordsToIgnore, &cmdClearWordsToIgnore,
-                 &cmdSaveLoadState(0), &cmdSaveLoadState(1), &cmdInitialize, &txbParametersFile});
+    Move(0, 0, Px(640) + kFrameWidth, Px(506) + kFrameHeight);
+    SetTabOrder({&chkAllowWordsWithHyphens,
+                 &chkAllowWordsWithApostrophes,
+                 &chkAllowWordsWithNumerals,
+                 &chkCaseSignificant,
+                 &chkDropFinalS,
+                 &chkOnly7bitASCII,
+                 &chkIgnoreNoVowel,
+                 &chkIgnoreInfrequentWords,
+                 &cboThresholdFrequency,
+                 &chkOutputWithCommas,
+                 &chkWarnOnOverwrite,
+                 &chkSaveStateOnQuit,
+                 &chkAllowCommentMarkers,
+                 &txbStartComment(0),
+                 &txbEndComment(0),
+                 &txbStartComment(1),
+                 &txbEndComment(1),
+                 &cmdSetOrClearCheckboxes(0),
+                 &cmdQuit,
+                 &cmdClose,
+                 &chkIgnoreCommonWords,
+                 &txbCommonWordsFile,
+                 &cmdClearCommonWordsFile,
+                 &cmdSelectCommonWordsFile(1),
+                 &cmdSelectCommonWordsFile(0),
+                 &txbWordsToIgnore,
+                 &cmdClearWordsToIgnore,
+                 &cmdSaveLoadState(0),
+                 &cmdSaveLoadState(1),
+                 &cmdInitialize,
+                 &txbParametersFile});
 }
 
 void frmParams::WireHandlers() {
@@ -179,16 +203,24 @@ void frmParams::WireHandlers() {
     onClose = [this] { cmdClose_Click(); };
     chkCaseSignificant.onClick = [this] { RecognitionOption_Click(chkCaseSignificant, false); };
     chkDropFinalS.onClick = [this] { RecognitionOption_Click(chkDropFinalS, false); };
-    chkAllowWordsWithHyphens.onClick = [this] { RecognitionOption_Click(chkAllowWordsWithHyphens, true); };
+    chkAllowWordsWithHyphens.onClick = [this] {
+        RecognitionOption_Click(chkAllowWordsWithHyphens, true);
+    };
     chkAllowWordsWithApostrophes.onClick = [this] {
         RecognitionOption_Click(chkAllowWordsWithApostrophes, true);
     };
-    chkAllowWordsWithNumerals.onClick = [this] { RecognitionOption_Click(chkAllowWordsWithNumerals, true); };
+    chkAllowWordsWithNumerals.onClick = [this] {
+        RecognitionOption_Click(chkAllowWordsWithNumerals, true);
+    };
     chkIgnoreInfrequentWords.onClick = [this] { chkIgnoreInfrequentWords_Click(); };
     cboThresholdFrequency.onClick = [this] { cboThresholdFrequency_Click(); };
     for (int index : {0, 1}) {
-        txbStartComment(index).onLostFocus = [this, index] { CommentMarker_LostFocus(txbStartComment(index)); };
-        txbEndComment(index).onLostFocus = [this, index] { CommentMarker_LostFocus(txbEndComment(index)); };
+        txbStartComment(index).onLostFocus = [this, index] {
+            CommentMarker_LostFocus(txbStartComment(index));
+        };
+        txbEndComment(index).onLostFocus = [this, index] {
+            CommentMarker_LostFocus(txbEndComment(index));
+        };
     }
     cmdSetOrClearCheckboxes.OnClick([this](int index) { cmdSetOrClearCheckboxes_Click(index); });
     cmdInitialize.onClick = [this] { cmdInitialize_Click(); };
@@ -198,7 +230,9 @@ void frmParams::WireHandlers() {
     cmdSelectCommonWordsFile.OnClick([this](int index) { cmdSelectCommonWordsFile_Click(index); });
     cmdClearCommonWordsFile.onClick = [this] { cmdClearCommonWordsFile_Click(); };
     txbCommonWordsFile.onLostFocus = [this] { txbCommonWordsFile_LostFocus(); };
-    txbCommonWordsFile.onKeyDown = [this](int keyCode, int) { txbCommonWordsFile_KeyDown(keyCode); };
+    txbCommonWordsFile.onKeyDown = [this](int keyCode, int) {
+        txbCommonWordsFile_KeyDown(keyCode);
+    };
     txbWordsToIgnore.onLostFocus = [this] { txbWordsToIgnore_LostFocus(); };
     cmdClearWordsToIgnore.onClick = [this] { cmdClearWordsToIgnore_Click(); };
     cmdSaveLoadState.OnClick([this](int index) { cmdSaveLoadState_Click(index); });
@@ -254,9 +288,9 @@ void frmParams::SetDefaultValues() {
 
 bool frmParams::ConfirmReread() {
     if (!main_.blnWordsGot) return true;
-    return GetPlatform().Messages().Show(u"Changing this entails reading the file anew.  Is this OK?",
-                                         MsgIcon::Question, MsgButtons::YesNo, Caption()) ==
-           MsgAnswer::Yes;
+    return GetPlatform().Messages().Show(
+               u"Changing this entails reading the file anew.  Is this OK?", MsgIcon::Question,
+               MsgButtons::YesNo, Caption()) == MsgAnswer::Yes;
 }
 
 void frmParams::RecognitionOption_Click(CheckBox& box, bool checksExtraChars) {
@@ -288,10 +322,10 @@ void frmParams::CommentMarker_LostFocus(TextBox& box) {
 
 void frmParams::cmdSetOrClearCheckboxes_Click(int) {
     blnClearingOptions = true;
-    for (CheckBox* box : {&chkAllowWordsWithHyphens, &chkAllowWordsWithApostrophes,
-                          &chkAllowWordsWithNumerals, &chkCaseSignificant, &chkDropFinalS,
-                          &chkIgnoreInfrequentWords, &chkOutputWithCommas, &chkWarnOnOverwrite,
-                          &chkSaveStateOnQuit, &chkOnly7bitASCII, &chkIgnoreNoVowel}) {
+    for (CheckBox* box :
+         {&chkAllowWordsWithHyphens, &chkAllowWordsWithApostrophes, &chkAllowWordsWithNumerals,
+          &chkCaseSignificant, &chkDropFinalS, &chkIgnoreInfrequentWords, &chkOutputWithCommas,
+          &chkWarnOnOverwrite, &chkSaveStateOnQuit, &chkOnly7bitASCII, &chkIgnoreNoVowel}) {
         box->SetValue(0);
     }
     blnClearingOptions = false;

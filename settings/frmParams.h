@@ -23,10 +23,11 @@ class frmLanguageSelection;
 
 // Gives a window's labels, frames, check boxes, option buttons and combo boxes the font; text
 // boxes only with textBoxesToo, command buttons only with commandButtonsToo.
-void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo, bool commandButtonsToo);
+void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
+                 bool commandButtonsToo);
 
 class frmParams : public Form {
-public:
+  public:
     frmParams(Platform& platform, frmMain& main);
     ~frmParams() override;
 
@@ -86,7 +87,7 @@ public:
     bool blnRevertingOption = false;
     bool blnClearingOptions = false;
 
-private:
+  private:
     void SetDesignProperties();
     void LayOut();
     void WireHandlers();

@@ -13,8 +13,9 @@ namespace {
 
 // Restarts its timer's period whenever the interval or the enabled state changes.
 class HeadlessTimerPeer : public ControlPeer {
-public:
-    HeadlessTimerPeer(HeadlessPlatform& platform, Timer& timer) : platform_(platform), timer_(timer) {
+  public:
+    HeadlessTimerPeer(HeadlessPlatform& platform, Timer& timer)
+        : platform_(platform), timer_(timer) {
         platform_.RegisterTimer(timer_);
     }
     ~HeadlessTimerPeer() override { platform_.UnregisterTimer(timer_); }
@@ -24,13 +25,13 @@ public:
         }
     }
 
-private:
+  private:
     HeadlessPlatform& platform_;
     Timer& timer_;
 };
 
 class HeadlessFormPeer : public FormPeer {
-public:
+  public:
     HeadlessFormPeer(HeadlessPlatform& platform, Form& form) {
         for (Control* control : form.Controls()) {
             if (control->Kind() != ControlKind::Timer) continue;
@@ -44,7 +45,7 @@ public:
     void Hide() override {}
     void Repaint() override {}
 
-private:
+  private:
     std::vector<std::unique_ptr<HeadlessTimerPeer>> timerPeers_;
 };
 

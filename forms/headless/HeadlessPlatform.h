@@ -20,7 +20,7 @@ namespace zqf {
 class Timer;
 
 class HeadlessPlatform : public Platform {
-public:
+  public:
     HeadlessPlatform();
     ~HeadlessPlatform() override;
 
@@ -41,10 +41,16 @@ public:
     // Moves the clock on, running every timer tick that falls due on the way, in time order.
     void AdvanceClock(long long milliseconds);
     // Runs at the next ServePendingEvents (for example a click while a long loop serves events).
-    void QueueEventAction(std::function<void()> action) { eventActions_.push_back(std::move(action)); }
+    void QueueEventAction(std::function<void()> action) {
+        eventActions_.push_back(std::move(action));
+    }
     // Runs when the next form is shown modally, with that form.
-    void QueueModalAction(std::function<void(Form&)> action) { modalActions_.push_back(std::move(action)); }
-    void QueueFileDialogAnswer(std::optional<std::u16string> path) { fileDialogAnswers.push_back(std::move(path)); }
+    void QueueModalAction(std::function<void(Form&)> action) {
+        modalActions_.push_back(std::move(action));
+    }
+    void QueueFileDialogAnswer(std::optional<std::u16string> path) {
+        fileDialogAnswers.push_back(std::move(path));
+    }
 
     ScriptedMessageBoxService messages;
     std::deque<std::optional<std::u16string>> fileDialogAnswers;
@@ -66,7 +72,7 @@ public:
     void UnregisterTimer(Timer& timer);
     void RestartTimer(Timer& timer);
 
-private:
+  private:
     // The slot of the running timer that falls due first, not later than limit; or nullptr.
     TimerSlot* NextDue(long long limit);
     long long now_ = 0;

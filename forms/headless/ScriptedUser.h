@@ -15,7 +15,7 @@ class Form;
 class TextBox;
 
 class ScriptedUser {
-public:
+  public:
     bool Click(Control& control);
     bool MoveFocus(Control& control);
     // Focuses the box and replaces its text, as typing over it does.
@@ -29,7 +29,7 @@ public:
     void Restore(Form& form);
     void Close(Form& form);
 
-private:
+  private:
     static bool Reachable(const Control& control);
 };
 

@@ -14,15 +14,15 @@ QtApplication::QtApplication(int& argc, char** argv)
     // older sans face have no such twin, so they take the Arial one.
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans")});
     // The windows decide about ending: the main window's closing ends the program.
     app_->setQuitOnLastWindowClosed(false);
 }
 
-QtApplication::~QtApplication() {
-    platform_.reset();
-}
+QtApplication::~QtApplication() { platform_.reset(); }
 
 int QtApplication::Run() { return app_->exec(); }
 

@@ -10,14 +10,14 @@ namespace zqf {
 class QtPlatform;
 
 class QtApplication {
-public:
+  public:
     QtApplication(int& argc, char** argv);
     ~QtApplication();
     QtPlatform& Platform() { return *platform_; }
     // Runs the event loop until the program ends; returns the exit status.
     int Run();
 
-private:
+  private:
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<QtPlatform> platform_;
 };

@@ -39,7 +39,8 @@ int ToKeyCode(int key) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return kKeyReturn;
     if (key == Qt::Key_Escape) return kKeyEscape;
     if (key == Qt::Key_Tab) return kKeyTab;
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key;
     return key & 0xFFFF;
 }
 
@@ -68,11 +69,20 @@ QString SymbolText(const std::u16string& caption) {
     QString text = ToQString(caption);
     for (QChar& c : text) {
         switch (c.unicode()) {
-            case 172: c = QChar(0x2190); break;
-            case 173: c = QChar(0x2191); break;
-            case 174: c = QChar(0x2192); break;
-            case 175: c = QChar(0x2193); break;
-            default: break;
+            case 172:
+                c = QChar(0x2190);
+                break;
+            case 173:
+                c = QChar(0x2191);
+                break;
+            case 174:
+                c = QChar(0x2192);
+                break;
+            case 175:
+                c = QChar(0x2193);
+                break;
+            default:
+                break;
         }
     }
     return text;
@@ -88,14 +98,18 @@ QFont ToQFont(const ControlFont& font) {
 }
 
 class LabelPeer : public QtControlPeer {
-public:
+  public:
     LabelPeer(Label& label, QWidget* window, QtPlatform& platform)
         : QtControlPeer(label, new QLabel(window), platform), label_(label) {
         widget()->setWordWrap(true);
         widget()->setTextFormat(Qt::PlainText);
+        // A window without borders (a notice) is only its label: give it an edge.
+        if (label.Owner().GetBorderStyle() == BorderStyle::None) {
+            widget()->setFrameStyle(QFrame::Box | QFrame::Plain);
+        }
     }
 
-protected:
+  protected:
     QLabel* widget() const { return static_cast<QLabel*>(widget_.data()); }
     void Push(ControlProperty property) override {
         if (property == ControlProperty::Caption || property == ControlProperty::Font) {
@@ -105,17 +119,19 @@ protected:
         if (property == ControlProperty::Alignment) {
             widget()->setAlignment(ToQtAlignment(label_.GetAlignment()));
         }
-        if (property == ControlProperty::Caption && label_.onClick) {
+        if (property == ControlProperty::Font && label_.IsLink()) {
             widget()->setCursor(Qt::PointingHandCursor);
+            widget()->setStyleSheet(
+                QStringLiteral("color: palette(link); text-decoration: underline;"));
         }
     }
 
-private:
+  private:
     Label& label_;
 };
 
 class ButtonPeer : public QtControlPeer {
-public:
+  public:
     ButtonPeer(CommandButton& button, QWidget* window, QtPlatform& platform)
         : QtControlPeer(button, new QPushButton(window), platform), button_(button) {
         auto* push = static_cast<QPushButton*>(widget_.data());
@@ -125,19 +141,19 @@ public:
         });
     }
 
-protected:
+  protected:
     void Push(ControlProperty property) override {
         if (property == ControlProperty::Caption) {
             static_cast<QPushButton*>(widget_.data())->setText(ToQString(button_.Caption()));
         }
     }
 
-private:
+  private:
     CommandButton& button_;
 };
 
 class CheckBoxPeer : public QtControlPeer {
-public:
+  public:
     CheckBoxPeer(CheckBox& box, QWidget* window, QtPlatform& platform)
         : QtControlPeer(box, new QCheckBox(window), platform), box_(box) {
         connect(widget(), &QCheckBox::clicked, this, [this] {
@@ -147,7 +163,7 @@ public:
         });
     }
 
-protected:
+  protected:
     QCheckBox* widget() const { return static_cast<QCheckBox*>(widget_.data()); }
     void Push(ControlProperty property) override {
         if (property == ControlProperty::Caption) widget()->setText(ToQString(box_.Caption()));
@@ -158,12 +174,12 @@ protected:
         }
     }
 
-private:
+  private:
     CheckBox& box_;
 };
 
 class OptionPeer : public QtControlPeer {
-public:
+  public:
     OptionPeer(OptionButton& option, QWidget* window, QtPlatform& platform)
         : QtControlPeer(option, new QRadioButton(window), platform), option_(option) {
         // The model keeps the groups (frames); Qt's own exclusivity would group by parent.
@@ -175,19 +191,19 @@ public:
         });
     }
 
-protected:
+  protected:
     QRadioButton* widget() const { return static_cast<QRadioButton*>(widget_.data()); }
     void Push(ControlProperty property) override {
         if (property == ControlProperty::Caption) widget()->setText(ToQString(option_.Caption()));
         if (property == ControlProperty::Value) widget()->setChecked(option_.Value());
     }
 
-private:
+  private:
     OptionButton& option_;
 };
 
 class ComboPeer : public QtControlPeer {
-public:
+  public:
     ComboPeer(ComboBox& box, QWidget* window, QtPlatform& platform)
         : QtControlPeer(box, new QComboBox(window), platform), box_(box) {
         connect(widget(), &QComboBox::activated, this, [this](int index) {
@@ -197,7 +213,7 @@ public:
         });
     }
 
-protected:
+  protected:
     QComboBox* widget() const { return static_cast<QComboBox*>(widget_.data()); }
     void Push(ControlProperty property) override {
         if (property == ControlProperty::Items) {
@@ -208,34 +224,34 @@ protected:
         if (property == ControlProperty::ListIndex) widget()->setCurrentIndex(box_.ListIndex());
     }
 
-private:
+  private:
     ComboBox& box_;
 };
 
 class FramePeer : public QtControlPeer {
-public:
+  public:
     FramePeer(Frame& frame, QWidget* window, QtPlatform& platform)
         : QtControlPeer(frame, new QGroupBox(window), platform), frame_(frame) {}
 
-protected:
+  protected:
     void Push(ControlProperty property) override {
         if (property == ControlProperty::Caption) {
             static_cast<QGroupBox*>(widget_.data())->setTitle(ToQString(frame_.Caption()));
         }
     }
 
-private:
+  private:
     Frame& frame_;
 };
 
 class TimerPeer : public QtControlPeer {
-public:
+  public:
     TimerPeer(Timer& timer, QtPlatform& platform)
         : QtControlPeer(timer, nullptr, platform), timer_(timer), qtimer_(new QTimer(this)) {
         connect(qtimer_, &QTimer::timeout, this, [this] { timer_.Tick(); });
     }
 
-protected:
+  protected:
     void Push(ControlProperty property) override {
         if (property != ControlProperty::Enabled && property != ControlProperty::Interval) return;
         if (timer_.Running()) {
@@ -245,7 +261,7 @@ protected:
         }
     }
 
-private:
+  private:
     Timer& timer_;
     QTimer* qtimer_;
 };
@@ -253,10 +269,11 @@ private:
 // Single-line boxes are QLineEdit, multi-line ones QPlainTextEdit. The model's text reaches the
 // widget in Flush: appends are added at the end, anything else replaces the whole text.
 class TextBoxPeer : public QtControlPeer {
-public:
+  public:
     TextBoxPeer(TextBox& box, QWidget* window, QtPlatform& platform)
-        : QtControlPeer(box, box.MultiLine() ? static_cast<QWidget*>(new QPlainTextEdit(window))
-                                             : static_cast<QWidget*>(new QLineEdit(window)),
+        : QtControlPeer(box,
+                        box.MultiLine() ? static_cast<QWidget*>(new QPlainTextEdit(window))
+                                        : static_cast<QWidget*>(new QLineEdit(window)),
                         platform),
           box_(box) {
         if (auto* edit = plain()) {
@@ -320,7 +337,7 @@ public:
         PushSelection();
     }
 
-protected:
+  protected:
     QPlainTextEdit* plain() const { return qobject_cast<QPlainTextEdit*>(widget_.data()); }
     QLineEdit* single() const { return qobject_cast<QLineEdit*>(widget_.data()); }
 
@@ -352,7 +369,7 @@ protected:
         }
     }
 
-private:
+  private:
     void MarkDirty() {
         if (dirty_) return;
         dirty_ = true;
@@ -475,9 +492,9 @@ void QtControlPeer::PropertyChanged(ControlProperty property) {
                 widget_->setFont(ToQFont(control_.Font()));
                 break;
             case ControlProperty::Geometry:
-                widget_->setGeometry(control_.Left() / kTwipsPerPixel, control_.Top() / kTwipsPerPixel,
-                                     control_.Width() / kTwipsPerPixel,
-                                     control_.Height() / kTwipsPerPixel);
+                widget_->setGeometry(
+                    control_.Left() / kTwipsPerPixel, control_.Top() / kTwipsPerPixel,
+                    control_.Width() / kTwipsPerPixel, control_.Height() / kTwipsPerPixel);
                 break;
             default:
                 break;
@@ -534,7 +551,8 @@ bool QtControlPeer::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease: {
             auto kind = control_.Kind();
             if ((kind == ControlKind::Label || kind == ControlKind::TextBox) &&
-                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && control_.Enabled()) {
+                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+                control_.Enabled()) {
                 control_.RunClick();
             }
             break;

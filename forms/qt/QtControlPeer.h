@@ -19,9 +19,10 @@ namespace zqf {
 class QtPlatform;
 
 class QtControlPeer : public QObject, public ControlPeer {
-public:
+  public:
     // Makes the widget (a child of window) or the timer for control.
-    static std::unique_ptr<QtControlPeer> Create(Control& control, QWidget* window, QtPlatform& platform);
+    static std::unique_ptr<QtControlPeer> Create(Control& control, QWidget* window,
+                                                 QtPlatform& platform);
 
     ~QtControlPeer() override;
     void PropertyChanged(ControlProperty property) override;
@@ -34,7 +35,7 @@ public:
     // Pending text reaches the widget (text boxes only).
     virtual void Flush() {}
 
-protected:
+  protected:
     QtControlPeer(Control& control, QWidget* widget, QtPlatform& platform);
     virtual void Push(ControlProperty property);
     bool eventFilter(QObject* watched, QEvent* event) override;

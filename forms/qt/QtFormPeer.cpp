@@ -28,10 +28,10 @@ int FrameHeight(const Form& form) {
 }  // namespace
 
 class FormWindow : public QWidget {
-public:
+  public:
     FormWindow(Form& form, QtFormPeer& peer) : form_(form), peer_(peer) {}
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         form_.CloseFromUser();
@@ -56,7 +56,7 @@ protected:
                                                                  : WindowState::Normal);
     }
 
-private:
+  private:
     Form& form_;
     QtFormPeer& peer_;
 };
@@ -92,8 +92,10 @@ QWidget* QtFormPeer::Window() const { return window_.get(); }
 
 void QtFormPeer::PushGeometry() {
     pushing_ = true;
-    if (form_.GetBorderStyle() == BorderStyle::FixedDialog || form_.GetBorderStyle() == BorderStyle::None) {
-        window_->setFixedSize(form_.ScaleWidth() / kTwipsPerPixel, form_.ScaleHeight() / kTwipsPerPixel);
+    if (form_.GetBorderStyle() == BorderStyle::FixedDialog ||
+        form_.GetBorderStyle() == BorderStyle::None) {
+        window_->setFixedSize(form_.ScaleWidth() / kTwipsPerPixel,
+                              form_.ScaleHeight() / kTwipsPerPixel);
     } else {
         window_->resize(form_.ScaleWidth() / kTwipsPerPixel, form_.ScaleHeight() / kTwipsPerPixel);
     }
@@ -123,8 +125,9 @@ void QtFormPeer::PropertyChanged(FormProperty property) {
             PushGeometry();
             break;
         case FormProperty::MinimumSize:
-            window_->setMinimumSize(std::max(0, form_.MinWidth() - FrameWidth(form_)) / kTwipsPerPixel,
-                                    std::max(0, form_.MinHeight() - FrameHeight(form_)) / kTwipsPerPixel);
+            window_->setMinimumSize(
+                std::max(0, form_.MinWidth() - FrameWidth(form_)) / kTwipsPerPixel,
+                std::max(0, form_.MinHeight() - FrameHeight(form_)) / kTwipsPerPixel);
             break;
         case FormProperty::WindowState: {
             pushing_ = true;

@@ -19,7 +19,7 @@ class QtPlatform;
 class FormWindow;
 
 class QtFormPeer : public FormPeer {
-public:
+  public:
     QtFormPeer(Form& form, QtPlatform& platform);
     ~QtFormPeer() override;
 
@@ -34,7 +34,7 @@ public:
     // Set while the peer itself moves or resizes the window.
     bool Pushing() const { return pushing_; }
 
-private:
+  private:
     void PushGeometry();
     void PushTabOrder();
     Form& form_;

@@ -6,7 +6,7 @@
 namespace zqf {
 
 class QtMessageBoxService : public MessageBoxService {
-public:
+  public:
     MsgAnswer ShowMessage(const MessageBoxRequest& request) override;
     std::optional<std::u16string> ShowInputBox(const InputBoxRequest& request) override;
 };

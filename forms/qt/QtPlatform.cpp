@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
@@ -49,7 +50,8 @@ std::optional<std::u16string> QtPlatform::ShowFileDialog(const FileDialogRequest
     dialog.setNameFilter(ToQtFilter(request.filter));
     bool save = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.flags & kFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(request.flags & kFileMustExist ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
     if (!(request.flags & kOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.fileName.empty()) dialog.selectFile(ToQString(request.fileName));
     ++nesting_;
@@ -87,8 +89,17 @@ int QtPlatform::ScreenHeight() const {
 
 bool QtPlatform::OpenWebAddress(const std::u16string& address) {
     QUrl url(ToQString(address).trimmed(), QUrl::StrictMode);
-    // Only web pages: the address must not open local files or start other programs.
-    if (!url.isValid() || (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https"))) {
+    if (!url.isValid()) return false;
+    // Only web pages, online or a local page (the manual): an address must never start another
+    // program or open some other kind of file.
+    if (url.scheme() == QStringLiteral("file")) {
+        QFileInfo page(url.toLocalFile());
+        QString suffix = page.suffix().toLower();
+        if (!page.isFile() ||
+            (suffix != QStringLiteral("html") && suffix != QStringLiteral("htm"))) {
+            return false;
+        }
+    } else if (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https")) {
         return false;
     }
     return QDesktopServices::openUrl(url);

@@ -13,7 +13,7 @@ namespace zqf {
 class QtControlPeer;
 
 class QtPlatform : public Platform {
-public:
+  public:
     QtPlatform();
     ~QtPlatform() override;
 
@@ -33,7 +33,7 @@ public:
     void Forget(QtControlPeer* peer) { dirty_.erase(peer); }
     void FlushAll();
 
-private:
+  private:
     QtMessageBoxService messages_;
     std::set<QtControlPeer*> dirty_;
     bool flushScheduled_ = false;

@@ -35,7 +35,8 @@ std::u16string FromWidgetLines(const QString& text) {
 int ToWidgetPosition(const std::u16string& text, int position) {
     int widget = 0;
     for (int i = 0; i < position && i < static_cast<int>(text.size()); ++i) {
-        if (text[static_cast<size_t>(i)] == u'\n' && i > 0 && text[static_cast<size_t>(i) - 1] == u'\r') {
+        if (text[static_cast<size_t>(i)] == u'\n' && i > 0 &&
+            text[static_cast<size_t>(i) - 1] == u'\r') {
             continue;
         }
         ++widget;
@@ -48,7 +49,8 @@ int FromWidgetPosition(const std::u16string& text, int widgetPosition) {
     int i = 0;
     int size = static_cast<int>(text.size());
     while (i < size && widget < widgetPosition) {
-        if (text[static_cast<size_t>(i)] == u'\r' && i + 1 < size && text[static_cast<size_t>(i) + 1] == u'\n') {
+        if (text[static_cast<size_t>(i)] == u'\r' && i + 1 < size &&
+            text[static_cast<size_t>(i) + 1] == u'\n') {
             i += 2;
         } else {
             ++i;

@@ -16,7 +16,12 @@ struct FormFixture : ::testing::Test {
     std::vector<std::string> events;
     void Record(Control& control) {
         std::string name = control.Name();
-        if (control.Index() >= 0) name += "(" + std::to_string(control.Index()) + ")";
+        if (control.Index() >= 0) {
+            // Appended piece by piece: GCC 12 warns (-Wrestrict) about the chained temporaries.
+            name += '(';
+            name += std::to_string(control.Index());
+            name += ')';
+        }
         control.onGotFocus = [this, name] { events.push_back("got " + name); };
         control.onLostFocus = [this, name] { events.push_back("lost " + name); };
     }
@@ -82,7 +87,8 @@ TEST_F(FormFixture, ControlArrayHandlersReceiveTheIndex) {
 
 TEST_F(FormFixture, KeyUpGoesToTheFocusedControl) {
     std::vector<int> keys;
-    form.cmdFile.OnKeyUp([&](int index, int keyCode, int) { keys.push_back(index * 1000 + keyCode); });
+    form.cmdFile.OnKeyUp(
+        [&](int index, int keyCode, int) { keys.push_back(index * 1000 + keyCode); });
     form.Show();
     ASSERT_TRUE(user.PressKey(form.cmdFile(1), kKeyF1));
     EXPECT_EQ(keys, (std::vector<int>{1000 + kKeyF1}));

@@ -1,11 +1,10 @@
 // The headless services: timers on the virtual clock, modal forms, scripted answers.
-#include "forms/headless/HeadlessPlatform.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "forms/CommonDialog.h"
+#include "forms/headless/HeadlessPlatform.h"
 #include "forms/support/TestForm.h"
 
 namespace zqf {
@@ -87,12 +86,14 @@ TEST_F(PlatformFixture, MessageBoxAnswersComeFromTheQueueThenTheDefault) {
     platform.messages.QueueAnswer(MsgAnswer::No);
     MessageBoxService& boxes = platform.Messages();
     EXPECT_EQ(boxes.Show(u"Stop?", MsgIcon::Question, MsgButtons::YesNo, u"Stop"), MsgAnswer::No);
-    EXPECT_EQ(boxes.Show(u"Stop?", MsgIcon::Question, MsgButtons::YesNo, u"Stop", MsgDefault::Second),
-              MsgAnswer::No);
+    EXPECT_EQ(
+        boxes.Show(u"Stop?", MsgIcon::Question, MsgButtons::YesNo, u"Stop", MsgDefault::Second),
+        MsgAnswer::No);
     EXPECT_EQ(boxes.Show(u"List?", MsgIcon::None, MsgButtons::YesNo, u"List"), MsgAnswer::Yes);
     ASSERT_EQ(platform.messages.shown.size(), 3u);
     EXPECT_EQ(platform.messages.shown[2],
-              (MessageBoxRequest{u"List?", u"List", MsgIcon::None, MsgButtons::YesNo, MsgDefault::First}));
+              (MessageBoxRequest{u"List?", u"List", MsgIcon::None, MsgButtons::YesNo,
+                                 MsgDefault::First}));
 }
 
 TEST_F(PlatformFixture, FileDialogRecordsTheRequestAndCancelKeepsTheName) {
@@ -106,9 +107,10 @@ TEST_F(PlatformFixture, FileDialogRecordsTheRequestAndCancelKeepsTheName) {
     EXPECT_FALSE(dialog.ShowOpen());
     EXPECT_EQ(dialog.FileName, u"/tmp/in.txt");
     ASSERT_EQ(platform.fileDialogsShown.size(), 2u);
-    EXPECT_EQ(platform.fileDialogsShown[0],
-              (FileDialogRequest{FileDialogKind::Open, u"Specify input file",
-                                 u"A text file or a docx file", u"", kFileMustExist | kPathMustExist}));
+    EXPECT_EQ(
+        platform.fileDialogsShown[0],
+        (FileDialogRequest{FileDialogKind::Open, u"Specify input file",
+                           u"A text file or a docx file", u"", kFileMustExist | kPathMustExist}));
 }
 
 TEST_F(PlatformFixture, EventActionsRunAtTheNextServingAndYieldIsThrottled) {

@@ -17,7 +17,7 @@
 namespace zqf {
 
 class TestForm : public Form {
-public:
+  public:
     explicit TestForm(Platform& platform) : Form(platform, "frmTest") {}
 
     Label lblInfo{*this, "lblInfo"};

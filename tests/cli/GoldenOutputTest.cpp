@@ -1,0 +1,203 @@
+// Golden outputs of zqf-count over the shared corpus: the exact bytes of the output file and of
+// the standard-output listing, compared whole against the files under tests/data/golden/.
+// ZQF_UPDATE_GOLDEN=1 rewrites the expected files from the program's output; every rewritten
+// file has to be read through by hand before it is committed.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CountCommand.h"
+#include "support/TempFolder.h"
+
+namespace zqf {
+namespace {
+
+const std::string kData = std::string(ZQF_TEST_DATA_DIR) + "/";
+const std::string kGolden = kData + "golden/";
+
+struct GoldenCase {
+    std::string expected;  // file name under golden/
+    std::string input;     // path under tests/data/
+    std::vector<std::string> options;
+    bool toFile;  // -o FILE, else standard output
+};
+
+std::string CaseName(const ::testing::TestParamInfo<GoldenCase>& info) {
+    std::string name;
+    for (char c : info.param.expected.substr(0, info.param.expected.rfind('.'))) {
+        name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+    }
+    return name;
+}
+
+// Shows a line with its control characters visible, so that CR, a missing line end or a byte
+// of the wrong code page can be seen in the failure message.
+std::string Visible(const std::string& line) {
+    std::string shown;
+    for (unsigned char c : line) {
+        if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c < 0x20 || c >= 0x7F) {
+            static const char* const digits = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += digits[c >> 4];
+            shown += digits[c & 0xF];
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
+}
+
+// Splits after each LF, keeping the line ends, so that CR LF against LF shows as a difference.
+std::vector<std::string> LinesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        end = end == std::string::npos ? bytes.size() : end + 1;
+        lines.push_back(bytes.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+// Empty when equal; otherwise the first differing line in both versions.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+    if (expected == actual) return {};
+    std::vector<std::string> want = LinesOf(expected);
+    std::vector<std::string> got = LinesOf(actual);
+    size_t line = 0;
+    while (line < want.size() && line < got.size() && want[line] == got[line]) ++line;
+    std::ostringstream text;
+    text << "first difference at line " << line + 1 << " (expected " << want.size()
+         << " lines, got " << got.size() << ")\n";
+    text << "  expected: " << (line < want.size() ? Visible(want[line]) : "<end of output>")
+         << "\n";
+    text << "  actual:   " << (line < got.size() ? Visible(got[line]) : "<end of output>") << "\n";
+    return text.str();
+}
+
+class GoldenOutput : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenOutput, MatchesTheExpectedBytes) {
+    const GoldenCase& golden = GetParam();
+    TempFolder folder;
+    std::vector<std::string> args = golden.options;
+    const std::string outputPath = folder.File("list.txt");
+    if (golden.toFile) {
+        args.push_back("-o");
+        args.push_back(outputPath);
+    }
+    args.push_back(kData + golden.input);
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunCountCommand(args, in, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    const std::string actual = golden.toFile ? ReadWholeFile(outputPath) : out.str();
+    if (golden.toFile) {
+        EXPECT_EQ(out.str(), "");
+    }
+
+    const std::string expectedPath = kGolden + golden.expected;
+    const char* update = std::getenv("ZQF_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        std::ofstream file(expectedPath, std::ios::binary | std::ios::trunc);
+        file << actual;
+        ASSERT_TRUE(file.good()) << "cannot write " << expectedPath;
+        return;
+    }
+    std::ifstream probe(expectedPath, std::ios::binary);
+    ASSERT_TRUE(probe.good()) << "missing " << expectedPath
+                              << " (ZQF_UPDATE_GOLDEN=1 writes it; check it by hand)";
+    std::string difference = FirstDifference(ReadWholeFile(expectedPath), actual);
+    EXPECT_TRUE(difference.empty()) << golden.expected << ": " << difference;
+}
+
+// Every text gets each of the formats 0, 1, 5, 8 and 9 once in the output file; the layout and
+// order turn with the text (spaces or commas, alphabetical or by frequency), so that each text
+// meets both layouts and both orders, and each format meets all four combinations over the
+// corpus. Each text is also listed on standard output.
+std::vector<GoldenCase> GoldenCases() {
+    struct Text {
+        std::string stem;
+        std::string input;
+    };
+    const std::vector<Text> texts = {{"web_page", "web_page.html"},
+                                     {"utf8_text", "utf8_text.txt"},
+                                     {"ansi_text", "ansi_text.txt"},
+                                     {"docx", "docx/edited.docx"}};
+    struct Layout {
+        const char* name;
+        std::vector<std::string> options;
+    };
+    const std::vector<Layout> layouts = {{"spaces.alpha", {"--order", "alpha"}},
+                                         {"spaces.freq", {"--order", "freq"}},
+                                         {"commas.alpha", {"--commas", "--order", "alpha"}},
+                                         {"commas.freq", {"--commas", "--order", "freq"}}};
+    const std::vector<std::string> formats = {"0", "1", "5", "8", "9"};
+    std::vector<GoldenCase> cases;
+    for (size_t t = 0; t < texts.size(); ++t) {
+        for (size_t k = 0; k < formats.size(); ++k) {
+            const Layout& layout = layouts[(t + k) % layouts.size()];
+            GoldenCase golden{
+                texts[t].stem + ".file.format" + formats[k] + "." + layout.name + ".txt",
+                texts[t].input,
+                {"--format", formats[k]},
+                true};
+            golden.options.insert(golden.options.end(), layout.options.begin(),
+                                  layout.options.end());
+            cases.push_back(golden);
+        }
+    }
+    const std::vector<GoldenCase> listings = {
+        {"web_page.stdout.format0.alpha.txt", "web_page.html", {}, false},
+        {"utf8_text.stdout.format9.freq.txt",
+         "utf8_text.txt",
+         {"--format", "9", "--order", "freq"},
+         false},
+        {"ansi_text.stdout.format1.freq.txt",
+         "ansi_text.txt",
+         {"--format", "1", "--order", "freq"},
+         false},
+        {"docx.stdout.format8.alpha.txt", "docx/edited.docx", {"--format", "8"}, false},
+        // Plurals under their singular, with case significant: endings compared without case,
+        // and words that differ only in case listed next to each other.
+        {"utf8_text.stdout.format0.alpha.plurals-case.txt",
+         "utf8_text.txt",
+         {"--plurals", "--case"},
+         false},
+        // Words without a vowel kept (Mrs), and hyphens not allowed (wind-vane splits).
+        {"ansi_text.stdout.format5.freq.keep-no-vowel-no-hyphens.txt",
+         "ansi_text.txt",
+         {"--format", "5", "--order", "freq", "--keep-no-vowel", "--no-hyphens"},
+         false},
+    };
+    cases.insert(cases.end(), listings.begin(), listings.end());
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, GoldenOutput, ::testing::ValuesIn(GoldenCases()), CaseName);
+
+TEST(GoldenOutputDiff, ShowsTheFirstDifferingLineInBothVersions) {
+    EXPECT_EQ(FirstDifference("a\r\nb\r\n", "a\r\nb\r\n"), "");
+    EXPECT_EQ(FirstDifference("a\r\nb\r\nc", "a\r\nB\xE9\n"),
+              "first difference at line 2 (expected 3 lines, got 2)\n"
+              "  expected: b\\r\\n\n"
+              "  actual:   B\\xE9\\n\n");
+    EXPECT_EQ(FirstDifference("a\n", "a\nextra"),
+              "first difference at line 2 (expected 1 lines, got 2)\n"
+              "  expected: <end of output>\n"
+              "  actual:   extra\n");
+}
+
+}  // namespace
+}  // namespace zqf

@@ -1,0 +1,228 @@
+// The program on the Qt backend: starts the main window as the program does, clicks Settings
+// and Help through the widgets, checks the windows and their captions, types and appends text
+// through both sides, and saves screenshots of the windows for people to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "forms/qt/QtApplication.h"
+#include "forms/qt/QtPlatform.h"
+#include "forms/qt/QtText.h"
+#include "main_window/frmMain.h"
+#include "services/frmHelp.h"
+#include "services/frmPopUp.h"
+#include "settings/frmLanguageSelection.h"
+#include "settings/frmParams.h"
+
+namespace zqf {
+namespace {
+
+QWidget* TopLevel(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name)) return widget;
+    }
+    return nullptr;
+}
+
+void SaveScreenshot(QWidget* window, const char* name) {
+    QDir().mkpath(QStringLiteral(ZQF_SCREENSHOT_DIR));
+    QString path = QStringLiteral(ZQF_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name));
+    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+}
+
+class ProgramWindowsTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "zqf_gui_tests";
+        static char* argv[] = {name, nullptr};
+        application = new QtApplication(argc, argv);
+    }
+    static void TearDownTestSuite() {
+        delete application;
+        application = nullptr;
+    }
+    void SetUp() override {
+        main = std::make_unique<frmMain>(application->Platform());
+        main->Load();
+        window = TopLevel("frmMain");
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    void TearDown() override { main.reset(); }
+
+    template <class T>
+    T* Child(QWidget* parent, const char* name) {
+        T* child = parent->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    static QtApplication* application;
+    std::unique_ptr<frmMain> main;
+    QWidget* window = nullptr;
+};
+
+QtApplication* ProgramWindowsTest::application = nullptr;
+
+TEST_F(ProgramWindowsTest, MainWindowSettingsAndHelpAppearWithTheirCaptions) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("ZQF word frequency counter"));
+    QPushButton* settings = Child<QPushButton>(window, "cmdSetParameters");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->text(), QStringLiteral("Settings"));
+    EXPECT_EQ(Child<QPushButton>(window, "cmdFile(0)")->text(), QStringLiteral("Input file"));
+    SaveScreenshot(window, "frmMain");
+
+    QTest::mouseClick(settings, Qt::LeftButton);
+    QWidget* params = TopLevel("frmParams");
+    ASSERT_NE(params, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(params));
+    EXPECT_EQ(params->windowTitle(), QStringLiteral("Settings"));
+    EXPECT_EQ(Child<QCheckBox>(params, "chkIgnoreNoVowel")->isChecked(), true);
+    SaveScreenshot(params, "frmParams");
+    // The whole 1366 by 768 screen, to see how the windows share it.
+    QDir().mkpath(QStringLiteral(ZQF_SCREENSHOT_DIR));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral(ZQF_SCREENSHOT_DIR "/screen.png"));
+
+    QTest::mouseClick(Child<QPushButton>(params, "cmdClose"), Qt::LeftButton);
+    EXPECT_FALSE(params->isVisible());
+
+    QTest::mouseClick(Child<QPushButton>(window, "cmdHelp"), Qt::LeftButton);
+    QWidget* help = TopLevel("frmHelp");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("ZQF Help"));
+    EXPECT_TRUE(Child<QPlainTextEdit>(help, "txbHelpScreen")
+                    ->toPlainText()
+                    .contains(QStringLiteral("docx")));
+    SaveScreenshot(help, "frmHelp");
+
+    // A resize by the window system reaches the model and the layout rules.
+    help->resize(500, 400);
+    QApplication::processEvents();
+    QWidget* text = Child<QPlainTextEdit>(help, "txbHelpScreen");
+    EXPECT_EQ(main->Help().Width(), 500 * 15 + Form::kFrameWidth);
+    EXPECT_EQ(text->width(), (main->Help().Width() - 350) / 15);
+}
+
+TEST_F(ProgramWindowsTest, TypingReachesTheModelAndAppendedTextReachesTheWidget) {
+    QPushButton* clear = Child<QPushButton>(window, "cmdClearFile(0)");
+    QLineEdit* input = Child<QLineEdit>(window, "txbFile(0)");
+    ASSERT_NE(input, nullptr);
+    QTest::mouseClick(input, Qt::LeftButton);
+    QTest::keyClicks(input, QStringLiteral("/tmp/in.txt"));
+    EXPECT_EQ(main->txbFile(0).Text(), u"/tmp/in.txt");
+    EXPECT_EQ(main->ActiveControl(), &main->txbFile(0));
+    main->SetTheFocus();
+    EXPECT_TRUE(clear->isEnabled());
+
+    auto* output = Child<QPlainTextEdit>(window, "txbOutput");
+    application->Platform().ServePendingEvents();
+    for (int i = 0; i < 5000; ++i) main->txbOutput.AppendText(u"word\r\n");
+    EXPECT_TRUE(output->toPlainText().isEmpty());  // not pushed per word
+    application->Platform().ServePendingEvents();
+    EXPECT_EQ(output->document()->blockCount(), 5001);
+    main->txbOutput.SetText(u"one\r\ntwo");
+    main->txbOutput.SetSelStart(5);
+    main->txbOutput.SetSelLength(3);
+    EXPECT_EQ(output->textCursor().selectedText(), QStringLiteral("two"));
+
+    // The twirler's symbol-font codes are drawn as arrows.
+    main->lblTwirler.SetCaption(std::u16string(1, char16_t{174}));
+    EXPECT_EQ(Child<QLabel>(window, "lblTwirler")->text(), QString(QChar(0x2192)));
+
+    QTest::mouseClick(Child<QCheckBox>(window, "chkUTF8"), Qt::LeftButton);
+    EXPECT_EQ(main->chkUTF8.Value(), 1);
+}
+
+TEST_F(ProgramWindowsTest, ModalWindowsBlockTheCallerUntilTheyAreHidden) {
+    QTest::mouseClick(Child<QPushButton>(window, "cmdSetParameters"), Qt::LeftButton);
+    QWidget* params = TopLevel("frmParams");
+    ASSERT_NE(params, nullptr);
+    bool chooserSeen = false;
+    QTimer::singleShot(300, [&] {
+        QWidget* chooser = TopLevel("frmLanguageSelection");
+        ASSERT_NE(chooser, nullptr);
+        chooserSeen = chooser->isVisible() && chooser->isModal();
+        EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Select common words in some language"));
+        SaveScreenshot(chooser, "frmLanguageSelection");
+        QTest::mouseClick(Child<QPushButton>(chooser, "cmdCancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Child<QPushButton>(params, "cmdSelectCommonWordsFile(1)"), Qt::LeftButton);
+    EXPECT_TRUE(chooserSeen);
+    EXPECT_EQ(main->Params().LanguageSelection().intLanguageSelected, -1);
+
+    bool noticeSeen = false;
+    QTimer::singleShot(100, [&] {
+        QWidget* notice = TopLevel("frmPopUp");
+        noticeSeen = notice && notice->isVisible();
+        if (notice) SaveScreenshot(notice, "frmPopUp");
+    });
+    QElapsedTimer clock;
+    clock.start();
+    main->PopUpWindow().PopUpCenterScreen(u"Settings saved.", 2400, 300, 600);
+    EXPECT_GE(clock.elapsed(), 550);
+    EXPECT_TRUE(noticeSeen);
+    EXPECT_FALSE(TopLevel("frmPopUp")->isVisible());
+}
+
+TEST_F(ProgramWindowsTest, MessageBoxHasItsIconButtonsAndDefault) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text;
+    int buttons = 0;
+    QTimer::singleShot(200, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        icon = box->icon();
+        title = box->windowTitle();
+        text = box->text();
+        buttons = static_cast<int>(box->buttons().size());
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Return);  // the default button
+    });
+    MsgAnswer answer = application->Platform().Messages().Show(
+        u"Stop now?\r\nThe words found so far stay.", MsgIcon::Exclamation, MsgButtons::YesNo,
+        u"Stop", MsgDefault::Second);
+    EXPECT_EQ(answer, MsgAnswer::No);
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(title, QStringLiteral("Stop"));
+    EXPECT_EQ(text, QStringLiteral("Stop now?\nThe words found so far stay."));
+    EXPECT_EQ(buttons, 2);
+}
+
+TEST(QtTextTest, LineEndsAndPositionsBetweenModelAndWidget) {
+    const std::u16string text = u"ab\r\ncd\rx";
+    EXPECT_EQ(ToWidgetLines(text), QStringLiteral("ab\ncd\nx"));
+    EXPECT_EQ(ToWidgetLines(u"\nq", true), QStringLiteral("q"));
+    EXPECT_EQ(FromWidgetLines(QStringLiteral("a\nb")), u"a\r\nb");
+    struct Case {
+        int model, widget;
+    };
+    for (Case c : {Case{0, 0}, Case{2, 2}, Case{4, 3}, Case{6, 5}, Case{8, 7}}) {
+        SCOPED_TRACE(c.model);
+        EXPECT_EQ(ToWidgetPosition(text, c.model), c.widget);
+        EXPECT_EQ(FromWidgetPosition(text, c.widget), c.model);
+    }
+}
+
+}  // namespace
+}  // namespace zqf
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
