@@ -38,8 +38,8 @@ void ReadDocument(const std::string& path, bool asking, bool keepRuns) {
     bool blnStop = false;
     DocxReader reader(messages, blnStop);
     // Small limits keep a part that inflates far from slowing the run; the paths are the same.
-    reader.lngBigDocumentSize = int64_t{1} << 18;
-    reader.lngMaxDocumentSize = int64_t{1} << 20;
+    reader.lngBigDocumentSize = int64_t{1} << 16;
+    reader.lngMaxDocumentSize = int64_t{1} << 17;
 
     int64_t size = reader.PrepareDocx(path, "ZQF", asking, asking, "docx");
     ZQF_FUZZ_CHECK(size >= kDocxUnreadable && size != kDocxNoTempFolder);

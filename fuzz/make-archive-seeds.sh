@@ -20,8 +20,8 @@ paragraph = '<w:p><w:r><w:t>word</w:t></w:r></w:p>'
 make('empty-part.docx', [('word/document.xml', b'')], zipfile.ZIP_STORED)
 make('bzip2.docx', [('word/document.xml', body('<w:p><w:r><w:t>Packed with bzip2</w:t></w:r></w:p>'))], zipfile.ZIP_BZIP2)
 make('lzma.docx', [('word/document.xml', body('<w:p><w:r><w:t>Packed with lzma</w:t></w:r></w:p>'))], zipfile.ZIP_LZMA)
-make('big-part.docx', [('word/document.xml', body(paragraph * 8000))])        # over 256 KiB
-make('too-big-part.docx', [('word/document.xml', body(paragraph * 40000))])   # over 1 MiB
+make('big-part.docx', [('word/document.xml', body(paragraph * 2000))])   # over 64 KiB
+make('too-big-part.docx', [('word/document.xml', body(paragraph * 4000))])  # over 128 KiB
 warnings.simplefilter('ignore')
 make('duplicate-entry.docx', [('word/document.xml', body('<w:t>first</w:t>')),
                               ('word/document.xml', body('<w:t>second</w:t>'))])
