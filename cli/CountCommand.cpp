@@ -5,6 +5,7 @@
 #include "cli/CountCommand.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -178,6 +179,14 @@ class StandardInputCopy {
     std::string folder_;
 };
 
+// Both paths name one existing file.
+bool SameExistingFile(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 class CountCommand {
   public:
     CountCommand(std::istream& in, std::ostream& out, std::ostream& err,
@@ -300,7 +309,9 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
 
     std::string extension = fromStandardInput ? std::string() : LowerCaseExtensionOf(path);
     if (options_.outputFile) {
-        if (*options_.outputFile == path) {
+        // Two names of one file (./a.txt and a.txt, a link) are the same file too: writing the
+        // list there would destroy the input.
+        if (*options_.outputFile == path || SameExistingFile(*options_.outputFile, path)) {
             return Refuse(u"Output file cannot be the same as the input file.");
         }
         if (LowerCaseExtensionOf(*options_.outputFile) == "docx") {
@@ -341,9 +352,7 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
             reader->DeleteTempFolder();
             return Refuse(error + u" when processing \r\n" + FromUtf8(path));
         }
-        std::string name = path.substr(path.find_last_of('/') + 1);
-        std::string stem = name.substr(0, name.find_last_of('.'));
-        std::string textPath = reader->strDocxTempFolder + stem + ".txt";
+        std::string textPath = DocxTextFilePath(path, reader->strDocxTempFolder);
         error =
             WriteLinesToFile(textPath, reader->DocxTextRuns, 0,
                              static_cast<int64_t>(reader->DocxTextRuns.size()) - 1, false, true);

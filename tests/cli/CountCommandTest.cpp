@@ -146,6 +146,9 @@ TEST(CountCommand, RefusesOutputFilesThatCannotTakeTheList) {
          "zqf-count: Output file cannot be the same as the input file.\n"},
         {"a docx name", folder.File("list.DOCX"),
          "zqf-count: Output file cannot be a 'docx' file.\n"},
+        // Another name of the input passed the text comparison, and the list replaced the input.
+        {"another name of the input", folder.File("./in.txt"),
+         "zqf-count: Output file cannot be the same as the input file.\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
