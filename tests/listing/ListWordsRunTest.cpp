@@ -5,6 +5,7 @@
 
 #include "listing/ListWordsRun.h"
 #include "listing/OutputFile.h"
+#include "listing/support/ThreeWords.h"
 #include "services/ProgramText.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
@@ -15,15 +16,6 @@ namespace {
 class ListWordsStep : public ::testing::Test {
   protected:
     ListWordsStep() {
-        entries.resize(4);
-        entries[1] = {u"alpha", u"alpha", 3, 2, 2, true};
-        entries[2] = {u"beta", u"beta", 1, 3, 0, true};
-        entries[3] = {u"gamma", u"gamma", 12, 1, 1, true};
-        data = ListingData::Of(entries);
-        data.lngNumWordsIncluded = 3;
-        data.lngFirstFreq = 3;
-        data.lngMaxFrequency = 12;
-        data.intMaxWordLengthFound = 5;
         options.intDisplayFormat = kFormatWord;
         ProgramTextStore::Instance().Set(34, u"Error ");
     }
@@ -34,8 +26,9 @@ class ListWordsStep : public ::testing::Test {
         return run;
     }
 
-    std::vector<WordEntry> entries;
-    ListingData data;
+    ThreeWords words;
+    std::vector<WordEntry>& entries = words.entries;
+    ListingData& data = words.data;
     ListingOptions options;
     bool stop = false;
     StringOutputBox box;

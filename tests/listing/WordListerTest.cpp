@@ -8,28 +8,11 @@
 #include "listing/OutputBoxListing.h"
 #include "listing/OutputFile.h"
 #include "listing/WordLister.h"
+#include "listing/support/ThreeWords.h"
 #include "support/TextLiterals.h"
 
 namespace zqf {
 namespace {
-
-// alpha 3, beta 1, gamma 12: sort-key order alpha, beta, gamma; frequency order gamma, alpha,
-// beta.
-struct ThreeWords {
-    ThreeWords() {
-        entries.resize(4);
-        entries[1] = {u"alpha", u"alpha", 3, 2, 2, true};
-        entries[2] = {u"beta", u"beta", 1, 3, 0, true};
-        entries[3] = {u"gamma", u"gamma", 12, 1, 1, true};
-        data = ListingData::Of(entries);
-        data.lngNumWordsIncluded = 3;
-        data.lngFirstFreq = 3;
-        data.lngMaxFrequency = 12;
-        data.intMaxWordLengthFound = 5;
-    }
-    std::vector<WordEntry> entries;
-    ListingData data;
-};
 
 std::string FileHead(bool commas) {
     return std::string("\"To open this file in Excel state that it is delimited by ") +
