@@ -7,7 +7,7 @@
 #include <string>
 
 #include "recognition/WordScanner.h"
-#include "services/MessageBoxService.h"
+#include "services/base/MessageBoxService.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "services/StderrMessageBoxService.h"
+#include "cli/StderrMessageBoxService.h"
 
 namespace zqf {
 

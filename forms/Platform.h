@@ -10,8 +10,8 @@
 #include <string>
 
 #include "forms/FileDialog.h"
-#include "services/MessageBoxService.h"
-#include "services/YieldThrottle.h"
+#include "services/base/MessageBoxService.h"
+#include "services/base/YieldThrottle.h"
 
 namespace zqf {
 

@@ -10,7 +10,7 @@
 #include "FuzzSupport.h"
 #include "input/DocxReader.h"
 #include "services/CodePage.h"
-#include "services/MessageBoxService.h"
+#include "services/base/MessageBoxService.h"
 
 namespace zqf::fuzz {
 namespace {

@@ -17,7 +17,7 @@
 #include "listing/OutputFile.h"
 #include "recognition/WordScanner.h"
 #include "services/CodePage.h"
-#include "services/MessageBoxService.h"
+#include "services/base/MessageBoxService.h"
 #include "settings/CommonWordsReader.h"
 #include "word_table/ReferenceWordTable.h"
 #include "word_table/WordTable.h"

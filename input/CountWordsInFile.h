@@ -8,8 +8,8 @@
 
 #include "input/LineReader.h"
 #include "recognition/WordScanner.h"
-#include "services/MessageBoxService.h"
 #include "services/SystemError.h"
+#include "services/base/MessageBoxService.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "services/MessageBoxService.h"
 #include "services/SystemError.h"
-#include "services/YieldThrottle.h"
+#include "services/base/MessageBoxService.h"
+#include "services/base/YieldThrottle.h"
 
 namespace zqf {
 

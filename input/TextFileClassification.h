@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "services/MessageBoxService.h"
+#include "services/base/MessageBoxService.h"
 
 namespace zqf {
 

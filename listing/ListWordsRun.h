@@ -9,8 +9,8 @@
 #include "listing/ListingData.h"
 #include "listing/ListingOptions.h"
 #include "listing/OutputBoxListing.h"
-#include "services/MessageBoxService.h"
-#include "services/YieldThrottle.h"
+#include "services/base/MessageBoxService.h"
+#include "services/base/YieldThrottle.h"
 
 namespace zqf {
 

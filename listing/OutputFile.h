@@ -12,9 +12,9 @@
 #include "listing/ListingOptions.h"
 #include "listing/ListingSink.h"
 #include "listing/WordLister.h"
-#include "services/MessageBoxService.h"
 #include "services/SystemError.h"
-#include "services/YieldThrottle.h"
+#include "services/base/MessageBoxService.h"
+#include "services/base/YieldThrottle.h"
 
 namespace zqf {
 

@@ -5,7 +5,7 @@
 
 #include "forms/qt/QtApplication.h"
 #include "forms/qt/QtPlatform.h"
-#include "main_window/frmMain.h"
+#include "main_window/windows/frmMain.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "recognition/WordCharacterTable.h"
-#include "services/YieldThrottle.h"
+#include "services/base/YieldThrottle.h"
 #include "word_table/WordSink.h"
 
 namespace zqf {

@@ -1,11 +1,11 @@
 // Guessing the language of an input file.
 #include "settings/CommonWordsLanguage.h"
 
+#include "input/ReadFirstLines.h"
 #include "recognition/CharacterClasses.h"
 #include "recognition/MarkupSkipping.h"
 #include "services/CodePage.h"
 #include "services/ProgramFolder.h"
-#include "services/ReadFirstLines.h"
 
 namespace zqf {
 

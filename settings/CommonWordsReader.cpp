@@ -11,8 +11,8 @@
 #include "recognition/CharacterClasses.h"
 #include "recognition/TextOperations.h"
 #include "services/CodePage.h"
-#include "services/MessageBoxService.h"
 #include "services/ProgramText.h"
+#include "services/base/MessageBoxService.h"
 
 namespace zqf {
 

@@ -7,7 +7,7 @@
 
 #include "recognition/CharacterClasses.h"
 #include "recognition/TextOperations.h"
-#include "services/MessageBoxService.h"
+#include "services/base/MessageBoxService.h"
 
 namespace zqf {
 

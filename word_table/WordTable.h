@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/YieldThrottle.h"
+#include "services/base/YieldThrottle.h"
 #include "word_table/WordEntry.h"
 #include "word_table/WordSink.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "forms/Platform.h"
-#include "services/MessageBoxService.h"
+#include "services/base/MessageBoxService.h"
 
 namespace zqf {
 

@@ -21,11 +21,11 @@
 #include "forms/qt/QtApplication.h"
 #include "forms/qt/QtPlatform.h"
 #include "forms/qt/QtText.h"
-#include "main_window/frmMain.h"
-#include "services/frmHelp.h"
-#include "services/frmPopUp.h"
-#include "settings/frmLanguageSelection.h"
-#include "settings/frmParams.h"
+#include "main_window/windows/frmMain.h"
+#include "services/windows/frmHelp.h"
+#include "services/windows/frmPopUp.h"
+#include "settings/windows/frmLanguageSelection.h"
+#include "settings/windows/frmParams.h"
 
 namespace zqf {
 namespace {

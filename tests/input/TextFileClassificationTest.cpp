@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "input/ReadFirstLines.h"
 #include "input/TextFileClassification.h"
 #include "services/CodePage.h"
 #include "services/Formatters.h"
-#include "services/ReadFirstLines.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 

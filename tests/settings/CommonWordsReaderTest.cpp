@@ -5,7 +5,7 @@
 #include <set>
 
 #include "services/CodePage.h"
-#include "services/MessageBoxService.h"
+#include "services/base/MessageBoxService.h"
 #include "settings/CommonWordsLanguage.h"
 #include "settings/CommonWordsReader.h"
 #include "support/TempFolder.h"

@@ -1,7 +1,7 @@
 // Words to ignore: their tidy form and the check of their characters; counts in words.
 #include <gtest/gtest.h>
 
-#include "services/MessageBoxService.h"
+#include "services/base/MessageBoxService.h"
 #include "settings/NumberInWords.h"
 #include "settings/WordsToIgnore.h"
 #include "support/TextLiterals.h"

@@ -1,0 +1,43 @@
+// Shared parts of the message-box service and its scripted implementation.
+#include "services/base/MessageBoxService.h"
+
+namespace zqf {
+
+MsgAnswer MessageBoxService::Show(std::u16string text, MsgIcon icon, MsgButtons buttons,
+                                  std::u16string title, MsgDefault defaultButton) {
+    return ShowMessage({std::move(text), std::move(title), icon, buttons, defaultButton});
+}
+
+MsgAnswer DefaultAnswer(MsgButtons buttons, MsgDefault defaultButton) {
+    int index = static_cast<int>(defaultButton);
+    switch (buttons) {
+        case MsgButtons::OK:
+            return MsgAnswer::OK;
+        case MsgButtons::OKCancel:
+            return index == 0 ? MsgAnswer::OK : MsgAnswer::Cancel;
+        case MsgButtons::YesNo:
+            return index == 0 ? MsgAnswer::Yes : MsgAnswer::No;
+        case MsgButtons::YesNoCancel:
+            return index == 0 ? MsgAnswer::Yes : index == 1 ? MsgAnswer::No : MsgAnswer::Cancel;
+    }
+    return MsgAnswer::OK;
+}
+
+MsgAnswer ScriptedMessageBoxService::ShowMessage(const MessageBoxRequest& request) {
+    shown.push_back(request);
+    if (answers.empty()) return DefaultAnswer(request.buttons, request.defaultButton);
+    MsgAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<std::u16string> ScriptedMessageBoxService::ShowInputBox(
+    const InputBoxRequest& request) {
+    inputBoxesShown.push_back(request);
+    if (inputs.empty()) return request.defaultAnswer;
+    auto input = std::move(inputs.front());
+    inputs.pop_front();
+    return input;
+}
+
+}  // namespace zqf

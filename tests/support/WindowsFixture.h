@@ -1,0 +1,34 @@
+// The program's windows on the headless backend, started as the program starts them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "forms/headless/HeadlessPlatform.h"
+#include "forms/headless/ScriptedUser.h"
+#include "main_window/windows/frmMain.h"
+#include "services/ProgramText.h"
+#include "services/windows/frmHelp.h"
+#include "services/windows/frmPopUp.h"
+#include "settings/windows/frmLanguageSelection.h"
+#include "settings/windows/frmParams.h"
+
+namespace zqf {
+
+class WindowsFixture : public ::testing::Test {
+  protected:
+    // Start-up loads the program texts from the data file beside the test program.
+    WindowsFixture() {
+        main = std::make_unique<frmMain>(platform);
+        main->Load();
+    }
+    ~WindowsFixture() override {
+        main.reset();
+        ProgramTextStore::Instance().Clear();
+    }
+
+    HeadlessPlatform platform;
+    ScriptedUser user;
+    std::unique_ptr<frmMain> main;
+};
+
+}  // namespace zqf
