@@ -11,6 +11,7 @@
 #include "input/CountWordsInFile.h"
 #include "input/CountWordsInFileInParallel.h"
 #include "services/FileSystem.h"
+#include "support/ScriptedMessageBoxService.h"
 
 namespace zqf {
 namespace {

@@ -17,8 +17,8 @@
 #include "listing/OutputFile.h"
 #include "recognition/WordScanner.h"
 #include "services/CodePage.h"
-#include "services/base/MessageBoxService.h"
 #include "settings/CommonWordsReader.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "word_table/ReferenceWordTable.h"
 #include "word_table/WordTable.h"
 

@@ -1,8 +1,9 @@
 // The headless backend: every service as plain state, for tests and for machines without a
-// display. Message boxes, input boxes and file dialogs take queued answers (an empty queue gives
-// the default button, the default input and Cancel) and record what was shown; timers run on a
-// virtual clock that only AdvanceClock moves; a modal form runs the queued modal action and then
-// the clock until it is hidden.
+// display. Message and input boxes go to the message-box service installed with SetMessages
+// (without one, each box gives its default button and each input box its default answer); file
+// dialogs take queued answers (an empty queue gives Cancel) and record what was shown; timers run
+// on a virtual clock that only AdvanceClock moves; a modal form runs the queued modal action and
+// then the clock until it is hidden.
 #pragma once
 
 #include <deque>
@@ -24,7 +25,7 @@ class HeadlessPlatform : public Platform {
     HeadlessPlatform();
     ~HeadlessPlatform() override;
 
-    MessageBoxService& Messages() override { return messages; }
+    MessageBoxService& Messages() override { return *messages_; }
     std::optional<std::u16string> ShowFileDialog(const FileDialogRequest& request) override;
     std::u16string ClipboardText() override { return clipboard; }
     void SetClipboardText(const std::u16string& text) override { clipboard = text; }
@@ -51,8 +52,9 @@ class HeadlessPlatform : public Platform {
     void QueueFileDialogAnswer(std::optional<std::u16string> path) {
         fileDialogAnswers.push_back(std::move(path));
     }
+    // The boxes go to messages from now on; it must outlive their last use.
+    void SetMessages(MessageBoxService& messages) { messages_ = &messages; }
 
-    ScriptedMessageBoxService messages;
     std::deque<std::optional<std::u16string>> fileDialogAnswers;
     std::vector<FileDialogRequest> fileDialogsShown;
     std::u16string clipboard;
@@ -73,8 +75,20 @@ class HeadlessPlatform : public Platform {
     void RestartTimer(Timer& timer);
 
   private:
+    class DefaultAnswers : public MessageBoxService {
+      public:
+        MsgAnswer ShowMessage(const MessageBoxRequest& request) override {
+            return DefaultAnswer(request.buttons, request.defaultButton);
+        }
+        std::optional<std::u16string> ShowInputBox(const InputBoxRequest& request) override {
+            return request.defaultAnswer;
+        }
+    };
+
     // The slot of the running timer that falls due first, not later than limit; or nullptr.
     TimerSlot* NextDue(long long limit);
+    DefaultAnswers defaultAnswers_;
+    MessageBoxService* messages_ = &defaultAnswers_;
     long long now_ = 0;
     std::vector<TimerSlot> timers_;
     std::deque<std::function<void()>> eventActions_;

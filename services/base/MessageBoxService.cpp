@@ -1,4 +1,4 @@
-// Shared parts of the message-box service and its scripted implementation.
+// The parts every message-box service shares.
 #include "services/base/MessageBoxService.h"
 
 namespace zqf {
@@ -21,23 +21,6 @@ MsgAnswer DefaultAnswer(MsgButtons buttons, MsgDefault defaultButton) {
             return index == 0 ? MsgAnswer::Yes : index == 1 ? MsgAnswer::No : MsgAnswer::Cancel;
     }
     return MsgAnswer::OK;
-}
-
-MsgAnswer ScriptedMessageBoxService::ShowMessage(const MessageBoxRequest& request) {
-    shown.push_back(request);
-    if (answers.empty()) return DefaultAnswer(request.buttons, request.defaultButton);
-    MsgAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
-}
-
-std::optional<std::u16string> ScriptedMessageBoxService::ShowInputBox(
-    const InputBoxRequest& request) {
-    inputBoxesShown.push_back(request);
-    if (inputs.empty()) return request.defaultAnswer;
-    auto input = std::move(inputs.front());
-    inputs.pop_front();
-    return input;
 }
 
 }  // namespace zqf

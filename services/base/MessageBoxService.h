@@ -2,10 +2,8 @@
 // tests each install their own implementation, and every notice of the program goes through it.
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace zqf {
 
@@ -47,22 +45,5 @@ class MessageBoxService {
 
 // The answer a box gives when the user accepts its default button.
 MsgAnswer DefaultAnswer(MsgButtons buttons, MsgDefault defaultButton);
-
-// Answers from a queue and records everything shown. When the queue is empty a box is answered
-// with its default button and an input box with its default answer, so unscripted notices
-// never block a test.
-class ScriptedMessageBoxService : public MessageBoxService {
-  public:
-    MsgAnswer ShowMessage(const MessageBoxRequest& request) override;
-    std::optional<std::u16string> ShowInputBox(const InputBoxRequest& request) override;
-
-    void QueueAnswer(MsgAnswer answer) { answers.push_back(answer); }
-    void QueueInput(std::optional<std::u16string> input) { inputs.push_back(std::move(input)); }
-
-    std::vector<MessageBoxRequest> shown;
-    std::vector<InputBoxRequest> inputBoxesShown;
-    std::deque<MsgAnswer> answers;
-    std::deque<std::optional<std::u16string>> inputs;
-};
 
 }  // namespace zqf

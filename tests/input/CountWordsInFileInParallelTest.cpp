@@ -19,6 +19,7 @@
 #include "listing/ListingOptions.h"
 #include "listing/StreamListing.h"
 #include "listing/WordLister.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 

@@ -10,6 +10,7 @@
 #include "services/ProgramText.h"
 #include "services/ProgressBar.h"
 #include "support/ScopedEnv.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 

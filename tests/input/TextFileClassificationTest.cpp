@@ -8,6 +8,7 @@
 #include "input/TextFileClassification.h"
 #include "services/CodePage.h"
 #include "services/Formatters.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 

@@ -7,6 +7,7 @@
 #include "listing/OutputFile.h"
 #include "listing/support/ThreeWords.h"
 #include "services/ProgramText.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/ProgramText.h"
-#include "services/base/MessageBoxService.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 

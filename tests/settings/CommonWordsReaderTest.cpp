@@ -5,9 +5,9 @@
 #include <set>
 
 #include "services/CodePage.h"
-#include "services/base/MessageBoxService.h"
 #include "settings/CommonWordsLanguage.h"
 #include "settings/CommonWordsReader.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 

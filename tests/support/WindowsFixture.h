@@ -11,6 +11,7 @@
 #include "services/windows/frmPopUp.h"
 #include "settings/windows/frmLanguageSelection.h"
 #include "settings/windows/frmParams.h"
+#include "support/ScriptedMessageBoxService.h"
 
 namespace zqf {
 
@@ -18,6 +19,7 @@ class WindowsFixture : public ::testing::Test {
   protected:
     // Start-up loads the program texts from the data file beside the test program.
     WindowsFixture() {
+        platform.SetMessages(messages);
         main = std::make_unique<frmMain>(platform);
         main->Load();
     }
@@ -26,6 +28,7 @@ class WindowsFixture : public ::testing::Test {
         ProgramTextStore::Instance().Clear();
     }
 
+    ScriptedMessageBoxService messages;
     HeadlessPlatform platform;
     ScriptedUser user;
     std::unique_ptr<frmMain> main;

@@ -6,11 +6,13 @@
 #include "forms/CommonDialog.h"
 #include "forms/headless/HeadlessPlatform.h"
 #include "forms/support/TestForm.h"
+#include "support/ScriptedMessageBoxService.h"
 
 namespace zqf {
 namespace {
 
 struct PlatformFixture : ::testing::Test {
+    ScriptedMessageBoxService messages;
     HeadlessPlatform platform;
     TestForm form{platform};
 };
@@ -82,18 +84,24 @@ TEST_F(PlatformFixture, ModalActionActsOnTheShownForm) {
     EXPECT_FALSE(form.Visible());
 }
 
-TEST_F(PlatformFixture, MessageBoxAnswersComeFromTheQueueThenTheDefault) {
-    platform.messages.QueueAnswer(MsgAnswer::No);
+TEST_F(PlatformFixture, MessageBoxesGiveTheirDefaultsUntilAServiceIsInstalled) {
+    MessageBoxService& defaults = platform.Messages();
+    EXPECT_EQ(
+        defaults.Show(u"Stop?", MsgIcon::Question, MsgButtons::YesNo, u"Stop", MsgDefault::Second),
+        MsgAnswer::No);
+    EXPECT_EQ(defaults.ShowInputBox({u"Name?", u"Name", u"given"}), u"given");
+
+    platform.SetMessages(messages);
+    messages.QueueAnswer(MsgAnswer::No);
     MessageBoxService& boxes = platform.Messages();
     EXPECT_EQ(boxes.Show(u"Stop?", MsgIcon::Question, MsgButtons::YesNo, u"Stop"), MsgAnswer::No);
     EXPECT_EQ(
         boxes.Show(u"Stop?", MsgIcon::Question, MsgButtons::YesNo, u"Stop", MsgDefault::Second),
         MsgAnswer::No);
     EXPECT_EQ(boxes.Show(u"List?", MsgIcon::None, MsgButtons::YesNo, u"List"), MsgAnswer::Yes);
-    ASSERT_EQ(platform.messages.shown.size(), 3u);
-    EXPECT_EQ(platform.messages.shown[2],
-              (MessageBoxRequest{u"List?", u"List", MsgIcon::None, MsgButtons::YesNo,
-                                 MsgDefault::First}));
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[2], (MessageBoxRequest{u"List?", u"List", MsgIcon::None,
+                                                    MsgButtons::YesNo, MsgDefault::First}));
 }
 
 TEST_F(PlatformFixture, FileDialogRecordsTheRequestAndCancelKeepsTheName) {

@@ -38,7 +38,7 @@ TEST_F(frmMainTest, StartUpLeavesTheDesignStateAndTheTexts) {
     EXPECT_EQ(main->strProhibitedInitialOrFinalChars, u"-'.:,()+");
     EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
     EXPECT_FALSE(main->lblNumberOfWords.Visible());
-    EXPECT_TRUE(platform.messages.shown.empty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(frmMainTest, StartUpFillsTheOrderFormatAndThresholdLists) {
@@ -138,7 +138,7 @@ TEST_F(frmMainTest, QuitAndClosingEndTheProgram) {
     platform.ended = false;
     user.Close(*main);
     EXPECT_TRUE(platform.ended);
-    EXPECT_TRUE(platform.messages.shown.empty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(frmMainTest, LinksOpenTheirAddresses) {
@@ -152,12 +152,12 @@ TEST_F(frmMainTest, LinksOpenTheirAddresses) {
 
 TEST_F(frmMainTest, UncheckingSuppressWordsAlwaysGivesTheNotice) {
     ASSERT_TRUE(user.Click(main->chkSuppressWords));
-    EXPECT_TRUE(platform.messages.shown.empty());
+    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(main->chkSuppressWords.ToolTipText(), u"");
     ASSERT_TRUE(user.Click(main->chkSuppressWords));
-    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(
-        platform.messages.shown[0],
+        messages.shown[0],
         (MessageBoxRequest{u"The program will run faster if words are not displayed as found.",
                            u"Display words", MsgIcon::Information, MsgButtons::OK}));
     EXPECT_EQ(main->chkSuppressWords.ToolTipText(),

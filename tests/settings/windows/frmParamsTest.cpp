@@ -64,30 +64,30 @@ TEST_F(frmParamsTest, OptionChangeBeforeAnyCountAsksNothing) {
     params.Show();
     ASSERT_TRUE(user.Click(params.chkCaseSignificant));
     EXPECT_EQ(params.chkCaseSignificant.Value(), 1);
-    EXPECT_TRUE(platform.messages.shown.empty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(frmParamsTest, RefusedChangeWhileAListIsShownPutsTheBoxBackAskingOnce) {
     params.Show();
     main->blnWordsGot = true;
-    platform.messages.QueueAnswer(MsgAnswer::No);
+    messages.QueueAnswer(MsgAnswer::No);
     ASSERT_TRUE(user.Click(params.chkCaseSignificant));
     EXPECT_EQ(params.chkCaseSignificant.Value(), 0);
     EXPECT_TRUE(main->blnWordsGot);
     EXPECT_FALSE(params.blnRevertingOption);
-    ASSERT_EQ(platform.messages.shown.size(), 1u);
-    EXPECT_EQ(platform.messages.shown[0], kReread);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], kReread);
 }
 
 TEST_F(frmParamsTest, AcceptedChangeGivesUpTheList) {
     params.Show();
     main->blnWordsGot = true;
-    platform.messages.QueueAnswer(MsgAnswer::Yes);
+    messages.QueueAnswer(MsgAnswer::Yes);
     ASSERT_TRUE(user.Click(params.chkAllowWordsWithHyphens));
     EXPECT_EQ(params.chkAllowWordsWithHyphens.Value(), 0);
     EXPECT_FALSE(main->blnWordsGot);
     ASSERT_TRUE(user.Click(params.chkAllowWordsWithHyphens));
-    EXPECT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(frmParamsTest, OtherBoxesChangeWithoutAQuestion) {
@@ -101,7 +101,7 @@ TEST_F(frmParamsTest, OtherBoxesChangeWithoutAQuestion) {
         ASSERT_TRUE(user.Click(*box));
         EXPECT_NE(box->Value(), before);
     }
-    EXPECT_TRUE(platform.messages.shown.empty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(frmParamsTest, ClearCheckboxesSwitchesElevenOffAndKeepsCommentMarkers) {
@@ -117,7 +117,7 @@ TEST_F(frmParamsTest, ClearCheckboxesSwitchesElevenOffAndKeepsCommentMarkers) {
     EXPECT_EQ(params.chkAllowCommentMarkers.Value(), 1);
     EXPECT_EQ(params.lblParameters.Caption(), u"");
     EXPECT_FALSE(params.blnClearingOptions);
-    EXPECT_TRUE(platform.messages.shown.empty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(frmParamsTest, HideSettingsHidesAndFocusesTheMainWindow) {
@@ -133,15 +133,15 @@ TEST_F(frmParamsTest, HideSettingsHidesAndFocusesTheMainWindow) {
 
 TEST_F(frmParamsTest, QuitAsksFirst) {
     params.Show();
-    platform.messages.QueueAnswer(MsgAnswer::No);
+    messages.QueueAnswer(MsgAnswer::No);
     ASSERT_TRUE(user.Click(params.cmdQuit));
     EXPECT_FALSE(platform.ended);
     EXPECT_TRUE(params.Visible());
-    platform.messages.QueueAnswer(MsgAnswer::Yes);
+    messages.QueueAnswer(MsgAnswer::Yes);
     ASSERT_TRUE(user.Click(params.cmdQuit));
     EXPECT_TRUE(platform.ended);
-    ASSERT_EQ(platform.messages.shown.size(), 2u);
-    EXPECT_EQ(platform.messages.shown[0],
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0],
               (MessageBoxRequest{u"Really quit?", u"Quit", MsgIcon::Question, MsgButtons::YesNo}));
 }
 
