@@ -337,6 +337,11 @@ void frmMain::Initialize() {
     }
 }
 
+void frmMain::SelectFirstOrderAndFormat() {
+    cboWordOrder.SetListIndex(0);
+    cboDisplayFormat.SetListIndex(0);
+}
+
 void frmMain::SetTheFocus() {
     if (!Visible()) return;
     if (cmdFile(0).Visible() && cmdFile(0).Enabled()) {

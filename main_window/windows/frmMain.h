@@ -18,6 +18,7 @@
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
+#include "settings/windows/SettingsWindowOwner.h"
 
 namespace zqf {
 
@@ -25,7 +26,7 @@ class frmParams;
 class frmHelp;
 class frmPopUp;
 
-class frmMain : public Form {
+class frmMain : public Form, public SettingsWindowOwner {
   public:
     explicit frmMain(Platform& platform);
     ~frmMain() override;
@@ -40,11 +41,19 @@ class frmMain : public Form {
     void InitializeVariables();
     // Fills the word-order, display-format and threshold lists and selects their first choices.
     void FillOrderAndFormatLists();
-    void Initialize();
-    void SetTheFocus();
+    void Initialize() override;
+    void SetTheFocus() override;
     void EnableControls(bool enabled);
     void ConcealNumWords(bool timeToo);
-    void cmdQuit_Click();
+    void cmdQuit_Click() override;
+
+    // What the settings and help windows ask of the main window.
+    const Form& OwnerForm() const override { return *this; }
+    std::u16string SetParametersCaption() const override { return cmdSetParameters.Caption(); }
+    bool StartUpCompleted() const override { return blnStartUpCompleted; }
+    bool WordsGot() const override { return blnWordsGot; }
+    void SetWordsGot(bool got) override { blnWordsGot = got; }
+    void SelectFirstOrderAndFormat() override;
 
     // Controls, in tab order.
     Frame Frame1{*this, "Frame1"};

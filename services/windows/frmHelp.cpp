@@ -2,7 +2,6 @@
 // following the window's size.
 #include "services/windows/frmHelp.h"
 
-#include "main_window/windows/frmMain.h"
 #include "services/ProgramText.h"
 
 namespace zqf {
@@ -16,7 +15,7 @@ constexpr int kTextTop = 120;
 
 }  // namespace
 
-frmHelp::frmHelp(Platform& platform, frmMain& main) : Form(platform, "frmHelp"), main_(main) {
+frmHelp::frmHelp(Platform& platform, OwnerWindow& main) : Form(platform, "frmHelp"), main_(main) {
     txbHelpScreen.SetMultiLine(true);
     txbHelpScreen.SetVerticalScrollBar(true);
     txbHelpScreen.SetLocked(true);
@@ -68,7 +67,8 @@ std::u16string frmHelp::HelpText(const std::u16string& manualAddress) {
 }
 
 void frmHelp::Form_Load() {
-    Move(main_.Left() + 200, main_.Top() + 480, main_.Width() - 400, main_.Height() - 680);
+    const Form& owner = main_.OwnerForm();
+    Move(owner.Left() + 200, owner.Top() + 480, owner.Width() - 400, owner.Height() - 680);
     SetCaption(u"ZQF Help");
     cmdClose.SetCaption(u"Close");
     txbHelpScreen.SetText(HelpText(ResolveProgramAddress(GetProgramText(15))));

@@ -7,14 +7,13 @@
 #include "forms/CommandButton.h"
 #include "forms/Form.h"
 #include "forms/TextBox.h"
+#include "services/windows/OwnerWindow.h"
 
 namespace zqf {
 
-class frmMain;
-
 class frmHelp : public Form {
   public:
-    frmHelp(Platform& platform, frmMain& main);
+    frmHelp(Platform& platform, OwnerWindow& main);
 
     TextBox txbHelpScreen{*this, "txbHelpScreen"};
     CommandButton cmdClose{*this, "cmdClose"};
@@ -28,7 +27,7 @@ class frmHelp : public Form {
     void Form_Resize();
     void cmdClose_Click();
 
-    frmMain& main_;
+    OwnerWindow& main_;
 };
 
 }  // namespace zqf

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "forms/Platform.h"
-#include "main_window/windows/frmMain.h"
 #include "settings/windows/frmLanguageSelection.h"
 
 namespace zqf {
@@ -43,7 +42,7 @@ std::u16string TrimSpaces(const std::u16string& text) {
 
 }  // namespace
 
-frmParams::frmParams(Platform& platform, frmMain& main)
+frmParams::frmParams(Platform& platform, SettingsWindowOwner& main)
     : Form(platform, "frmParams"), CommonDialog1(platform), main_(main) {
     SetDesignProperties();
     LayOut();
@@ -242,7 +241,7 @@ void frmParams::Form_Load() {
     lblParameters.SetCaption(u"");
     txbParametersFile.SetText(u"");
     txbParametersFile.SetVisible(false);
-    SetCaption(main_.cmdSetParameters.Caption());
+    SetCaption(main_.SetParametersCaption());
     cmdSelectCommonWordsFile(0).SetToolTipText(
         u"This is for a file containing words (such as common words) "
         u"which should be ignored.");
@@ -260,17 +259,18 @@ void frmParams::Form_Activate() {
     if (!placed_) {
         // Beside the main window when the screen has room, otherwise over its right part.
         placed_ = true;
-        int left = main_.Left() + main_.Width();
+        const Form& owner = main_.OwnerForm();
+        int left = owner.Left() + owner.Width();
         if (left + Width() > GetPlatform().ScreenWidth()) {
             left = std::max(0, GetPlatform().ScreenWidth() - Width());
         }
-        Move(left, main_.Top(), Width(), Height());
+        Move(left, owner.Top(), Width(), Height());
     }
     if (cmdClose.Visible() && cmdClose.Enabled()) cmdClose.SetFocus();
 }
 
 void frmParams::SetDefaultValues() {
-    main_.blnWordsGot = false;
+    main_.SetWordsGot(false);
     chkCaseSignificant.SetValue(0);
     chkIgnoreInfrequentWords.SetValue(0);
     chkAllowWordsWithHyphens.SetValue(1);
@@ -287,17 +287,17 @@ void frmParams::SetDefaultValues() {
 }
 
 bool frmParams::ConfirmReread() {
-    if (!main_.blnWordsGot) return true;
+    if (!main_.WordsGot()) return true;
     return GetPlatform().Messages().Show(
                u"Changing this entails reading the file anew.  Is this OK?", MsgIcon::Question,
                MsgButtons::YesNo, Caption()) == MsgAnswer::Yes;
 }
 
 void frmParams::RecognitionOption_Click(CheckBox& box, bool checksExtraChars) {
-    if (!main_.blnStartUpCompleted || blnRevertingOption) return;
-    if (main_.blnWordsGot) {
+    if (!main_.StartUpCompleted() || blnRevertingOption) return;
+    if (main_.WordsGot()) {
         if (ConfirmReread()) {
-            main_.blnWordsGot = false;
+            main_.SetWordsGot(false);
         } else {
             blnRevertingOption = true;
             box.SetValue(box.Value() == 1 ? 0 : 1);
@@ -308,16 +308,16 @@ void frmParams::RecognitionOption_Click(CheckBox& box, bool checksExtraChars) {
 }
 
 void frmParams::chkIgnoreInfrequentWords_Click() {
-    if (main_.blnStartUpCompleted && Visible()) cmdClose.SetFocus();
+    if (main_.StartUpCompleted() && Visible()) cmdClose.SetFocus();
 }
 
 void frmParams::cboThresholdFrequency_Click() {
-    if (main_.blnStartUpCompleted && Visible()) cmdClose.SetFocus();
+    if (main_.StartUpCompleted() && Visible()) cmdClose.SetFocus();
 }
 
 void frmParams::CommentMarker_LostFocus(TextBox& box) {
     box.SetText(TrimSpaces(box.Text()));
-    main_.blnWordsGot = false;
+    main_.SetWordsGot(false);
 }
 
 void frmParams::cmdSetOrClearCheckboxes_Click(int) {
@@ -334,8 +334,7 @@ void frmParams::cmdSetOrClearCheckboxes_Click(int) {
 
 void frmParams::cmdInitialize_Click() {
     main_.Initialize();
-    main_.cboWordOrder.SetListIndex(0);
-    main_.cboDisplayFormat.SetListIndex(0);
+    main_.SelectFirstOrderAndFormat();
     SetDefaultValues();
     chkIgnoreCommonWords.SetValue(0);
     lblParameters.SetCaption(u"Program reinitialized.");

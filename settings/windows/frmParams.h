@@ -15,10 +15,10 @@
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/TextBox.h"
+#include "settings/windows/SettingsWindowOwner.h"
 
 namespace zqf {
 
-class frmMain;
 class frmLanguageSelection;
 
 // Gives a window's labels, frames, check boxes, option buttons and combo boxes the font; text
@@ -28,7 +28,7 @@ void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
 
 class frmParams : public Form {
   public:
-    frmParams(Platform& platform, frmMain& main);
+    frmParams(Platform& platform, SettingsWindowOwner& main);
     ~frmParams() override;
 
     // The language chooser, created (and loaded) on first use.
@@ -110,7 +110,7 @@ class frmParams : public Form {
     void cmdClearWordsToIgnore_Click();
     void cmdSaveLoadState_Click(int index);
 
-    frmMain& main_;
+    SettingsWindowOwner& main_;
     bool placed_ = false;
     std::unique_ptr<frmLanguageSelection> languageSelection_;
 };
