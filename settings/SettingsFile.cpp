@@ -22,18 +22,18 @@ namespace {
 
 enum class Kind { Text, Number, CheckBox, Skipped };
 
-struct LineSpec {
+struct LayoutLine {
     Kind kind;
     std::u16string SavedSettings::*text = nullptr;
     int SavedSettings::*number = nullptr;
     int listSize = 0;  // selection lists: the number of items
 };
 
-// Line n of the layout is kLayout[n - 1].
-const std::vector<LineSpec>& Layout() {
+// Line n of the layout is Layout()[n - 1].
+const std::vector<LayoutLine>& Layout() {
     using S = SavedSettings;
-    static const std::vector<LineSpec> layout = [] {
-        std::vector<LineSpec> lines(kSettingsFileLines, LineSpec{Kind::Skipped});
+    static const std::vector<LayoutLine> layout = [] {
+        std::vector<LayoutLine> lines(kSettingsFileLines, LayoutLine{Kind::Skipped});
         auto text = [&](int line, std::u16string S::*field) {
             lines[line - 1] = {Kind::Text, field, nullptr, 0};
         };
@@ -157,13 +157,13 @@ std::u16string OneLine(std::u16string text) {
 
 std::string SettingsFileBytes(const SavedSettings& values) {
     std::string bytes;
-    for (const LineSpec& spec : Layout()) {
-        if (spec.kind == Kind::Text) {
+    for (const LayoutLine& layoutLine : Layout()) {
+        if (layoutLine.kind == Kind::Text) {
             bytes += '"';
-            AppendAnsi(bytes, OneLine(values.*spec.text));
+            AppendAnsi(bytes, OneLine(values.*layoutLine.text));
             bytes += '"';
-        } else if (spec.number != nullptr) {
-            bytes += std::to_string(values.*spec.number);
+        } else if (layoutLine.number != nullptr) {
+            bytes += std::to_string(values.*layoutLine.number);
         } else {
             bytes += '0';
         }
@@ -199,17 +199,17 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
     result.values = current;
     std::u16string text = DecodeAnsi(bytes);
     std::vector<std::u16string_view> lines = SplitLines(text);
-    const std::vector<LineSpec>& layout = Layout();
+    const std::vector<LayoutLine>& layout = Layout();
     for (int n = 1; n <= kSettingsFileLines; ++n) {
         if (static_cast<size_t>(n) > lines.size()) {
             result.message = RestoreError(MakeSystemError(kErrInputPastEndOfFile));
             return result;
         }
         std::u16string_view line = lines[static_cast<size_t>(n) - 1];
-        const LineSpec& spec = layout[static_cast<size_t>(n) - 1];
-        switch (spec.kind) {
+        const LayoutLine& layoutLine = layout[static_cast<size_t>(n) - 1];
+        switch (layoutLine.kind) {
             case Kind::Text:
-                result.values.*spec.text = TextValue(line);
+                result.values.*layoutLine.text = TextValue(line);
                 break;
             case Kind::Number: {
                 int64_t value = 0;
@@ -218,12 +218,12 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
                     return result;
                 }
                 // A list takes a position among its items, or -1 for no selection.
-                if (spec.number != nullptr) {
-                    if (value < -1 || value >= spec.listSize) {
+                if (layoutLine.number != nullptr) {
+                    if (value < -1 || value >= layoutLine.listSize) {
                         result.message = RestoreError(MakeSystemError(kErrInvalidPropertyValue));
                         return result;
                     }
-                    result.values.*spec.number = static_cast<int>(value);
+                    result.values.*layoutLine.number = static_cast<int>(value);
                 }
                 break;
             }
@@ -234,9 +234,10 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
                     return result;
                 }
                 // The comment-marker box is always switched on again.
-                result.values.*spec.number = spec.number == &SavedSettings::chkAllowCommentMarkers
-                                                 ? 1
-                                                 : static_cast<int>(value);
+                result.values.*layoutLine.number =
+                    layoutLine.number == &SavedSettings::chkAllowCommentMarkers
+                        ? 1
+                        : static_cast<int>(value);
                 break;
             }
             case Kind::Skipped:

@@ -1,5 +1,5 @@
-// "Serve pending window events once", throttled: long loops call Yield() as often as the design
-// asks (per word, per line, per entry), and the handler runs at most once every ~20 ms of wall
+// "Serve pending window events once", throttled: long loops call Yield() at every step of their
+// work (per word, per line, per entry), and the handler runs at most once every ~20 ms of wall
 // time, so yielding costs next to nothing on big inputs.
 #pragma once
 
