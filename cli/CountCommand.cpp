@@ -404,18 +404,7 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
     if (!lists.ok) return kExitRefused;
     if (lists.languageSelected) scanner_.intLanguageSelected = *lists.languageSelected;
     const bool toFile = options_.outputFile && !IsStandardOutput(options_.outputFile);
-    if (toFile) {
-        // Two names of one file (./a.txt and a.txt, a link) are the same file too: writing the
-        // list there would destroy the input.
-        if (*options_.outputFile == path || SameExistingFile(*options_.outputFile, path)) {
-            return RefuseFile(*options_.outputFile,
-                              u"Output file cannot be the same as the input file.");
-        }
-        if (LowerCaseExtensionOf(*options_.outputFile) == "docx") {
-            return RefuseFile(*options_.outputFile, u"Output file cannot be a 'docx' file.");
-        }
-        if (!OutputFileCanBeOpened(*options_.outputFile)) return kExitRefused;
-    }
+    if (toFile && !OutputFileCanBeOpened(*options_.outputFile)) return kExitRefused;
 
     scanner_.SetExtraWordChars();
     scanner_.blnCharacterEntitiesPossible = false;
@@ -426,6 +415,17 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
     table_.options.chkSuppressWords = true;  // nothing is shown while words are found
 
     std::string extension = fromStandardInput ? std::string() : LowerCaseExtensionOf(path);
+    if (toFile) {
+        // Two names of one file (./a.txt and a.txt, a link) are the same file too: writing the
+        // list there would destroy the input.
+        if (*options_.outputFile == path || SameExistingFile(*options_.outputFile, path)) {
+            return RefuseFile(*options_.outputFile,
+                              u"Output file cannot be the same as the input file.");
+        }
+        if (LowerCaseExtensionOf(*options_.outputFile) == "docx") {
+            return RefuseFile(*options_.outputFile, u"Output file cannot be a 'docx' file.");
+        }
+    }
     FileScanSettings scan;
     scan.extension = FromUtf8(extension);
     std::unique_ptr<DocxReader> reader;

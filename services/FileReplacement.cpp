@@ -54,8 +54,12 @@ SystemError FileReplacement::Begin() {
     struct stat info {};
     bool direct = false;
     mode_t mode = 0;
+    bool exists = false;
     if (::stat(path_.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) return error_ = SystemErrorFromErrno(EISDIR, path_);
+        // A file that may not be written is not replaced either.
+        if (::access(path_.c_str(), W_OK) != 0) return error_ = SystemErrorFromErrno(errno, path_);
+        exists = true;
         direct = !S_ISREG(info.st_mode);
         mode = info.st_mode & 07777;
         struct stat link {};
@@ -87,7 +91,15 @@ SystemError FileReplacement::Begin() {
             if (mode != 0) ::fchmod(fd_, mode);  // an existing file keeps its permissions
             return {};
         }
-        if (errno != EEXIST) return error_ = SystemErrorFromErrno(errno, path_);
+        if (errno == EEXIST) continue;
+        if (exists && (errno == EACCES || errno == EPERM)) {
+            // A file that may be written in a folder that may not: written in place, as the
+            // only way left to write it.
+            fd_ = ::open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            if (fd_ < 0) return error_ = SystemErrorFromErrno(errno, path_);
+            return {};
+        }
+        return error_ = SystemErrorFromErrno(errno, path_);
     }
     return error_ = SystemErrorFromErrno(EEXIST, path_);
 }

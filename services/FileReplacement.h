@@ -25,7 +25,8 @@ class FileReplacement {
 
     // Makes the temporary file (registered as a temporary path until it is renamed or removed).
     // A target that is a device or a named pipe is opened and written directly: it cannot be
-    // replaced, and holds nothing to lose. A folder is refused.
+    // replaced, and holds nothing to lose. So is a file whose folder takes no new file. A folder,
+    // and a file that may not be written, are refused.
     SystemError Begin();
     // Adds bytes; after a failure nothing more is written and the first error is returned.
     SystemError Write(std::string_view bytes);

@@ -14,6 +14,7 @@
 #include "cli/CountCommand.h"
 #include "cli/DescriptorStreamBuffer.h"
 #include "input/TextFileClassification.h"
+#include "services/FileSystem.h"
 #include "settings/SettingsFile.h"
 #include "support/TempFolder.h"
 
@@ -121,6 +122,27 @@ TEST(CountCommand, RefusesInputsThatCannotBeCounted) {
     }
 }
 
+// "File for common words not found." named no file, even when a folder or nothing at all was
+// given.
+TEST(CountCommand, CommonWordsFileThatIsNoFile) {
+    TempFolder folder;
+    const std::string input = folder.Write("in.txt", "some words\n");
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {folder.File("missing.txt"), "File for common words does not exist."},
+        {folder.Path(), "File for common words is a folder, not a file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        RunResult result = RunCount({"--common-words", c.path, input});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "zqf-count: " + c.path + ": " + c.reason + "\n");
+    }
+}
+
 TEST(CountCommand, RefusesSevenBitAsciiWithUtf8OrADocument) {
     const std::string tail = "zqf-count: allowing only 7-bit ASCII characters.\n";
     RunResult utf8 = RunCount({"--ascii-only", "--encoding", "utf8", kData + "ansi_text.txt"});
@@ -177,6 +199,7 @@ TEST(CountCommand, RefusesOutputFilesThatCannotTakeTheList) {
         EXPECT_EQ(result.out, "");
     }
     EXPECT_EQ(ReadWholeFile(input), "some words here\r\n");
+    EXPECT_FALSE(FileExists(folder.File("list.DOCX"))) << "the run's check made it; it goes again";
 }
 
 // A folder that does not exist was reported by the listing after the whole input had been
@@ -544,6 +567,37 @@ TEST(CountCommand, WriteErrorsOnTheStandardStreams) {
     }
     ::close(closedPipe[1]);
     if (full >= 0) ::close(full);
+}
+
+// The bar at position 0 is a character longer than the next one, which left a stray "]" on the
+// terminal line: every bar is drawn over the whole width of the longest before it, and the line
+// is cleared at the end.
+TEST(CountCommand, ProgressBarRedrawsItsLineWhole) {
+    TempFolder folder;
+    std::string text;
+    while (text.size() < 40000) text += "words enough to show a bar\n";
+    const std::string path = folder.Write("long.txt", text);
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    CountCommandEnvironment terminal;
+    terminal.stderrIsTerminal = true;
+    ASSERT_EQ(RunCountCommand({"--format", "9", path}, in, out, err, terminal), 0);
+    std::vector<std::string> frames;
+    const std::string drawn = err.str();
+    for (size_t start = 0; start < drawn.size();) {
+        ASSERT_EQ(drawn[start], '\r') << drawn;
+        size_t next = drawn.find('\r', start + 1);
+        if (next == std::string::npos) next = drawn.size();
+        frames.push_back(drawn.substr(start + 1, next - start - 1));
+        start = next;
+    }
+    ASSERT_GE(frames.size(), 4u);
+    EXPECT_EQ(frames.front(), "[>" + std::string(37, ' ') + "]");
+    EXPECT_EQ(frames[1], "[>" + std::string(36, ' ') + "] ");
+    EXPECT_EQ(frames[frames.size() - 2], std::string(40, ' ')) << "the line cleared";
+    EXPECT_EQ(frames.back(), "");
+    for (size_t i = 0; i + 1 < frames.size(); ++i) EXPECT_EQ(frames[i].size(), 40u) << frames[i];
 }
 
 TEST(CountCommand, NoWordsIsStillAList) {

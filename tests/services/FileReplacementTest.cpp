@@ -84,5 +84,24 @@ TEST(FileReplacement, LinksDevicesFoldersAndMissingFolders) {
     EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"link.txt", "real.txt"}));
 }
 
+TEST(FileReplacement, ReadOnlyFilesAndFolders) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes every file";
+    TempFolder folder;
+    const std::string locked = folder.Write("locked.txt", "kept");
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    EXPECT_EQ(ReplaceFile(locked, "x"), (SystemError{70, u"Permission denied"}));
+    EXPECT_EQ(ReadWholeFile(locked), "kept");
+
+    // A writable file in a folder that takes no new file is still written, in place.
+    const std::string shared = folder.File("shared");
+    std::filesystem::create_directory(shared);
+    const std::string file = folder.Write("shared/list.txt", "old");
+    ASSERT_EQ(::chmod(shared.c_str(), 0555), 0);
+    EXPECT_FALSE(ReplaceFile(file, "new"));
+    EXPECT_EQ(ReadWholeFile(file), "new");
+    EXPECT_EQ(ReplaceFile(shared + "/other.txt", "x"), (SystemError{70, u"Permission denied"}));
+    ::chmod(shared.c_str(), 0755);
+}
+
 }  // namespace
 }  // namespace zqf
