@@ -12,11 +12,13 @@ const char* const kCountCommandUsage =
     "or - for standard input read as a text file) and lists the words.\n"
     "\n"
     "Listing:\n"
-    "  -o FILE                 write the output file (hint lines, header, one line per word)\n"
-    "                          instead of listing on standard output\n"
+    "  -o FILE                 write the output file (Windows-1252, CR LF line ends, two hint\n"
+    "                          lines, header, one line per word) instead of listing on\n"
+    "                          standard output; -o - writes those bytes to standard output.\n"
+    "                          FILE is replaced only once the whole list is written\n"
     "  --format N              display format 0-9 (default 0: rank frequency word)\n"
     "  --order alpha|freq      alphabetical (default) or by frequency\n"
-    "  --commas                comma-separated layout\n"
+    "  --commas                comma-separated layout of the output file (-o)\n"
     "  --stats                 the statistics on standard error\n"
     "Words:\n"
     "  --case                  upper/lower case significant\n"
@@ -30,15 +32,26 @@ const char* const kCountCommandUsage =
     "  --ignore \"WORDS\"        words to ignore, separated by spaces\n"
     "  --common-words WHICH    ignore common words: en, de, es, pt, it, fr, all, auto (by the\n"
     "                          input's language) or a file of words\n"
+    "  Whatever the options, these are never counted: words of fewer than 3 or more than 80\n"
+    "  characters; runs of one repeated character (\"aaa\"); words made only of the letters\n"
+    "  of Roman numerals, i v x l c d m (\"xiv\", also \"mix\" and \"mild\"; dim, mid, vim, cid,\n"
+    "  lid, livid, vivid, civil and dill are kept). In a web, XML or PHP file tags, scripts,\n"
+    "  styles and comments are skipped and character entities decoded; in any other file\n"
+    "  text from /* to */ and from // to the end of the line is skipped as a comment.\n"
     "Input:\n"
     "  --encoding auto|utf8|ansi  read the input as it looks (default), as UTF-8 or as ANSI\n"
-    "  --lf-lines              a lone LF also ends a line (Unix text files)\n"
+    "                          (Windows-1252); it looks UTF-8 with a byte-order mark, a\n"
+    "                          UTF-8 declaration, or when its first megabyte is valid UTF-8\n"
+    "                          with at least one non-ASCII character\n"
+    "  --lf-lines              accepted and ignored: CR LF, LF and CR each end a line\n"
     "  --settings FILE         take all options from a settings file; later options override\n"
     "Other:\n"
     "  --help, --version\n"
     "\n"
     "Exit status: 0 when a list was produced (even an empty one), 1 when the input was refused\n"
-    "or an error stopped the count, 2 for a usage error.\n";
+    "or an error stopped the count (a write error on standard output or standard error too;\n"
+    "a closed pipe ends the listing quietly), 2 for a usage error, and 130, 143 or 129 when\n"
+    "SIGINT, SIGTERM or SIGHUP ended the run (nothing is left behind).\n";
 
 namespace {
 
@@ -98,7 +111,7 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
         } else if (name == "--stats" && !inlineValue) {
             options.stats = true;
         } else if (name == "--lf-lines" && !inlineValue) {
-            options.lfLines = true;
+            // Every LF ends a line now; the option stays for the scripts that give it.
         } else {
             std::string text;
             if (name != "-o" && name != "--format" && name != "--order" &&

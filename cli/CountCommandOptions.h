@@ -39,7 +39,6 @@ struct CountCommandOptions {
     std::string input;  // "-" for standard input
     std::optional<std::string> outputFile;
     EncodingChoice encoding = EncodingChoice::Auto;
-    bool lfLines = false;
     bool stats = false;
     bool help = false;
     bool version = false;

@@ -100,7 +100,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     scanner.SetMarkupMode(settings.extension);
     scanner.intWithinComment = -1;
 
-    LineReader reader(settings.lineEnds);
+    LineReader reader;
     result.error = reader.Open(settings.path);
     if (result.error) return result;
 

@@ -22,7 +22,6 @@ struct FileScanSettings {
     int intLineEndingKind = 1;  // bytes counted per line end: 1 for kinds above 1, else 2
     int64_t totalBytes = 0;     // what progress is measured against
     bool showProgress = false;  // the input file is longer than 10240 bytes
-    LineEndMode lineEnds = LineEndMode::CarriageReturn;
 };
 
 // Stop question threshold: with fewer distinct words a stop request ends the scan at once.

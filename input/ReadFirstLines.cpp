@@ -16,7 +16,7 @@ std::u16string ReadFirstLines(const std::string& path, std::u16string& errorText
     linesRead = 0;
     std::u16string result;
     // The lines wanted are short and few: small blocks keep the read small.
-    LineReader reader(LineEndMode::CarriageReturn, 4096);
+    LineReader reader(4096);
     SystemError error = reader.Open(path);
     std::string_view bytes;
     while (!error && reader.ReadLine(bytes)) {

@@ -1,14 +1,12 @@
 // Writing the output file.
 #include "listing/OutputFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <new>
 
 #include "services/CodePage.h"
+#include "services/FileReplacement.h"
 
 namespace zqf {
 
@@ -128,24 +126,14 @@ OutputFileResult WriteOutputFile(const std::string& path, const ListingData& dat
                                  const ListingOptions& options, const bool* blnStop,
                                  YieldThrottle* yield) {
     OutputFileResult result;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        result.error = SystemErrorFromErrno(errno, path);
-        return result;
-    }
-    int writeErrno = 0;
+    FileReplacement replacement(path);
+    result.error = replacement.Begin();
+    if (result.error) return result;
+    SystemError writeError;
     OutputFileSink file(
-        [fd, &writeErrno](std::string_view chunk) {
-            while (!chunk.empty()) {
-                ssize_t written = ::write(fd, chunk.data(), chunk.size());
-                if (written < 0) {
-                    if (errno == EINTR) continue;
-                    writeErrno = errno;
-                    return false;
-                }
-                chunk.remove_prefix(static_cast<size_t>(written));
-            }
-            return true;
+        [&replacement, &writeError](std::string_view chunk) {
+            writeError = replacement.Write(chunk);
+            return !writeError;
         },
         IsOneLine(options));
     try {
@@ -153,10 +141,22 @@ OutputFileResult WriteOutputFile(const std::string& path, const ListingData& dat
     } catch (const std::bad_alloc&) {
         result.error = MakeSystemError(kErrOutOfMemory);
     }
-    if (!result.error && file.Failed()) result.error = SystemErrorFromErrno(writeErrno);
-    if (::close(fd) != 0 && !result.error) result.error = SystemErrorFromErrno(errno);
+    if (!result.error && file.Failed()) result.error = writeError;
+    // A stopped pass keeps the lines written so far, as a file that counts as written.
+    if (result.error) {
+        replacement.Abandon();
+    } else {
+        result.error = replacement.Commit();
+    }
     result.blnOutputFileWritten = !result.error;
     return result;
+}
+
+ListingEnd StreamOutputFile(const std::function<bool(std::string_view)>& write,
+                            const ListingData& data, const ListingOptions& options,
+                            const bool* blnStop, YieldThrottle* yield) {
+    OutputFileSink file(write, IsOneLine(options));
+    return RunFilePass(file, data, options, blnStop, yield);
 }
 
 }  // namespace zqf

@@ -55,10 +55,16 @@ struct OutputFileResult {
 std::string OutputFileBytes(const ListingData& data, const ListingOptions& options,
                             const bool* blnStop = nullptr, YieldThrottle* yield = nullptr);
 
-// Creates or empties the file and writes the list to it. A failure leaves what was written.
+// Writes the list as the new content of the file. The file is replaced only when the pass ends
+// (completed or stopped); a failure leaves the previous file as it was.
 OutputFileResult WriteOutputFile(const std::string& path, const ListingData& data,
                                  const ListingOptions& options, const bool* blnStop = nullptr,
                                  YieldThrottle* yield = nullptr);
+
+// The same bytes handed to write as they are made (write returns false to stop the pass).
+ListingEnd StreamOutputFile(const std::function<bool(std::string_view)>& write,
+                            const ListingData& data, const ListingOptions& options,
+                            const bool* blnStop = nullptr, YieldThrottle* yield = nullptr);
 
 // The question before an existing output file is replaced (with chkWarnOnOverwrite): an input
 // box whose default answer is the path. An empty answer disables the output file.

@@ -58,7 +58,7 @@ bool CommonWordsReaderHooks::CheckTextFile(const std::string& path, bool& isUtf8
                                            MessageBoxService& messages) {
     isUtf8 = false;
     int lineEndingKind = 0;
-    return zqf::CheckTextFile(path, true, isUtf8, lineEndingKind, false, messages);
+    return zqf::CheckTextFile(path, true, isUtf8, lineEndingKind, messages);
 }
 
 CommonWordsReader::CommonWordsReader(WordScanner& scanner, WordTable& table,

@@ -6,14 +6,12 @@
 // cannot be stored in a one-line value; they are written as spaces.
 #include "settings/SettingsFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <vector>
 
 #include "services/CodePage.h"
+#include "services/FileReplacement.h"
 #include "services/SystemError.h"
 
 namespace zqf {
@@ -176,21 +174,9 @@ std::u16string WriteSettingsFile(const std::string& path, const SavedSettings& v
     auto failure = [](const SystemError& error) {
         return u"Error when attempting to save settings: " + error.description;
     };
-    std::string bytes = SettingsFileBytes(values);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return failure(SystemErrorFromErrno(errno, path));
-    std::string_view rest = bytes;
-    while (!rest.empty()) {
-        ssize_t written = ::write(fd, rest.data(), rest.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            SystemError error = SystemErrorFromErrno(errno);
-            ::close(fd);
-            return failure(error);
-        }
-        rest.remove_prefix(static_cast<size_t>(written));
-    }
-    if (::close(fd) != 0) return failure(SystemErrorFromErrno(errno));
+    // Replaced whole, so that a failure keeps the settings saved before.
+    SystemError error = ReplaceFile(path, SettingsFileBytes(values));
+    if (error) return failure(error);
     return {};
 }
 
@@ -201,6 +187,7 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
     std::vector<std::u16string_view> lines = SplitLines(text);
     const std::vector<LayoutLine>& layout = Layout();
     for (int n = 1; n <= kSettingsFileLines; ++n) {
+        result.errorLine = n;
         if (static_cast<size_t>(n) > lines.size()) {
             result.message = RestoreError(MakeSystemError(kErrInputPastEndOfFile));
             return result;
@@ -245,9 +232,11 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
         }
         result.linesRead = n;
     }
+    result.errorLine = 0;
     const SavedSettings& v = result.values;
     if (v.intThresholdIndex < 0 || v.intWordOrder < 0 || v.intDisplayFormat < 0) {
         result.message = u"Invalid combo box index";
+        result.errorLine = v.intThresholdIndex < 0 ? 10 : v.intWordOrder < 0 ? 35 : 36;
     }
     return result;
 }

@@ -53,6 +53,9 @@ struct SettingsFileReadResult {
     // Empty on success; otherwise "Error when attempting to restore settings: …" or, when a
     // selection list is left with no selected item, "Invalid combo box index".
     std::u16string message;
+    // The line the message is about (1 to 39; the line after the last one for a file that ends
+    // early), or 0 when it is about the whole file (one that cannot be read).
+    int errorLine = 0;
 
     // Whether the value on this line (1 to 39) was read and is to be applied.
     bool LineRead(int line) const { return line >= 1 && line <= linesRead; }

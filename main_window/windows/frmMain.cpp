@@ -8,6 +8,7 @@
 #include "listing/ListingOptions.h"
 #include "services/NumberFormat.h"
 #include "services/ProgramText.h"
+#include "services/TemporaryPaths.h"
 #include "services/windows/frmHelp.h"
 #include "services/windows/frmPopUp.h"
 #include "settings/windows/frmParams.h"
@@ -481,6 +482,8 @@ void frmMain::cmdClearFile_Click(int index) {
 
 void frmMain::cmdQuit_Click() {
     if (params_ && params_->chkSaveStateOnQuit.Value() == 1) SaveStateBeforeQuit();
+    // Quitting abandons any run, so what its temporary folder holds is of no further use.
+    RemoveTemporaryPaths();
     GetPlatform().End();
 }
 

@@ -29,7 +29,7 @@ namespace {
 struct ScanSetup {
     const char* name;
     std::string extension = "txt";
-    LineEndMode lineEnds = LineEndMode::CarriageReturn;
+    int lineEndingKind = 1;
     std::vector<std::string> lineEndsWritten = {"\r\n"};  // chosen among at random
     bool utf8 = false;
     bool docxText = false;
@@ -110,8 +110,7 @@ FileScanSettings SettingsFor(const ScanSetup& setup, const std::string& path, in
     settings.extension = U(setup.extension);
     settings.blnUtf8 = setup.utf8;
     settings.blnDocxText = setup.docxText;
-    settings.lineEnds = setup.lineEnds;
-    settings.intLineEndingKind = setup.lineEnds == LineEndMode::CarriageReturn ? 1 : 2;
+    settings.intLineEndingKind = setup.lineEndingKind;
     settings.totalBytes = size;
     return settings;
 }
@@ -182,8 +181,8 @@ std::string MakeText(const ScanSetup& setup, int lines, uint32_t seed) {
                 text += openers[next(static_cast<uint32_t>(openers.size()))];
             } else if (pick < 8) {
                 text += closers[next(static_cast<uint32_t>(closers.size()))];
-            } else if (pick < 10 && setup.lineEnds == LineEndMode::CarriageReturn) {
-                text += "\n";  // a lone LF stays in the line
+            } else if (pick < 10) {
+                text += "\n";  // a lone LF inside a line of other line ends
             } else {
                 text += kPieces[next(std::size(kPieces))];
             }
@@ -212,11 +211,9 @@ RecognitionOptions CaseSignificant() {
 
 const ScanSetup kSetups[] = {
     {.name = "CR LF"},
-    {.name = "CR alone", .lineEndsWritten = {"\r"}},
-    {.name = "CR, CR LF and lone LF", .lineEndsWritten = {"\r", "\r\n", "\n", "\r\r\n"}},
-    {.name = "LF mode",
-     .lineEnds = LineEndMode::CarriageReturnOrLineFeed,
-     .lineEndsWritten = {"\n", "\n", "\r\n", "\r"}},
+    {.name = "CR alone", .lineEndingKind = 3, .lineEndsWritten = {"\r"}},
+    {.name = "LF alone", .lineEndingKind = 2, .lineEndsWritten = {"\n"}},
+    {.name = "CR, CR LF and LF", .lineEndsWritten = {"\r", "\r\n", "\n", "\r\r\n", "\n\r"}},
     {.name = "UTF-8", .utf8 = true},
     {.name = "UTF-8 document text", .utf8 = true, .docxText = true},
     {.name = "case significant", .options = CaseSignificant()},

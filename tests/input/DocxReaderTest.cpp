@@ -213,8 +213,9 @@ TEST_F(DocxReaderTest, RealDocumentToRunsAndTextFile) {
     ASSERT_GT(size, 0);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(reader.blnDocxInput);
-    EXPECT_EQ(reader.strDocxTempFolder, tmp.File("ZQF001/"));
-    EXPECT_EQ(reader.strDocumentXmlPath, tmp.File("ZQF001/word/document.xml"));
+    const std::string folder = reader.strDocxTempFolder;
+    ASSERT_TRUE(folder.starts_with(tmp.File("ZQF")) && folder.ends_with("/")) << folder;
+    EXPECT_EQ(reader.strDocumentXmlPath, folder + "word/document.xml");
     EXPECT_EQ(size, FileLength(reader.strDocumentXmlPath));
 
     std::u16string text;
@@ -222,8 +223,8 @@ TEST_F(DocxReaderTest, RealDocumentToRunsAndTextFile) {
     EXPECT_EQ(reader.DocxTextRuns, kSampleRuns);
     EXPECT_EQ(text, u"");
     EXPECT_FALSE(FileExists(reader.strDocumentXmlPath));
-    EXPECT_FALSE(FolderExists(tmp.File("ZQF001/word")));
-    EXPECT_TRUE(FolderExists(tmp.File("ZQF001"))) << "kept for the text file";
+    EXPECT_FALSE(FolderExists(folder + "word"));
+    EXPECT_TRUE(FolderExists(folder)) << "kept for the text file";
 
     std::string textFile = reader.strDocxTempFolder + "sample.txt";
     EXPECT_EQ(WriteLinesToFile(textFile, reader.DocxTextRuns, 0,
@@ -236,7 +237,7 @@ TEST_F(DocxReaderTest, RealDocumentToRunsAndTextFile) {
               "After a line break Name Town Zo\xEB K\xF6ln Ann Oslo Last paragraph.\r\n");
     EXPECT_TRUE(boxes.shown.empty());
     reader.DeleteTempFolder();
-    EXPECT_FALSE(FolderExists(tmp.File("ZQF001")));
+    EXPECT_FALSE(FolderExists(folder));
 }
 
 TEST_F(DocxReaderTest, EditedDocumentWithSplitRunsTabsAndEntities) {
@@ -249,7 +250,7 @@ TEST_F(DocxReaderTest, EditedDocumentWithSplitRunsTabsAndEntities) {
                       "After a line break Name Given Town Zoë Köln Ann Oslo <b> &amp; "
                       "Last paragraph."));
     EXPECT_EQ(reader.DocxTextRuns, Runs{u""});
-    EXPECT_FALSE(FolderExists(tmp.File("ZQF001"))) << "removed without keep folder";
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.Path())) << "removed without keep folder";
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -29,12 +29,12 @@ TEST(ReadFirstLines, JoinsLinesWithTheChosenSeparator) {
     TempFolder folder;
     std::string path = folder.Write("a.txt", "one\r\n\r\ntwo\rthree\nsame line\r\nfour\r\n");
     Read r = ReadLines(path, true, 0);
-    EXPECT_EQ(r.text, u"one\r\ntwo\r\nthree\nsame line\r\nfour");
-    EXPECT_EQ(r.linesRead, 4);
+    EXPECT_EQ(r.text, u"one\r\ntwo\r\nthree\r\nsame line\r\nfour");
+    EXPECT_EQ(r.linesRead, 5);
     EXPECT_EQ(r.errorNumber, 0);
-    EXPECT_EQ(ReadLines(path, false, 0).linesRead, 5);
+    EXPECT_EQ(ReadLines(path, false, 0).linesRead, 6);
     EXPECT_EQ(ReadLines(path, true, 2, true).text, u"one two");
-    EXPECT_EQ(ReadLines(path, true, 3, false, true).text, u"one / two / three\nsame line");
+    EXPECT_EQ(ReadLines(path, true, 4, false, true).text, u"one / two / three / same line");
     EXPECT_EQ(ReadLines(path, false, 2, true).text, u"one ");
 }
 

@@ -1,6 +1,10 @@
 // The 39-line settings layout: exact bytes, round trips, and every kind of bad file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+
+#include "services/FileReplacement.h"
 #include "settings/SettingsFile.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
@@ -128,6 +132,7 @@ struct ReadCase {
     std::string bytes;
     std::string message;
     int linesRead;
+    int errorLine;  // the line the command line names
 };
 
 class BadFiles : public ::testing::TestWithParam<ReadCase> {};
@@ -138,6 +143,7 @@ TEST_P(BadFiles, GiveTheirMessageAndKeepTheRest) {
     SettingsFileReadResult read = ParseSettingsFile(c.bytes, current);
     EXPECT_EQ(Utf16ToUtf8(read.message), c.message);
     EXPECT_EQ(read.linesRead, c.linesRead);
+    EXPECT_EQ(read.errorLine, c.errorLine);
     // Values after the failing line keep the record's values.
     if (c.linesRead < 39) {
         EXPECT_EQ(read.values.chkIgnoreNoVowel, current.chkIgnoreNoVowel);
@@ -163,22 +169,23 @@ const std::string kRestore = "Error when attempting to restore settings: ";
 INSTANTIATE_TEST_SUITE_P(
     SettingsFile, BadFiles,
     ::testing::Values(
-        ReadCase{"TwentyLines", FirstLines(20), kRestore + "Input past end of file", 20},
-        ReadCase{"Empty", "", kRestore + "Input past end of file", 0},
-        ReadCase{"NoDisplayFormat", Replace(kDefaults, 36, "-1"), "Invalid combo box index", 39},
-        ReadCase{"NoThreshold", Replace(kDefaults, 10, "-1"), "Invalid combo box index", 39},
+        ReadCase{"TwentyLines", FirstLines(20), kRestore + "Input past end of file", 20, 21},
+        ReadCase{"Empty", "", kRestore + "Input past end of file", 0, 1},
+        ReadCase{"NoDisplayFormat", Replace(kDefaults, 36, "-1"), "Invalid combo box index", 39,
+                 36},
+        ReadCase{"NoThreshold", Replace(kDefaults, 10, "-1"), "Invalid combo box index", 39, 10},
         ReadCase{"DisplayFormatOutOfRange", Replace(kDefaults, 36, "10"),
-                 kRestore + "Invalid property value", 35},
+                 kRestore + "Invalid property value", 35, 36},
         ReadCase{"ThresholdOutOfRange", Replace(kDefaults, 10, "8"),
-                 kRestore + "Invalid property value", 9},
+                 kRestore + "Invalid property value", 9, 10},
         ReadCase{"WordOrderNotANumber", Replace(kDefaults, 35, "alpha"), kRestore + "Type mismatch",
-                 34},
+                 34, 35},
         ReadCase{"SkippedNumberNotANumber", Replace(kDefaults, 8, "x"), kRestore + "Type mismatch",
-                 7},
+                 7, 8},
         ReadCase{"CheckBoxTwo", Replace(kDefaults, 17, "2"), kRestore + "Invalid property value",
-                 16},
+                 16, 17},
         ReadCase{"Binary", std::string("\x00\xFF\x01\r\n\x80", 6),
-                 kRestore + "Input past end of file", 2}),
+                 kRestore + "Input past end of file", 2, 3}),
     [](const ::testing::TestParamInfo<ReadCase>& row) { return std::string(row.param.name); });
 
 TEST(SettingsFile, LenientReadingOfOlderAndHandEditedFiles) {
@@ -210,6 +217,27 @@ TEST(SettingsFile, LfAndCrLineEndsReadAlike) {
               ParseSettingsFile(crlf, SavedSettings{}).values);
     EXPECT_EQ(ParseSettingsFile(cr, SavedSettings{}).values,
               ParseSettingsFile(crlf, SavedSettings{}).values);
+}
+
+// Saving over a settings file opened it emptied, so a full disk lost the settings saved before.
+TEST(SettingsFile, AFailedSaveKeepsThePreviousFile) {
+    TempFolder folder;
+    const std::string path = folder.File("mine.zqf");
+    ASSERT_EQ(WriteSettingsFile(path, Distinct()), u"");
+    const std::string saved = ReadWholeFile(path);
+    FileReplacementSeams seams = FileWriteSeams();
+    FileWriteSeams().write = [](int fd, const void* bytes, size_t count) -> ssize_t {
+        if (count > 10) {
+            (void)!::write(fd, bytes, 10);
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, bytes, count);
+    };
+    EXPECT_EQ(WriteSettingsFile(path, SavedSettings{}),
+              u"Error when attempting to save settings: Disk full");
+    FileWriteSeams() = seams;
+    EXPECT_EQ(ReadWholeFile(path), saved);
 }
 
 TEST(SettingsFile, FileFailures) {

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "services/FileSystem.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
 #include "support/WindowsFixture.h"
 
 namespace zqf {
@@ -132,12 +135,23 @@ TEST_F(frmMainTest, ReleasingF1OnTheFileCountAndHelpButtonsShowsHelp) {
     EXPECT_FALSE(main->Help().Visible());
 }
 
-TEST_F(frmMainTest, QuitAndClosingEndTheProgram) {
-    ASSERT_TRUE(user.Click(main->cmdQuit));
-    EXPECT_TRUE(platform.ended);
-    platform.ended = false;
-    user.Close(*main);
-    EXPECT_TRUE(platform.ended);
+// Quitting in the middle of a document's count left its temporary folder behind.
+TEST_F(frmMainTest, QuitAndClosingEndTheProgramAndRemoveItsTemporaryFolder) {
+    TempFolder tmp;
+    ScopedEnv env("TMPDIR", tmp.Path());
+    for (bool byClosing : {false, true}) {
+        SCOPED_TRACE(byClosing ? "closing" : "Quit");
+        const std::string folder = CreateTempFolder("ZQF", false);
+        ASSERT_TRUE(FolderExists(folder));
+        platform.ended = false;
+        if (byClosing) {
+            user.Close(*main);
+        } else {
+            ASSERT_TRUE(user.Click(main->cmdQuit));
+        }
+        EXPECT_TRUE(platform.ended);
+        EXPECT_FALSE(FolderExists(folder));
+    }
     EXPECT_TRUE(messages.shown.empty());
 }
 
