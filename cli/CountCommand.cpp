@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "cli/CommandWordLists.h"
@@ -24,6 +25,8 @@
 #include "listing/ListingOptions.h"
 #include "listing/NoWordsMessage.h"
 #include "listing/OutputFile.h"
+#include "listing/OutputFileKind.h"
+#include "listing/RelativeColumnsSink.h"
 #include "listing/StatisticsTexts.h"
 #include "listing/StreamListing.h"
 #include "listing/WordLister.h"
@@ -100,6 +103,15 @@ std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& set
             case Kind::CommonWords:
                 commonWords = CommonWordsChoice::Parse(step.text);
                 settings.chkIgnoreCommonWords = 1;
+                break;
+            case Kind::OutputFormat:
+                settings.intOutputFileFormat = step.number;
+                break;
+            case Kind::Delimiter:
+                settings.csvDelimiter = static_cast<char16_t>(step.number);
+                break;
+            case Kind::Relative:
+                settings.chkRelativeColumns = 1;
                 break;
             case Kind::SettingsFile: {
                 SettingsFileReadResult read = ReadSettingsFile(step.text, settings);
@@ -209,6 +221,15 @@ class CountCommand {
         messages_.Notice(text);
         return kExitRefused;
     }
+    // The output file's kind was last set by --output-format, not by a settings file.
+    bool AskedForOutputFormat() const {
+        bool asked = false;
+        for (const SettingStep& step : options_.steps) {
+            if (step.kind == SettingStep::Kind::OutputFormat) asked = true;
+            if (step.kind == SettingStep::Kind::SettingsFile) asked = false;
+        }
+        return asked;
+    }
     bool SettingsAllowTheInput(bool docx);
     bool OutputFileCanBeOpened(const std::string& path);
     int CountFile(const std::string& path, bool fromStandardInput);
@@ -244,6 +265,14 @@ int CountCommand::Run(const std::vector<std::string>& args) {
     }
     std::u16string settingsError = ApplySteps(options_, settings_, commonWords_);
     if (!settingsError.empty()) return Refuse(settingsError);
+    // The kinds other than the display-format text are kinds of output file; asked for on the
+    // command line without one, they would silently give the plain listing instead.
+    if (!options_.outputFile && settings_.intOutputFileFormat != 0 && AskedForOutputFormat()) {
+        return Usage("--output-format " +
+                     std::string(OutputFileKindName(
+                         static_cast<OutputFileKind>(settings_.intOutputFileFormat))) +
+                     " writes an output file: add -o FILE");
+    }
 
     if (options_.input == "-") {
         StandardInputCopy copy;
@@ -426,6 +455,11 @@ int CountCommand::ListAndReport(bool scanFailed) {
     listing.intWordOrder = settings_.intWordOrder;
     listing.intDisplayFormat = settings_.intDisplayFormat;
     listing.chkOutputWithCommas = settings_.chkOutputWithCommas != 0;
+    listing.outputFileKind =
+        OutputFileKindAt(settings_.intOutputFileFormat).value_or(kInitialOutputFileKind);
+    listing.csvDelimiter = settings_.csvDelimiter;
+    listing.chkRelativeColumns = settings_.chkRelativeColumns != 0;
+    listing.lngTop = options_.top;
     ListingData data = ListingData::Of(table_);
     bool listed = true;
     if (table_.lngNumWordsIncluded == 0) {
@@ -440,15 +474,23 @@ int CountCommand::ListAndReport(bool scanFailed) {
                              FromUtf8(std::to_string(written.error.number)) +
                              u".\r\nDescription: " + written.error.description);
             listed = false;
+        } else if (written.lngUnrepresentableWords > 0) {
+            messages_.Notice(UnrepresentableWordsNotice(written.lngUnrepresentableWords) +
+                             u" Use --output-format csv, csv-bom, tsv or json.");
         }
     } else {
+        bool oneLine = listing.intDisplayFormat == kFormatWordCommas;
         StreamListing stream(
             [this](std::string_view bytes) {
                 out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
                 return static_cast<bool>(out_);
             },
-            listing.intDisplayFormat == kFormatWordCommas);
-        WordLister lister(data, listing, stream);
+            oneLine);
+        // The one-line format has no rows to give relative columns.
+        std::optional<RelativeColumnsSink> relative;
+        if (listing.chkRelativeColumns && !oneLine) relative.emplace(stream, data);
+        ListingSink& sink = relative ? static_cast<ListingSink&>(*relative) : stream;
+        WordLister lister(data, listing, sink);
         lister.ListInChosenOrder();
         out_.flush();
     }
