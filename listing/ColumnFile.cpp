@@ -111,8 +111,9 @@ void ColumnFileSink::Begin() {
     if (kind_ == OutputFileKind::CsvWithBom) buffer_ += kByteOrderMark;
     std::vector<std::u16string_view> titles = {kRankColumnTitle, kFrequencyColumnTitle,
                                                kWordColumnTitle};
-    if (relative_)
+    if (relative_) {
         titles.insert(titles.end(), kRelativeColumnTitles.begin(), kRelativeColumnTitles.end());
+    }
     std::u16string row;
     for (std::u16string_view title : titles) {
         if (!row.empty()) row += delimiter_;
