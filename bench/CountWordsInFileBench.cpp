@@ -51,7 +51,8 @@ void BM_CountWordsInFile(benchmark::State& state) {
     const int64_t bytes = FileLength(path);
     WordTable table;
     table.options.chkSuppressWords = true;
-    WordScanner scanner(table);
+    RunControl run;
+    WordScanner scanner(table, run);
     scanner.SetExtraWordChars();
     ScriptedMessageBoxService boxes;
     FileScanSettings settings;
@@ -78,7 +79,8 @@ void BM_CountWordsInFileInParallel(benchmark::State& state) {
     const int64_t bytes = FileLength(path);
     WordTable table;
     table.options.chkSuppressWords = true;
-    WordScanner scanner(table);
+    RunControl run;
+    WordScanner scanner(table, run);
     scanner.SetExtraWordChars();
     FileScanSettings settings;
     settings.path = path;

@@ -78,7 +78,8 @@ void ScanCorpus(benchmark::State& state, const RecognitionOptions& options) {
         return;
     }
     CountingSink sink;
-    WordScanner scanner(sink);
+    RunControl run;
+    WordScanner scanner(sink, run);
     scanner.options = options;
     scanner.SetExtraWordChars();
     scanner.SetMarkupMode(u"txt");
@@ -125,7 +126,8 @@ void BM_GetWordsFromLineOnly(benchmark::State& state) {
         prepared.push_back(line + u' ');
     }
     CountingSink sink;
-    WordScanner scanner(sink);
+    RunControl run;
+    WordScanner scanner(sink, run);
     scanner.SetExtraWordChars();
     scanner.SetMarkupMode(u"txt");
     for (auto _ : state) {

@@ -253,7 +253,7 @@ class CountCommand {
           err_(err),
           environment_(environment),
           messages_(err),
-          scanner_(table_) {}
+          scanner_(table_, run_) {}
     ~CountCommand() { RemoveCreatedOutputFile(); }
     CountCommand(const CountCommand&) = delete;
     CountCommand& operator=(const CountCommand&) = delete;
@@ -305,6 +305,7 @@ class CountCommand {
     SavedSettings settings_;
     CommonWordsChoice commonWords_;
     WordTable table_;
+    RunControl run_;
     WordScanner scanner_;
     // The output file the run's check made (it did not exist before): removed again unless a
     // list is written to it, and removed by a signal before that.
@@ -465,7 +466,7 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
     TerminalProgress progress(err_, environment_.stderrIsTerminal);
 
     if (docx) {
-        reader = std::make_unique<DocxReader>(messages_, scanner_.blnStop, &progress);
+        reader = std::make_unique<DocxReader>(messages_, run_, &progress);
         int64_t size = reader->PrepareDocx(path, "ZQF", true, true, extension);
         const int prepareErrno = errno;
         reader->DeleteTempFolder();
@@ -533,7 +534,7 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
                         (docx ? FileLength(path) : scan.totalBytes) > kProgressThreshold;
 
     table_.Reset();
-    scanner_.blnStop = false;
+    run_.ClearStop();
     // Big files are read by all cores when that gives the same count.
     FileScanResult result = CanCountInParallel(scan, scanner_, table_)
                                 ? CountWordsInFileInParallel(scan, scanner_, table_, &progress)

@@ -35,8 +35,8 @@ void CheckNothingLeft() {
 // file, as for a count, instead of being joined into text.
 void ReadDocument(const std::string& path, bool asking, bool keepRuns) {
     ScriptedMessageBoxService messages;
-    bool blnStop = false;
-    DocxReader reader(messages, blnStop);
+    RunControl run;
+    DocxReader reader(messages, run);
     // Small limits keep a part that inflates far from slowing the run; the paths are the same.
     reader.lngBigDocumentSize = int64_t{1} << 16;
     reader.lngMaxDocumentSize = int64_t{1} << 17;

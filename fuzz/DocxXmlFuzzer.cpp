@@ -50,12 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::u16string xml =
         DecodeAnsi(std::string_view(reinterpret_cast<const char*>(data), size));
     ScriptedMessageBoxService messages;
-    bool blnStop = false;
+    RunControl run;
     CountingHooks hooks;
-    DocxReader reader(messages, blnStop, &hooks);
+    DocxReader reader(messages, run, &hooks);
     Walk(reader, xml, 1);
     Walk(reader, xml, static_cast<int64_t>(xml.size() / 2) + 1);
     ZQF_FUZZ_CHECK(messages.shown.empty());
-    ZQF_FUZZ_CHECK(!blnStop);
+    ZQF_FUZZ_CHECK(!run.StopRequested());
     return 0;
 }

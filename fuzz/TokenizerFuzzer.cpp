@@ -57,7 +57,8 @@ class CheckingSink : public WordSink {
 // Everything a count does not set itself is put back before each input.
 struct Scanning {
     CheckingSink sink;
-    WordScanner scanner{sink};
+    RunControl run;
+    WordScanner scanner{sink, run};
 
     static Scanning& For(size_t mode) {
         static std::array<Scanning, 5> scannings;
@@ -68,7 +69,7 @@ struct Scanning {
         sink.reference = reference;
         sink.wordsPassedOn = 0;
         scanner.blnReadingWords = false;
-        scanner.blnStop = false;
+        run.ClearStop();
         scanner.lngTotalNumOccurrences = 0;
         scanner.intWithinComment = -1;
         return scanner;

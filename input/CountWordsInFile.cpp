@@ -114,7 +114,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     std::string_view bytes;
 
     while (!reader.AtEnd()) {
-        if (scanner.yield != nullptr) scanner.yield->Yield();
+        scanner.run.Yield();
         if (!reader.ReadLine(bytes)) break;
         result.bytesCounted += static_cast<int64_t>(bytes.size()) + lineEndBytes;
 
@@ -142,7 +142,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
                                      : ScanLineBytes(bytes, repair, foldWhileDecoding, scanner);
         if (!scanned) continue;
 
-        if (scanner.blnStop) {
+        if (scanner.run.StopRequested()) {
             if (table.lngNumWords < kStopQuestionWords) {
                 result.stopped = true;
                 break;
@@ -153,7 +153,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
                 result.stopped = true;
                 break;
             }
-            scanner.blnStop = false;
+            scanner.run.ClearStop();
         }
     }
     if (!result.error) result.error = reader.Error();

@@ -37,14 +37,14 @@ class FileScanHooks {
 
 struct FileScanResult {
     SystemError error;     // reading failed; the words found up to then stay counted
-    bool stopped = false;  // the user stopped the scan (blnStop is still set)
+    bool stopped = false;  // the user stopped the scan (the stop request is still set)
     bool blnUtf8 = false;  // the UTF-8 flag at the end: an HTML head may switch it on
     int64_t bytesCounted = 0;
 };
 
 // Sets the markup mode by the extension, leaves any comment and reads the file to its end or
-// to a stop request. The words go through scanner into table (whose lngNumWords the stop
-// check reads); the event loop is served once per line through scanner.yield.
+// to a stop request of scanner.run. The words go through scanner into table (whose lngNumWords
+// the stop check reads); the event loop is served once per line through scanner.run.
 FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& scanner,
                                 const WordTable& table, MessageBoxService& messages,
                                 FileScanHooks* hooks = nullptr);

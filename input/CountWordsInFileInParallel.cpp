@@ -89,11 +89,12 @@ int64_t NextLineStart(int fd, int64_t from, int64_t size) {
 // One part of the file with everything its scan needs and leaves.
 struct Part {
     Part(int64_t from, int64_t to, const WordScanner& settings, const WordTable& tableSettings)
-        : begin(from), end(to), table(tableSettings.EmptyCopy()), scanner(settings, table) {}
+        : begin(from), end(to), table(tableSettings.EmptyCopy()), scanner(settings, table, quiet) {}
 
     int64_t begin;
     int64_t end;
     WordTable table;
+    RunControl quiet;     // a part's tokenizer never stops mid-line and never yields
     WordScanner scanner;  // counts into table, so the part never moves
     int startState = -1;  // the comment state the last scan started from
     int endState = -1;    // and the one it ended in
@@ -203,7 +204,9 @@ void MergeInFileOrder(const std::vector<std::unique_ptr<Part>>& parts, size_t co
 bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
                         const WordTable& table, int64_t minimumBytes) {
     if (settings.extension.find(u"htm") != std::u16string::npos) return false;
-    if (scanner.yield != nullptr || scanner.blnStop || scanner.blnReadingWords) return false;
+    if (scanner.run.ServesEvents() || scanner.run.StopRequested() || scanner.blnReadingWords) {
+        return false;
+    }
     if (table.hooks != nullptr || table.blnReadingWords) return false;
     if (HardwareThreads() < 2) return false;
     struct stat info {};

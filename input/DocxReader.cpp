@@ -225,9 +225,9 @@ std::u16string WriteLinesToFile(const std::string& path, const std::vector<std::
     return {};
 }
 
-DocxReader::DocxReader(MessageBoxService& messageBoxes, bool& stopFlag,
-                       DocxReaderHooks* readerHooks, YieldThrottle* yieldThrottle)
-    : messages(messageBoxes), blnStop(stopFlag), hooks(readerHooks), yield(yieldThrottle) {}
+DocxReader::DocxReader(MessageBoxService& messageBoxes, RunControl& runControl,
+                       DocxReaderHooks* readerHooks)
+    : messages(messageBoxes), run(runControl), hooks(readerHooks) {}
 
 ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
                                              const std::string& destination) {
@@ -364,7 +364,7 @@ std::u16string DocxReader::ReadDocxText(bool showErrors, std::u16string& text, i
     std::string().swap(bytes);
     DeleteDocxExtraction(showErrors, keepFolder);
     int64_t n = DocxXmlToRuns(text, 1, DocxTextRuns, size, showProgress);
-    if (blnStop) {
+    if (run.StopRequested()) {
         DocxTextRuns.assign(1, std::u16string());
         return {};
     }
@@ -384,7 +384,7 @@ bool DocxReader::StopWalk() {
     MsgAnswer answer = messages.Show(GetProgramText(362) + u"\r\n" + GetProgramText(363),
                                      MsgIcon::None, MsgButtons::YesNo, GetProgramText(25));
     if (answer == MsgAnswer::Yes) return true;
-    blnStop = false;
+    run.ClearStop();
     hooks->ResumeElapsedTimer();
     return false;
 }
@@ -413,7 +413,7 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
     while (pos < length) {
         size_t s = textStart.Find(pos);
         if (s == npos) break;
-        if (blnStop && StopWalk()) return 0;
+        if (run.StopRequested() && StopWalk()) return 0;
         size_t e = textEnd.Find(pos);
         if (e == npos || e < s) break;
         char16_t c = s + 4 < length ? xml[s + 4] : u'\0';
@@ -463,7 +463,7 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
             }
         }
         pos = e + 6;
-        if (yield != nullptr) yield->Yield();
+        run.Yield();
     }
     return n;
 }

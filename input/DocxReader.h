@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "services/RunControl.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
-#include "services/base/YieldThrottle.h"
 
 namespace zqf {
 
@@ -63,9 +63,8 @@ std::u16string WriteLinesToFile(const std::string& path, const std::vector<std::
 // The module state of the document being read, with the operations on it.
 class DocxReader {
   public:
-    // blnStop is the run's stop flag (set by the Stop command, read and cleared here).
-    DocxReader(MessageBoxService& messages, bool& blnStop, DocxReaderHooks* hooks = nullptr,
-               YieldThrottle* yield = nullptr);
+    // run: the stop request (read and cleared here) and the yielding of the run.
+    DocxReader(MessageBoxService& messages, RunControl& run, DocxReaderHooks* hooks = nullptr);
 
     // Extracts the document's text part into a new temporary folder and checks it: the
     // checksum (asking whether to go on), the size limits (refusing or asking). Returns the
@@ -98,9 +97,8 @@ class DocxReader {
     SystemError lastError;
 
     MessageBoxService& messages;
-    bool& blnStop;
+    RunControl& run;         // not owned
     DocxReaderHooks* hooks;  // not owned; null shows nothing
-    YieldThrottle* yield;    // not owned; null never yields
 
   private:
     bool StopWalk();

@@ -23,7 +23,7 @@ bool IsRegularFile(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool Stopped(const ListWordsRun& run) { return run.blnStop != nullptr && *run.blnStop; }
+bool Stopped(const ListWordsRun& run) { return run.run != nullptr && run.run->StopRequested(); }
 
 // The overwrite question; false when the listing ends here (a folder that does not exist).
 bool AskBeforeOverwriting(ListWordsRun& run, OutputBox& box, MessageBoxService& messages) {
@@ -66,8 +66,8 @@ void ListWords(ListWordsRun& run, OutputBox& box, MessageBoxService& messages) {
     if (run.blnWritingToFile) {
         box.SetText(kWritingToOutputFile);
         box.Repaint();
-        OutputFileResult written = WriteOutputFile(Utf16ToUtf8(run.txbOutputFile), run.data,
-                                                   run.options, run.blnStop, run.yield);
+        OutputFileResult written =
+            WriteOutputFile(Utf16ToUtf8(run.txbOutputFile), run.data, run.options, run.run);
         if (written.error) {
             run.blnWritingToFile = false;
             box.ReportError(written.error.number, written.error.description, u"ListWords");
@@ -88,8 +88,7 @@ void ListWords(ListWordsRun& run, OutputBox& box, MessageBoxService& messages) {
     bool oneLine = run.options.intDisplayFormat == kFormatWordCommas;
     OutputBoxListing sink(box, run.lngTextBoxLimit, oneLine);
     WordLister lister(run.data, run.options, sink);
-    lister.blnStop = run.blnStop;
-    lister.yield = run.yield;
+    lister.run = run.run;
     try {
         lister.ListInChosenOrder();
     } catch (const std::exception& error) {

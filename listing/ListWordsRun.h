@@ -9,8 +9,8 @@
 #include "listing/ListingData.h"
 #include "listing/ListingOptions.h"
 #include "listing/OutputBoxListing.h"
+#include "services/RunControl.h"
 #include "services/base/MessageBoxService.h"
-#include "services/base/YieldThrottle.h"
 
 namespace zqf {
 
@@ -29,8 +29,7 @@ struct ListWordsRun {
     int intThresholdIndex = 0;  // cboThresholdFrequency's position
 
     int64_t lngTextBoxLimit = 65000;
-    bool* blnStop = nullptr;  // not owned
-    YieldThrottle* yield = nullptr;
+    RunControl* run = nullptr;  // not owned; null never yields or stops
 
     // State the window's ReportError reads while the step runs.
     bool blnWritingToFile = false;

@@ -121,11 +121,10 @@ bool IsOneLine(const ListingOptions& options) {
 }
 
 ListingEnd ListInto(ListingSink& sink, const ListingData& data, const ListingOptions& options,
-                    const bool* blnStop, YieldThrottle* yield) {
+                    RunControl* run) {
     WordLister lister(data, options, sink);
     lister.blnWritingToFile = true;
-    lister.blnStop = blnStop;
-    lister.yield = yield;
+    lister.run = run;
     return lister.ListInChosenOrder();
 }
 
@@ -133,12 +132,12 @@ ListingEnd ListInto(ListingSink& sink, const ListingData& data, const ListingOpt
 
 OutputFilePass WriteOutputFilePass(const std::function<bool(std::string_view)>& write,
                                    const ListingData& data, const ListingOptions& options,
-                                   const bool* blnStop, YieldThrottle* yield) {
+                                   RunControl* run) {
     OutputFilePass pass;
     if (options.outputFileKind == OutputFileKind::Ansi) {
         OutputFileSink file(write, IsOneLine(options));
         file.HintLines(options.chkOutputWithCommas);
-        pass.end = ListInto(file, data, options, blnStop, yield);
+        pass.end = ListInto(file, data, options, run);
         file.Flush();
         pass.writeFailed = file.Failed();
         pass.lngUnrepresentableWords = file.UnrepresentableEntries();
@@ -146,26 +145,25 @@ OutputFilePass WriteOutputFilePass(const std::function<bool(std::string_view)>& 
     }
     ColumnFileSink table(write, data, options);
     table.Begin();
-    pass.end = ListInto(table, data, options, blnStop, yield);
+    pass.end = ListInto(table, data, options, run);
     pass.writeFailed = table.Failed();
     return pass;
 }
 
 std::string OutputFileBytes(const ListingData& data, const ListingOptions& options,
-                            const bool* blnStop, YieldThrottle* yield) {
+                            RunControl* run) {
     std::string bytes;
     WriteOutputFilePass(
         [&bytes](std::string_view chunk) {
             bytes += chunk;
             return true;
         },
-        data, options, blnStop, yield);
+        data, options, run);
     return bytes;
 }
 
 OutputFileResult WriteOutputFile(const std::string& path, const ListingData& data,
-                                 const ListingOptions& options, const bool* blnStop,
-                                 YieldThrottle* yield) {
+                                 const ListingOptions& options, RunControl* run) {
     OutputFileResult result;
     FileReplacement replacement(path);
     result.error = replacement.Begin();
@@ -177,7 +175,7 @@ OutputFileResult WriteOutputFile(const std::string& path, const ListingData& dat
         return !writeError;
     };
     try {
-        pass = WriteOutputFilePass(write, data, options, blnStop, yield);
+        pass = WriteOutputFilePass(write, data, options, run);
         result.end = pass.end;
         result.lngUnrepresentableWords = pass.lngUnrepresentableWords;
     } catch (const std::bad_alloc&) {

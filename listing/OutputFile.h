@@ -13,9 +13,9 @@
 #include "listing/ListingOptions.h"
 #include "listing/ListingSink.h"
 #include "listing/WordLister.h"
+#include "services/RunControl.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
-#include "services/base/YieldThrottle.h"
 
 namespace zqf {
 
@@ -68,17 +68,16 @@ struct OutputFilePass {
 };
 OutputFilePass WriteOutputFilePass(const std::function<bool(std::string_view)>& write,
                                    const ListingData& data, const ListingOptions& options,
-                                   const bool* blnStop = nullptr, YieldThrottle* yield = nullptr);
+                                   RunControl* run = nullptr);
 
 // The exact bytes of the output file.
 std::string OutputFileBytes(const ListingData& data, const ListingOptions& options,
-                            const bool* blnStop = nullptr, YieldThrottle* yield = nullptr);
+                            RunControl* run = nullptr);
 
 // Writes the list as the new content of the file. The file is replaced only when the pass ends
 // (completed or stopped); a failure leaves the previous file as it was.
 OutputFileResult WriteOutputFile(const std::string& path, const ListingData& data,
-                                 const ListingOptions& options, const bool* blnStop = nullptr,
-                                 YieldThrottle* yield = nullptr);
+                                 const ListingOptions& options, RunControl* run = nullptr);
 
 // The question before an existing output file is replaced (with chkWarnOnOverwrite): an input
 // box whose default answer is the path. An empty answer disables the output file.

@@ -145,8 +145,9 @@ void WordLister::DisplayNextLine(int64_t index) {
 }
 
 bool WordLister::StopRequested() {
-    if (yield != nullptr) yield->Yield();
-    return blnStop != nullptr && *blnStop;
+    if (run == nullptr) return false;
+    run->Yield();
+    return run->StopRequested();
 }
 
 ListingEnd WordLister::ListWordsAlphabetically() {

@@ -8,7 +8,7 @@
 #include "listing/ListingData.h"
 #include "listing/ListingOptions.h"
 #include "listing/ListingSink.h"
-#include "services/base/YieldThrottle.h"
+#include "services/RunControl.h"
 
 namespace zqf {
 
@@ -41,8 +41,9 @@ class WordLister {
     int intRankWidth = 0;
     int intFreqWidth = 0;
     int intWordWidth = 0;
-    const bool* blnStop = nullptr;   // not owned; checked once per entry visited
-    YieldThrottle* yield = nullptr;  // not owned; "pending events are processed" once per entry
+    // Not owned; yielded to and its stop request checked once per entry visited. Null never
+    // yields or stops.
+    RunControl* run = nullptr;
 
   private:
     bool CommaLayout() const { return blnWritingToFile && options_.chkOutputWithCommas; }

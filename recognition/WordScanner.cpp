@@ -89,20 +89,20 @@ bool IsAcceptedWord(std::u16string_view word, int64_t maxLength) {
 
 }  // namespace
 
-WordScanner::WordScanner(WordSink& sink) : table(sink) {}
+WordScanner::WordScanner(WordSink& sink, RunControl& runControl) : table(sink), run(runControl) {}
 
-WordScanner::WordScanner(const WordScanner& settings, WordSink& sink)
+WordScanner::WordScanner(const WordScanner& settings, WordSink& sink, RunControl& runControl)
     : intNumCommentMarkers(settings.intNumCommentMarkers),
       blnCharacterEntitiesPossible(settings.blnCharacterEntitiesPossible),
       blnReadingWords(settings.blnReadingWords),
-      blnStartUpCompleted(settings.blnStartUpCompleted),
       intMaxPermittedWordLength(settings.intMaxPermittedWordLength),
       strExtraWordChars(settings.strExtraWordChars),
       StartCommentMarkers(settings.StartCommentMarkers),
       EndCommentMarkers(settings.EndCommentMarkers),
       intLanguageSelected(settings.intLanguageSelected),
       options(settings.options),
-      table(sink) {}
+      table(sink),
+      run(runControl) {}
 
 void WordScanner::SetExtraWordChars() {
     strExtraWordChars.clear();
@@ -210,7 +210,7 @@ void WordScanner::GetWordsFromLine() {
             }
         }
         YieldIfStarted();
-        if (blnStop) return;
+        if (run.StopRequested()) return;
     }
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "recognition/WordCharacterTable.h"
-#include "services/base/YieldThrottle.h"
+#include "services/RunControl.h"
 #include "word_table/WordSink.h"
 
 namespace zqf {
@@ -26,11 +26,13 @@ struct RecognitionOptions {
 
 class WordScanner {
   public:
-    explicit WordScanner(WordSink& table);
-    // A scanner for another sink with the options, word characters, markers and language of
-    // settings, no comment open, its own occurrence count at zero and no yield: one of the
+    // The words go to table; run is looked at after each word (a stop request ends the line)
+    // and yielded to once start-up has completed.
+    WordScanner(WordSink& table, RunControl& run);
+    // A scanner for another sink and run control with the options, word characters, markers and
+    // language of settings, no comment open and its own occurrence count at zero: one of the
     // scanners of a split scan.
-    WordScanner(const WordScanner& settings, WordSink& table);
+    WordScanner(const WordScanner& settings, WordSink& table, RunControl& run);
 
     // Turns strLine into words. Every caller appends one space to the text first.
     void GetWordsFromLine();
@@ -54,8 +56,6 @@ class WordScanner {
     int intNumCommentMarkers = 0;
     bool blnCharacterEntitiesPossible = false;
     bool blnReadingWords = false;
-    bool blnStartUpCompleted = false;
-    bool blnStop = false;
     int64_t lngTotalNumOccurrences = 0;
     int intMaxPermittedWordLength = 80;
     std::u16string strExtraWordChars;
@@ -65,7 +65,7 @@ class WordScanner {
 
     RecognitionOptions options;
     WordSink& table;
-    YieldThrottle* yield = nullptr;  // not owned; null never yields
+    RunControl& run;  // not owned: the stop request and the yielding
 
   private:
     // Trailing characters, plurals, apostrophe fragments and the vowel rule; the result views
@@ -81,9 +81,7 @@ class WordScanner {
         const char16_t c = strLine[static_cast<size_t>(lngLP - 1)];
         return markerMayStart_[c & 0xFFu] ? CommentMarkerAt() : -1;
     }
-    void YieldIfStarted() {
-        if (blnStartUpCompleted && yield != nullptr) yield->Yield();
-    }
+    void YieldIfStarted() { run.YieldIfStarted(); }
 
     WordCharacterTable isWordChar_;   // letters and strExtraWordChars
     WordCharacterTable isStartChar_;  // letters and strExtraWordChars less the prohibited

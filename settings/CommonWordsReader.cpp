@@ -41,7 +41,7 @@ class ReadingMode {
         scanner_.blnReadingWords = false;
         table_.blnReadingWords = false;
         scanner_.intWithinComment = -1;
-        scanner_.blnStop = false;
+        scanner_.run.ClearStop();
     }
     ReadingMode(const ReadingMode&) = delete;
     ReadingMode& operator=(const ReadingMode&) = delete;
@@ -68,14 +68,15 @@ CommonWordsReader::CommonWordsReader(WordScanner& scanner, WordTable& table,
 bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
     CommonWordsReaderHooks defaultHooks;
     CommonWordsReaderHooks& hooks = hooks_ != nullptr ? *hooks_ : defaultHooks;
-    scanner_.blnStop = false;
+    RunControl& run = scanner_.run;
+    run.ClearStop();
     readError = {};
     // The name is trimmed but keeps its letter case: file names are case-sensitive here.
     strCommonWordsFile = std::u16string(TrimSpaces(strCommonWordsFile));
     if (strCommonWordsFile.empty()) return false;
     std::string path = Utf16ToUtf8(strCommonWordsFile);
     if (!IsRegularFile(path)) {
-        if (blnStartUpCompleted) {
+        if (run.blnStartUpCompleted) {
             messages_.Show(u"File for common words not found.", MsgIcon::Exclamation,
                            MsgButtons::OK, u"File not found");
         } else {
@@ -94,7 +95,7 @@ bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
         readError = reader.Open(path);
         if (!readError) {
             std::string_view bytes;
-            while (!scanner_.blnStop && reader.ReadLine(bytes)) {
+            while (!run.StopRequested() && reader.ReadLine(bytes)) {
                 std::u16string line(TrimSpaces(DecodeAnsi(bytes)));
                 if (!line.empty()) {
                     if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
@@ -103,11 +104,11 @@ bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
                     scanner_.strLine = std::move(line);
                     scanner_.GetWordsFromLine();
                 }
-                if (blnStartUpCompleted && scanner_.yield != nullptr) scanner_.yield->Yield();
+                run.YieldIfStarted();
             }
             readError = reader.Error();
         }
-        ok = !scanner_.blnStop && !readError;
+        ok = !run.StopRequested() && !readError;
         if (ok) {
             table_.CommonWords = table_.WordsInTableOrder();
             table_.lngNumCommonWords = table_.lngNumWords;

@@ -40,10 +40,10 @@ class CommonWordsReader {
 
     // ReadCommonWords: true when the file was read to its end; table.CommonWords and
     // table.lngNumCommonWords then hold its words. strCommonWordsFile is trimmed in place.
-    // Stopping (scanner.blnStop) or a failure leaves the former common words.
+    // Stopping (the stop request of scanner.run) or a failure leaves the former common words.
+    // Before start-up has completed (scanner.run.blnStartUpCompleted) a missing file is left to
+    // the hooks and the reading does not yield.
     bool ReadCommonWords(std::u16string& strCommonWordsFile);
-
-    bool blnStartUpCompleted = true;
     // The error that ended the last reading early, if any.
     SystemError readError;
 

@@ -236,7 +236,6 @@ WordTable WordTable::EmptyCopy() const {
     copy.lngTextBoxLimit = lngTextBoxLimit;
     copy.blnReadingWords = blnReadingWords;
     copy.blnDisplaySuppressed = blnDisplaySuppressed;
-    copy.blnStartUpCompleted = blnStartUpCompleted;
     copy.options = options;
     copy.strWordsToIgnore = strWordsToIgnore;
     copy.CommonWords = CommonWords;
@@ -491,6 +490,11 @@ void WordTable::ComputeTotals() {
 // and a " ." progress mark goes to the output box each time the position reaches a multiple of
 // 1000 past the first.
 void WordTable::ComputeFrequencyOrder() {
+    RunControl quiet;
+    ComputeFrequencyOrder(quiet);
+}
+
+void WordTable::ComputeFrequencyOrder(RunControl& run) {
     Impl& t = *impl_;
     t.EnsureWordOrder();
     const int64_t n = t.Count();
@@ -529,7 +533,7 @@ void WordTable::ComputeFrequencyOrder() {
     lngFirstFreq = 0;
     for (size_t k = 0; k < ranked.size(); ++k) {
         t.entries[ranked[k].index].lngFreqRank = static_cast<int64_t>(k) + 1;
-        if (yield != nullptr) yield->Yield();
+        run.Yield();
     }
     if (ranked.empty()) return;
     lngFirstFreq = ranked[0].index;
@@ -548,7 +552,7 @@ void WordTable::ComputeFrequencyOrder() {
             hooks->AppendOutputText(u" .");
             hooks->RefreshOutput();
         }
-        if (blnStartUpCompleted && yield != nullptr) yield->Yield();
+        run.YieldIfStarted();
     }
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/base/YieldThrottle.h"
+#include "services/RunControl.h"
 #include "word_table/WordEntry.h"
 #include "word_table/WordSink.h"
 
@@ -49,7 +49,7 @@ class WordTable final : public WordSink {
     WordTable(WordTable&&) noexcept;
     WordTable& operator=(WordTable&&) noexcept;
 
-    // An empty table with this one's limits, options and word lists, and no hooks or yield:
+    // An empty table with this one's limits, options and word lists, and no hooks:
     // one of the tables of a split scan.
     WordTable EmptyCopy() const;
 
@@ -75,6 +75,9 @@ class WordTable final : public WordSink {
     void SortWordTable();  // whole table, by strSortKey from position 1
     void MarkInfrequentWords();
     void ComputeTotals();
+    // Yields to run once per ranked entry, and once per link of the chain after start-up.
+    void ComputeFrequencyOrder(RunControl& run);
+    // The same without yielding.
     void ComputeFrequencyOrder();
 
     // Entries 1 to lngNumWords. Once a scan has ended (any read after the last AddWordToList)
@@ -96,7 +99,6 @@ class WordTable final : public WordSink {
     int64_t lngTextBoxLimit = 65000;
     bool blnReadingWords = false;
     bool blnDisplaySuppressed = false;
-    bool blnStartUpCompleted = false;
 
     WordTableOptions options;
     std::u16string strWordsToIgnore;          // " word word " in lower case, or empty
@@ -112,7 +114,6 @@ class WordTable final : public WordSink {
     int64_t lngFirstFreq = 0;
 
     WordDisplayHooks* hooks = nullptr;  // not owned; null shows nothing
-    YieldThrottle* yield = nullptr;     // not owned; null never yields
 
     // Implementation state is private to WordTable.cpp.
   private:

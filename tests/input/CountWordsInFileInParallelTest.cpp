@@ -42,7 +42,7 @@ void PrintTo(const ScanSetup& setup, std::ostream* out) { *out << setup.name; }
 
 // A scanner and its table set up as the command line sets them for a count.
 struct Counter {
-    explicit Counter(const ScanSetup& setup) : scanner(table) {
+    explicit Counter(const ScanSetup& setup) : scanner(table, run) {
         scanner.options = setup.options;
         scanner.SetExtraWordChars();
         table.options.chkSuppressWords = true;
@@ -55,6 +55,7 @@ struct Counter {
         }
     }
     WordTable table;
+    RunControl run;
     WordScanner scanner;
 };
 
@@ -410,13 +411,12 @@ TEST(CountWordsInFileInParallel, UsedOnlyWhereTheResultIsTheSame) {
         const char* name;
         std::function<void(FileScanSettings&, Counter&)> apply;
     };
-    YieldThrottle yield([] {});
     WordDisplayHooks hooks;
     const Change refused[] = {
         {"HTML head possible", [](FileScanSettings& s, Counter&) { s.extension = u"shtml"; }},
         {"htm", [](FileScanSettings& s, Counter&) { s.extension = u"htm"; }},
-        {"yields", [&](FileScanSettings&, Counter& c) { c.scanner.yield = &yield; }},
-        {"stop pending", [](FileScanSettings&, Counter& c) { c.scanner.blnStop = true; }},
+        {"yields", [](FileScanSettings&, Counter& c) { c.run.SetServeEvents([] {}); }},
+        {"stop pending", [](FileScanSettings&, Counter& c) { c.run.blnStop = true; }},
         {"shows words", [&](FileScanSettings&, Counter& c) { c.table.hooks = &hooks; }},
         {"reads a word list",
          [](FileScanSettings&, Counter& c) { c.table.blnReadingWords = true; }},

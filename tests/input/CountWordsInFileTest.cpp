@@ -27,7 +27,7 @@ class RecordingProgress : public FileScanHooks {
 
 class CountWordsInFileTest : public ::testing::Test {
   protected:
-    CountWordsInFileTest() : scanner(table) { scanner.SetExtraWordChars(); }
+    CountWordsInFileTest() : scanner(table, run) { scanner.SetExtraWordChars(); }
 
     FileScanResult Scan(const std::string& name, const std::string& bytes,
                         FileScanSettings settings = {}) {
@@ -50,6 +50,7 @@ class CountWordsInFileTest : public ::testing::Test {
 
     TempFolder folder;
     WordTable table;
+    RunControl run;
     WordScanner scanner;
     ScriptedMessageBoxService boxes;
     RecordingProgress progress;
@@ -233,10 +234,10 @@ TEST_F(CountWordsInFileTest, ProgressPositionsRoundHalvesToEven) {
 }
 
 TEST_F(CountWordsInFileTest, StopWithFewWordsEndsAtOnce) {
-    scanner.blnStop = true;
+    run.blnStop = true;
     FileScanResult result = Scan("a.txt", "\r\nfirst second\r\nthird\r\n");
     EXPECT_TRUE(result.stopped);
-    EXPECT_TRUE(scanner.blnStop);
+    EXPECT_TRUE(run.blnStop);
     EXPECT_EQ(Words(), (Counts{{u"first", 1}})) << "the tokenizer stops after a word";
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -256,26 +257,26 @@ TEST_F(CountWordsInFileTest, StopWith2000WordsAsksAgain) {
         MsgIcon::None, MsgButtons::YesNo, MsgDefault::First};
 
     fill(1999);
-    scanner.blnStop = true;
+    run.blnStop = true;
     EXPECT_TRUE(Scan("a.txt", "w1 w2\r\nlater\r\n").stopped);
     EXPECT_TRUE(boxes.shown.empty()) << "1999 words: no second question";
 
     fill(2000);
-    scanner.blnStop = true;
+    run.blnStop = true;
     boxes.QueueAnswer(MsgAnswer::No);
     FileScanResult result = Scan("a.txt", "w1 w2\r\nlater words\r\n");
     EXPECT_FALSE(result.stopped);
-    EXPECT_FALSE(scanner.blnStop);
+    EXPECT_FALSE(run.blnStop);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0], question);
     EXPECT_EQ(table.lngNumWords, 2002) << "No lets the scan go on";
 
     fill(2000);
     boxes.shown.clear();
-    scanner.blnStop = true;
+    run.blnStop = true;
     result = Scan("a.txt", "w1 w2\r\nlater words\r\n");
     EXPECT_TRUE(result.stopped);
-    EXPECT_TRUE(scanner.blnStop);
+    EXPECT_TRUE(run.blnStop);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(table.lngNumWords, 2000);
     ProgramTextStore::Instance().Clear();
@@ -285,7 +286,7 @@ TEST_F(CountWordsInFileTest, StopWith2000WordsAsksAgain) {
 // line per sentence, then the reading loop without UTF-8 repair.
 TEST_F(CountWordsInFileTest, DocumentTextFromARealDocx) {
     ScopedEnv tmpdir("TMPDIR", folder.Path());
-    DocxReader reader(boxes, scanner.blnStop);
+    DocxReader reader(boxes, run);
     const std::string input = std::string(ZQF_TEST_DATA_DIR) + "/docx/sample.docx";
     int64_t size = reader.PrepareDocx(input, "ZQF", true, true, "docx");
     ASSERT_GT(size, 0);

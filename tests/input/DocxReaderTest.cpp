@@ -56,9 +56,9 @@ class DocxReaderTest : public ::testing::Test {
     TempFolder tmp;
     ScopedEnv tmpdir{"TMPDIR", tmp.Path()};
     ScriptedMessageBoxService boxes;
-    bool blnStop = false;
+    RunControl run;
     RecordingHooks hooks;
-    DocxReader reader{boxes, blnStop, &hooks};
+    DocxReader reader{boxes, run, &hooks};
 };
 
 TEST_F(DocxReaderTest, TextElementsBecomeRuns) {
@@ -122,7 +122,7 @@ TEST_F(DocxReaderTest, SizeIsTheLengthOfTheRuns) {
 
 TEST_F(DocxReaderTest, StopRequest) {
     const std::u16string xml = u"<w:t>one</w:t><w:t>two</w:t>";
-    blnStop = true;
+    run.blnStop = true;
     hooks.seconds = 9;
     EXPECT_EQ(Walk(xml), Runs{});
     EXPECT_TRUE(boxes.shown.empty()) << "no question within the first 10 seconds";
@@ -137,11 +137,11 @@ TEST_F(DocxReaderTest, StopRequest) {
     EXPECT_EQ(boxes.shown[0],
               (MessageBoxRequest{u"Line one\r\nLine two", u"Stop reading?", MsgIcon::None,
                                  MsgButtons::YesNo, MsgDefault::First}));
-    EXPECT_TRUE(blnStop);
+    EXPECT_TRUE(run.blnStop);
 
     boxes.QueueAnswer(MsgAnswer::No);
     EXPECT_EQ(Walk(xml), (Runs{u"one", u"two"}));
-    EXPECT_FALSE(blnStop);
+    EXPECT_FALSE(run.blnStop);
     EXPECT_EQ(hooks.resumed, 1);
     ProgramTextStore::Instance().Clear();
 }

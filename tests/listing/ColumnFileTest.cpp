@@ -123,8 +123,9 @@ TEST(ColumnFile, AStoppedJsonFileIsStillAnArray) {
     ListingOptions options;
     options.outputFileKind = OutputFileKind::Json;
     options.intWordOrder = kOrderByFrequency;
-    bool stop = true;  // the listing checks after each entry
-    EXPECT_EQ(OutputFileBytes(words.data, options, &stop),
+    RunControl run;
+    run.blnStop = true;  // the listing checks after each entry
+    EXPECT_EQ(OutputFileBytes(words.data, options, &run),
               "[\r\n{\"rank\": 1, \"frequency\": 8, \"word\": \"кошка\"}\r\n]\r\n");
 }
 

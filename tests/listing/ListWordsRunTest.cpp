@@ -23,7 +23,7 @@ class ListWordsStep : public ::testing::Test {
 
     ListWordsRun Run() {
         ListWordsRun run(data, options);
-        run.blnStop = &stop;
+        run.run = &stop;
         return run;
     }
 
@@ -31,7 +31,7 @@ class ListWordsStep : public ::testing::Test {
     std::vector<WordEntry>& entries = words.entries;
     ListingData& data = words.data;
     ListingOptions options;
-    bool stop = false;
+    RunControl stop;
     StringOutputBox box;
     ScriptedMessageBoxService messages;
     TempFolder folder;
@@ -148,7 +148,7 @@ TEST_F(ListWordsStep, AFileThatCannotBeWrittenIsReportedAndNothingListed) {
 TEST_F(ListWordsStep, AStopDuringTheFilePassShowsTheTerminationNotice) {
     ListWordsRun run = Run();
     run.txbOutputFile = U(folder.File("out.txt"));
-    stop = true;
+    stop.blnStop = true;
     ListWords(run, box, messages);
     EXPECT_TRUE(run.blnOutputFileWritten);
     EXPECT_EQ(box.text, u"\r\nOutput to file was terminated.");

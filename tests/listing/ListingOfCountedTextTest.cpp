@@ -22,7 +22,7 @@ namespace {
 
 class CountedText : public ::testing::Test {
   protected:
-    CountedText() : scanner(table) {
+    CountedText() : scanner(table, run) {
         scanner.SetMarkupMode(u"txt");
         scanner.options.chkAllowWordsWithHyphens = true;
         scanner.options.chkIgnoreNoVowel = true;
@@ -62,6 +62,7 @@ class CountedText : public ::testing::Test {
     }
 
     WordTable table;
+    RunControl run;
     WordScanner scanner;
 };
 

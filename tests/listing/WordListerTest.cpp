@@ -329,25 +329,25 @@ TEST(OutputBoxListing, ARemainderThatDoesNotFitIsReportedAfterTheLoop) {
 // command served between two entries would.
 class StoppingBox : public StringOutputBox {
   public:
-    explicit StoppingBox(bool& flag) : flag_(flag) {}
+    explicit StoppingBox(RunControl& run) : run_(run) {}
     void ShowTwirler(int position) override {
         StringOutputBox::ShowTwirler(position);
-        if (position == 3) flag_ = true;
+        if (position == 3) run_.blnStop = true;
     }
 
   private:
-    bool& flag_;
+    RunControl& run_;
 };
 
 TEST(OutputBoxListing, StopDuringTheTextBoxPassLeavesTheLinesSoFar) {
     ManyWords words(30);
-    bool stop = false;
+    RunControl stop;
     StoppingBox box(stop);
     OutputBoxListing sink(box, 65000, false);
     ListingOptions options;
     options.intDisplayFormat = kFormatWord;
     WordLister lister(words.data, options, sink);
-    lister.blnStop = &stop;
+    lister.run = &stop;
     EXPECT_EQ(lister.ListWordsAlphabetically(), ListingEnd::Stopped);
     ShowListingStopped(box);
     std::u16string listed = u"Word (longest has 5 characters)\r\nw0001\r\nw0002\r\nw0003\r\n";

@@ -25,7 +25,8 @@ std::vector<std::string> Utf8(const std::vector<std::u16string>& words) {
 // A scanner set up the way the callers set it up.
 struct ScannerHarness {
     RecordingWordSink sink;
-    WordScanner scanner{sink};
+    RunControl run;
+    WordScanner scanner{sink, run};
 
     // extension: the input file's (markup mode), or empty for no comment pairs at all, as for
     // clipboard text.
@@ -282,8 +283,8 @@ TEST(Tokenizer, CommentStateCarriesBetweenCalls) {
 TEST(Tokenizer, StopEndsTheLineAfterTheWord) {
     ScannerHarness harness;
     harness.Prepare({}, u"txt");
-    harness.scanner.blnStartUpCompleted = true;
-    harness.sink.afterEachWord = [&] { harness.scanner.blnStop = true; };
+    harness.run.blnStartUpCompleted = true;
+    harness.sink.afterEachWord = [&] { harness.run.blnStop = true; };
     harness.Scan(u"first second third");
     EXPECT_EQ(Utf8(harness.sink.Words()), (std::vector<std::string>{"first"}));
     EXPECT_EQ(harness.scanner.lngLP, 6);
@@ -292,20 +293,20 @@ TEST(Tokenizer, StopEndsTheLineAfterTheWord) {
 TEST(Tokenizer, StopIsCheckedAfterRejectedWordsToo) {
     ScannerHarness harness;
     harness.Prepare({}, u"txt");
-    harness.scanner.blnStop = true;
+    harness.run.blnStop = true;
     harness.Scan(u"an second third");
     EXPECT_TRUE(harness.sink.entries.empty());
 }
 
 TEST(Tokenizer, YieldsOnlyOnceStartUpHasCompleted) {
     int yields = 0;
-    YieldThrottle throttle([&] { ++yields; }, std::chrono::milliseconds(0));
     ScannerHarness harness;
     harness.Prepare({}, u"txt");
-    harness.scanner.yield = &throttle;
+    harness.run.SetServeEvents([&] { ++yields; }, std::chrono::milliseconds(0));
+    harness.run.blnStartUpCompleted = false;
     harness.Scan(u"one two three");
     EXPECT_EQ(yields, 0);
-    harness.scanner.blnStartUpCompleted = true;
+    harness.run.blnStartUpCompleted = true;
     for (int i = 0; i < 100; ++i) harness.Scan(u"one two three");
     EXPECT_GT(yields, 0);
 }
@@ -338,7 +339,8 @@ TEST(Tokenizer, ReadingWordsSwitchChangesWordCharacters) {
 
 TEST(Tokenizer, ExtraWordCharsFollowTheOptions) {
     RecordingWordSink sink;
-    WordScanner scanner(sink);
+    RunControl run;
+    WordScanner scanner(sink, run);
     scanner.SetExtraWordChars();
     EXPECT_EQ(scanner.strExtraWordChars, u"");
     scanner.options.chkAllowWordsWithHyphens = true;
@@ -350,7 +352,8 @@ TEST(Tokenizer, ExtraWordCharsFollowTheOptions) {
 
 TEST(Tokenizer, GetNextWordTakesTheRunAndMovesOn) {
     RecordingWordSink sink;
-    WordScanner scanner(sink);
+    RunControl run;
+    WordScanner scanner(sink, run);
     scanner.options.chkAllowWordsWithHyphens = true;
     scanner.SetExtraWordChars();
     scanner.strLine = u"xx well-- next ";
@@ -375,7 +378,8 @@ class CommentMarkerRows : public ::testing::TestWithParam<MarkerCase> {};
 
 TEST_P(CommentMarkerRows, Finds) {
     RecordingWordSink sink;
-    WordScanner scanner(sink);
+    RunControl run;
+    WordScanner scanner(sink, run);
     scanner.SetMarkupMode(GetParam().extension);
     scanner.strLine = GetParam().line;
     scanner.lngLP = GetParam().position;
@@ -401,7 +405,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Markup, ModesByExtension) {
     RecordingWordSink sink;
-    WordScanner scanner(sink);
+    RunControl run;
+    WordScanner scanner(sink, run);
     scanner.SetMarkupMode(u"php");
     EXPECT_EQ(scanner.intNumCommentMarkers, 9);
     EXPECT_TRUE(scanner.blnCharacterEntitiesPossible);
@@ -422,7 +427,8 @@ TEST(Markup, ModesByExtension) {
 
 TEST(Markup, SkipCommentTextKeepsAnUnclosedPairOpen) {
     RecordingWordSink sink;
-    WordScanner scanner(sink);
+    RunControl run;
+    WordScanner scanner(sink, run);
     scanner.SetMarkupMode(u"html");
     scanner.strLine = u"<style> p { } ";
     scanner.lngLP = 1;
@@ -439,7 +445,8 @@ TEST(Markup, SkipCommentTextKeepsAnUnclosedPairOpen) {
 
 TEST(Markup, NumericEntitySkipLeavesTheEntityPairOpen) {
     RecordingWordSink sink;
-    WordScanner scanner(sink);
+    RunControl run;
+    WordScanner scanner(sink, run);
     scanner.SetMarkupMode(u"html");
     scanner.strLine = u"&#8217;s x ";
     scanner.lngLP = 1;

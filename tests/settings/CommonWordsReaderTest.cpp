@@ -26,7 +26,8 @@ class CommonWordsReading : public ::testing::Test {
     }
 
     WordTable table;
-    WordScanner scanner{table};
+    RunControl run;
+    WordScanner scanner{table, run};
     ScriptedMessageBoxService messages;
     CommonWordsReader reader{scanner, table, messages};
     TempFolder folder;
@@ -76,7 +77,7 @@ TEST_F(CommonWordsReading, AMissingFileDuringStartUpFallsBackSilently) {
         int missing = 0;
     } hooks;
     CommonWordsReader startUp(scanner, table, messages, &hooks);
-    startUp.blnStartUpCompleted = false;
+    run.blnStartUpCompleted = false;
     std::u16string name = U(folder.File("none.txt"));
     EXPECT_FALSE(startUp.ReadCommonWords(name));
     EXPECT_EQ(hooks.missing, 1);
@@ -94,12 +95,12 @@ TEST_F(CommonWordsReading, ARefusedOrStoppedReadingKeepsTheFormerWords) {
 
     struct Stop : CommonWordsReaderHooks {
         explicit Stop(WordScanner& s) : scanner(s) {}
-        void BeginReading() override { scanner.blnStop = true; }
+        void BeginReading() override { scanner.run.blnStop = true; }
         WordScanner& scanner;
     } stop(scanner);
     CommonWordsReader stopping(scanner, table, messages, &stop);
     EXPECT_FALSE(stopping.ReadCommonWords(name));
-    EXPECT_FALSE(scanner.blnStop);
+    EXPECT_FALSE(run.blnStop);
     EXPECT_EQ(table.lngNumCommonWords, 2);
     EXPECT_EQ(table.CommonWords[2], u"beta");
 }

@@ -24,7 +24,7 @@ struct Row {
 
 class WholeTextOrdering : public ::testing::Test {
   protected:
-    WholeTextOrdering() : scanner(table) {
+    WholeTextOrdering() : scanner(table, run) {
         scanner.SetMarkupMode(u"html");
         scanner.options.chkDropFinalS = true;
         scanner.options.chkAllowWordsWithHyphens = true;
@@ -69,6 +69,7 @@ class WholeTextOrdering : public ::testing::Test {
         "</body></html>"};
 
     WordTable table;
+    RunControl run;
     WordScanner scanner;
 };
 

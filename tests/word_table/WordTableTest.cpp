@@ -25,11 +25,15 @@ std::u16string NumberedWord(int i) {
     return word;
 }
 
-void Order(WordTable& table) {
+void Order(WordTable& table, RunControl* run = nullptr) {
     table.SortWordTable();
     table.MarkInfrequentWords();
     table.ComputeTotals();
-    table.ComputeFrequencyOrder();
+    if (run != nullptr) {
+        table.ComputeFrequencyOrder(*run);
+    } else {
+        table.ComputeFrequencyOrder();
+    }
 }
 
 // Follows the chain from lngFirstFreq.
@@ -448,7 +452,6 @@ TEST_P(ProgressMarks, OneForEachThousandPositions) {
     WordTable table;
     table.hooks = &hooks;
     table.options.chkSuppressWords = true;
-    table.blnStartUpCompleted = true;
     for (int i = 0; i < GetParam().words; ++i) {
         table.AddWordToList(NumberedWord(i));
     }
@@ -471,12 +474,11 @@ INSTANTIATE_TEST_SUITE_P(WordTable, ProgressMarks,
 // The ordering yields while it ranks and, once start-up is complete, while it links.
 TEST(WordTable, FrequencyOrderYields) {
     int handled = 0;
-    YieldThrottle yield([&] { ++handled; }, std::chrono::milliseconds(0));
+    RunControl run([&] { ++handled; }, std::chrono::milliseconds(0));
     WordTable table;
-    table.yield = &yield;
-    table.blnStartUpCompleted = true;
+    run.blnStartUpCompleted = true;
     for (int i = 0; i < 500; ++i) table.AddWordToList(NumberedWord(i));
-    Order(table);
+    Order(table, &run);
     EXPECT_GT(handled, 0);
 }
 
