@@ -34,12 +34,14 @@
 #include "listing/WordLister.h"
 #include "recognition/WordScanner.h"
 #include "services/CodePage.h"
+#include "services/FileHandle.h"
 #include "services/FileSystem.h"
 #include "services/ProgramFolder.h"
 #include "services/ProgramText.h"
 #include "services/ProgressBar.h"
 #include "services/SystemError.h"
 #include "services/TemporaryPaths.h"
+#include "services/TextFunctions.h"
 #include "settings/SettingsFile.h"
 #include "word_table/WordTable.h"
 
@@ -61,7 +63,7 @@ std::u16string FromUtf8(const std::string& text) { return Utf8ToUtf16(text); }
 
 // "Disk full (error #61)": the reason and the number the window's reports carry.
 std::u16string ErrorText(const SystemError& error) {
-    return error.description + u" (error #" + FromUtf8(std::to_string(error.number)) + u")";
+    return error.description + u" (error #" + DecimalText(error.number) + u")";
 }
 
 // The bytes of a file too short for the text-file check.
@@ -146,7 +148,7 @@ std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& set
                 if (!read.message.empty()) {
                     std::u16string where = FromUtf8(step.text) + u": ";
                     if (read.errorLine > 0) {
-                        where += u"line " + FromUtf8(std::to_string(read.errorLine)) + u": ";
+                        where += u"line " + DecimalText(read.errorLine) + u": ";
                     }
                     return where + read.message;
                 }
@@ -379,13 +381,13 @@ bool CountCommand::SettingsAllowTheInput(bool docx) {
 bool CountCommand::OutputFileCanBeOpened(const std::string& path) {
     struct stat before {};
     const bool existed = ::lstat(path.c_str(), &before) == 0;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (!file.IsOpen()) {
         RefuseFile(path, u"Output file cannot be written: " +
-                             ErrorText(SystemErrorFromErrno(errno, path)) + u".");
+                             ErrorText(SystemErrorFromErrno(file.OpenErrno(), path)) + u".");
         return false;
     }
-    ::close(fd);
+    file.Reset();
     if (!existed) {
         createdOutputFile_ = path;
         RegisterTemporaryPath(path);

@@ -8,20 +8,9 @@
 #include "input/TextFileClassification.h"
 #include "services/CodePage.h"
 #include "services/SystemError.h"
+#include "services/TextFunctions.h"
 
 namespace zqf {
-
-namespace {
-
-void ReplaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to) {
-    if (from.empty()) return;
-    for (size_t at = text.find(from); at != std::u16string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
-}  // namespace
 
 const std::u16string_view CountCommandMessages::kCopyTextAdvice =
     u"If it holds text, you could save that as a text file with its associated application and "
@@ -52,7 +41,7 @@ std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view w
         if (errno == ENOENT || errno == ENOTDIR) return sentence + u" does not exist.";
         SystemError error = SystemErrorFromErrno(errno, path);
         return sentence + u" cannot be reached: " + error.description + u" (error #" +
-               Utf8ToUtf16(std::to_string(error.number)) + u").";
+               DecimalText(error.number) + u").";
     }
     if (S_ISREG(info.st_mode)) return {};
     if (S_ISDIR(info.st_mode)) return sentence + u" is a folder, not a file.";

@@ -61,7 +61,8 @@ void ReadDocument(const std::string& path, bool asking, bool keepRuns) {
             const std::string textFile = DocxTextFilePath(path, reader.strDocxTempFolder);
             ZQF_FUZZ_CHECK(WriteLinesToFile(textFile, reader.DocxTextRuns, 0,
                                             static_cast<int64_t>(reader.DocxTextRuns.size()) - 1,
-                                            false, true)
+                                            /*noLineBreaks=*/false,
+                                            /*breakAfterSentences=*/true)
                                .empty());
         } else {
             ZQF_FUZZ_CHECK(static_cast<int64_t>(text.size()) == size);
@@ -97,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size >= 16 && data[0] == 0x50 && data[1] == 0x4B && data[2] == 0x03 && data[3] == 0x04;
     ZQF_FUZZ_CHECK(docx == zipSignature);
 
-    ReadDocument(path, false, true);
-    ReadDocument(path, true, false);
+    ReadDocument(path, /*asking=*/false, /*keepRuns=*/true);
+    ReadDocument(path, /*asking=*/true, /*keepRuns=*/false);
     return 0;
 }

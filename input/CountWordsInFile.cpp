@@ -12,6 +12,7 @@
 #include "services/CodePage.h"
 #include "services/ProgramText.h"
 #include "services/ProgressBar.h"
+#include "services/TextFunctions.h"
 
 namespace zqf {
 namespace {
@@ -44,11 +45,7 @@ const ByteTable* FoldedAnsiTable() {
 // TrimControlChars on the bytes before decoding: every byte's character has that byte as its
 // ANSI code, so trimming bytes of 32 or less is the same and saves decoding what is dropped.
 std::string_view TrimControlBytes(std::string_view bytes) {
-    size_t first = 0;
-    size_t last = bytes.size();
-    while (first < last && static_cast<unsigned char>(bytes[first]) <= 32) ++first;
-    while (last > first && static_cast<unsigned char>(bytes[last - 1]) <= 32) --last;
-    return bytes.substr(first, last - first);
+    return TrimIf(bytes, [](char b) { return static_cast<unsigned char>(b) <= 32; });
 }
 
 // Decodes into the reused line buffer, so that a scan allocates only when a line is longer
@@ -60,10 +57,8 @@ void DecodeInto(std::u16string& line, std::string_view bytes, const ByteTable& t
 
 // " 2345 different words have been found." and the question.
 std::u16string StopQuestion(int64_t distinctWords) {
-    std::u16string text = u" ";
-    for (char digit : std::to_string(distinctWords)) text.push_back(static_cast<char16_t>(digit));
-    text += u" different words have been found.\r\nDo you really wish to stop?";
-    return text;
+    return u" " + DecimalText(distinctWords) +
+           u" different words have been found.\r\nDo you really wish to stop?";
 }
 
 // The rest of a line's way once it stands decoded in strLine: the UTF-8 repair, the folding
@@ -109,7 +104,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     const bool drawProgress = settings.showProgress && hooks != nullptr && settings.totalBytes > 0;
     const bool foldWhileDecoding = CanFoldWhileDecoding(settings, scanner);
     bool headHandled = false;
-    int64_t lastPosition = -1;
+    ProgressTracker progress;
     std::u16string& line = scanner.strLine;
     std::string_view bytes;
 
@@ -128,12 +123,9 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
             decoded = true;
         }
 
-        if (drawProgress) {
-            int64_t position = ProgressPosition(result.bytesCounted, settings.totalBytes);
-            if (position != lastPosition) {
-                lastPosition = position;
-                hooks->DrawProgress(position);
-            }
+        if (int64_t position = 0;
+            drawProgress && progress.MovedTo(result.bytesCounted, settings.totalBytes, position)) {
+            hooks->DrawProgress(position);
         }
 
         // The head may have switched UTF-8 on, so the choice is made for each line.
@@ -148,7 +140,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
                 break;
             }
             MsgAnswer answer = messages.Show(StopQuestion(table.lngNumWords), MsgIcon::None,
-                                             MsgButtons::YesNo, GetProgramText(74));
+                                             MsgButtons::YesNo, GetProgramText(kTextStopCaption));
             if (answer == MsgAnswer::Yes) {
                 result.stopped = true;
                 break;

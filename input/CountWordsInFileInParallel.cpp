@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -22,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "services/FileHandle.h"
 #include "services/ProgressBar.h"
 
 namespace zqf {
@@ -41,31 +41,15 @@ unsigned HardwareThreads() {
     return threads == 0 ? 1 : threads;
 }
 
-// Closes the descriptor on every way out.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 // The offset of the first line start after from: just past the first line end at or after from
 // (CR, LF or CR LF: an LF right after a CR belongs to that line end), or size when the file has
 // no line end from there on. A read error gives size as well, which leaves the rest of the file
 // to one part whose reader meets the error itself.
-int64_t NextLineStart(int fd, int64_t from, int64_t size) {
+int64_t NextLineStart(const FileHandle& file, int64_t from, int64_t size) {
     std::array<char, 1 << 16> block;
     int64_t offset = from;
     while (offset < size) {
-        const ssize_t got = ::pread(fd, block.data(), block.size(), static_cast<off_t>(offset));
-        if (got < 0 && errno == EINTR) continue;
+        const ssize_t got = file.ReadAt(block.data(), block.size(), offset);
         if (got <= 0) return size;
         for (ssize_t i = 0; i < got; ++i) {
             const char c = block[static_cast<size_t>(i)];
@@ -76,7 +60,7 @@ int64_t NextLineStart(int fd, int64_t from, int64_t size) {
             char next = 0;
             if (i + 1 < got) {
                 next = block[static_cast<size_t>(i) + 1];
-            } else if (::pread(fd, &next, 1, static_cast<off_t>(after)) != 1) {
+            } else if (file.ReadAt(&next, 1, after) != 1) {
                 return size;
             }
             return next == '\n' ? after + 1 : after;
@@ -140,17 +124,16 @@ class ProgressDrawing {
     bool Enabled() const { return hooks_ != nullptr; }
 
     void Draw(int64_t bytesCounted) {
-        if (hooks_ == nullptr) return;
-        const int64_t position = ProgressPosition(bytesCounted, totalBytes_);
-        if (position == lastPosition_) return;
-        lastPosition_ = position;
-        hooks_->DrawProgress(position);
+        if (int64_t position = 0;
+            hooks_ != nullptr && tracker_.MovedTo(bytesCounted, totalBytes_, position)) {
+            hooks_->DrawProgress(position);
+        }
     }
 
   private:
     FileScanHooks* hooks_;
     int64_t totalBytes_;
-    int64_t lastPosition_ = -1;
+    ProgressTracker tracker_;
 };
 
 // Runs the tasks on at most the given number of threads and waits for them all; the first
@@ -222,13 +205,13 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     scanner.SetMarkupMode(settings.extension);
     scanner.intWithinComment = -1;
 
-    FileDescriptor file(::open(settings.path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat info {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0) {
-        result.error = SystemErrorFromErrno(errno, settings.path);
+    FileHandle file(settings.path, O_RDONLY | O_CLOEXEC);
+    const int64_t size = file.IsOpen() ? file.Length() : -1;
+    if (size < 0) {
+        result.error =
+            SystemErrorFromErrno(file.IsOpen() ? errno : file.OpenErrno(), settings.path);
         return result;
     }
-    const auto size = static_cast<int64_t>(info.st_size);
 
     unsigned threads =
         layout.threads != 0 ? layout.threads : std::min(HardwareThreads(), kMaxScanThreads);
@@ -238,9 +221,8 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
                                   : std::max<int64_t>(1, (size + threads - 1) / threads);
     std::vector<std::unique_ptr<Part>> parts;
     for (int64_t begin = 0; begin < size || parts.empty();) {
-        const int64_t end = begin + partBytes >= size
-                                ? size
-                                : NextLineStart(file.Get(), begin + partBytes - 1, size);
+        const int64_t end =
+            begin + partBytes >= size ? size : NextLineStart(file, begin + partBytes - 1, size);
         parts.push_back(std::make_unique<Part>(begin, end, scanner, table));
         begin = end;
     }

@@ -14,9 +14,11 @@
 #include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
 #include "services/CodePage.h"
+#include "services/FileHandle.h"
 #include "services/FileSystem.h"
 #include "services/ProgramText.h"
 #include "services/ProgressBar.h"
+#include "services/TextFunctions.h"
 
 namespace zqf {
 namespace {
@@ -58,22 +60,6 @@ class ElementFinder {
     ForwardFinder open_;
 };
 
-void ReplaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to) {
-    size_t at = text.find(from);
-    if (at == std::u16string::npos) return;
-    std::u16string out;
-    out.reserve(text.size());
-    size_t done = 0;
-    while (at != std::u16string::npos) {
-        out.append(text, done, at - done);
-        out.append(to);
-        done = at + from.size();
-        at = text.find(from, done);
-    }
-    out.append(text, done, std::u16string::npos);
-    text = std::move(out);
-}
-
 std::u16string ZipErrorText(int code) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
@@ -90,74 +76,53 @@ struct EntryCloser {
     void operator()(zip_file_t* entry) const { zip_fclose(entry); }
 };
 
+// A new file of the program's own (owner-only), with the errno of the last failure.
 class OutputFile {
   public:
     explicit OutputFile(const std::string& path, bool exclusive)
-        : fd_(::open(
-              path.c_str(),
-              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (exclusive ? O_EXCL | O_NOFOLLOW : 0),
-              0600)) {
-        if (fd_ < 0) error_ = errno;
-    }
-    ~OutputFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
+        : file_(path,
+                O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (exclusive ? O_EXCL | O_NOFOLLOW : 0),
+                0600),
+          error_(file_.OpenErrno()) {}
 
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return file_.IsOpen(); }
     int Error() const { return error_; }
     bool Write(const char* data, size_t size) {
-        while (size > 0) {
-            ssize_t n = ::write(fd_, data, size);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                error_ = errno;
-                return false;
-            }
-            data += n;
-            size -= static_cast<size_t>(n);
-        }
-        return true;
+        if (file_.WriteAll(data, size)) return true;
+        error_ = errno;
+        return false;
     }
     bool Close() {
-        int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) {
-            error_ = errno;
-            return false;
-        }
-        return true;
+        if (file_.Close()) return true;
+        error_ = errno;
+        return false;
     }
 
   private:
-    int fd_;
-    int error_ = 0;
+    FileHandle file_;
+    int error_;
 };
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, SystemError& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = SystemErrorFromErrno(errno, path);
+    FileHandle file(path, O_RDONLY | O_CLOEXEC);
+    if (!file.IsOpen()) {
+        error = SystemErrorFromErrno(file.OpenErrno(), path);
         return false;
     }
     bytes.clear();
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        bytes.reserve(static_cast<size_t>(info.st_size));
+    if (const int64_t length = file.Length(); length > 0) {
+        bytes.reserve(static_cast<size_t>(length));
+    }
     std::array<char, 65536> block{};
     for (;;) {
-        ssize_t n = ::read(fd, block.data(), block.size());
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = file.Read(block.data(), block.size());
         if (n < 0) {
             error = SystemErrorFromErrno(errno, path);
-            ::close(fd);
             return false;
         }
         if (n == 0) break;
         bytes.append(block.data(), static_cast<size_t>(n));
     }
-    ::close(fd);
     return true;
 }
 
@@ -165,18 +130,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, SystemError& err
 
 int ZipSignatureTest(const std::string& path) {
     if (!FileExists(path)) return -1;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return -2;
+    FileHandle file(path, O_RDONLY | O_CLOEXEC);
+    if (!file.IsOpen()) return -2;
     std::array<unsigned char, 16> head{};
-    size_t got = 0;
-    while (got < head.size()) {
-        ssize_t n = ::read(fd, head.data() + got, head.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
+    if (file.ReadFullyAt(head.data(), head.size(), 0) != static_cast<ssize_t>(head.size())) {
+        return -2;
     }
-    ::close(fd);
-    if (got < head.size()) return -2;
     return head[0] == 0x50 && head[1] == 0x4B && head[2] == 0x03 && head[3] == 0x04 ? 1 : 0;
 }
 
@@ -381,8 +340,9 @@ std::u16string DocxReader::ReadDocxText(bool showErrors, std::u16string& text, i
 
 bool DocxReader::StopWalk() {
     if (hooks == nullptr || hooks->SecondsElapsed() < 10) return true;
-    MsgAnswer answer = messages.Show(GetProgramText(362) + u"\r\n" + GetProgramText(363),
-                                     MsgIcon::None, MsgButtons::YesNo, GetProgramText(25));
+    MsgAnswer answer = messages.Show(
+        GetProgramText(kTextLargeDocument) + u"\r\n" + GetProgramText(kTextStopReadingQuestion),
+        MsgIcon::None, MsgButtons::YesNo, GetProgramText(kTextStopReadingTitle));
     if (answer == MsgAnswer::Yes) return true;
     run.ClearStop();
     hooks->ResumeElapsedTimer();
@@ -398,7 +358,7 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
     size = 0;
     const size_t length = xml.size();
     const bool drawProgress = length > 1000000 && hooks != nullptr;
-    int64_t lastPosition = -1;
+    ProgressTracker progress;
     constexpr size_t npos = std::u16string_view::npos;
 
     ForwardFinder textStart(xml, u"<w:t");
@@ -453,13 +413,10 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
                 if (n % 400 == 0) hooks->ClearOutput();
                 hooks->AppendOutputLine(t);
             }
-            if (drawProgress) {
-                int64_t drawn =
-                    ProgressPosition(static_cast<int64_t>(pos + 1), static_cast<int64_t>(length));
-                if (drawn != lastPosition) {
-                    lastPosition = drawn;
-                    hooks->DrawProgress(drawn);
-                }
+            if (int64_t drawn = 0;
+                drawProgress && progress.MovedTo(static_cast<int64_t>(pos + 1),
+                                                 static_cast<int64_t>(length), drawn)) {
+                hooks->DrawProgress(drawn);
             }
         }
         pos = e + 6;
@@ -471,7 +428,8 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
 void DocxReader::DeleteDocxExtraction(bool showErrors, bool keepFolder) {
     // Without a folder of its own the paths below would name folders of the working directory.
     if (strDocxTempFolder.empty()) return;
-    if (!DeleteFile(strDocumentXmlPath, true, true, true)) {
+    if (!DeleteFile(strDocumentXmlPath, /*clearHidden=*/true, /*clearReadOnly=*/true,
+                    /*clearSystem=*/true)) {
         if (showErrors) {
             messages.Show(u"Error when attempting to delete " + Utf8ToUtf16(strDocumentXmlPath),
                           MsgIcon::Exclamation, MsgButtons::OK, u"Error");

@@ -20,9 +20,9 @@ SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_
     Close();
     error_ = {};
     path_ = path;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-        error_ = SystemErrorFromErrno(errno, path);
+    file_ = FileHandle(path, O_RDONLY | O_CLOEXEC);
+    if (!file_.IsOpen()) {
+        error_ = SystemErrorFromErrno(file_.OpenErrno(), path);
         return error_;
     }
     buffer_.assign(blockSize_, '\0');
@@ -34,7 +34,7 @@ SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_
     position_ = std::max<int64_t>(begin, 0);
     rangeEnd_ = end;
     // Plain reading from the start works on pipes too; only a range needs to seek.
-    if (position_ > 0 && ::lseek(fd_, static_cast<off_t>(position_), SEEK_SET) < 0) {
+    if (position_ > 0 && ::lseek(file_.Get(), static_cast<off_t>(position_), SEEK_SET) < 0) {
         error_ = SystemErrorFromErrno(errno, path);
         Close();
         return error_;
@@ -43,8 +43,7 @@ SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_
 }
 
 void LineReader::Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    file_.Reset();
     std::vector<char>().swap(buffer_);
     start_ = end_ = scanFrom_ = 0;
     eof_ = true;
@@ -72,27 +71,24 @@ bool LineReader::Fill() {
         room = static_cast<size_t>(
             std::min<int64_t>(static_cast<int64_t>(room), rangeEnd_ - position_));
     }
-    for (;;) {
-        ssize_t got = ::read(fd_, buffer_.data() + end_, room);
-        if (got > 0) {
-            end_ += static_cast<size_t>(got);
-            bytesRead_ += static_cast<size_t>(got);
-            position_ += got;
-            return true;
-        }
-        if (got == 0) {
-            eof_ = true;
-            return true;
-        }
-        if (errno == EINTR) continue;
-        error_ = SystemErrorFromErrno(errno, path_);
-        eof_ = true;
-        return false;
+    const ssize_t got = file_.Read(buffer_.data() + end_, room);
+    if (got > 0) {
+        end_ += static_cast<size_t>(got);
+        bytesRead_ += static_cast<size_t>(got);
+        position_ += got;
+        return true;
     }
+    if (got == 0) {
+        eof_ = true;
+        return true;
+    }
+    error_ = SystemErrorFromErrno(errno, path_);
+    eof_ = true;
+    return false;
 }
 
 bool LineReader::HaveData() {
-    while (fd_ >= 0) {
+    while (file_.IsOpen()) {
         if (start_ < end_) {
             if (skipLineFeed_) {
                 skipLineFeed_ = false;
@@ -119,8 +115,8 @@ int64_t LineReader::NextLineOffset() {
 }
 
 SystemError LineReader::Rewind(int64_t offset) {
-    if (fd_ < 0) return error_;
-    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
+    if (!file_.IsOpen()) return error_;
+    if (::lseek(file_.Get(), static_cast<off_t>(offset), SEEK_SET) < 0) {
         error_ = SystemErrorFromErrno(errno, path_);
         return error_;
     }

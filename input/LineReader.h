@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "services/FileHandle.h"
 #include "services/SystemError.h"
 
 namespace zqf {
@@ -28,7 +29,7 @@ class LineReader {
     // they were the whole file; a split scan gives each part of a file its own reader.
     SystemError OpenRange(const std::string& path, int64_t begin, int64_t end);
     void Close();
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return file_.IsOpen(); }
 
     // The next line, without its line end, as bytes. The view stays valid until the next call.
     // False at the end of the file, or when reading failed (Error() then says why).
@@ -54,7 +55,7 @@ class LineReader {
     const char* FindLineEnd();
 
     size_t blockSize_;
-    int fd_ = -1;
+    FileHandle file_;
     std::string path_;
     std::vector<char> buffer_;
     size_t start_ = 0;     // first unread byte

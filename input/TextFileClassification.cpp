@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "services/CodePage.h"
+#include "services/FileHandle.h"
 #include "services/FileSystem.h"
 
 namespace zqf {
@@ -23,52 +24,15 @@ namespace {
 
 constexpr std::u16string_view kLineBreak = u"\r\n";
 
-// An open file descriptor that closes itself.
-class InputFile {
-  public:
-    explicit InputFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (fd_ < 0) openErrno_ = errno;
-    }
-    ~InputFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-
-    bool IsOpen() const { return fd_ >= 0; }
-    int OpenErrno() const { return openErrno_; }
-    int64_t Length() const {
-        struct stat info {};
-        return ::fstat(fd_, &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
-    }
-    // Reads exactly count bytes from the start (fewer only at the end of the file); false with
-    // errno set on a read error.
-    bool ReadStart(std::vector<unsigned char>& bytes, size_t count) const {
-        bytes.resize(count);
-        size_t got = 0;
-        while (got < count) {
-            ssize_t n = ::pread(fd_, bytes.data() + got, count - got, static_cast<off_t>(got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return false;
-            if (n == 0) break;
-            got += static_cast<size_t>(n);
-        }
-        bytes.resize(got);
-        return true;
-    }
-
-    // Like ::pread, retried when interrupted.
-    ssize_t ReadAt(void* into, size_t count, int64_t offset) const {
-        for (;;) {
-            ssize_t n = ::pread(fd_, into, count, static_cast<off_t>(offset));
-            if (n >= 0 || errno != EINTR) return n;
-        }
-    }
-
-  private:
-    int fd_;
-    int openErrno_ = 0;
-};
+// Reads count bytes from the start (fewer only at the end of the file); false with errno set on
+// a read error.
+bool ReadStart(const FileHandle& file, std::vector<unsigned char>& bytes, size_t count) {
+    bytes.resize(count);
+    const ssize_t got = file.ReadFullyAt(bytes.data(), count, 0);
+    if (got < 0) return false;
+    bytes.resize(static_cast<size_t>(got));
+    return true;
+}
 
 int CodeForErrno(int error) {
     return error == EACCES || error == EPERM ? kClassPermissionDenied : kClassReadError;
@@ -101,7 +65,7 @@ namespace {
 // no search can match across a line end, as no pattern holds a CR or an LF. The LF of a CR LF
 // pair ends an empty line, which does not count, so it needs no test of its own. A read error
 // counts as no such line.
-bool FirstLinesSuggestUtf8(const InputFile& file) {
+bool FirstLinesSuggestUtf8(const FileHandle& file) {
     static constexpr std::string_view kPatterns[] = {"charset=UTF-8", "charset=\"UTF-8\"",
                                                      "\xE2\x80"};
     constexpr size_t kCarried = 14;  // one less than the longest pattern
@@ -187,7 +151,7 @@ class Utf8Validation {
 };
 
 // Whether the file, whose first bytes are start, looks UTF-8 over its first kUtf8ExaminedBytes.
-bool ContentLooksUtf8(const InputFile& file, const std::vector<unsigned char>& start,
+bool ContentLooksUtf8(const FileHandle& file, const std::vector<unsigned char>& start,
                       int64_t length) {
     Utf8Validation validation;
     validation.Add(std::string_view(reinterpret_cast<const char*>(start.data()), start.size()));
@@ -204,21 +168,25 @@ bool ContentLooksUtf8(const InputFile& file, const std::vector<unsigned char>& s
     return validation.LooksUtf8(examined < length);
 }
 
-}  // namespace
-
-int DetectEncodingMark(const std::string& path) {
+// Opens a file to be classified: 0 with file open, or the code of a file that cannot be. A path
+// that names no regular file is never opened, so a named pipe cannot block the test.
+int OpenForClassification(const std::string& path, FileHandle& file) {
     if (path.empty()) return kClassEmptyPath;
     if (!FileExists(path)) return kClassNotFound;
-    std::array<unsigned char, 5> b{};
-    InputFile file(path);
+    file = FileHandle(path, O_RDONLY | O_CLOEXEC);
     if (!file.IsOpen()) return CodeForErrno(file.OpenErrno());
-    int64_t length = file.Length();
+    return 0;
+}
+
+// DetectEncodingMark on the open file, whose length is given.
+int EncodingMarkOf(const FileHandle& file, int64_t length, const std::string& path) {
+    std::array<unsigned char, 5> b{};
     if (length < 0) return kClassReadError;
     if (length == 0) return kClassZeroLength;
     if (length <= 4) return kClassOneToFourBytes;
     {
         std::vector<unsigned char> start;
-        if (!file.ReadStart(start, b.size())) return CodeForErrno(errno);
+        if (!ReadStart(file, start, b.size())) return CodeForErrno(errno);
         if (start.size() < b.size()) return kClassReadError;  // shrank since its length was read
         std::copy(start.begin(), start.end(), b.begin());
     }
@@ -236,6 +204,14 @@ int DetectEncodingMark(const std::string& path) {
     return kClassNoMark;
 }
 
+}  // namespace
+
+int DetectEncodingMark(const std::string& path) {
+    FileHandle file;
+    if (int code = OpenForClassification(path, file); code != 0) return code;
+    return EncodingMarkOf(file, file.Length(), path);
+}
+
 bool LooksUtf8(std::string_view bytes, bool cutAtEnd) {
     Utf8Validation validation;
     validation.Add(bytes);
@@ -244,7 +220,10 @@ bool LooksUtf8(std::string_view bytes, bool cutAtEnd) {
 
 int ClassifyTextFile(const std::string& path, long limit, double threshold, double& share,
                      bool& utf8Flag) {
-    int mark = DetectEncodingMark(path);
+    FileHandle file;
+    if (int code = OpenForClassification(path, file); code != 0) return code;
+    const int64_t length = file.Length();
+    const int mark = EncodingMarkOf(file, length, path);
     if (mark < 0 || mark == kClassRtf) return mark;
     if (mark == kClassUtf8) {
         utf8Flag = true;
@@ -256,12 +235,8 @@ int ClassifyTextFile(const std::string& path, long limit, double threshold, doub
     }
     share = 0;
     std::vector<unsigned char> bytes;
-    InputFile file(path);
-    if (!file.IsOpen()) return CodeForErrno(file.OpenErrno());
-    const int64_t length = file.Length();
-    if (length <= 0) return kClassZeroLength;
-    if (!file.ReadStart(bytes,
-                        static_cast<size_t>(std::min<int64_t>(length, std::max<long>(limit, 0))))) {
+    if (!ReadStart(file, bytes,
+                   static_cast<size_t>(std::min<int64_t>(length, std::max<long>(limit, 0))))) {
         return CodeForErrno(errno);
     }
     const size_t n = bytes.size();
@@ -300,6 +275,11 @@ bool CheckTextFile(const std::string& path, bool noLineEndNotices, bool& utf8Fla
     double share = 0;
     int code = ClassifyTextFile(path, kClassificationLimit, 0, share, utf8Flag);
     lineEndingKind = code;
+    return CheckTextFileClass(path, code, share, size, noLineEndNotices, messages);
+}
+
+bool CheckTextFileClass(const std::string& path, int code, double share, int64_t size,
+                        bool noLineEndNotices, MessageBoxService& messages) {
     const std::u16string filePath = PathText(path);
 
     std::u16string refusal;

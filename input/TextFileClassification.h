@@ -75,5 +75,9 @@ bool LooksUtf8(std::string_view bytes, bool cutAtEnd);
 bool CheckTextFile(const std::string& path, bool noLineEndNotices, bool& utf8Flag,
                    int& lineEndingKind, MessageBoxService& messages,
                    const std::function<void()>& clearOutput = {});
+// The same check for a file classified already: code and share as ClassifyTextFile gave them
+// (limit kClassificationLimit, threshold 0), size the file's length.
+bool CheckTextFileClass(const std::string& path, int code, double share, int64_t size,
+                        bool noLineEndNotices, MessageBoxService& messages);
 
 }  // namespace zqf

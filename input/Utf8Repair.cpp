@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "services/CodePage.h"
+#include "services/TextFunctions.h"
 
 namespace zqf {
 namespace {
@@ -17,23 +18,6 @@ constexpr char16_t kLeadC4 = u'\u00C4';
 constexpr char16_t kLeadE2 = u'\u00E2';
 constexpr char16_t kSecond80 = u'\u20AC';
 constexpr char16_t kSecond8D = u'\u008D';
-
-// Replaces every occurrence of `from`, left to right and without overlaps.
-void ReplaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to) {
-    std::u16string out;
-    size_t start = 0;
-    size_t found = text.find(from);
-    if (found == std::u16string::npos) return;
-    out.reserve(text.size());
-    while (found != std::u16string::npos) {
-        out.append(text, start, found - start);
-        out.append(to);
-        start = found + from.size();
-        found = text.find(from, start);
-    }
-    out.append(text, start, std::u16string::npos);
-    text.swap(out);
-}
 
 void RepairLeadC2(std::u16string& text) {
     size_t pos = 0;

@@ -6,6 +6,7 @@
 
 #include "listing/SpreadsheetText.h"
 #include "services/CodePage.h"
+#include "services/TextFunctions.h"
 
 namespace zqf {
 
@@ -17,11 +18,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::array<std::u16string_view, 6> kJsonKeys = {
     u"\"rank\"",    u"\"frequency\"",  u"\"word\"",
     u"\"percent\"", u"\"perMillion\"", u"\"cumulativePercent\""};
-
-std::u16string ToDecimal(int64_t value) {
-    std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
 
 // TSV has no quoting: a tab or line break, which the word rules never let into a word, would
 // end its field or row, so it is written as a space.
@@ -130,8 +126,8 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
     word = first == std::u16string_view::npos
                ? std::u16string_view()
                : word.substr(first, word.find_last_not_of(u' ') - first + 1);
-    std::vector<std::u16string> values = {ToDecimal(entry.lngFreqRank),
-                                          ToDecimal(entry.lngFrequency)};
+    std::vector<std::u16string> values = {DecimalText(entry.lngFreqRank),
+                                          DecimalText(entry.lngFrequency)};
     if (kind_ == OutputFileKind::Json) {
         values.push_back(JsonString(word));
     } else if (IsCsvKind(kind_)) {

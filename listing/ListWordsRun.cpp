@@ -38,7 +38,7 @@ bool AskBeforeOverwriting(ListWordsRun& run, OutputBox& box, MessageBoxService& 
     }
     if (!OutputFolderExists(trimmed)) {
         messages.Show(std::u16string(kFolderDoesNotExist), MsgIcon::Exclamation, MsgButtons::OK,
-                      GetProgramText(34));
+                      GetProgramText(kTextErrorTitle));
         return false;
     }
     run.txbOutputFile = trimmed;

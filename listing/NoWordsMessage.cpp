@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "services/TextFunctions.h"
+
 namespace zqf {
 
 std::u16string NoWordsMessage(int64_t lngNumWords, bool chkIgnoreInfrequentWords,
@@ -11,8 +13,7 @@ std::u16string NoWordsMessage(int64_t lngNumWords, bool chkIgnoreInfrequentWords
     std::u16string text = u"No words with more than 2 letters occur at least ";
     if (!chkIgnoreInfrequentWords) return text + u"once.";
     if (thresholdIndex == 0) return text + u"twice.";
-    std::string threshold = std::to_string(thresholdIndex + 2);
-    return text + std::u16string(threshold.begin(), threshold.end()) + u" times.";
+    return text + DecimalText(thresholdIndex + 2) + u" times.";
 }
 
 }  // namespace zqf

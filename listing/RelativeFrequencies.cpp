@@ -2,6 +2,8 @@
 // platform rounds floating-point numbers.
 #include "listing/RelativeFrequencies.h"
 
+#include "services/TextFunctions.h"
+
 namespace zqf {
 
 namespace {
@@ -17,11 +19,10 @@ uint64_t ScaledShare(int64_t value, int64_t total, uint64_t scale) {
 
 // 123456 with 4 decimals -> "12.3456".
 std::u16string FixedPoint(uint64_t units, int decimals, char16_t separator) {
-    std::string digits = std::to_string(units);
-    if (digits.size() <= static_cast<size_t>(decimals)) {
-        digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+    std::u16string text = DecimalText(static_cast<int64_t>(units));
+    if (text.size() <= static_cast<size_t>(decimals)) {
+        text.insert(0, static_cast<size_t>(decimals) + 1 - text.size(), u'0');
     }
-    std::u16string text(digits.begin(), digits.end());
     text.insert(text.size() - static_cast<size_t>(decimals), 1, separator);
     return text;
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "services/TextFunctions.h"
+
 namespace zqf {
 
 namespace {
@@ -14,24 +16,6 @@ int DecimalDigits(int64_t value) {
     int digits = 1;
     for (value = value < 0 ? -value : value; value >= 10; value /= 10) ++digits;
     return digits;
-}
-
-std::u16string ToDecimal(int64_t value) {
-    std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
-std::u16string TrimSpaces(std::u16string_view text) {
-    size_t first = text.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos) return {};
-    size_t last = text.find_last_not_of(u' ');
-    return std::u16string(text.substr(first, last - first + 1));
-}
-
-std::u16string TrimTrailingSpaces(std::u16string text) {
-    size_t last = text.find_last_not_of(u' ');
-    text.erase(last == std::u16string::npos ? 0 : last + 1);
-    return text;
 }
 
 }  // namespace
@@ -58,17 +42,18 @@ void WordLister::ComputeColumnWidths(int& rankWidth, int& freqWidth, int& wordWi
 }
 
 std::u16string WordLister::RankField(int64_t index) const {
-    std::u16string text = index == 0 ? u"Rank" : ToDecimal(data_.entry(index).lngFreqRank);
+    std::u16string text = index == 0 ? u"Rank" : DecimalText(data_.entry(index).lngFreqRank);
     return PadLeft(std::move(text), intRankWidth);
 }
 
 std::u16string WordLister::FreqField(int64_t index) const {
-    std::u16string text = index == 0 ? u"Freq" : ToDecimal(data_.entry(index).lngFrequency);
+    std::u16string text = index == 0 ? u"Freq" : DecimalText(data_.entry(index).lngFrequency);
     return PadLeft(std::move(text), intFreqWidth);
 }
 
 void WordLister::WordField(int64_t index, std::u16string& result) const {
-    result = index == 0 ? std::u16string(u"Word") : TrimSpaces(data_.entry(index).strWord);
+    result = index == 0 ? std::u16string(u"Word")
+                        : std::u16string(TrimSpaces(data_.entry(index).strWord));
     int format = options_.intDisplayFormat;
     if (CommaLayout() && (format == kFormatRankWordFrequency || format == kFormatWordRank ||
                           format == kFormatWordFrequency)) {
@@ -83,7 +68,7 @@ std::u16string WordLister::BuildLine(int64_t index) const {
     WordField(index, wordField);
     // In the comma layouts of formats 1, 6 and 7 the word field carries its own ", ".
     const std::u16string& W = wordField;
-    std::u16string w = TrimTrailingSpaces(wordField);
+    const std::u16string w(TrimTrailingSpaces(wordField));
     bool commas = CommaLayout();
     std::u16string line;
     switch (options_.intDisplayFormat) {
@@ -124,10 +109,10 @@ std::u16string WordLister::BuildLine(int64_t index) const {
     int format = options_.intDisplayFormat;
     if (index == 0 && (format == kFormatRankFrequencyWord || format == kFormatRankWord ||
                        format == kFormatFrequencyWord || format == kFormatWord)) {
-        line = TrimTrailingSpaces(std::move(line)) + u" (longest has " +
-               ToDecimal(data_.intMaxWordLengthFound) + u" characters)";
+        line = std::u16string(TrimTrailingSpaces(line)) + u" (longest has " +
+               DecimalText(data_.intMaxWordLengthFound) + u" characters)";
     }
-    if (format == kFormatWord) line = TrimSpaces(line);
+    if (format == kFormatWord) line = std::u16string(TrimSpaces(line));
     return line;
 }
 

@@ -170,20 +170,20 @@ std::u16string SafeLeft(std::u16string_view text, int64_t n) {
 
 // A character has an ANSI code of 32 or less exactly when it is U+0000 to U+0020: every other
 // character maps to a code above 127 or to "?".
+namespace {
+
+bool IsControlOrSpace(char16_t c) { return c <= u' '; }
+
+}  // namespace
+
 std::u16string TrimControlChars(std::u16string_view text) {
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && text[first] <= u' ') ++first;
-    while (last > first && text[last - 1] <= u' ') --last;
-    return std::u16string(text.substr(first, last - first));
+    return std::u16string(TrimIf(text, IsControlOrSpace));
 }
 
 void TrimControlCharsInPlace(std::u16string& text) {
-    size_t last = text.size();
-    while (last > 0 && text[last - 1] <= u' ') --last;
-    text.resize(last);
-    size_t first = 0;
-    while (first < text.size() && text[first] <= u' ') ++first;
+    const std::u16string_view kept = TrimIf(std::u16string_view(text), IsControlOrSpace);
+    const auto first = static_cast<size_t>(kept.data() - text.data());
+    text.resize(first + kept.size());
     text.erase(0, first);
 }
 
@@ -228,14 +228,6 @@ bool IsNegatedAuxiliaryStem(std::u16string_view word) {
     for (size_t i = 0; i < word.size(); ++i) lower[i] = LowerFast(word[i]);
     const std::u16string_view lowered(lower.data(), word.size());
     return std::find(kStems.begin(), kStems.end(), lowered) != kStems.end();
-}
-
-std::u16string_view TrimSpaces(std::u16string_view text) {
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && text[first] == u' ') ++first;
-    while (last > first && text[last - 1] == u' ') --last;
-    return text.substr(first, last - first);
 }
 
 bool IsRepetitionOfOneChar(std::u16string_view word) {

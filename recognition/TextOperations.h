@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "services/CaseMapping.h"
+#include "services/TextFunctions.h"
 
 namespace zqf {
 
@@ -66,8 +67,5 @@ bool IsRepetitionOfOneChar(std::u16string_view word);
 bool IsRomanNumeral(std::u16string_view word);
 // One of I, V, X, L, C, D, M in either case.
 bool IsRomanNumeralLetter(char16_t c);
-
-// Removes leading and trailing spaces (only the space character).
-std::u16string_view TrimSpaces(std::u16string_view text);
 
 }  // namespace zqf

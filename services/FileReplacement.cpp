@@ -77,39 +77,40 @@ SystemError FileReplacement::Begin() {
     }
 
     if (direct) {
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd_ < 0) return error_ = SystemErrorFromErrno(errno, path_);
+        file_ = FileHandle(path_, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (!file_.IsOpen()) return error_ = SystemErrorFromErrno(file_.OpenErrno(), path_);
         return {};
     }
     const std::string stem = FolderPart(target_) + "." + NamePart(target_) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = stem + RandomSuffix();
-        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0) {
+        file_ = FileHandle(candidate, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file_.IsOpen()) {
             temporary_ = candidate;
             RegisterTemporaryPath(temporary_);
-            if (mode != 0) ::fchmod(fd_, mode);  // an existing file keeps its permissions
+            if (mode != 0) ::fchmod(file_.Get(), mode);  // an existing file keeps its permissions
             return {};
         }
-        if (errno == EEXIST) continue;
-        if (exists && (errno == EACCES || errno == EPERM)) {
+        const int openErrno = file_.OpenErrno();
+        if (openErrno == EEXIST) continue;
+        if (exists && (openErrno == EACCES || openErrno == EPERM)) {
             // A file that may be written in a folder that may not: written in place, as the
             // only way left to write it.
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-            if (fd_ < 0) return error_ = SystemErrorFromErrno(errno, path_);
+            file_ = FileHandle(path_, O_WRONLY | O_TRUNC | O_CLOEXEC);
+            if (!file_.IsOpen()) return error_ = SystemErrorFromErrno(file_.OpenErrno(), path_);
             return {};
         }
-        return error_ = SystemErrorFromErrno(errno, path_);
+        return error_ = SystemErrorFromErrno(openErrno, path_);
     }
     return error_ = SystemErrorFromErrno(EEXIST, path_);
 }
 
 SystemError FileReplacement::Write(std::string_view bytes) {
     if (error_) return error_;
-    if (fd_ < 0) return error_ = SystemErrorFromErrno(EBADF, path_);
+    if (!file_.IsOpen()) return error_ = SystemErrorFromErrno(EBADF, path_);
     const auto& write = FileWriteSeams().write;
     while (!bytes.empty()) {
-        ssize_t written = write(fd_, bytes.data(), bytes.size());
+        ssize_t written = write(file_.Get(), bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
             return error_ = SystemErrorFromErrno(errno, path_);
@@ -124,10 +125,8 @@ SystemError FileReplacement::Commit() {
         Abandon();
         return error_;
     }
-    if (fd_ < 0) return error_ = SystemErrorFromErrno(EBADF, path_);
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
+    if (!file_.IsOpen()) return error_ = SystemErrorFromErrno(EBADF, path_);
+    if (!file_.Close()) {
         error_ = SystemErrorFromErrno(errno, path_);
         Abandon();
         return error_;
@@ -144,8 +143,7 @@ SystemError FileReplacement::Commit() {
 }
 
 void FileReplacement::Abandon() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    file_.Reset();
     if (temporary_.empty()) return;
     ::unlink(temporary_.c_str());
     ForgetTemporaryPath(temporary_);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "services/FileHandle.h"
 #include "services/SystemError.h"
 
 namespace zqf {
@@ -41,7 +42,7 @@ class FileReplacement {
     std::string path_;
     std::string target_;     // path_ with a link to an existing file resolved
     std::string temporary_;  // empty when writing to the target directly
-    int fd_ = -1;
+    FileHandle file_;
     SystemError error_;
 };
 

@@ -16,18 +16,12 @@
 #include "services/CodePage.h"
 #include "services/SystemError.h"
 #include "services/TemporaryPaths.h"
+#include "services/TextFunctions.h"
 
 namespace zqf {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string TrimSpaces(const std::string& text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 bool PathTaken(const std::string& path) {
     struct stat info {};
@@ -71,7 +65,7 @@ bool FileExists(const std::string& path) {
 }
 
 bool FolderExists(const std::string& path) {
-    std::string trimmed = TrimSpaces(path);
+    const std::string trimmed(TrimSpaces(std::string_view(path)));
     if (trimmed.empty()) return false;
     struct stat info {};
     return ::stat(trimmed.c_str(), &info) == 0 && S_ISDIR(info.st_mode);

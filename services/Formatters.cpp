@@ -4,30 +4,22 @@
 #include <string>
 
 #include "services/FileSystem.h"
+#include "services/TextFunctions.h"
 
 namespace zqf {
-namespace {
-
-std::u16string Digits(int64_t n) {
-    std::string ascii = std::to_string(n);
-    return std::u16string(ascii.begin(), ascii.end());
-}
-
-}  // namespace
-
 std::u16string FormatElapsedSeconds(int64_t seconds) {
     int64_t s = seconds % 60;
     int64_t m = seconds / 60;
-    if (m == 0) return Digits(s) + u"s";
+    if (m == 0) return DecimalText(s) + u"s";
     std::u16string out;
     if (m >= 1440) {
-        out = Digits(m / 1440) + u"d ";
+        out = DecimalText(m / 1440) + u"d ";
         m %= 1440;
     }
-    out += Digits(m / 60) + u"h " + Digits(m % 60) + u"m";
+    out += DecimalText(m / 60) + u"h " + DecimalText(m % 60) + u"m";
     if (s > 0) {
         out += u' ';
-        out += Digits(s);
+        out += DecimalText(s);
         out += u's';
     }
     if (out.starts_with(u"0h ")) out.erase(0, 3);
@@ -36,7 +28,7 @@ std::u16string FormatElapsedSeconds(int64_t seconds) {
 
 std::u16string FormatFileSize(int64_t bytes, int decimals, const NumberSeparators& separators) {
     (void)decimals;
-    if (bytes < 1024) return Digits(bytes) + u" bytes";
+    if (bytes < 1024) return DecimalText(bytes) + u" bytes";
     // Rounded to hundredths, halves away from zero, in integers so that no binary fraction
     // tips a half the wrong way.
     if (bytes < 1048576) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "services/CodePage.h"
+#include "services/TextFunctions.h"
 
 extern char** environ;
 
@@ -21,12 +22,6 @@ constexpr int kNoAssociation = 31;
 WebAddressOpener& Opener() {
     static WebAddressOpener opener = OpenWithXdgOpen;
     return opener;
-}
-
-std::u16string Digits(int n) {
-    std::u16string out;
-    for (char c : std::to_string(n)) out.push_back(static_cast<char16_t>(c));
-    return out;
 }
 
 std::u16string LowerCaseExtension(const std::u16string& address) {
@@ -73,7 +68,7 @@ int OpenWithXdgOpen(const std::string& address) {
 void OpenWebAddress(const std::u16string& address, MessageBoxService& messages) {
     int code = Opener()(Utf16ToUtf8(address));
     if (code > 32) return;
-    std::u16string text = u"Error launching web browser, error code = " + Digits(code) + u".";
+    std::u16string text = u"Error launching web browser, error code = " + DecimalText(code) + u".";
     if (code == kNoAssociation) {
         text += u"\r\n\r\nFile extension '" + LowerCaseExtension(address) +
                 u"' is not associated with any application program.";

@@ -11,6 +11,7 @@
 
 #include "services/CodePage.h"
 #include "services/ProgramFolder.h"
+#include "services/TextFunctions.h"
 #include "services/base/MessageBoxService.h"
 
 namespace zqf {
@@ -86,11 +87,6 @@ std::u16string Unescape(std::string_view raw) {
         ++i;
     }
     return Utf8ToUtf16(out);
-}
-
-std::u16string Decimal(int64_t value) {
-    std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
 }
 
 }  // namespace
@@ -188,10 +184,10 @@ std::u16string ProgramTextFailureMessage(int32_t status, const std::string& path
             break;
     }
     if (status < -1500)
-        return u"Duplicate in program text at line " + Decimal(-(status + 1500)) + u".";
-    if (status <= -1001) return u"String too long at line " + Decimal(-(status + 1000)) + u".";
-    if (status <= -501) return u"Missing string at line " + Decimal(-(status + 500)) + u".";
-    return u"Error " + Decimal(status);
+        return u"Duplicate in program text at line " + DecimalText(-(status + 1500)) + u".";
+    if (status <= -1001) return u"String too long at line " + DecimalText(-(status + 1000)) + u".";
+    if (status <= -501) return u"Missing string at line " + DecimalText(-(status + 500)) + u".";
+    return u"Error " + DecimalText(status);
 }
 
 void ReportProgramTextFailure(MessageBoxService& messages, int32_t status,

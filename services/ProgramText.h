@@ -2,6 +2,7 @@
 // LoadProgramText fills the store from data/zqf.dat; GetProgramText serves one text.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -27,6 +28,28 @@ class ProgramTextStore {
 };
 
 std::u16string GetProgramText(int number);
+
+// The numbers of the program texts the code asks for (data/zqf.dat holds the texts).
+inline constexpr int kTextCopyToClipboard = 9;  // the caption of the copy command
+inline constexpr int kTextHomePage = 14;        // addresses, see ResolveProgramAddress
+inline constexpr int kTextManual = 15;
+// The paragraphs of the main window's introduction, in the order shown.
+inline constexpr std::array<int, 6> kTextIntroduction = {19, 20, 21, 30, 22, 23};
+inline constexpr int kTextStopReadingTitle = 25;  // a stop while a large document is read
+inline constexpr int kTextLargeDocument = 362;
+inline constexpr int kTextStopReadingQuestion = 363;
+inline constexpr int kTextListTooLong = 27;  // the -6 error report and its three endings
+inline constexpr int kTextNameAnOutputFile = 31;
+inline constexpr int kTextUntickDisable = 32;
+inline constexpr int kTextListWritten = 33;
+inline constexpr int kTextErrorTitle = 34;     // the title of error reports and refusals
+inline constexpr int kTextCountCaption = 73;   // the count button, idle
+inline constexpr int kTextStopCaption = 74;    // the count button during a run; stop questions
+inline constexpr int kTextStopQuestion = 75;   // the Stop command's confirmation
+inline constexpr int kTextOutputToolTip = 76;  // the empty output box
+inline constexpr int kTextMarkingInfrequentWords = 77;  // the phases of the ordering
+inline constexpr int kTextComputingTotals = 78;
+inline constexpr int kTextComputingFrequencyOrder = 79;
 
 // The longest text the store serves, in 16-bit characters.
 inline constexpr size_t kMaxProgramTextLength = 1024;

@@ -1,5 +1,5 @@
-// The text progress bar's arithmetic: the position for a share of the work, and the caption
-// drawn for a position.
+// The text progress bar's arithmetic: the position for a share of the work, the caption drawn
+// for a position, and the rule that the bar is drawn again only when its position changes.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,22 @@ inline int64_t ProgressPosition(int64_t current, int64_t total, int width = intP
     if (twiceRemainder > total || (twiceRemainder == total && quotient % 2 != 0)) ++quotient;
     return quotient;
 }
+
+// The positions a loop draws: the first one, then each one that differs from the last drawn.
+class ProgressTracker {
+  public:
+    // True when the position for current out of total (positive) is to be drawn; position then
+    // holds it.
+    bool MovedTo(int64_t current, int64_t total, int64_t& position) {
+        position = ProgressPosition(current, total);
+        if (position == last_) return false;
+        last_ = position;
+        return true;
+    }
+
+  private:
+    int64_t last_ = -1;
+};
 
 // "[" ">" and 37 spaces "]" at 0; "[" p-1 dashes ">" 37-p spaces "]" up to 37; past the end
 // "[" p-1 dashes ">]".

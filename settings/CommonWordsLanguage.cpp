@@ -56,8 +56,9 @@ std::u16string ReadLines(const std::string& path, int maximum) {
     std::u16string errorText;
     int32_t errorNumber = 0;
     int32_t linesRead = 0;
-    return ReadFirstLines(path, errorText, errorNumber, linesRead, true, maximum, false, false,
-                          false, false);
+    return ReadFirstLines(path, errorText, errorNumber, linesRead, /*skipEmpty=*/true, maximum,
+                          /*repair=*/false, /*fix=*/false, /*joinWithSpace=*/false,
+                          /*joinWithSlash=*/false);
 }
 
 }  // namespace
@@ -104,8 +105,16 @@ std::u16string LanguageCodeOfText(std::u16string_view firstTenLines,
 }
 
 std::u16string LanguageCodeOfFile(const std::string& path, bool utf8) {
-    std::u16string firstTen = ReadLines(path, 10);
-    std::u16string firstForty = ReadLines(path, 40);
+    // The first ten lines are the start of the first forty (no line holds a line break), so one
+    // reading gives both.
+    const std::u16string firstForty = ReadLines(path, 40);
+    size_t tenth = std::u16string::npos;
+    for (size_t from = 0, breaks = 0; breaks < 10; ++breaks) {
+        tenth = firstForty.find(u"\r\n", from);
+        if (tenth == std::u16string::npos) break;
+        from = tenth + 2;
+    }
+    const std::u16string_view firstTen = std::u16string_view(firstForty).substr(0, tenth);
     return LanguageCodeOfText(firstTen, firstForty,
                               Extension(path).find("htm") != std::string::npos, utf8);
 }

@@ -119,7 +119,7 @@ bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
         std::u16string number = Utf8ToUtf16(std::to_string(readError.number));
         messages_.Show(
             u"At ReadCommonWords error #" + number + u".\r\nDescription: " + readError.description,
-            MsgIcon::Exclamation, MsgButtons::OK, GetProgramText(34));
+            MsgIcon::Exclamation, MsgButtons::OK, GetProgramText(kTextErrorTitle));
     }
     return ok;
 }

@@ -19,6 +19,7 @@
 #include "services/CodePage.h"
 #include "services/FileReplacement.h"
 #include "services/SystemError.h"
+#include "services/TextFunctions.h"
 
 namespace zqf {
 
@@ -85,11 +86,9 @@ std::u16string RestoreError(const SystemError& error) {
     return u"Error when attempting to restore settings: " + error.description;
 }
 
+// Values may stand between spaces and tabs.
 std::u16string Trim(std::u16string_view text) {
-    size_t first = text.find_first_not_of(u" \t");
-    if (first == std::u16string_view::npos) return {};
-    size_t last = text.find_last_not_of(u" \t");
-    return std::u16string(text.substr(first, last - first + 1));
+    return std::u16string(TrimIf(text, [](char16_t c) { return c == u' ' || c == u'\t'; }));
 }
 
 // The text between the first and the last double quote; a line without quotes is its own text.

@@ -259,14 +259,14 @@ void frmMain::Form_Load() {
     strAllPossibleExtraChars = u"'0123456789-_@:/.\\";
     strProhibitedInitialOrFinalChars = u"-'.:,()+";
     std::u16string intro;
-    for (int number : {19, 20, 21, 30, 22, 23}) {
+    for (int number : kTextIntroduction) {
         if (!intro.empty()) intro += u"\r\n\r\n";
         intro += GetProgramText(number);
     }
     txbIntro.SetText(intro);
     lngTextBoxLimit = 65000;
-    cmdCopyToClipboard.SetCaption(GetProgramText(9));
-    lblKS_URL.SetCaption(GetProgramText(14));
+    cmdCopyToClipboard.SetCaption(GetProgramText(kTextCopyToClipboard));
+    lblKS_URL.SetCaption(GetProgramText(kTextHomePage));
     FillOrderAndFormatLists();
     InitializeVariables();
     cmdFile(1).SetEnabled(false);
@@ -274,7 +274,7 @@ void frmMain::Form_Load() {
     cmdClearFile(1).SetEnabled(false);
 
     ConcealNumWords(true);
-    SetFormFont(*this, "Arial", false, true);
+    SetFormFont(*this, "Arial", /*textBoxesToo=*/false, /*commandButtonsToo=*/true);
     lblTwirler.SetFontName("Symbol");
     // Centred on the screen, as far as the screen allows.
     Move(std::max(0, (GetPlatform().ScreenWidth() - Width()) / 2),
@@ -375,8 +375,9 @@ void frmMain::ConcealNumWords(bool timeToo) {
 
 void frmMain::Timer1_Timer() {
     frmParams& params = Params();
-    bool running = cmdListWords.Caption() == GetProgramText(74);
-    txbOutput.SetToolTipText(!running && txbOutput.Text().empty() ? GetProgramText(76) : u"");
+    bool running = cmdListWords.Caption() == GetProgramText(kTextStopCaption);
+    txbOutput.SetToolTipText(
+        !running && txbOutput.Text().empty() ? GetProgramText(kTextOutputToolTip) : u"");
     const std::u16string& commonWordsFile = params.txbCommonWordsFile.Text();
     params.txbCommonWordsFile.SetToolTipText(commonWordsFile.size() >= 58 ? commonWordsFile : u"");
     cmdFile(0).SetToolTipText(
@@ -403,7 +404,7 @@ void frmMain::Timer1_Timer() {
 
 void frmMain::cmdClearOutput_Click() {
     txbOutput.SetText(u"");
-    if (cmdListWords.Caption() != GetProgramText(74)) {
+    if (cmdListWords.Caption() != GetProgramText(kTextStopCaption)) {
         ConcealNumWords(true);
         blnWordsGot = false;
         if (blnStartUpCompleted) SetTheFocus();
@@ -459,11 +460,11 @@ void frmMain::HelpKey_KeyUp(int keyCode) {
 }
 
 void frmMain::lblOnlineDocumentation_Click() {
-    GetPlatform().OpenWebAddress(ResolveProgramAddress(GetProgramText(15)));
+    GetPlatform().OpenWebAddress(ResolveProgramAddress(GetProgramText(kTextManual)));
 }
 
 void frmMain::lblKestrinSystems_Click() {
-    GetPlatform().OpenWebAddress(ResolveProgramAddress(GetProgramText(14)));
+    GetPlatform().OpenWebAddress(ResolveProgramAddress(GetProgramText(kTextHomePage)));
 }
 
 void frmMain::cmdClearFile_Click(int index) {

@@ -71,7 +71,7 @@ void frmHelp::Form_Load() {
     Move(owner.Left() + 200, owner.Top() + 480, owner.Width() - 400, owner.Height() - 680);
     SetCaption(u"ZQF Help");
     cmdClose.SetCaption(u"Close");
-    txbHelpScreen.SetText(HelpText(ResolveProgramAddress(GetProgramText(15))));
+    txbHelpScreen.SetText(HelpText(ResolveProgramAddress(GetProgramText(kTextManual))));
 }
 
 void frmHelp::Form_Resize() {

@@ -35,7 +35,7 @@ frmLanguageSelection::frmLanguageSelection(Platform& platform)
 }
 
 void frmLanguageSelection::Form_Load() {
-    SetFormFont(*this, "Arial", false, true);
+    SetFormFont(*this, "Arial", /*textBoxesToo=*/false, /*commandButtonsToo=*/true);
     for (const char16_t* name : kLanguageNames) cboCommonWordsFiles.AddItem(name);
     cboCommonWordsFiles.AddItem(u"All six languages");
 }

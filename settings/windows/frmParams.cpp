@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "forms/Platform.h"
+#include "services/TextFunctions.h"
 #include "settings/windows/frmLanguageSelection.h"
 
 namespace zqf {
@@ -30,17 +31,6 @@ void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
         }
     }
 }
-
-namespace {
-
-std::u16string TrimSpaces(const std::u16string& text) {
-    size_t first = text.find_first_not_of(u' ');
-    if (first == std::u16string::npos) return {};
-    size_t last = text.find_last_not_of(u' ');
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 frmParams::frmParams(Platform& platform, SettingsWindowOwner& main)
     : Form(platform, "frmParams"), CommonDialog1(platform), main_(main) {
@@ -249,7 +239,7 @@ void frmParams::Form_Load() {
         u"This is for a file containing words in some language which are to be ignored.");
     txbWordsToIgnore.SetToolTipText(
         u"Add additional words to ignore here.  Words must be separated by spaces, not commas.");
-    SetFormFont(*this, "Arial", false, true);
+    SetFormFont(*this, "Arial", /*textBoxesToo=*/false, /*commandButtonsToo=*/true);
     SetHeight(fraSettingsFile.Top() + fraSettingsFile.Height() + 600);
     chkAllowCommentMarkers.SetValue(1);
     lblParameters.SetTop(cmdInitialize.Top() + 150);
@@ -316,7 +306,7 @@ void frmParams::cboThresholdFrequency_Click() {
 }
 
 void frmParams::CommentMarker_LostFocus(TextBox& box) {
-    box.SetText(TrimSpaces(box.Text()));
+    box.SetText(std::u16string(TrimSpaces(box.Text())));
     main_.SetWordsGot(false);
 }
 
