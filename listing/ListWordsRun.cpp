@@ -12,6 +12,7 @@
 #include "listing/WordLister.h"
 #include "recognition/TextOperations.h"
 #include "services/CodePage.h"
+#include "services/ErrorReport.h"
 #include "services/ProgramText.h"
 
 namespace zqf {
@@ -93,9 +94,8 @@ void ListWords(ListWordsRun& run, OutputBox& box, MessageBoxService& messages) {
         lister.ListInChosenOrder();
     } catch (const std::exception& error) {
         bool alphabetical = run.options.intWordOrder == kOrderAlphabetical;
-        bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
-        box.ReportError(outOfMemory ? 7 : 5,
-                        outOfMemory ? u"Out of memory" : u"Invalid procedure call or argument",
+        const SystemError reported = ErrorOfException(error);
+        box.ReportError(reported.number, reported.description,
                         alphabetical ? u"ListWordsAlphabetically C" : u"ListWordsByFrequency C");
         box.SetCaret(0);
         box.Repaint();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "listing/ListingSink.h"
+#include "services/ErrorReport.h"
 
 namespace zqf {
 
@@ -67,9 +68,6 @@ class OutputBoxListing : public ListingSink {
     bool oneLineFormat_;
     std::u16string pending_;
 };
-
-// The number ReportError gets for a list that does not fit in the output box.
-inline constexpr int32_t kListDoesNotFitError = -6;
 
 inline constexpr std::u16string_view kOutputToFileTerminated = u"Output to file was terminated.";
 inline constexpr std::u16string_view kListingStopped = u"Listing stopped.";

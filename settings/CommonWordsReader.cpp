@@ -11,6 +11,7 @@
 #include "recognition/CharacterClasses.h"
 #include "recognition/TextOperations.h"
 #include "services/CodePage.h"
+#include "services/ErrorReport.h"
 #include "services/ProgramText.h"
 #include "services/base/MessageBoxService.h"
 
@@ -116,10 +117,8 @@ bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
     }
     hooks.EndReading();
     if (readError) {
-        std::u16string number = Utf8ToUtf16(std::to_string(readError.number));
-        messages_.Show(
-            u"At ReadCommonWords error #" + number + u".\r\nDescription: " + readError.description,
-            MsgIcon::Exclamation, MsgButtons::OK, GetProgramText(kTextErrorTitle));
+        messages_.ShowMessage(
+            ErrorReport(readError.number, readError.description, u"ReadCommonWords"));
     }
     return ok;
 }
