@@ -20,10 +20,12 @@
 #include "cli/CountCommandMessages.h"
 #include "cli/CountCommandOptions.h"
 #include "cli/DescriptorStreamBuffer.h"
-#include "input/CountWordsInFile.h"
-#include "input/CountWordsInFileInParallel.h"
+#include "count_run/CountOrdering.h"
+#include "count_run/CountRun.h"
+#include "count_run/CountSettings.h"
+#include "count_run/CountStatistics.h"
+#include "count_run/FileCount.h"
 #include "input/DocxReader.h"
-#include "input/TextFileClassification.h"
 #include "listing/ListingOptions.h"
 #include "listing/NoWordsMessage.h"
 #include "listing/OutputFile.h"
@@ -34,6 +36,7 @@
 #include "listing/WordLister.h"
 #include "recognition/WordScanner.h"
 #include "services/CodePage.h"
+#include "services/ErrorReport.h"
 #include "services/FileHandle.h"
 #include "services/FileSystem.h"
 #include "services/ProgramFolder.h"
@@ -55,26 +58,12 @@ namespace {
 constexpr int kExitListed = 0;
 constexpr int kExitRefused = 1;
 constexpr int kExitUsage = 2;
-constexpr int64_t kProgressThreshold = 10240;
-// Files shorter than this are refused by the text-file check ("contains only from 1 to 4 bytes").
-constexpr int64_t kShortestClassifiedFile = 5;
 
 std::u16string FromUtf8(const std::string& text) { return Utf8ToUtf16(text); }
 
 // "Disk full (error #61)": the reason and the number the window's reports carry.
 std::u16string ErrorText(const SystemError& error) {
     return error.description + u" (error #" + DecimalText(error.number) + u")";
-}
-
-// The bytes of a file too short for the text-file check.
-std::string ShortFileBytes(const std::string& path) {
-    std::string bytes;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[16];
-        bytes.assign(buffer, std::fread(buffer, 1, sizeof buffer, file));
-        std::fclose(file);
-    }
-    return bytes;
 }
 
 // The notice when no temporary folder can be made, with the reason when errno gives one.
@@ -167,7 +156,7 @@ std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& set
 // Draws the 37-position bar on a terminal, in place. Bars differ in length (the one at 0 is a
 // character longer than the next), so each is padded to the longest drawn before it: the line
 // is redrawn whole and nothing of an earlier bar stays behind.
-class TerminalProgress : public FileScanHooks, public DocxReaderHooks {
+class TerminalProgress : public FileCountHooks {
   public:
     TerminalProgress(std::ostream& err, bool enabled) : err_(err), enabled_(enabled) {}
     ~TerminalProgress() override { Clear(); }
@@ -233,14 +222,6 @@ class StandardInputCopy {
     std::string folder_;
 };
 
-// Both paths name one existing file.
-bool SameExistingFile(const std::string& a, const std::string& b) {
-    struct stat first {};
-    struct stat second {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 // "-o -": the output file's bytes go to standard output.
 bool IsStandardOutput(const std::optional<std::string>& outputFile) {
     return outputFile && *outputFile == "-";
@@ -255,7 +236,9 @@ class CountCommand {
           err_(err),
           environment_(environment),
           messages_(err),
-          scanner_(table_, run_) {}
+          scanner_(table_, run_),
+          progress_(err, environment.stderrIsTerminal),
+          reader_(messages_, run_, &progress_) {}
     ~CountCommand() { RemoveCreatedOutputFile(); }
     CountCommand(const CountCommand&) = delete;
     CountCommand& operator=(const CountCommand&) = delete;
@@ -294,9 +277,11 @@ class CountCommand {
     bool SettingsAllowTheInput(bool docx);
     bool OutputFileCanBeOpened(const std::string& path);
     void RemoveCreatedOutputFile();
-    bool CountsAsUtf8(const std::string& path, bool docx, bool shortStandardInput);
+    bool OutputFileRefused(const InputFacts& input);
+    bool InputRefused(FileCount& count);
     int CountFile(const std::string& path, bool fromStandardInput);
-    int ListAndReport(bool scanFailed);
+    bool ReportCount(const FileCountResult& result, const std::string& path);
+    int ListAndReport(bool countFailed);
 
     std::istream& in_;
     std::ostream& out_;
@@ -309,6 +294,8 @@ class CountCommand {
     WordTable table_;
     RunControl run_;
     WordScanner scanner_;
+    TerminalProgress progress_;
+    DocxReader reader_;
     // The output file the run's check made (it did not exist before): removed again unless a
     // list is written to it, and removed by a signal before that.
     std::string createdOutputFile_;
@@ -332,6 +319,10 @@ int CountCommand::Run(const std::vector<std::string>& args) {
     }
     std::u16string settingsError = ApplySteps(options_, settings_, commonWords_);
     if (!settingsError.empty()) return Refuse(settingsError);
+    // Common words are dropped only when a list of them is chosen, and nothing is shown while
+    // words are found.
+    if (commonWords_.kind == CommonWordsChoice::Kind::None) settings_.chkIgnoreCommonWords = 0;
+    settings_.chkSuppressWords = 1;
     // The kinds other than the display-format text are kinds of output file; asked for on the
     // command line without one, they would silently give the plain listing instead.
     if (!options_.outputFile && settings_.intOutputFileFormat != 0 && AskedForOutputFormat()) {
@@ -364,13 +355,12 @@ int CountCommand::Finish(int status) {
     return status;
 }
 
-// The count button's refusal of incompatible settings, and the words-to-ignore check.
+// The count button's refusal of incompatible settings. A document is read as UTF-8, as the
+// window ticks its UTF-8 box for one.
 bool CountCommand::SettingsAllowTheInput(bool docx) {
-    if (settings_.chkOnly7bitASCII != 0 && (docx || options_.encoding == EncodingChoice::Utf8)) {
-        std::u16string text = docx ? u"Scanning a 'docx' file is not compatible with"
-                                   : u"Scanning as UTF-8 is not compatible with";
-        messages_.Show(text + u"\r\nallowing only 7-bit ASCII characters.", MsgIcon::Exclamation,
-                       MsgButtons::OK, u"Incompatible setting");
+    const bool chkUTF8 = docx || options_.encoding == EncodingChoice::Utf8;
+    if (auto refusal = IncompatibleSettings(chkUTF8, settings_.chkOnly7bitASCII != 0, docx)) {
+        messages_.ShowMessage(*refusal);
         return false;
     }
     return true;
@@ -402,169 +392,94 @@ void CountCommand::RemoveCreatedOutputFile() {
     createdOutputFile_.clear();
 }
 
-// Whether the count will read the input as UTF-8, as --encoding answers the encoding question;
-// the language guess of --common-words auto decodes the first lines the same way.
-bool CountCommand::CountsAsUtf8(const std::string& path, bool docx, bool shortStandardInput) {
-    if (docx || options_.encoding == EncodingChoice::Ansi) return false;
-    if (options_.encoding == EncodingChoice::Utf8) return true;
-    if (shortStandardInput) return LooksUtf8(ShortFileBytes(path), false);
-    double share = 0;
-    bool utf8 = false;
-    ClassifyTextFile(path, kClassificationLimit, 0, share, utf8);
-    return utf8;
+// The refusals of an output file that would destroy the input or be a document. Two names of
+// one file (./a.txt and a.txt, a link) are the same file too.
+bool CountCommand::OutputFileRefused(const InputFacts& input) {
+    if (!options_.outputFile || IsStandardOutput(options_.outputFile)) return false;
+    const std::string& output = *options_.outputFile;
+    if (OutputIsInput(output, input, /*anotherName=*/true)) {
+        RefuseFile(output, std::u16string(kOutputSameAsInput));
+        return true;
+    }
+    if (OutputIsDocx(output)) {
+        RefuseFile(output, std::u16string(kOutputCannotBeDocx));
+        return true;
+    }
+    return false;
 }
 
-int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
-    bool docx = !fromStandardInput && IsDocxFile(path);
-    if (!SettingsAllowTheInput(docx)) return kExitRefused;
-    if (!fromStandardInput) {
-        std::u16string notAFile = WhyNotARegularFile(path, u"Input file");
-        if (!notAFile.empty()) return RefuseFile(path, notAFile);
+// The document's preparation, or the text-file check and the encoding question that --encoding
+// answers (auto: as the file looks). False when the input is refused.
+bool CountCommand::InputRefused(FileCount& count) {
+    const InputFacts& input = count.Facts();
+    if (input.blnDocxInput) {
+        const int64_t size = count.PrepareDocument();
+        if (size == kDocxNoTempFolder) Refuse(TempFolderFailure(count.PrepareErrno()));
+        return size < 0;
     }
-    // Fewer than 5 bytes are too few for the text-file check, which refuses them in a file;
-    // piped in, they are a short text like any other (none at all is an empty one).
-    const bool shortStandardInput = fromStandardInput && FileLength(path) < kShortestClassifiedFile;
+    if (!input.fromStandardInput && input.size == 0) {
+        RefuseFile(input.path, u"Input file is zero-length.");
+        return true;
+    }
+    if (!count.CheckTextFile()) return true;
+    settings_.chkUTF8 = options_.encoding == EncodingChoice::Utf8 ? 1 : 0;
+    messages_.AnswerEncodingQuestion(options_.encoding == EncodingChoice::Ansi ? MsgAnswer::No
+                                                                               : MsgAnswer::Yes);
+    return !count.DecideEncoding(settings_);
+}
 
-    scanner_.options.chkCaseSignificant = settings_.chkCaseSignificant != 0;
-    scanner_.options.chkAllowWordsWithHyphens = settings_.chkAllowWordsWithHyphens != 0;
-    scanner_.options.chkAllowWordsWithApostrophes = settings_.chkAllowWordsWithApostrophes != 0;
-    scanner_.options.chkAllowWordsWithNumerals = settings_.chkAllowWordsWithNumerals != 0;
-    scanner_.options.chkDropFinalS = settings_.chkDropFinalS != 0;
-    scanner_.options.chkIgnoreNoVowel = settings_.chkIgnoreNoVowel != 0;
-
-    // The words to ignore and the common words, as the settings window would have them.
-    const bool guessAsUtf8 = commonWords_.kind == CommonWordsChoice::Kind::Auto &&
-                             CountsAsUtf8(path, docx, shortStandardInput);
+// The count of one input in the order of the window's count run, with the command line's
+// refusals before any work.
+int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
+    FileCount count(scanner_, table_, reader_, messages_, &progress_);
+    InputFacts& input = count.Examine(path, fromStandardInput);
+    if (!SettingsAllowTheInput(input.blnDocxInput)) return kExitRefused;
+    if (std::u16string notAFile = WhyNotARegularFile(input, u"Input file");
+        !fromStandardInput && !notAFile.empty()) {
+        return RefuseFile(path, notAFile);
+    }
+    ConfigureScan(settings_, scanner_, table_);
+    // The language guess of --common-words auto decodes the first lines as the count will.
+    const bool guessAsUtf8 =
+        commonWords_.kind == CommonWordsChoice::Kind::Auto && !input.blnDocxInput &&
+        (options_.encoding == EncodingChoice::Utf8 ||
+         (options_.encoding == EncodingChoice::Auto && ClassifyInput(input).looksUtf8));
     WordListsResult lists = PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, path,
                                              guessAsUtf8, scanner_, table_, messages_);
     if (!lists.ok) return kExitRefused;
     if (lists.languageSelected) scanner_.intLanguageSelected = *lists.languageSelected;
     const bool toFile = options_.outputFile && !IsStandardOutput(options_.outputFile);
     if (toFile && !OutputFileCanBeOpened(*options_.outputFile)) return kExitRefused;
+    StartCountRun(scanner_, table_);
+    if (OutputFileRefused(input) || InputRefused(count)) return kExitRefused;
 
-    scanner_.SetExtraWordChars();
-    scanner_.blnCharacterEntitiesPossible = false;
-    scanner_.lngTotalNumOccurrences = 0;
-    table_.options.chkOnly7bitASCII = settings_.chkOnly7bitASCII != 0;
-    table_.options.chkIgnoreInfrequentWords = settings_.chkIgnoreInfrequentWords != 0;
-    table_.options.intThresholdFrequency = settings_.intThresholdIndex + 2;
-    table_.options.chkSuppressWords = true;  // nothing is shown while words are found
-
-    std::string extension = fromStandardInput ? std::string() : LowerCaseExtensionOf(path);
-    if (toFile) {
-        // Two names of one file (./a.txt and a.txt, a link) are the same file too: writing the
-        // list there would destroy the input.
-        if (*options_.outputFile == path || SameExistingFile(*options_.outputFile, path)) {
-            return RefuseFile(*options_.outputFile,
-                              u"Output file cannot be the same as the input file.");
-        }
-        if (LowerCaseExtensionOf(*options_.outputFile) == "docx") {
-            return RefuseFile(*options_.outputFile, u"Output file cannot be a 'docx' file.");
-        }
-    }
-    FileScanSettings scan;
-    scan.extension = FromUtf8(extension);
-    std::unique_ptr<DocxReader> reader;
-    TerminalProgress progress(err_, environment_.stderrIsTerminal);
-
-    if (docx) {
-        reader = std::make_unique<DocxReader>(messages_, run_, &progress);
-        int64_t size = reader->PrepareDocx(path, "ZQF", true, true, extension);
-        const int prepareErrno = errno;
-        reader->DeleteTempFolder();
-        if (size < 0) {
-            if (size == kDocxNoTempFolder) return Refuse(TempFolderFailure(prepareErrno));
-            if (size == kDocxTooBig) {
-                return Refuse(FromUtf8(path) +
-                              u"\r\nis too large to be scanned directly.\r\n\r\n"
-                              u"Recommend saving it as a text file and\r\n"
-                              u"applying this program to that file.");
-            }
-            if (size == kDocxUnreadable) {
-                return Refuse(reader->lastError.description + u" when processing \r\n" +
-                              FromUtf8(path));
-            }
-            return kExitRefused;  // the preparation has told the user already
-        }
-        size = reader->PrepareDocx(path, "ZQF", true, true, extension);
-        if (size < 0) return kExitRefused;
-        std::u16string text;
-        std::u16string error = reader->ReadDocxText(true, text, size, true, true, false);
-        if (!error.empty()) {
-            reader->DeleteTempFolder();
-            return Refuse(error + u" when processing \r\n" + FromUtf8(path));
-        }
-        std::string textPath = DocxTextFilePath(path, reader->strDocxTempFolder);
-        error =
-            WriteLinesToFile(textPath, reader->DocxTextRuns, 0,
-                             static_cast<int64_t>(reader->DocxTextRuns.size()) - 1, false, true);
-        if (!error.empty()) {
-            reader->DeleteTempFolder();
-            return Refuse(error + u" when processing \r\n" + FromUtf8(path));
-        }
-        double share = 0;
-        bool utf8 = false;
-        scan.path = textPath;
-        scan.blnDocxText = true;
-        scan.intLineEndingKind = ClassifyTextFile(path, kClassificationLimit, 1, share, utf8);
-        scan.totalBytes = FileLength(textPath);
-    } else {
-        if (!fromStandardInput && FileLength(path) == 0) {
-            return RefuseFile(path, u"Input file is zero-length.");
-        }
-        bool looksUtf8 = false;
-        int kind = kClassText;
-        if (shortStandardInput) {
-            looksUtf8 = LooksUtf8(ShortFileBytes(path), false);
-        } else if (!CheckTextFile(path, false, looksUtf8, kind, messages_)) {
-            return kExitRefused;
-        }
-        // The encoding question, answered by --encoding (auto: as the file looks).
-        bool chkUTF8 = options_.encoding == EncodingChoice::Utf8;
-        if (!chkUTF8 && looksUtf8) chkUTF8 = options_.encoding == EncodingChoice::Auto;
-        if (chkUTF8 && settings_.chkOnly7bitASCII != 0) {
-            // A Yes to "This file seems to be UTF-8 encoded." unticks 7-bit ASCII only.
-            settings_.chkOnly7bitASCII = 0;
-            table_.options.chkOnly7bitASCII = false;
-        }
-        scan.path = path;
-        scan.blnUtf8 = chkUTF8;
-        scan.intLineEndingKind = kind;
-        scan.totalBytes = FileLength(path);
-    }
-    scan.showProgress = environment_.stderrIsTerminal && scan.totalBytes > kProgressThreshold &&
-                        (docx ? FileLength(path) : scan.totalBytes) > kProgressThreshold;
-
-    table_.Reset();
-    run_.ClearStop();
-    // Big files are read by all cores when that gives the same count.
-    FileScanResult result = CanCountInParallel(scan, scanner_, table_)
-                                ? CountWordsInFileInParallel(scan, scanner_, table_, &progress)
-                                : CountWordsInFile(scan, scanner_, table_, messages_, &progress);
-    progress.Clear();
-    if (reader) reader->DeleteTempFolder();
-    if (result.error) {
-        RefuseFile(path, u"Input file cannot be read to its end: " + ErrorText(result.error) +
-                             u"; the words read before the error are listed.");
-    }
-    return ListAndReport(static_cast<bool>(result.error));
+    FileCountResult result = count.Scan();
+    progress_.Clear();
+    if (!result.gathered) return kExitRefused;
+    return ListAndReport(!ReportCount(result, path));
 }
 
-int CountCommand::ListAndReport(bool scanFailed) {
-    table_.SortWordTable();
-    table_.MarkInfrequentWords();
-    table_.ComputeTotals();
-    table_.ComputeFrequencyOrder();
+// The notices of a reading that ended early; false when there was one.
+bool CountCommand::ReportCount(const FileCountResult& result, const std::string& path) {
+    if (result.tableError) {
+        messages_.ShowMessage(ErrorReport(result.tableError.number, result.tableError.description,
+                                          kFileScanProcedure));
+        return false;
+    }
+    if (result.scan.error) {
+        RefuseFile(path, u"Input file cannot be read to its end: " + ErrorText(result.scan.error) +
+                             u"; the words read before the error are listed.");
+        return false;
+    }
+    return true;
+}
 
-    ListingOptions listing;
-    listing.intWordOrder = settings_.intWordOrder;
-    listing.intDisplayFormat = settings_.intDisplayFormat;
-    listing.chkOutputWithCommas = settings_.chkOutputWithCommas != 0;
-    listing.outputFileKind =
-        OutputFileKindAt(settings_.intOutputFileFormat).value_or(kInitialOutputFileKind);
-    listing.csvDelimiter = settings_.csvDelimiter;
-    listing.chkRelativeColumns = settings_.chkRelativeColumns != 0;
-    listing.lngTop = options_.top;
+int CountCommand::ListAndReport(bool countFailed) {
+    if (SystemError error = OrderWordTable(table_, run_)) {
+        messages_.ShowMessage(ErrorReport(error.number, error.description, u"DoIt"));
+        return kExitRefused;
+    }
+    ListingOptions listing = ListingOptionsOf(settings_, options_.top);
     ListingData data = ListingData::Of(table_);
     auto writeOut = [this](std::string_view bytes) {
         out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -577,11 +492,11 @@ int CountCommand::ListAndReport(bool scanFailed) {
                                        settings_.intThresholdIndex));
         (options_.outputFile ? err_ : out_) << text << "\n";
     } else if (IsStandardOutput(options_.outputFile)) {
-        OutputFilePass pass = WriteOutputFilePass(writeOut, data, listing);
+        OutputFilePass pass = WriteOutputFilePass(writeOut, data, listing, &run_);
         out_.flush();
         ReportUnrepresentableWords(pass.lngUnrepresentableWords);
     } else if (options_.outputFile) {
-        OutputFileResult written = WriteOutputFile(*options_.outputFile, data, listing);
+        OutputFileResult written = WriteOutputFile(*options_.outputFile, data, listing, &run_);
         if (written.error) {
             RefuseFile(*options_.outputFile, u"Output file cannot be written: " +
                                                  ErrorText(written.error) +
@@ -600,21 +515,20 @@ int CountCommand::ListAndReport(bool scanFailed) {
         if (listing.chkRelativeColumns && !oneLine) relative.emplace(stream, data);
         ListingSink& sink = relative ? static_cast<ListingSink&>(*relative) : stream;
         WordLister lister(data, listing, sink);
+        lister.run = &run_;
         lister.ListInChosenOrder();
         out_.flush();
     }
     if (options_.stats) {
-        StatisticsTotals totals{table_.lngNumWordsIncluded, table_.lngNumWordsExcluded,
-                                table_.lngNumOccurrences, scanner_.lngTotalNumOccurrences};
-        bool wordLists = !table_.strWordsToIgnore.empty() || table_.options.chkIgnoreCommonWords;
-        StatisticsTexts texts = StatisticsTexts::Of(totals, wordLists, false);
+        StatisticsTexts texts =
+            CountStatistics(table_, scanner_.lngTotalNumOccurrences, /*blnListingAfterStop=*/false);
         for (const std::u16string* line :
              {&texts.lblNumberOfWords, &texts.lblNumWordsExcluded, &texts.lblNumOccurrences,
               &texts.lblTotalNumOccurrences}) {
             if (!line->empty()) err_ << Utf16ToUtf8(*line) << "\n";
         }
     }
-    return listed && !scanFailed ? kExitListed : kExitRefused;
+    return listed && !countFailed ? kExitListed : kExitRefused;
 }
 
 }  // namespace

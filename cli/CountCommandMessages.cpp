@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "count_run/FileCount.h"
 #include "input/TextFileClassification.h"
 #include "services/CodePage.h"
 #include "services/SystemError.h"
@@ -34,27 +35,38 @@ std::u16string CountCommandMessages::Shown(std::u16string text) const {
     return text;
 }
 
-std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view what) {
-    std::u16string sentence(what);
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return sentence + u" does not exist.";
-        SystemError error = SystemErrorFromErrno(errno, path);
-        return sentence + u" cannot be reached: " + error.description + u" (error #" +
-               DecimalText(error.number) + u").";
+std::u16string WhyNotARegularFile(const InputFacts& facts, std::u16string_view what) {
+    const std::u16string sentence(what);
+    switch (facts.kind) {
+        case InputKind::Regular:
+            return {};
+        case InputKind::Missing:
+            return sentence + u" does not exist.";
+        case InputKind::Unreachable: {
+            const SystemError error = SystemErrorFromErrno(facts.statErrno, facts.path);
+            return sentence + u" cannot be reached: " + error.description + u" (error #" +
+                   DecimalText(error.number) + u").";
+        }
+        case InputKind::Folder:
+            return sentence + u" is a folder, not a file.";
+        case InputKind::NamedPipe:
+            return sentence +
+                   u" is a named pipe, not a file; to count what comes through it, give - and "
+                   u"redirect standard input from it.";
+        case InputKind::Socket:
+            return sentence + u" is a socket, not a file.";
+        case InputKind::Device:
+            break;
     }
-    if (S_ISREG(info.st_mode)) return {};
-    if (S_ISDIR(info.st_mode)) return sentence + u" is a folder, not a file.";
-    if (S_ISFIFO(info.st_mode)) {
-        return sentence +
-               u" is a named pipe, not a file; to count what comes through it, give - and "
-               u"redirect standard input from it.";
-    }
-    if (S_ISSOCK(info.st_mode)) return sentence + u" is a socket, not a file.";
     return sentence + u" is a device, not a file.";
 }
 
+std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view what) {
+    return WhyNotARegularFile(ExamineInput(path), what);
+}
+
 MsgAnswer CountCommandMessages::ShowMessage(const MessageBoxRequest& request) {
+    if (request.title == kEncodingQuestionTitle) return encodingAnswer_;
     MessageBoxRequest shown = request;
     shown.text = Shown(request.text);
     printer_.ShowMessage(shown);

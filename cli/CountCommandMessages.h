@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/StderrMessageBoxService.h"
+#include "count_run/InputFacts.h"
 
 namespace zqf {
 
@@ -20,6 +21,9 @@ class CountCommandMessages : public MessageBoxService {
     // (Yes, OK), except the checksum question of a damaged document, which stops the count.
     MsgAnswer ShowMessage(const MessageBoxRequest& request) override;
     std::optional<std::u16string> ShowInputBox(const InputBoxRequest& request) override;
+
+    // The answer to the encoding question, which is not printed: --encoding answers it.
+    void AnswerEncodingQuestion(MsgAnswer answer) { encodingAnswer_ = answer; }
 
     // Prints a notice of the command line's own.
     void Notice(const std::u16string& text) { printer_.ShowMessage({Shown(text), {}, {}, {}, {}}); }
@@ -39,11 +43,13 @@ class CountCommandMessages : public MessageBoxService {
     StderrMessageBoxService printer_;
     std::ostream& err_;
     std::vector<std::pair<std::u16string, std::u16string>> names_;
+    MsgAnswer encodingAnswer_ = MsgAnswer::Yes;
 };
 
 // Why the path names no regular file, in a sentence that starts with what (u"Input file"):
 // "Input file does not exist.", "... is a folder, not a file." and so on for a named pipe, a
 // device and a socket; empty for a regular file.
+std::u16string WhyNotARegularFile(const InputFacts& facts, std::u16string_view what);
 std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view what);
 
 }  // namespace zqf

@@ -10,44 +10,54 @@
 #include <string>
 #include <string_view>
 
+#include "listing/ListingOptions.h"
+
 namespace zqf {
 
 inline constexpr int kSettingsFileLines = 39;
 inline constexpr std::string_view kStateFileName = "zqf.usr";
 
-// The values, each with the line that holds it. The defaults are those of a freshly started
-// program (SetDefaultValues and the selections FillOrderAndFormatLists makes).
+// The settings: the values of the controls of both windows that decide how a count is made and
+// listed, each with the line of the settings file that holds it. The one record of them: the
+// windows read it from their controls, the command line builds it from its options, a count is
+// configured from it (ConfigureScan), and the settings files are written from it and read into
+// it. Its defaults are the program's defaults, defined here only: those of a freshly started
+// program (SetDefaultValues applies them; the list selections are FillOrderAndFormatLists').
 struct SavedSettings {
-    std::u16string txbInputFile;              // 1: txbFile(0) of the main window
-    std::u16string txbOutputFile;             // 2: txbFile(1) of the main window
-    std::u16string txbWordsToIgnore;          // 3
-    std::u16string txbStartComment0 = u"/*";  // 4
-    std::u16string txbEndComment0 = u"*/";    // 5
-    std::u16string txbStartComment1 = u"//";  // 6
-    std::u16string txbEndComment1;            // 7
-    int intThresholdIndex = 0;                // 10: cboThresholdFrequency position, 0 to 7
-    int chkIgnoreInfrequentWords = 0;         // 12
-    int chkIgnoreCommonWords = 0;             // 13
-    int chkCaseSignificant = 0;               // 17
-    int chkDropFinalS = 0;                    // 18
-    int chkAllowWordsWithHyphens = 1;         // 19
-    int chkAllowWordsWithApostrophes = 0;     // 20
-    int chkAllowWordsWithNumerals = 0;        // 27
-    int chkOutputWithCommas = 0;              // 28
-    int chkAllowCommentMarkers = 1;           // 30: written; always restored as 1
-    int chkWarnOnOverwrite = 0;               // 31
-    int chkSaveStateOnQuit = 0;               // 32
-    int chkSuppressWords = 0;                 // 33: main window
-    int chkDisableOutputToFile = 0;           // 34: main window
-    int intWordOrder = 1;                     // 35: cboWordOrder position
-    int intDisplayFormat = 0;                 // 36: cboDisplayFormat position
-    std::u16string strCommonWordsFile;        // 37: restored into txbCommonWordsFile only
-    int chkOnly7bitASCII = 0;                 // 38
-    int chkIgnoreNoVowel = 1;                 // 39
+    std::u16string txbInputFile;                     // 1: txbFile(0) of the main window
+    std::u16string txbOutputFile;                    // 2: txbFile(1) of the main window
+    std::u16string txbWordsToIgnore;                 // 3
+    std::u16string txbStartComment0 = u"/*";         // 4
+    std::u16string txbEndComment0 = u"*/";           // 5
+    std::u16string txbStartComment1 = u"//";         // 6
+    std::u16string txbEndComment1;                   // 7
+    int intThresholdIndex = kInitialThresholdIndex;  // 10: cboThresholdFrequency, 0 to 7
+    int chkIgnoreInfrequentWords = 0;                // 12
+    int chkIgnoreCommonWords = 0;                    // 13
+    int chkCaseSignificant = 0;                      // 17
+    int chkDropFinalS = 0;                           // 18
+    int chkAllowWordsWithHyphens = 1;                // 19
+    int chkAllowWordsWithApostrophes = 0;            // 20
+    int chkAllowWordsWithNumerals = 0;               // 27
+    int chkOutputWithCommas = 0;                     // 28
+    int chkAllowCommentMarkers = 1;                  // 30: written; always restored as 1
+    int chkWarnOnOverwrite = 0;                      // 31
+    int chkSaveStateOnQuit = 0;                      // 32
+    int chkSuppressWords = 0;                        // 33: main window
+    int chkDisableOutputToFile = 0;                  // 34: main window
+    int intWordOrder = kInitialWordOrder;            // 35: cboWordOrder position
+    int intDisplayFormat = kInitialDisplayFormat;    // 36: cboDisplayFormat position
+    std::u16string strCommonWordsFile;               // 37: restored into txbCommonWordsFile only
+    int chkOnly7bitASCII = 0;                        // 38
+    int chkIgnoreNoVowel = 1;                        // 39
     // After line 39 (a file without the line restores the default):
-    int intOutputFileFormat = 0;   // OutputFileFormat=ansi|csv|csv-bom|tsv|json: list position
-    char16_t csvDelimiter = u',';  // CsvDelimiter=, or ;
-    int chkRelativeColumns = 0;    // RelativeColumns=0|1
+    // OutputFileFormat=ansi|csv|csv-bom|tsv|json: the kind's list position
+    int intOutputFileFormat = static_cast<int>(kInitialOutputFileKind);
+    char16_t csvDelimiter = kCsvComma;  // CsvDelimiter=, or ;
+    int chkRelativeColumns = 0;         // RelativeColumns=0|1
+    // Not in the file: the main window's UTF-8 box, set for each input (by the user, or by the
+    // answer to the encoding question).
+    int chkUTF8 = 0;
 
     bool operator==(const SavedSettings&) const = default;
 };

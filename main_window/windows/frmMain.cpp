@@ -319,15 +319,16 @@ void frmMain::InitializeVariables() {
 }
 
 void frmMain::Initialize() {
-    txbFile(0).SetText(u"");
-    txbFile(1).SetText(u"");
-    chkUTF8.SetValue(0);
+    const SavedSettings defaults;
+    txbFile(0).SetText(defaults.txbInputFile);
+    txbFile(1).SetText(defaults.txbOutputFile);
+    chkUTF8.SetValue(defaults.chkUTF8);
     frmParams& params = Params();
-    params.txbWordsToIgnore.SetText(u"");
+    params.txbWordsToIgnore.SetText(defaults.txbWordsToIgnore);
     params.SetDefaultValues();
-    chkSuppressWords.SetValue(0);
-    params.txbCommonWordsFile.SetText(u"");
-    strCommonWordsFile.clear();
+    chkSuppressWords.SetValue(defaults.chkSuppressWords);
+    params.txbCommonWordsFile.SetText(defaults.strCommonWordsFile);
+    strCommonWordsFile = defaults.strCommonWordsFile;
     params.txbParametersFile.SetText(u"");
     params.txbWordsToIgnore_LostFocus();
     if (txbFile(1).Text().empty()) {
@@ -336,6 +337,19 @@ void frmMain::Initialize() {
     } else {
         chkDisableOutputToFile.SetEnabled(true);
     }
+}
+
+SavedSettings frmMain::CurrentSettings() {
+    Params().ReadSettings(settings_);
+    settings_.txbInputFile = txbFile(0).Text();
+    settings_.txbOutputFile = txbFile(1).Text();
+    settings_.chkSuppressWords = chkSuppressWords.Value();
+    settings_.chkDisableOutputToFile = chkDisableOutputToFile.Value();
+    settings_.intWordOrder = cboWordOrder.ListIndex();
+    settings_.intDisplayFormat = cboDisplayFormat.ListIndex();
+    settings_.strCommonWordsFile = strCommonWordsFile;
+    settings_.chkUTF8 = chkUTF8.Value();
+    return settings_;
 }
 
 void frmMain::SelectFirstOrderAndFormat() {

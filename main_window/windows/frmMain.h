@@ -18,6 +18,7 @@
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
+#include "settings/SettingsFile.h"
 #include "settings/windows/SettingsWindowOwner.h"
 
 namespace zqf {
@@ -42,6 +43,9 @@ class frmMain : public Form, public SettingsWindowOwner {
     // Fills the word-order, display-format and threshold lists and selects their first choices.
     void FillOrderAndFormatLists();
     void Initialize() override;
+    // The settings record of both windows' controls as they stand; the options that have no
+    // control keep the values last given to them.
+    SavedSettings CurrentSettings();
     void SetTheFocus() override;
     void EnableControls(bool enabled);
     void ConcealNumWords(bool timeToo);
@@ -168,6 +172,7 @@ class frmMain : public Form, public SettingsWindowOwner {
     // Writes the state file before the program ends, when the settings ask for it.
     void SaveStateBeforeQuit();
 
+    SavedSettings settings_;
     std::unique_ptr<frmParams> params_;
     std::unique_ptr<frmHelp> help_;
     std::unique_ptr<frmPopUp> popUp_;

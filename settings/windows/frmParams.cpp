@@ -260,20 +260,43 @@ void frmParams::Form_Activate() {
 }
 
 void frmParams::SetDefaultValues() {
+    const SavedSettings defaults;
     main_.SetWordsGot(false);
-    chkCaseSignificant.SetValue(0);
-    chkIgnoreInfrequentWords.SetValue(0);
-    chkAllowWordsWithHyphens.SetValue(1);
-    chkAllowWordsWithApostrophes.SetValue(0);
-    chkAllowWordsWithNumerals.SetValue(0);
-    chkDropFinalS.SetValue(0);
-    chkOutputWithCommas.SetValue(0);
-    chkAllowCommentMarkers.SetValue(1);
-    chkWarnOnOverwrite.SetValue(0);
-    chkSaveStateOnQuit.SetValue(0);
-    chkOnly7bitASCII.SetValue(0);
-    chkIgnoreNoVowel.SetValue(1);
-    cboThresholdFrequency.SetListIndex(0);
+    chkCaseSignificant.SetValue(defaults.chkCaseSignificant);
+    chkIgnoreInfrequentWords.SetValue(defaults.chkIgnoreInfrequentWords);
+    chkAllowWordsWithHyphens.SetValue(defaults.chkAllowWordsWithHyphens);
+    chkAllowWordsWithApostrophes.SetValue(defaults.chkAllowWordsWithApostrophes);
+    chkAllowWordsWithNumerals.SetValue(defaults.chkAllowWordsWithNumerals);
+    chkDropFinalS.SetValue(defaults.chkDropFinalS);
+    chkOutputWithCommas.SetValue(defaults.chkOutputWithCommas);
+    chkAllowCommentMarkers.SetValue(defaults.chkAllowCommentMarkers);
+    chkWarnOnOverwrite.SetValue(defaults.chkWarnOnOverwrite);
+    chkSaveStateOnQuit.SetValue(defaults.chkSaveStateOnQuit);
+    chkOnly7bitASCII.SetValue(defaults.chkOnly7bitASCII);
+    chkIgnoreNoVowel.SetValue(defaults.chkIgnoreNoVowel);
+    cboThresholdFrequency.SetListIndex(defaults.intThresholdIndex);
+}
+
+void frmParams::ReadSettings(SavedSettings& settings) const {
+    settings.txbWordsToIgnore = txbWordsToIgnore.Text();
+    settings.txbStartComment0 = txbStartComment(0).Text();
+    settings.txbEndComment0 = txbEndComment(0).Text();
+    settings.txbStartComment1 = txbStartComment(1).Text();
+    settings.txbEndComment1 = txbEndComment(1).Text();
+    settings.intThresholdIndex = cboThresholdFrequency.ListIndex();
+    settings.chkIgnoreInfrequentWords = chkIgnoreInfrequentWords.Value();
+    settings.chkIgnoreCommonWords = chkIgnoreCommonWords.Value();
+    settings.chkCaseSignificant = chkCaseSignificant.Value();
+    settings.chkDropFinalS = chkDropFinalS.Value();
+    settings.chkAllowWordsWithHyphens = chkAllowWordsWithHyphens.Value();
+    settings.chkAllowWordsWithApostrophes = chkAllowWordsWithApostrophes.Value();
+    settings.chkAllowWordsWithNumerals = chkAllowWordsWithNumerals.Value();
+    settings.chkOutputWithCommas = chkOutputWithCommas.Value();
+    settings.chkAllowCommentMarkers = chkAllowCommentMarkers.Value();
+    settings.chkWarnOnOverwrite = chkWarnOnOverwrite.Value();
+    settings.chkSaveStateOnQuit = chkSaveStateOnQuit.Value();
+    settings.chkOnly7bitASCII = chkOnly7bitASCII.Value();
+    settings.chkIgnoreNoVowel = chkIgnoreNoVowel.Value();
 }
 
 bool frmParams::ConfirmReread() {

@@ -15,6 +15,7 @@
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/TextBox.h"
+#include "settings/SettingsFile.h"
 #include "settings/windows/SettingsWindowOwner.h"
 
 namespace zqf {
@@ -34,7 +35,10 @@ class frmParams : public Form {
     // The language chooser, created (and loaded) on first use.
     frmLanguageSelection& LanguageSelection();
 
+    // Applies the default record (SavedSettings' own values) to the options.
     void SetDefaultValues();
+    // The settings window's part of the settings record: its options as they stand.
+    void ReadSettings(SavedSettings& settings) const;
     void txbWordsToIgnore_LostFocus();
     // True when every character of the words to ignore may occur in words as set now.
     bool CheckAllowedExtraChars();

@@ -59,6 +59,19 @@ TEST_F(frmMainTest, StartUpFillsTheOrderFormatAndThresholdLists) {
     EXPECT_EQ(threshold.ListIndex(), 0);
 }
 
+// The defaults are defined once, in the settings record; the windows start with them.
+TEST_F(frmMainTest, StartUpShowsTheDefaultSettingsRecord) {
+    EXPECT_EQ(main->CurrentSettings(), SavedSettings{});
+    main->Params().chkCaseSignificant.SetValue(1);
+    main->cboDisplayFormat.SetListIndex(5);
+    main->chkUTF8.SetValue(1);
+    SavedSettings changed;
+    changed.chkCaseSignificant = 1;
+    changed.intDisplayFormat = 5;
+    changed.chkUTF8 = 1;
+    EXPECT_EQ(main->CurrentSettings(), changed);
+}
+
 TEST_F(frmMainTest, FontsAreArialExceptTextBoxesAndTheTwirler) {
     for (Control* control : main->Controls()) {
         SCOPED_TRACE(control->Name());

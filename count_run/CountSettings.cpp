@@ -1,0 +1,39 @@
+// Configuring a count from the settings record.
+#include "count_run/CountSettings.h"
+
+namespace zqf {
+
+void ConfigureScan(const SavedSettings& settings, WordScanner& scanner, WordTable& table) {
+    RecognitionOptions& options = scanner.options;
+    options.chkCaseSignificant = settings.chkCaseSignificant != 0;
+    options.chkAllowWordsWithHyphens = settings.chkAllowWordsWithHyphens != 0;
+    options.chkAllowWordsWithApostrophes = settings.chkAllowWordsWithApostrophes != 0;
+    options.chkAllowWordsWithNumerals = settings.chkAllowWordsWithNumerals != 0;
+    options.chkDropFinalS = settings.chkDropFinalS != 0;
+    options.chkIgnoreNoVowel = settings.chkIgnoreNoVowel != 0;
+    scanner.SetExtraWordChars();
+
+    WordTableOptions& filters = table.options;
+    filters.chkOnly7bitASCII = settings.chkOnly7bitASCII != 0;
+    filters.chkIgnoreCommonWords = settings.chkIgnoreCommonWords != 0;
+    filters.chkIgnoreInfrequentWords = settings.chkIgnoreInfrequentWords != 0;
+    filters.chkSuppressWords = settings.chkSuppressWords != 0;
+    filters.intThresholdFrequency = ThresholdFrequencyOf(settings);
+}
+
+int ThresholdFrequencyOf(const SavedSettings& settings) { return settings.intThresholdIndex + 2; }
+
+ListingOptions ListingOptionsOf(const SavedSettings& settings, int64_t lngTop) {
+    ListingOptions listing;
+    listing.intWordOrder = settings.intWordOrder;
+    listing.intDisplayFormat = settings.intDisplayFormat;
+    listing.chkOutputWithCommas = settings.chkOutputWithCommas != 0;
+    listing.outputFileKind =
+        OutputFileKindAt(settings.intOutputFileFormat).value_or(kInitialOutputFileKind);
+    listing.csvDelimiter = settings.csvDelimiter;
+    listing.chkRelativeColumns = settings.chkRelativeColumns != 0;
+    listing.lngTop = lngTop;
+    return listing;
+}
+
+}  // namespace zqf

@@ -1,0 +1,27 @@
+// The settings record applied to a count, as both front ends apply it: the tokenizer's options
+// and the characters it allows inside words, the word table's filters and threshold, and the
+// listing's choices.
+#pragma once
+
+#include <cstdint>
+
+#include "listing/ListingOptions.h"
+#include "recognition/WordScanner.h"
+#include "settings/SettingsFile.h"
+#include "word_table/WordTable.h"
+
+namespace zqf {
+
+// The options of scanner and table from settings, and the extra word characters they allow
+// (SetExtraWordChars). The word lists themselves (words to ignore, common words) are loaded
+// apart; chkIgnoreCommonWords says whether the loaded common words are dropped.
+void ConfigureScan(const SavedSettings& settings, WordScanner& scanner, WordTable& table);
+
+// intThresholdFrequency: cboThresholdFrequency's list position plus 2.
+int ThresholdFrequencyOf(const SavedSettings& settings);
+
+// The listing's choices from settings; lngTop ranks at most (0 for all), which no settings file
+// holds.
+ListingOptions ListingOptionsOf(const SavedSettings& settings, int64_t lngTop = 0);
+
+}  // namespace zqf

@@ -1,0 +1,53 @@
+// What a count knows of its input file, found out once per run and in the order the steps ask
+// for it: the name (extension, the docx test), then whether the file is there, what it is and
+// its size, then its classification (text or not, its line ends, whether it looks UTF-8). The
+// steps of the count read these facts instead of looking at the file again.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zqf {
+
+enum class InputKind { Missing, Unreachable, Regular, Folder, NamedPipe, Socket, Device };
+
+struct InputFacts {
+    std::string path;
+    std::string extension;      // lower-cased; empty when the name has none
+    bool blnDocxInput = false;  // a docx name on a zip archive
+    // A copy of standard input: no extension, and fewer than 5 bytes are a short text rather
+    // than a file too short to classify.
+    bool fromStandardInput = false;
+
+    InputKind kind = InputKind::Missing;
+    int statErrno = 0;  // why it cannot be reached (Unreachable)
+    int64_t size = 0;   // the length of a regular file
+    dev_t device = 0;   // with inode, the file the path names
+    ino_t inode = 0;
+
+    // ClassifyInput's answer.
+    bool classified = false;
+    int classification = 0;  // ClassifyTextFile's code, also the line-ending kind of a text file
+    double share = 0;        // the control characters' share in percent
+    bool looksUtf8 = false;
+
+    bool IsRegularFile() const { return kind == InputKind::Regular; }
+    // A copy of standard input too short for the classification.
+    bool IsShortStandardInput() const;
+    // The other path names this file too (the same name, another name, a link).
+    bool SameFileAs(const std::string& otherPath) const;
+};
+
+// Everything but the classification, with one look at the file (two for a docx name, whose
+// first bytes decide whether it is a zip archive).
+InputFacts ExamineInput(const std::string& path, bool fromStandardInput = false);
+
+// The classification of ClassifyTextFile (limit kClassificationLimit; threshold 0 for a text
+// file, as its check uses, and 1 for a document): made at the first call, kept for the others.
+// A short standard input is text, UTF-8 when its bytes look it.
+const InputFacts& ClassifyInput(InputFacts& facts);
+
+}  // namespace zqf
