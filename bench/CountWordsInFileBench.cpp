@@ -82,6 +82,7 @@ void BM_CountWordsInFileInParallel(benchmark::State& state) {
     RunControl run;
     WordScanner scanner(table, run);
     scanner.SetExtraWordChars();
+    ScriptedMessageBoxService boxes;
     FileScanSettings settings;
     settings.path = path;
     settings.extension = u"txt";
@@ -91,7 +92,7 @@ void BM_CountWordsInFileInParallel(benchmark::State& state) {
     for (auto _ : state) {
         table.Reset();
         FileScanResult result =
-            CountWordsInFileInParallel(settings, scanner, table, nullptr, layout);
+            CountWordsInFileInParallel(settings, scanner, table, boxes, nullptr, layout);
         benchmark::DoNotOptimize(result.bytesCounted);
     }
     state.SetBytesProcessed(state.iterations() * bytes);

@@ -175,7 +175,7 @@ FileCountResult FileCount::Scan() {
     try {
         // Big files are read by all cores when that gives the same count.
         result.scan = CanCountInParallel(scan, scanner_, table_)
-                          ? CountWordsInFileInParallel(scan, scanner_, table_, hooks_)
+                          ? CountWordsInFileInParallel(scan, scanner_, table_, messages_, hooks_)
                           : CountWordsInFile(scan, scanner_, table_, messages_, hooks_);
     } catch (const std::bad_alloc& error) {
         result.tableError = ErrorOfException(error);

@@ -75,6 +75,12 @@ bool ScanDecodedLine(WordScanner& scanner, bool repair, bool folded) {
 
 }  // namespace
 
+bool AnswerStopRequest(int64_t lngNumWords, MessageBoxService& messages) {
+    if (lngNumWords < kStopQuestionWords) return true;
+    return messages.Show(StopQuestion(lngNumWords), MsgIcon::None, MsgButtons::YesNo,
+                         GetProgramText(kTextStopCaption)) == MsgAnswer::Yes;
+}
+
 bool CanFoldWhileDecoding(const FileScanSettings& settings, const WordScanner& scanner) {
     return !scanner.options.chkCaseSignificant && FoldedAnsiTable() != nullptr &&
            !(settings.blnUtf8 && !settings.blnDocxText);
@@ -135,13 +141,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
         if (!scanned) continue;
 
         if (scanner.run.StopRequested()) {
-            if (table.lngNumWords < kStopQuestionWords) {
-                result.stopped = true;
-                break;
-            }
-            MsgAnswer answer = messages.Show(StopQuestion(table.lngNumWords), MsgIcon::None,
-                                             MsgButtons::YesNo, GetProgramText(kTextStopCaption));
-            if (answer == MsgAnswer::Yes) {
+            if (AnswerStopRequest(table.lngNumWords, messages)) {
                 result.stopped = true;
                 break;
             }

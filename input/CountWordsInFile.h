@@ -38,6 +38,9 @@ class FileScanHooks {
 struct FileScanResult {
     SystemError error;     // reading failed; the words found up to then stay counted
     bool stopped = false;  // the user stopped the scan (the stop request is still set)
+    // A stopped split scan: the line start it stopped at. The lines before it are counted, as a
+    // serial scan of just those lines would count them, and none after it.
+    int64_t stoppedAt = -1;
     bool blnUtf8 = false;  // the UTF-8 flag at the end: an HTML head may switch it on
     int64_t bytesCounted = 0;
 };
@@ -48,6 +51,11 @@ struct FileScanResult {
 FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& scanner,
                                 const WordTable& table, MessageBoxService& messages,
                                 FileScanHooks* hooks = nullptr);
+
+// A stop request seen after a line, with lngNumWords distinct words found: true when the scan
+// ends there (fewer than kStopQuestionWords words, or Yes to the question whether to stop),
+// false when the user lets it go on.
+bool AnswerStopRequest(int64_t lngNumWords, MessageBoxService& messages);
 
 // Whether the lines of this scan may be lower-cased while they are decoded (no UTF-8 repair
 // comes between, and the folding is one character for one).

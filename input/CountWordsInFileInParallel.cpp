@@ -82,34 +82,47 @@ struct Part {
     WordScanner scanner;  // counts into table, so the part never moves
     int startState = -1;  // the comment state the last scan started from
     int endState = -1;    // and the one it ended in
+    // The line start up to which the last scan counted the part: end when it read the part to
+    // its end, less when a stop request ended it (begin when the part was never scanned).
+    int64_t scannedTo = begin;
     int64_t bytesCounted = 0;
     SystemError error;
     alignas(64) std::atomic<int64_t> progressBytes{0};  // read by the drawing thread
+
+    bool Complete() const { return scannedTo >= end; }
 };
 
-// The reading loop of CountWordsInFile over one part, from the given comment state.
-void ScanPart(Part& part, int startState, const FileScanSettings& settings) {
+// The reading loop of CountWordsInFile over the part's lines up to the line start limit, from
+// the given comment state. A stop request of stopper ends the scan before the next line; only
+// the calling thread yields to its run control (serving), as events are served on its thread.
+void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings& settings,
+              const RunControl* stopper, RunControl* serving) {
     part.table.Reset();
     part.scanner.lngTotalNumOccurrences = 0;
     part.scanner.intWithinComment = startState;
     part.startState = startState;
+    part.scannedTo = part.begin;
     part.bytesCounted = 0;
+    part.progressBytes.store(0, std::memory_order_relaxed);
     part.error = {};
 
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
     const bool repair = settings.blnUtf8 && !settings.blnDocxText;
     const bool foldWhileDecoding = CanFoldWhileDecoding(settings, part.scanner);
     LineReader reader;
-    part.error = reader.OpenRange(settings.path, part.begin, part.end);
+    part.error = reader.OpenRange(settings.path, part.begin, limit);
     if (!part.error) {
         std::string_view bytes;
         while (!reader.AtEnd()) {
+            if (stopper != nullptr && stopper->StopRequested()) break;
+            if (serving != nullptr) serving->Yield();
             if (!reader.ReadLine(bytes)) break;
             part.bytesCounted += static_cast<int64_t>(bytes.size()) + lineEndBytes;
             part.progressBytes.store(part.bytesCounted, std::memory_order_relaxed);
             ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner);
         }
         part.error = reader.Error();
+        if (!part.error) part.scannedTo = reader.NextLineOffset();
     }
     part.endState = part.scanner.intWithinComment;
 }
@@ -187,48 +200,80 @@ void MergeInFileOrder(const std::vector<std::unique_ptr<Part>>& parts, size_t co
 bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
                         const WordTable& table, int64_t minimumBytes) {
     if (settings.extension.find(u"htm") != std::u16string::npos) return false;
-    if (scanner.run.ServesEvents() || scanner.run.StopRequested() || scanner.blnReadingWords) {
+    if (scanner.run.StopRequested() || scanner.blnReadingWords) return false;
+    // Words shown as they are found are shown in the order of the file, one by one.
+    if ((table.hooks != nullptr && !table.options.chkSuppressWords) || table.blnReadingWords) {
         return false;
     }
-    if (table.hooks != nullptr || table.blnReadingWords) return false;
     if (HardwareThreads() < 2) return false;
     struct stat info {};
     if (::stat(settings.path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     return static_cast<int64_t>(info.st_size) >= minimumBytes;
 }
 
-FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, WordScanner& scanner,
-                                          WordTable& table, FileScanHooks* hooks,
-                                          ParallelScanLayout layout) {
-    FileScanResult result;
-    result.blnUtf8 = settings.blnUtf8;
-    scanner.SetMarkupMode(settings.extension);
-    scanner.intWithinComment = -1;
+namespace {
 
-    FileHandle file(settings.path, O_RDONLY | O_CLOEXEC);
-    const int64_t size = file.IsOpen() ? file.Length() : -1;
-    if (size < 0) {
-        result.error =
-            SystemErrorFromErrno(file.IsOpen() ? errno : file.OpenErrno(), settings.path);
-        return result;
-    }
+// One round of the split scan: the lines from a line start on, cut into parts that the workers
+// count while the calling thread serves events and draws the progress bar.
+class SplitRound {
+  public:
+    SplitRound(const FileScanSettings& settings, WordScanner& scanner, WordTable& table,
+               ProgressDrawing& progress, unsigned threads)
+        : settings_(settings),
+          scanner_(scanner),
+          table_(table),
+          progress_(progress),
+          threads_(threads) {}
 
-    unsigned threads =
-        layout.threads != 0 ? layout.threads : std::min(HardwareThreads(), kMaxScanThreads);
-    threads = std::max(threads, 1u);
+    struct Outcome {
+        int endState = -1;
+        // A stop request ended the round at this line start; -1 when it read to the end.
+        int64_t stoppedAt = -1;
+        SystemError error;
+        int64_t bytesCounted = 0;
+    };
+
+    // Counts the lines from offset from (in comment state startState) into the table; bytes
+    // counted before the round are where the progress bar starts.
+    Outcome Run(const FileHandle& file, int64_t size, int64_t from, int startState,
+                ParallelScanLayout layout, int64_t bytesBefore);
+
+  private:
+    void CountTogether();
+    Outcome AddUpInFileOrder(int startState);
+
+    const FileScanSettings& settings_;
+    WordScanner& scanner_;
+    WordTable& table_;
+    ProgressDrawing& progress_;
+    unsigned threads_;
+    std::vector<std::unique_ptr<Part>> parts_;
+    int64_t bytesBefore_ = 0;
+};
+
+SplitRound::Outcome SplitRound::Run(const FileHandle& file, int64_t size, int64_t from,
+                                    int startState, ParallelScanLayout layout,
+                                    int64_t bytesBefore) {
+    bytesBefore_ = bytesBefore;
+    const int64_t rest = size - from;
     const int64_t partBytes = layout.partBytes > 0
                                   ? layout.partBytes
-                                  : std::max<int64_t>(1, (size + threads - 1) / threads);
-    std::vector<std::unique_ptr<Part>> parts;
-    for (int64_t begin = 0; begin < size || parts.empty();) {
+                                  : std::max<int64_t>(1, (rest + threads_ - 1) / threads_);
+    for (int64_t begin = from; begin < size || parts_.empty();) {
         const int64_t end =
             begin + partBytes >= size ? size : NextLineStart(file, begin + partBytes - 1, size);
-        parts.push_back(std::make_unique<Part>(begin, end, scanner, table));
+        parts_.push_back(std::make_unique<Part>(begin, end, scanner_, table_));
         begin = end;
     }
-    threads = std::min<unsigned>(threads, static_cast<unsigned>(parts.size()));
+    threads_ = std::min<unsigned>(threads_, static_cast<unsigned>(parts_.size()));
+    CountTogether();
+    return AddUpInFileOrder(startState);
+}
 
-    // Every part is scanned from "no comment open"; workers take the parts in file order.
+// Every part is scanned from "no comment open"; the workers take the parts in file order and
+// stop taking them, and stop counting at the next line, once a stop is requested.
+void SplitRound::CountTogether() {
+    RunControl& run = scanner_.run;
     std::atomic<size_t> nextPart{0};
     std::mutex mutex;
     std::condition_variable finished;
@@ -236,21 +281,22 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     std::exception_ptr failure;
     auto work = [&] {
         try {
-            for (size_t k = nextPart++; k < parts.size(); k = nextPart++) {
-                ScanPart(*parts[k], -1, settings);
+            for (size_t k = nextPart++; k < parts_.size() && !run.StopRequested(); k = nextPart++) {
+                Part& part = *parts_[k];
+                ScanPart(part, -1, part.end, settings_, &run, nullptr);
             }
         } catch (...) {
             std::lock_guard<std::mutex> lock(mutex);
             if (!failure) failure = std::current_exception();
-            nextPart = parts.size();
+            nextPart = parts_.size();
         }
         std::lock_guard<std::mutex> lock(mutex);
         --running;
         finished.notify_all();
     };
     std::vector<std::thread> workers;
-    workers.reserve(threads);
-    for (unsigned i = 0; i < threads; ++i) {
+    workers.reserve(threads_);
+    for (unsigned i = 0; i < threads_; ++i) {
         std::lock_guard<std::mutex> lock(mutex);
         ++running;
         try {
@@ -265,42 +311,112 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
         work();
     }
 
-    ProgressDrawing progress(settings, hooks);
+    // The calling thread keeps the window alive: the Stop command, the timers and repainting
+    // are served, and the bar drawn, at once and then every ~20 ms until the workers are done.
     {
         std::unique_lock<std::mutex> lock(mutex);
         while (running > 0) {
-            finished.wait_for(lock, kProgressInterval);
-            if (!progress.Enabled()) continue;
-            int64_t bytes = 0;
-            for (const auto& part : parts) {
-                bytes += part->progressBytes.load(std::memory_order_relaxed);
-            }
             lock.unlock();
-            progress.Draw(bytes);
+            if (progress_.Enabled()) {
+                int64_t bytes = bytesBefore_;
+                for (const auto& part : parts_) {
+                    bytes += part->progressBytes.load(std::memory_order_relaxed);
+                }
+                progress_.Draw(bytes);
+            }
+            run.YieldNow();
             lock.lock();
+            if (running > 0) finished.wait_for(lock, kProgressInterval);
         }
     }
     for (std::thread& worker : workers) worker.join();
     if (failure) std::rethrow_exception(failure);
+}
 
-    // In file order: a part that did not start from its predecessor's end state is scanned
-    // again from it, which may change its own end state for the next part. A part that failed
-    // to read is the last one counted.
-    int state = -1;
+// In file order: a part that did not start from its predecessor's end state is scanned again
+// from it (on this thread, serving events), which may change its own end state for the next
+// part. The first part that a stop request cut short, or that failed to read, is the last one
+// counted: the lines counted are those before one line start, as a serial scan stopped there
+// would have counted them.
+SplitRound::Outcome SplitRound::AddUpInFileOrder(int startState) {
+    RunControl& run = scanner_.run;
+    // Once the workers have stopped, the line where the scan ends is theirs to say; otherwise
+    // a stop during a scan again ends it.
+    const bool stoppedBefore = run.StopRequested();
+    Outcome outcome;
+    int state = startState;
     size_t counted = 0;
-    while (counted < parts.size()) {
-        Part& part = *parts[counted++];
-        if (part.startState != state) ScanPart(part, state, settings);
+    while (counted < parts_.size()) {
+        Part& part = *parts_[counted++];
+        if (part.startState != state && part.scannedTo > part.begin) {
+            ScanPart(part, state, part.scannedTo, settings_, stoppedBefore ? nullptr : &run, &run);
+        }
+        if (part.scannedTo == part.begin) part.endState = state;  // never scanned
         state = part.endState;
-        scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
-        result.bytesCounted += part.bytesCounted;
+        scanner_.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
+        outcome.bytesCounted += part.bytesCounted;
         if (part.error) {
-            result.error = part.error;
+            outcome.error = part.error;
+            break;
+        }
+        if (!part.Complete()) {
+            outcome.stoppedAt = part.scannedTo;
             break;
         }
     }
-    MergeInFileOrder(parts, counted, threads);
-    table.AddWordsOf(std::move(parts[0]->table));
+    MergeInFileOrder(parts_, counted, threads_);
+    // Words merged in are not shown one by one: the display of words as found is suppressed.
+    WordDisplayHooks* shown = table_.hooks;
+    table_.hooks = nullptr;
+    table_.AddWordsOf(std::move(parts_[0]->table));
+    table_.hooks = shown;
+    if (shown != nullptr) shown->ShowNumberOfWordsLabel({});
+    outcome.endState = state;
+    return outcome;
+}
+
+}  // namespace
+
+FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, WordScanner& scanner,
+                                          WordTable& table, MessageBoxService& messages,
+                                          FileScanHooks* hooks, ParallelScanLayout layout) {
+    FileScanResult result;
+    result.blnUtf8 = settings.blnUtf8;
+    scanner.SetMarkupMode(settings.extension);
+    scanner.intWithinComment = -1;
+
+    FileHandle file(settings.path, O_RDONLY | O_CLOEXEC);
+    const int64_t size = file.IsOpen() ? file.Length() : -1;
+    if (size < 0) {
+        result.error =
+            SystemErrorFromErrno(file.IsOpen() ? errno : file.OpenErrno(), settings.path);
+        return result;
+    }
+    const unsigned threads = std::max(layout.threads != 0 ? layout.threads : HardwareThreads(), 1u);
+    ProgressDrawing progress(settings, hooks);
+
+    // A stop that the user takes back lets the scan go on from the line where it stopped.
+    int64_t from = 0;
+    int state = -1;
+    for (;;) {
+        SplitRound round(settings, scanner, table, progress, threads);
+        const SplitRound::Outcome outcome =
+            round.Run(file, size, from, state, layout, result.bytesCounted);
+        result.bytesCounted += outcome.bytesCounted;
+        state = outcome.endState;
+        if (outcome.error) {
+            result.error = outcome.error;
+            break;
+        }
+        if (outcome.stoppedAt < 0) break;
+        if (AnswerStopRequest(table.lngNumWords, messages)) {
+            result.stopped = true;
+            result.stoppedAt = outcome.stoppedAt;
+            break;
+        }
+        scanner.run.ClearStop();
+        from = outcome.stoppedAt;
+    }
     scanner.intWithinComment = state;
     progress.Draw(result.bytesCounted);
     return result;

@@ -12,27 +12,31 @@ namespace zqf {
 
 // Below this size a file is read faster by one thread than the threads take to start and merge.
 inline constexpr int64_t kParallelScanMinimumBytes = int64_t{4} << 20;
-// More threads than this gain little: the merge and the reading start to dominate.
-inline constexpr unsigned kMaxScanThreads = 8;
 
 struct ParallelScanLayout {
-    unsigned threads = 0;   // 0: the machine's hardware threads, at most kMaxScanThreads
+    unsigned threads = 0;   // 0: as many as the process may run on (the README has figures)
     int64_t partBytes = 0;  // where the parts are cut, roughly; 0: the file shared evenly
 };
 
 // True when the split loop gives exactly what CountWordsInFile would, and the file is at least
-// minimumBytes long: no HTML head to look for (it may switch UTF-8 decoding on midway), nothing
-// shown or asked while words are found (no yield, no display hooks, no stop pending), counting
-// rather than reading a word list, and more than one hardware thread.
+// minimumBytes long: no HTML head to look for (it may switch UTF-8 decoding on midway), no
+// words shown as they are found (display hooks only with chkSuppressWords), no stop pending,
+// counting rather than reading a word list, and more than one hardware thread. A run control
+// that serves events is no obstacle: the calling thread serves them while the workers count.
 bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
                         const WordTable& table, int64_t minimumBytes = kParallelScanMinimumBytes);
 
 // The reading loop of CountWordsInFile for a scan CanCountInParallel allows (the size aside):
 // the words go into table, scanner's occurrence count and comment state move on as the serial
-// loop would move them. Progress is drawn by the bytes counted so far in all parts. A reading
-// error keeps the words of the parts before the failing one and of that part up to the error.
+// loop would move them. The calling thread serves events through scanner.run and draws the
+// progress (by the bytes counted so far in all parts) every ~20 ms while the workers count.
+// A stop request ends each worker's part at its next line; the lines counted are then those
+// before one line start (FileScanResult::stoppedAt), and the stop is answered as the serial
+// loop answers it (AnswerStopRequest): a No goes on from that line. A reading error keeps the
+// words of the parts before the failing one and of that part up to the error.
 FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, WordScanner& scanner,
-                                          WordTable& table, FileScanHooks* hooks = nullptr,
+                                          WordTable& table, MessageBoxService& messages,
+                                          FileScanHooks* hooks = nullptr,
                                           ParallelScanLayout layout = {});
 
 }  // namespace zqf

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "listing/ListingOptions.h"
 #include "listing/StreamListing.h"
 #include "listing/WordLister.h"
+#include "services/ProgramText.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
@@ -128,9 +130,21 @@ Outcome SerialScan(const ScanSetup& setup, const std::string& path, int64_t size
 Outcome ScanSplit(const ScanSetup& setup, const std::string& path, int64_t size,
                   ParallelScanLayout layout) {
     Counter counter(setup);
+    ScriptedMessageBoxService boxes;
     FileScanResult result = CountWordsInFileInParallel(
-        SettingsFor(setup, path, size), counter.scanner, counter.table, nullptr, layout);
+        SettingsFor(setup, path, size), counter.scanner, counter.table, boxes, nullptr, layout);
+    EXPECT_TRUE(boxes.shown.empty());
     return OutcomeOf(counter, result);
+}
+
+// The same words, counts, order of discovery, comment state and listings.
+void ExpectSameCount(const Outcome& split, const Outcome& serial) {
+    EXPECT_EQ(split.result.bytesCounted, serial.result.bytesCounted);
+    EXPECT_EQ(split.occurrences, serial.occurrences);
+    EXPECT_EQ(split.commentState, serial.commentState);
+    EXPECT_EQ(split.discovery, serial.discovery);
+    EXPECT_TRUE(split.entries == serial.entries) << "the tables differ";
+    EXPECT_TRUE(split.listings == serial.listings) << "the listings differ";
 }
 
 void ExpectSameOutcome(const Outcome& split, const Outcome& serial) {
@@ -381,7 +395,8 @@ TEST(CountWordsInFileInParallel, ProgressRisesToWhereTheSerialScanEnds) {
     }
     RecordingProgress split;
     Counter counter(setup);
-    CountWordsInFileInParallel(settings, counter.scanner, counter.table, &split, {3, 100});
+    ScriptedMessageBoxService boxes;
+    CountWordsInFileInParallel(settings, counter.scanner, counter.table, boxes, &split, {3, 100});
     ASSERT_FALSE(split.positions.empty());
     for (size_t i = 1; i < split.positions.size(); ++i) {
         EXPECT_LT(split.positions[i - 1], split.positions[i]);
@@ -392,7 +407,7 @@ TEST(CountWordsInFileInParallel, ProgressRisesToWhereTheSerialScanEnds) {
     RecordingProgress none;
     settings.showProgress = false;
     Counter quiet(setup);
-    CountWordsInFileInParallel(settings, quiet.scanner, quiet.table, &none, {3, 100});
+    CountWordsInFileInParallel(settings, quiet.scanner, quiet.table, boxes, &none, {3, 100});
     EXPECT_TRUE(none.positions.empty());
 }
 
@@ -415,9 +430,12 @@ TEST(CountWordsInFileInParallel, UsedOnlyWhereTheResultIsTheSame) {
     const Change refused[] = {
         {"HTML head possible", [](FileScanSettings& s, Counter&) { s.extension = u"shtml"; }},
         {"htm", [](FileScanSettings& s, Counter&) { s.extension = u"htm"; }},
-        {"yields", [](FileScanSettings&, Counter& c) { c.run.SetServeEvents([] {}); }},
         {"stop pending", [](FileScanSettings&, Counter& c) { c.run.blnStop = true; }},
-        {"shows words", [&](FileScanSettings&, Counter& c) { c.table.hooks = &hooks; }},
+        {"shows words",
+         [&](FileScanSettings&, Counter& c) {
+             c.table.hooks = &hooks;
+             c.table.options.chkSuppressWords = false;
+         }},
         {"reads a word list",
          [](FileScanSettings&, Counter& c) { c.table.blnReadingWords = true; }},
         {"missing file", [&](FileScanSettings& s, Counter&) { s.path = folder.File("none"); }},
@@ -430,6 +448,157 @@ TEST(CountWordsInFileInParallel, UsedOnlyWhereTheResultIsTheSame) {
         change.apply(changed, other);
         EXPECT_FALSE(CanCountInParallel(changed, other.scanner, other.table, 0));
     }
+    // The calling thread serves the events while the workers count; words are not shown.
+    const Change allowed[] = {
+        {"serves events", [](FileScanSettings&, Counter& c) { c.run.SetServeEvents([] {}); }},
+        {"display suppressed", [&](FileScanSettings&, Counter& c) { c.table.hooks = &hooks; }},
+    };
+    for (const Change& change : allowed) {
+        SCOPED_TRACE(change.name);
+        FileScanSettings changed = settings;
+        Counter other(setup);
+        change.apply(changed, other);
+        EXPECT_TRUE(CanCountInParallel(changed, other.scanner, other.table, 0));
+    }
+}
+
+// What a stopped split scan must have counted: the serial scan of the lines before the line
+// start it stopped at.
+Outcome SerialScanOfLinesBefore(const ScanSetup& setup, const std::string& text, int64_t end,
+                                const TempFolder& folder) {
+    const std::string path =
+        folder.Write("prefix." + setup.extension, text.substr(0, static_cast<size_t>(end)));
+    return SerialScan(setup, path, end);
+}
+
+// The offset is a line start: the start of the text, or just after a line end (an LF right after
+// a CR belongs to that line end).
+bool IsLineStart(const std::string& text, int64_t offset) {
+    if (offset == 0) return true;
+    const auto at = static_cast<size_t>(offset);
+    if (text[at - 1] == '\n') return true;
+    return text[at - 1] == '\r' && (at == text.size() || text[at] != '\n');
+}
+
+// A stop ends each worker's part at its next line: the scan has then counted the lines before
+// one line start, exactly as a serial scan of those lines counts them (comment state, words,
+// order of discovery, occurrences), whether the stop comes from the events the calling thread
+// serves or from another thread.
+TEST(CountWordsInFileInParallel, AStopEndsTheScanAtALineStartAsASerialScanOfTheLinesBefore) {
+    const ScanSetup setup{.name = "stopped", .lineEndsWritten = {"\r\n", "\r", "\n"}};
+    const std::string text = MakeText(setup, 40000, 4242);
+    TempFolder folder;
+    const std::string path = folder.Write("input.txt", text);
+    const auto size = static_cast<int64_t>(text.size());
+    const FileScanSettings settings = SettingsFor(setup, path, size);
+    const Outcome whole = SerialScan(setup, path, size);
+    int stops = 0;
+    for (const ParallelScanLayout layout :
+         {ParallelScanLayout{3, 0}, ParallelScanLayout{2, 65536}}) {
+        for (bool fromAnotherThread : {false, true}) {
+            SCOPED_TRACE(std::to_string(layout.threads) + " threads" +
+                         (fromAnotherThread ? ", stopped from another thread" : ", served"));
+            Counter counter(setup);
+            ScriptedMessageBoxService boxes;
+            std::thread stopper;
+            if (fromAnotherThread) {
+                stopper = std::thread([&counter] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    counter.run.RequestStop();
+                });
+            } else {
+                counter.run.SetServeEvents([&counter] { counter.run.RequestStop(); });
+            }
+            const FileScanResult result = CountWordsInFileInParallel(
+                settings, counter.scanner, counter.table, boxes, nullptr, layout);
+            if (stopper.joinable()) stopper.join();
+            EXPECT_TRUE(boxes.shown.empty()) << "fewer than 2000 words: no question";
+            if (!result.stopped) {
+                // The other thread came too late: the whole file was counted.
+                EXPECT_TRUE(fromAnotherThread);
+                ExpectSameOutcome(OutcomeOf(counter, result), whole);
+                continue;
+            }
+            ++stops;
+            EXPECT_TRUE(counter.run.StopRequested()) << "the stop is left for the run to handle";
+            ASSERT_GE(result.stoppedAt, 0);
+            ASSERT_LT(result.stoppedAt, size);
+            EXPECT_TRUE(IsLineStart(text, result.stoppedAt));
+            ExpectSameCount(OutcomeOf(counter, result),
+                            SerialScanOfLinesBefore(setup, text, result.stoppedAt, folder));
+        }
+    }
+    EXPECT_GE(stops, 2) << "the served stops always land before the end";
+}
+
+// Progress drawn by the calling thread, and a stop requested while the events are served once
+// the scan is on its way.
+class StopOnceUnderWay : public FileScanHooks {
+  public:
+    explicit StopOnceUnderWay(RunControl& run) : run_(run) {
+        run.SetServeEvents([this] {
+            if (position_ >= 1 && !requested_) {
+                requested_ = true;
+                run_.RequestStop();
+            }
+        });
+    }
+    void DrawProgress(int64_t position) override { position_ = position; }
+
+  private:
+    RunControl& run_;
+    int64_t position_ = 0;
+    bool requested_ = false;
+};
+
+// With 2000 distinct words or more the stop is asked about, as in the serial scan: Yes ends the
+// scan at its line start, No goes on from there to the same count as a scan never stopped.
+TEST(CountWordsInFileInParallel, AStopAfter2000WordsIsAskedAboutAndANoGoesOn) {
+    ProgramTextStore::Instance().Set(74, u"Stop");
+    const ScanSetup setup{.name = "asked"};
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        // 3000 distinct words of letters: "word", then i in base 26 from "a".
+        std::string word = "word";
+        for (int n = i; n > 0 || word.size() == 4; n /= 26) word += static_cast<char>('a' + n % 26);
+        text += word + " // a comment\r\n";
+    }
+    text += "/* open\r\nand */ closed\r\n";
+    while (text.size() < (size_t{8} << 20)) {
+        text += "the quick brown fox /* jumps over */ the lazy dog\r\n";
+    }
+    TempFolder folder;
+    const std::string path = folder.Write("input.txt", text);
+    const auto size = static_cast<int64_t>(text.size());
+    FileScanSettings settings = SettingsFor(setup, path, size);
+    settings.showProgress = true;
+    for (MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+        SCOPED_TRACE(answer == MsgAnswer::Yes ? "Yes" : "No");
+        Counter counter(setup);
+        StopOnceUnderWay hooks(counter.run);
+        ScriptedMessageBoxService boxes;
+        boxes.QueueAnswer(answer);
+        const FileScanResult result = CountWordsInFileInParallel(
+            settings, counter.scanner, counter.table, boxes, &hooks, {1, 256 << 10});
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        const MessageBoxRequest& question = boxes.shown[0];
+        EXPECT_EQ(question.title, u"Stop");
+        EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+        EXPECT_NE(question.text.find(u" different words have been found.\r\n"
+                                     u"Do you really wish to stop?"),
+                  std::u16string::npos);
+        if (answer == MsgAnswer::Yes) {
+            ASSERT_TRUE(result.stopped);
+            EXPECT_TRUE(IsLineStart(text, result.stoppedAt));
+            ExpectSameCount(OutcomeOf(counter, result),
+                            SerialScanOfLinesBefore(setup, text, result.stoppedAt, folder));
+        } else {
+            EXPECT_FALSE(result.stopped);
+            EXPECT_FALSE(counter.run.StopRequested());
+            ExpectSameOutcome(OutcomeOf(counter, result), SerialScan(setup, path, size));
+        }
+    }
+    ProgramTextStore::Instance().Clear();
 }
 
 }  // namespace
