@@ -3,6 +3,7 @@
 // shared bench text with CR LF line ends are made once under the build folder.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -69,8 +70,10 @@ void BM_CountWordsInFile(benchmark::State& state) {
 }
 BENCHMARK(BM_CountWordsInFile)->Unit(benchmark::kMillisecond);
 
-// The same scan split across the given number of threads (wall time).
-void BM_CountWordsInFileInParallel(benchmark::State& state) {
+// The same scan split across the given number of threads (wall time); with serving, the calling
+// thread serves events through the run control every ~20 ms meanwhile, as the window's does, each
+// time spending about a millisecond as a repaint would.
+void SplitScan(benchmark::State& state, bool serving) {
     const std::string path = ScanFile();
     if (!FileExists(path)) {
         state.SkipWithError("no text to scan: set ZQF_SCAN_FILE");
@@ -79,7 +82,16 @@ void BM_CountWordsInFileInParallel(benchmark::State& state) {
     const int64_t bytes = FileLength(path);
     WordTable table;
     table.options.chkSuppressWords = true;
+    int64_t served = 0;
     RunControl run;
+    if (serving) {
+        run.SetServeEvents([&served] {
+            ++served;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+        });
+    }
     WordScanner scanner(table, run);
     scanner.SetExtraWordChars();
     ScriptedMessageBoxService boxes;
@@ -97,12 +109,24 @@ void BM_CountWordsInFileInParallel(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["distinct words"] = static_cast<double>(table.lngNumWords);
+    state.counters["events served"] =
+        static_cast<double>(served) / static_cast<double>(state.iterations());
 }
+
+void BM_CountWordsInFileInParallel(benchmark::State& state) { SplitScan(state, false); }
+void BM_CountWordsInFileInParallelServingEvents(benchmark::State& state) { SplitScan(state, true); }
 BENCHMARK(BM_CountWordsInFileInParallel)
     ->Arg(2)
     ->Arg(4)
     ->Arg(8)
     ->Arg(12)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_CountWordsInFileInParallelServingEvents)
+    ->Arg(2)
+    ->Arg(8)
+    ->Arg(15)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -326,7 +326,10 @@ void SplitRound::CountTogether() {
             }
             run.YieldNow();
             lock.lock();
-            if (running > 0) finished.wait_for(lock, kProgressInterval);
+            // A worker that ends wakes this thread early; the next events wait their turn.
+            const auto next = std::chrono::steady_clock::now() + kProgressInterval;
+            while (running > 0 && finished.wait_until(lock, next) != std::cv_status::timeout) {
+            }
         }
     }
     for (std::thread& worker : workers) worker.join();
