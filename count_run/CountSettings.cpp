@@ -12,6 +12,8 @@ void ConfigureScan(const SavedSettings& settings, WordScanner& scanner, WordTabl
     options.chkDropFinalS = settings.chkDropFinalS != 0;
     options.chkIgnoreNoVowel = settings.chkIgnoreNoVowel != 0;
     scanner.SetExtraWordChars();
+    // The tokenizer's limit is the one; the table keeps to the same.
+    table.intMaxPermittedWordLength = scanner.intMaxPermittedWordLength;
 
     WordTableOptions& filters = table.options;
     filters.chkOnly7bitASCII = settings.chkOnly7bitASCII != 0;

@@ -57,8 +57,10 @@ void DecodeInto(std::u16string& line, std::string_view bytes, const ByteTable& t
 
 // " 2345 different words have been found." and the question.
 std::u16string StopQuestion(int64_t distinctWords) {
-    return u" " + DecimalText(distinctWords) +
-           u" different words have been found.\r\nDo you really wish to stop?";
+    std::u16string text = u" ";
+    text += DecimalText(distinctWords);
+    text += u" different words have been found.\r\nDo you really wish to stop?";
+    return text;
 }
 
 // The rest of a line's way once it stands decoded in strLine: the UTF-8 repair, the folding

@@ -15,9 +15,6 @@
 
 namespace zqf {
 
-const std::u16string_view strProhibitedInitialOrFinalChars = u"-'.:,()+";
-const std::u16string_view strAllPossibleExtraChars = u"'0123456789-_@:/.\\";
-
 namespace {
 
 constexpr int kMarkerSlots = 10;

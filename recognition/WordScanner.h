@@ -94,8 +94,8 @@ class WordScanner {
 };
 
 // "-'.:,()+": may continue a word, never start one.
-extern const std::u16string_view strProhibitedInitialOrFinalChars;
+inline constexpr std::u16string_view strProhibitedInitialOrFinalChars = u"-'.:,()+";
 // "'0123456789-_@:/.\": the extra word characters while a common-words file is read.
-extern const std::u16string_view strAllPossibleExtraChars;
+inline constexpr std::u16string_view strAllPossibleExtraChars = u"'0123456789-_@:/.\\";
 
 }  // namespace zqf

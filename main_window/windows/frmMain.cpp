@@ -28,7 +28,22 @@ constexpr int kPanelWidth = 340;
 
 }  // namespace
 
-frmMain::frmMain(Platform& platform) : Form(platform, "frmMain"), CommonDialog1(platform) {
+MsgAnswer frmMain::PlatformMessages::ShowMessage(const MessageBoxRequest& request) {
+    return platform_.Messages().ShowMessage(request);
+}
+
+std::optional<std::u16string> frmMain::PlatformMessages::ShowInputBox(
+    const InputBoxRequest& request) {
+    return platform_.Messages().ShowInputBox(request);
+}
+
+frmMain::frmMain(Platform& platform)
+    : Form(platform, "frmMain"),
+      messages_(platform),
+      run_([&platform] { platform.YieldNow(); }),
+      CommonDialog1(platform) {
+    // The run control serves the platform's events; it throttles them itself.
+    run_.blnStartUpCompleted = false;
     SetDesignProperties();
     WireHandlers();
     LayOut();
@@ -256,15 +271,12 @@ void frmMain::Form_Load() {
     intMaxPermittedWordLength = 30;
     optInFile.SetValue(true);
     lngMaxClipboardChars = 100000;
-    strAllPossibleExtraChars = u"'0123456789-_@:/.\\";
-    strProhibitedInitialOrFinalChars = u"-'.:,()+";
     std::u16string intro;
     for (int number : kTextIntroduction) {
         if (!intro.empty()) intro += u"\r\n\r\n";
         intro += GetProgramText(number);
     }
     txbIntro.SetText(intro);
-    lngTextBoxLimit = 65000;
     cmdCopyToClipboard.SetCaption(GetProgramText(kTextCopyToClipboard));
     lblKS_URL.SetCaption(GetProgramText(kTextHomePage));
     FillOrderAndFormatLists();
@@ -311,11 +323,10 @@ void frmMain::InitializeVariables() {
     lblSizeOfClipboardContents.SetCaption(u"");
     lblFilesize.SetCaption(u"");
     lblXMLsize.SetCaption(u"");
-    intWithinComment = -1;
+    scanner_.intWithinComment = -1;
     lblTwirler.SetCaption(u" ");
     lngMaxClipboardChars = 100000;
     Initialize();
-    intProgressBarWidth = 37;
 }
 
 void frmMain::Initialize() {

@@ -1,11 +1,16 @@
 // The main window: the source and file choice, the count and listing commands, the output box
-// and the statistics, and the program's shared run state in its public fields. The settings,
-// help and notice windows are created on first use and live as long as it does.
+// and the statistics. It owns the core objects of the count run (the run control, the word
+// table, the tokenizer, the document reader and the listing run), and its public fields are the
+// run state the count run's steps name, each either the window's own or a reference to its one
+// home in those objects. The settings, help and notice windows are created on first use and live
+// as long as it does.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "forms/CheckBox.h"
 #include "forms/ComboBox.h"
@@ -18,8 +23,14 @@
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
+#include "input/DocxReader.h"
+#include "listing/ListWordsRun.h"
+#include "listing/ListingData.h"
+#include "recognition/WordScanner.h"
+#include "services/RunControl.h"
 #include "settings/SettingsFile.h"
 #include "settings/windows/SettingsWindowOwner.h"
+#include "word_table/WordTable.h"
 
 namespace zqf {
 
@@ -28,9 +39,39 @@ class frmHelp;
 class frmPopUp;
 
 class frmMain : public Form, public SettingsWindowOwner {
+    // The message boxes of the platform the window is on, whichever service it has installed.
+    class PlatformMessages : public MessageBoxService {
+      public:
+        explicit PlatformMessages(Platform& platform) : platform_(platform) {}
+        MsgAnswer ShowMessage(const MessageBoxRequest& request) override;
+        std::optional<std::u16string> ShowInputBox(const InputBoxRequest& request) override;
+
+      private:
+        Platform& platform_;
+    };
+
+    // The core objects of the count run come first: fields below refer into them.
+    PlatformMessages messages_;
+    RunControl run_;
+    WordTable table_;
+    WordScanner scanner_{table_, run_};
+    DocxReader reader_{messages_, run_};
+    ListingData listingData_;
+    ListWordsRun listing_{listingData_, ListingOptions{}};
+
   public:
     explicit frmMain(Platform& platform);
     ~frmMain() override;
+
+    // The count run's objects. The run control serves the platform's events; the word table is
+    // the one every count fills and every listing reads.
+    RunControl& Run() { return run_; }
+    WordTable& Table() { return table_; }
+    WordScanner& Scanner() { return scanner_; }
+    DocxReader& Docx() { return reader_; }
+    // The listing run; its data view is refreshed from the table before each listing.
+    ListWordsRun& Listing() { return listing_; }
+    MessageBoxService& Messages() { return messages_; }
 
     // The other windows, created (and loaded) on first use.
     frmParams& Params();
@@ -101,46 +142,29 @@ class frmMain : public Form, public SettingsWindowOwner {
     Timer Timer2{*this, "Timer2", 1000};
     CommonDialog CommonDialog1;
 
-    // Shared run state.
+    // Shared run state: the window's own.
     bool blnMainFormActivated = false;
     bool blnCommonWordsLoaded = false;
     bool blnWordsGot = false;
-    bool blnStartUpCompleted = false;
-    bool blnCharacterEntitiesPossible = false;
-    bool blnReadingWords = false;
-    bool blnCommentsPossible = false;
-    bool blnStop = false;
     bool blnElapsedTimeRunning = false;
-    int intWithinComment = -1;
-    int intNumCommentMarkers = 0;
-    int intMaxWordLengthFound = 0;
-    int intRankWidth = 0;
-    int intFreqWidth = 0;
-    int intMinWidth = 6;
-    int intThresholdFrequency = 2;
-    int intMaxPermittedWordLength = 80;
-    int intLineEndingKind = 0;
-    int64_t lngLP = 0;
-    int64_t lngNumWords = 0;
-    int64_t lngNumWordsIncluded = 0;
-    int64_t lngNumWordsExcluded = 0;
-    int64_t lngMaxFrequency = 0;
-    int64_t lngFirstFreq = 0;
-    int64_t lngNumOccurrences = 0;
-    int64_t lngTotalNumOccurrences = 0;
+    bool blnListShown = false;
     int64_t lngSecondsElapsed = 0;
-    std::u16string strWordsToIgnore;
     std::u16string strCommonWordsFile;
     std::string strProgramTextFile;
-    std::u16string strLine;
-    std::u16string strAllPossibleExtraChars;
-    std::u16string strProhibitedInitialOrFinalChars;
-
-    // Fixed limits, set at start-up.
-    int64_t lngMaxClipboardChars = 100000;
-    int64_t lngTextBoxLimit = 65000;
-    int intProgressBarWidth = 37;
-    bool blnListShown = false;
+    int64_t lngMaxClipboardChars = 100000;  // a fixed limit, set at start-up
+    // And in its one home: the run control (start-up, the stop request), the tokenizer (word
+    // lists, the longest word, the line, the occurrences) and the word table (its size). The
+    // other totals and limits are the table's, the listing run's and the file count's.
+    bool& blnStartUpCompleted = run_.blnStartUpCompleted;
+    std::atomic<bool>& blnStop = run_.blnStop;
+    bool& blnReadingWords = scanner_.blnReadingWords;
+    int& intMaxPermittedWordLength = scanner_.intMaxPermittedWordLength;
+    std::u16string& strLine = scanner_.strLine;
+    int64_t& lngTotalNumOccurrences = scanner_.lngTotalNumOccurrences;
+    int64_t& lngNumWords = table_.lngNumWords;
+    static constexpr std::u16string_view strAllPossibleExtraChars = zqf::strAllPossibleExtraChars;
+    static constexpr std::u16string_view strProhibitedInitialOrFinalChars =
+        zqf::strProhibitedInitialOrFinalChars;
 
   private:
     void Form_Load();

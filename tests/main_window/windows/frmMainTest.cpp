@@ -72,6 +72,21 @@ TEST_F(frmMainTest, StartUpShowsTheDefaultSettingsRecord) {
     EXPECT_EQ(main->CurrentSettings(), changed);
 }
 
+// The window owns the count run's objects; its run-state fields are their fields.
+TEST_F(frmMainTest, TheRunStateLivesInTheCountRunsObjects) {
+    EXPECT_EQ(&main->blnStartUpCompleted, &main->Run().blnStartUpCompleted);
+    EXPECT_EQ(&main->blnStop, &main->Run().blnStop);
+    EXPECT_EQ(&main->intMaxPermittedWordLength, &main->Scanner().intMaxPermittedWordLength);
+    EXPECT_EQ(&main->lngNumWords, &main->Table().lngNumWords);
+    EXPECT_EQ(&main->Scanner().run, &main->Run());
+    EXPECT_EQ(&main->Docx().run, &main->Run());
+    EXPECT_TRUE(main->Run().ServesEvents());
+    EXPECT_EQ(main->Docx().messages.Show(u"Note", MsgIcon::None, MsgButtons::OK, u"Title"),
+              MsgAnswer::OK);
+    ASSERT_EQ(messages.shown.size(), 1u) << "the document reader asks through the platform";
+    EXPECT_EQ(messages.shown[0].text, u"Note");
+}
+
 TEST_F(frmMainTest, FontsAreArialExceptTextBoxesAndTheTwirler) {
     for (Control* control : main->Controls()) {
         SCOPED_TRACE(control->Name());
