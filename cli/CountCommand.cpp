@@ -76,78 +76,9 @@ std::u16string TempFolderFailure(int errnoValue) {
 // Applies the options in their order to the record the windows would hold.
 std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& settings,
                           CommonWordsChoice& commonWords) {
-    using Kind = SettingStep::Kind;
     for (const SettingStep& step : options.steps) {
-        switch (step.kind) {
-            case Kind::Format:
-                settings.intDisplayFormat = step.number;
-                break;
-            case Kind::Order:
-                settings.intWordOrder = step.number == 1 ? kOrderByFrequency : kOrderAlphabetical;
-                break;
-            case Kind::Commas:
-                settings.chkOutputWithCommas = 1;
-                break;
-            case Kind::Case:
-                settings.chkCaseSignificant = 1;
-                break;
-            case Kind::Hyphens:
-                settings.chkAllowWordsWithHyphens = 1;
-                break;
-            case Kind::NoHyphens:
-                settings.chkAllowWordsWithHyphens = 0;
-                break;
-            case Kind::Apostrophes:
-                settings.chkAllowWordsWithApostrophes = 1;
-                break;
-            case Kind::Numerals:
-                settings.chkAllowWordsWithNumerals = 1;
-                break;
-            case Kind::Plurals:
-                settings.chkDropFinalS = 1;
-                break;
-            case Kind::AsciiOnly:
-                settings.chkOnly7bitASCII = 1;
-                break;
-            case Kind::KeepNoVowel:
-                settings.chkIgnoreNoVowel = 0;
-                break;
-            case Kind::MinFrequency:
-                settings.chkIgnoreInfrequentWords = 1;
-                settings.intThresholdIndex = step.number - 2;
-                break;
-            case Kind::Ignore:
-                settings.txbWordsToIgnore = FromUtf8(step.text);
-                break;
-            case Kind::CommonWords:
-                commonWords = CommonWordsChoice::Parse(step.text);
-                settings.chkIgnoreCommonWords = 1;
-                break;
-            case Kind::OutputFormat:
-                settings.intOutputFileFormat = step.number;
-                break;
-            case Kind::Delimiter:
-                settings.csvDelimiter = static_cast<char16_t>(step.number);
-                break;
-            case Kind::Relative:
-                settings.chkRelativeColumns = 1;
-                break;
-            case Kind::SettingsFile: {
-                SettingsFileReadResult read = ReadSettingsFile(step.text, settings);
-                if (!read.message.empty()) {
-                    std::u16string where = FromUtf8(step.text) + u": ";
-                    if (read.errorLine > 0) {
-                        where += u"line " + DecimalText(read.errorLine) + u": ";
-                    }
-                    return where + read.message;
-                }
-                settings = read.values;
-                commonWords =
-                    settings.chkIgnoreCommonWords != 0
-                        ? CommonWordsChoice::File(Utf16ToUtf8(settings.strCommonWordsFile))
-                        : CommonWordsChoice{};
-                break;
-            }
+        if (std::u16string error = ApplySettingStep(step, settings, commonWords); !error.empty()) {
+            return error;
         }
     }
     return {};
@@ -305,7 +236,7 @@ int CountCommand::Run(const std::vector<std::string>& args) {
     std::string usageError = ParseCountCommandOptions(args, options_);
     if (!usageError.empty()) return Usage(usageError);
     if (options_.help) {
-        out_ << kCountCommandUsage;
+        out_ << CountCommandUsage();
         return kExitListed;
     }
     if (options_.version) {

@@ -1,70 +1,22 @@
-// Parsing of zqf-count's options.
+// zqf-count's flags: the table, the parsing it drives, the help text made from it, and what each
+// flag sets in the settings record.
 #include "cli/CountCommandOptions.h"
 
 #include <charconv>
-#include <map>
 
+#include "listing/ListingOptions.h"
 #include "listing/OutputFileKind.h"
+#include "services/CodePage.h"
+#include "services/TextFunctions.h"
 
 namespace zqf {
 
-const char* const kCountCommandUsage =
-    "Usage: zqf-count [options] INPUT\n"
-    "Counts how often each distinct word occurs in INPUT (a text, web, XML, PHP or docx file,\n"
-    "or - for standard input read as a text file) and lists the words.\n"
-    "\n"
-    "Listing:\n"
-    "  -o FILE                 write the output file (by default Windows-1252, CR LF line\n"
-    "                          ends, two hint lines, header, one line per word; see\n"
-    "                          --output-format) instead of listing on standard output;\n"
-    "                          -o - writes those bytes to standard output.\n"
-    "                          FILE is replaced only once the whole list is written\n"
-    "  --format N              display format 0-9 (default 0: rank frequency word)\n"
-    "  --order alpha|freq      alphabetical (default) or by frequency\n"
-    "  --commas                comma-separated layout of the output file (-o)\n"
-    "  --output-format KIND    the output file's kind: ansi (default; Windows-1252 text in the\n"
-    "                          display format), csv, csv-bom (CSV, UTF-8 with a byte-order\n"
-    "                          mark), tsv or json (UTF-8, columns rank, frequency, word)\n"
-    "  --delimiter SEP         the CSV separator: , (default) or ; (then decimals have a\n"
-    "                          comma; quote the ; for the shell)\n"
-    "  --relative              add the columns percent, per million and cumulative percent\n"
-    "                          (CSV, TSV, JSON and the listing on standard output)\n"
-    "  --top N                 list only the N most frequent words (in the chosen order)\n"
-    "  --stats                 the statistics on standard error\n"
-    "Words:\n"
-    "  --case                  upper/lower case significant\n"
-    "  --hyphens, --no-hyphens allow hyphens inside words (default on)\n"
-    "  --apostrophes           allow apostrophes inside words\n"
-    "  --numerals              allow digits inside words\n"
-    "  --plurals               count English plurals under their singular\n"
-    "  --ascii-only            allow only 7-bit ASCII words\n"
-    "  --keep-no-vowel         keep words with no vowel or 'y' (dropped by default)\n"
-    "  --min-frequency N       ignore words with fewer than N occurrences (N 2-9)\n"
-    "  --ignore \"WORDS\"        words to ignore, separated by spaces\n"
-    "  --common-words WHICH    ignore common words: en, de, es, pt, it, fr, all, auto (by the\n"
-    "                          input's language) or a file of words\n"
-    "  Whatever the options, these are never counted: words of fewer than 3 or more than 80\n"
-    "  characters; runs of one repeated character (\"aaa\"); words made only of the letters\n"
-    "  of Roman numerals, i v x l c d m (\"xiv\", also \"mix\" and \"mild\"; dim, mid, vim, cid,\n"
-    "  lid, livid, vivid, civil and dill are kept). In a web, XML or PHP file tags, scripts,\n"
-    "  styles and comments are skipped and character entities decoded; in any other file\n"
-    "  text from /* to */ and from // to the end of the line is skipped as a comment.\n"
-    "Input:\n"
-    "  --encoding auto|utf8|ansi  read the input as it looks (default), as UTF-8 or as ANSI\n"
-    "                          (Windows-1252); it looks UTF-8 with a byte-order mark, a\n"
-    "                          UTF-8 declaration, or when its first megabyte is valid UTF-8\n"
-    "                          with at least one non-ASCII character\n"
-    "  --lf-lines              accepted and ignored: CR LF, LF and CR each end a line\n"
-    "  --settings FILE         take all options from a settings file; later options override\n"
-    "Other:\n"
-    "  --help, --version\n"
-    "\n"
-    "Exit status: 0 when a list was produced (even an empty one), 1 when the input was refused\n"
-    "or an error stopped the count (a write error on standard output or standard error too;\n"
-    "a closed pipe ends the listing quietly), 2 for a usage error, and 130, 143 or 129 when\n"
-    "SIGINT, SIGTERM or SIGHUP ended the run (nothing is left behind).\n";
-
 namespace {
+
+using Kind = SettingStep::Kind;
+using Flag = CountCommandFlag;
+using Value = CountCommandFlag::Value;
+using Section = CountCommandFlag::Section;
 
 bool ParseNumber(const std::string& text, int& number) {
     const char* end = text.data() + text.size();
@@ -72,21 +24,362 @@ bool ParseNumber(const std::string& text, int& number) {
     return error == std::errc() && ptr == end;
 }
 
+// A switch that records its step.
+template <Kind kind>
+std::string RecordStep(std::string_view /*name*/, const std::string& /*value*/,
+                       CountCommandOptions& options) {
+    options.steps.push_back({kind, 0, {}});
+    return {};
+}
+
+// A step that sets one check box of the record.
+template <int SavedSettings::*box, int value>
+std::u16string SetCheckBox(const SettingStep& /*step*/, SavedSettings& settings,
+                           CommonWordsChoice& /*commonWords*/) {
+    settings.*box = value;
+    return {};
+}
+
+std::string ParseOutputFile(std::string_view /*name*/, const std::string& text,
+                            CountCommandOptions& options) {
+    if (text.empty()) return "option -o needs a file name";
+    options.outputFile = text;
+    return {};
+}
+
+std::string ParseFormat(std::string_view /*name*/, const std::string& text,
+                        CountCommandOptions& options) {
+    int number = 0;
+    if (!ParseNumber(text, number) || number < 0 || number > 9) {
+        return "--format takes a number from 0 to 9, not '" + text + "'";
+    }
+    options.steps.push_back({Kind::Format, number, {}});
+    return {};
+}
+
+std::string ParseOrder(std::string_view /*name*/, const std::string& text,
+                       CountCommandOptions& options) {
+    if (text != "alpha" && text != "freq") return "--order takes alpha or freq, not '" + text + "'";
+    options.steps.push_back({Kind::Order, text == "freq" ? 1 : 0, {}});
+    return {};
+}
+
+std::string ParseOutputFormat(std::string_view /*name*/, const std::string& text,
+                              CountCommandOptions& options) {
+    std::optional<OutputFileKind> kind = OutputFileKindNamed(text);
+    if (!kind) return "--output-format takes ansi, csv, csv-bom, tsv or json, not '" + text + "'";
+    options.steps.push_back({Kind::OutputFormat, static_cast<int>(*kind), {}});
+    return {};
+}
+
+std::string ParseDelimiter(std::string_view /*name*/, const std::string& text,
+                           CountCommandOptions& options) {
+    if (text != "," && text != ";") return "--delimiter takes , or ;, not '" + text + "'";
+    options.steps.push_back({Kind::Delimiter, text[0], {}});
+    return {};
+}
+
+std::string ParseTop(std::string_view /*name*/, const std::string& text,
+                     CountCommandOptions& options) {
+    int64_t top = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, top);
+    if (error != std::errc() || ptr != end || top < 1) {
+        return "--top takes a whole number from 1 up, not '" + text + "'";
+    }
+    options.top = top;
+    return {};
+}
+
+std::string ParseStats(std::string_view /*name*/, const std::string& /*value*/,
+                       CountCommandOptions& options) {
+    options.stats = true;
+    return {};
+}
+
+std::string ParseMinFrequency(std::string_view /*name*/, const std::string& text,
+                              CountCommandOptions& options) {
+    int number = 0;
+    if (!ParseNumber(text, number) || number < 2 || number > 9) {
+        return "--min-frequency takes a number from 2 to 9, not '" + text + "'";
+    }
+    options.steps.push_back({Kind::MinFrequency, number, {}});
+    return {};
+}
+
+std::string ParseIgnore(std::string_view /*name*/, const std::string& text,
+                        CountCommandOptions& options) {
+    options.steps.push_back({Kind::Ignore, 0, text});
+    return {};
+}
+
+std::string ParseCommonWords(std::string_view /*name*/, const std::string& text,
+                             CountCommandOptions& options) {
+    if (text.empty()) return "--common-words needs a language, auto or a file";
+    options.steps.push_back({Kind::CommonWords, 0, text});
+    return {};
+}
+
+std::string ParseEncoding(std::string_view /*name*/, const std::string& text,
+                          CountCommandOptions& options) {
+    if (text == "auto") {
+        options.encoding = EncodingChoice::Auto;
+    } else if (text == "utf8") {
+        options.encoding = EncodingChoice::Utf8;
+    } else if (text == "ansi") {
+        options.encoding = EncodingChoice::Ansi;
+    } else {
+        return "--encoding takes auto, utf8 or ansi, not '" + text + "'";
+    }
+    return {};
+}
+
+// Every LF ends a line now; the option stays for the scripts that give it.
+std::string ParseLfLines(std::string_view /*name*/, const std::string& /*value*/,
+                         CountCommandOptions& /*options*/) {
+    return {};
+}
+
+std::string ParseSettings(std::string_view /*name*/, const std::string& text,
+                          CountCommandOptions& options) {
+    options.steps.push_back({Kind::SettingsFile, 0, text});
+    return {};
+}
+
+std::string ParseHelp(std::string_view /*name*/, const std::string& /*value*/,
+                      CountCommandOptions& options) {
+    options.help = true;
+    return {};
+}
+
+std::string ParseVersion(std::string_view /*name*/, const std::string& /*value*/,
+                         CountCommandOptions& options) {
+    options.version = true;
+    return {};
+}
+
+std::u16string ApplyFormat(const SettingStep& step, SavedSettings& settings,
+                           CommonWordsChoice& /*commonWords*/) {
+    settings.intDisplayFormat = step.number;
+    return {};
+}
+
+std::u16string ApplyOrder(const SettingStep& step, SavedSettings& settings,
+                          CommonWordsChoice& /*commonWords*/) {
+    settings.intWordOrder = step.number == 1 ? kOrderByFrequency : kOrderAlphabetical;
+    return {};
+}
+
+std::u16string ApplyOutputFormat(const SettingStep& step, SavedSettings& settings,
+                                 CommonWordsChoice& /*commonWords*/) {
+    settings.intOutputFileFormat = step.number;
+    return {};
+}
+
+std::u16string ApplyDelimiter(const SettingStep& step, SavedSettings& settings,
+                              CommonWordsChoice& /*commonWords*/) {
+    settings.csvDelimiter = static_cast<char16_t>(step.number);
+    return {};
+}
+
+std::u16string ApplyMinFrequency(const SettingStep& step, SavedSettings& settings,
+                                 CommonWordsChoice& /*commonWords*/) {
+    settings.chkIgnoreInfrequentWords = 1;
+    settings.intThresholdIndex = step.number - 2;
+    return {};
+}
+
+std::u16string ApplyIgnore(const SettingStep& step, SavedSettings& settings,
+                           CommonWordsChoice& /*commonWords*/) {
+    settings.txbWordsToIgnore = Utf8ToUtf16(step.text);
+    return {};
+}
+
+std::u16string ApplyCommonWords(const SettingStep& step, SavedSettings& settings,
+                                CommonWordsChoice& commonWords) {
+    commonWords = CommonWordsChoice::Parse(step.text);
+    settings.chkIgnoreCommonWords = 1;
+    return {};
+}
+
+// The whole record from the file; its common-words file is the choice when the box is ticked.
+std::u16string ApplySettingsFile(const SettingStep& step, SavedSettings& settings,
+                                 CommonWordsChoice& commonWords) {
+    SettingsFileReadResult read = ReadSettingsFile(step.text, settings);
+    if (!read.message.empty()) {
+        std::u16string where = Utf8ToUtf16(step.text) + u": ";
+        if (read.errorLine > 0) where += u"line " + DecimalText(read.errorLine) + u": ";
+        return where + read.message;
+    }
+    settings = read.values;
+    commonWords = settings.chkIgnoreCommonWords != 0
+                      ? CommonWordsChoice::File(Utf16ToUtf8(settings.strCommonWordsFile))
+                      : CommonWordsChoice{};
+    return {};
+}
+
+using S = SavedSettings;
+
+// clang-format off
+const std::vector<Flag> kFlags = {
+    {"-o", Value::Required, Section::Listing, "-o FILE",
+     "write the output file (by default Windows-1252, CR LF line\n"
+     "ends, two hint lines, header, one line per word; see\n"
+     "--output-format) instead of listing on standard output;\n"
+     "-o - writes those bytes to standard output.\n"
+     "FILE is replaced only once the whole list is written",
+     ParseOutputFile},
+    {"--format", Value::Required, Section::Listing, "--format N",
+     "display format 0-9 (default 0: rank frequency word)",
+     ParseFormat, ApplyFormat, Kind::Format},
+    {"--order", Value::Required, Section::Listing, "--order alpha|freq",
+     "alphabetical (default) or by frequency",
+     ParseOrder, ApplyOrder, Kind::Order},
+    {"--commas", Value::None, Section::Listing, "--commas",
+     "comma-separated layout of the output file (-o)",
+     RecordStep<Kind::Commas>, SetCheckBox<&S::chkOutputWithCommas, 1>, Kind::Commas},
+    {"--output-format", Value::Required, Section::Listing, "--output-format KIND",
+     "the output file's kind: ansi (default; Windows-1252 text in the\n"
+     "display format), csv, csv-bom (CSV, UTF-8 with a byte-order\n"
+     "mark), tsv or json (UTF-8, columns rank, frequency, word)",
+     ParseOutputFormat, ApplyOutputFormat, Kind::OutputFormat},
+    {"--delimiter", Value::Required, Section::Listing, "--delimiter SEP",
+     "the CSV separator: , (default) or ; (then decimals have a\n"
+     "comma; quote the ; for the shell)",
+     ParseDelimiter, ApplyDelimiter, Kind::Delimiter},
+    {"--relative", Value::None, Section::Listing, "--relative",
+     "add the columns percent, per million and cumulative percent\n"
+     "(CSV, TSV, JSON and the listing on standard output)",
+     RecordStep<Kind::Relative>, SetCheckBox<&S::chkRelativeColumns, 1>, Kind::Relative},
+    {"--top", Value::Required, Section::Listing, "--top N",
+     "list only the N most frequent words (in the chosen order)",
+     ParseTop},
+    {"--stats", Value::None, Section::Listing, "--stats",
+     "the statistics on standard error",
+     ParseStats},
+    {"--case", Value::None, Section::Words, "--case",
+     "upper/lower case significant",
+     RecordStep<Kind::Case>, SetCheckBox<&S::chkCaseSignificant, 1>, Kind::Case},
+    {"--hyphens", Value::None, Section::Words, "--hyphens, --no-hyphens",
+     "allow hyphens inside words (default on)",
+     RecordStep<Kind::Hyphens>, SetCheckBox<&S::chkAllowWordsWithHyphens, 1>, Kind::Hyphens},
+    {"--no-hyphens", Value::None, Section::Words, "", "",
+     RecordStep<Kind::NoHyphens>, SetCheckBox<&S::chkAllowWordsWithHyphens, 0>, Kind::NoHyphens},
+    {"--apostrophes", Value::None, Section::Words, "--apostrophes",
+     "allow apostrophes inside words",
+     RecordStep<Kind::Apostrophes>, SetCheckBox<&S::chkAllowWordsWithApostrophes, 1>,
+     Kind::Apostrophes},
+    {"--numerals", Value::None, Section::Words, "--numerals",
+     "allow digits inside words",
+     RecordStep<Kind::Numerals>, SetCheckBox<&S::chkAllowWordsWithNumerals, 1>, Kind::Numerals},
+    {"--plurals", Value::None, Section::Words, "--plurals",
+     "count English plurals under their singular",
+     RecordStep<Kind::Plurals>, SetCheckBox<&S::chkDropFinalS, 1>, Kind::Plurals},
+    {"--ascii-only", Value::None, Section::Words, "--ascii-only",
+     "allow only 7-bit ASCII words",
+     RecordStep<Kind::AsciiOnly>, SetCheckBox<&S::chkOnly7bitASCII, 1>, Kind::AsciiOnly},
+    {"--keep-no-vowel", Value::None, Section::Words, "--keep-no-vowel",
+     "keep words with no vowel or 'y' (dropped by default)",
+     RecordStep<Kind::KeepNoVowel>, SetCheckBox<&S::chkIgnoreNoVowel, 0>, Kind::KeepNoVowel},
+    {"--min-frequency", Value::Required, Section::Words, "--min-frequency N",
+     "ignore words with fewer than N occurrences (N 2-9)",
+     ParseMinFrequency, ApplyMinFrequency, Kind::MinFrequency},
+    {"--ignore", Value::Required, Section::Words, "--ignore \"WORDS\"",
+     "words to ignore, separated by spaces",
+     ParseIgnore, ApplyIgnore, Kind::Ignore},
+    {"--common-words", Value::Required, Section::Words, "--common-words WHICH",
+     "ignore common words: en, de, es, pt, it, fr, all, auto (by the\n"
+     "input's language) or a file of words",
+     ParseCommonWords, ApplyCommonWords, Kind::CommonWords},
+    {"--encoding", Value::Required, Section::Input, "--encoding auto|utf8|ansi",
+     "read the input as it looks (default), as UTF-8 or as ANSI\n"
+     "(Windows-1252); it looks UTF-8 with a byte-order mark, a\n"
+     "UTF-8 declaration, or when its first megabyte is valid UTF-8\n"
+     "with at least one non-ASCII character",
+     ParseEncoding},
+    {"--lf-lines", Value::None, Section::Input, "--lf-lines",
+     "accepted and ignored: CR LF, LF and CR each end a line",
+     ParseLfLines},
+    {"--settings", Value::Required, Section::Input, "--settings FILE",
+     "take all options from a settings file; later options override",
+     ParseSettings, ApplySettingsFile, Kind::SettingsFile},
+    {"--help", Value::Ignored, Section::Other, "--help, --version", "", ParseHelp},
+    {"-h", Value::Ignored, Section::Other, "", "", ParseHelp},
+    {"--version", Value::Ignored, Section::Other, "", "", ParseVersion},
+};
+// clang-format on
+
+// The help text of the sections, and what closes some of them.
+constexpr std::string_view kUsageStart =
+    "Usage: zqf-count [options] INPUT\n"
+    "Counts how often each distinct word occurs in INPUT (a text, web, XML, PHP or docx file,\n"
+    "or - for standard input read as a text file) and lists the words.\n"
+    "\n";
+constexpr std::string_view kSectionTitles[] = {"Listing:\n", "Words:\n", "Input:\n", "Other:\n"};
+constexpr std::string_view kWordsSectionEnd =
+    "  Whatever the options, these are never counted: words of fewer than 3 or more than 80\n"
+    "  characters; runs of one repeated character (\"aaa\"); words made only of the letters\n"
+    "  of Roman numerals, i v x l c d m (\"xiv\", also \"mix\" and \"mild\"; dim, mid, vim, cid,\n"
+    "  lid, livid, vivid, civil and dill are kept). In a web, XML or PHP file tags, scripts,\n"
+    "  styles and comments are skipped and character entities decoded; in any other file\n"
+    "  text from /* to */ and from // to the end of the line is skipped as a comment.\n";
+constexpr std::string_view kUsageEnd =
+    "\n"
+    "Exit status: 0 when a list was produced (even an empty one), 1 when the input was refused\n"
+    "or an error stopped the count (a write error on standard output or standard error too;\n"
+    "a closed pipe ends the listing quietly), 2 for a usage error, and 130, 143 or 129 when\n"
+    "SIGINT, SIGTERM or SIGHUP ended the run (nothing is left behind).\n";
+// The help of a flag starts in this column; a longer label keeps two spaces before it.
+constexpr size_t kHelpColumn = 26;
+
+std::string UsageText() {
+    std::string text(kUsageStart);
+    for (size_t section = 0; section < std::size(kSectionTitles); ++section) {
+        text += kSectionTitles[section];
+        for (const Flag& flag : kFlags) {
+            if (static_cast<size_t>(flag.section) != section || flag.helpLabel.empty()) continue;
+            std::string line = "  ";
+            line += flag.helpLabel;
+            std::string_view help = flag.help;
+            bool first = true;
+            while (!help.empty()) {
+                const size_t end = std::min(help.find('\n'), help.size());
+                if (first) {
+                    line += line.size() < kHelpColumn ? std::string(kHelpColumn - line.size(), ' ')
+                                                      : std::string(2, ' ');
+                } else {
+                    line += "\n" + std::string(kHelpColumn, ' ');
+                }
+                line += help.substr(0, end);
+                help.remove_prefix(std::min(end + 1, help.size()));
+                first = false;
+            }
+            text += line + "\n";
+        }
+        if (static_cast<Section>(section) == Section::Words) text += kWordsSectionEnd;
+    }
+    text += kUsageEnd;
+    return text;
+}
+
+const Flag* FindFlag(std::string_view name) {
+    for (const Flag& flag : kFlags) {
+        if (flag.name == name) return &flag;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+const std::vector<CountCommandFlag>& CountCommandFlags() { return kFlags; }
+
+const std::string& CountCommandUsage() {
+    static const std::string usage = UsageText();
+    return usage;
+}
 
 std::string ParseCountCommandOptions(const std::vector<std::string>& args,
                                      CountCommandOptions& options) {
-    using Kind = SettingStep::Kind;
-    static const std::map<std::string, Kind> flags = {{"--commas", Kind::Commas},
-                                                      {"--case", Kind::Case},
-                                                      {"--hyphens", Kind::Hyphens},
-                                                      {"--no-hyphens", Kind::NoHyphens},
-                                                      {"--apostrophes", Kind::Apostrophes},
-                                                      {"--numerals", Kind::Numerals},
-                                                      {"--plurals", Kind::Plurals},
-                                                      {"--ascii-only", Kind::AsciiOnly},
-                                                      {"--keep-no-vowel", Kind::KeepNoVowel},
-                                                      {"--relative", Kind::Relative}};
     bool endOfOptions = false;
     std::vector<std::string> inputs;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -105,97 +398,36 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
             name = arg.substr(0, eq);
             inlineValue = arg.substr(eq + 1);
         }
-        auto value = [&](std::string& out) -> bool {
+        const Flag* flag = FindFlag(name);
+        if (flag == nullptr || (flag->value == Value::None && inlineValue)) {
+            return "unknown option " + arg;
+        }
+        std::string value;
+        if (flag->value == Value::Required) {
             if (inlineValue) {
-                out = *inlineValue;
-                return true;
-            }
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        if (auto flag = flags.find(name); flag != flags.end() && !inlineValue) {
-            options.steps.push_back({flag->second, 0, {}});
-        } else if (name == "--help" || name == "-h") {
-            options.help = true;
-        } else if (name == "--version") {
-            options.version = true;
-        } else if (name == "--stats" && !inlineValue) {
-            options.stats = true;
-        } else if (name == "--lf-lines" && !inlineValue) {
-            // Every LF ends a line now; the option stays for the scripts that give it.
-        } else {
-            std::string text;
-            if (name != "-o" && name != "--format" && name != "--order" &&
-                name != "--min-frequency" && name != "--ignore" && name != "--common-words" &&
-                name != "--encoding" && name != "--settings" && name != "--output-format" &&
-                name != "--delimiter" && name != "--top") {
-                return "unknown option " + arg;
-            }
-            if (!value(text)) return "option " + name + " needs a value";
-            int number = 0;
-            if (name == "-o") {
-                if (text.empty()) return "option -o needs a file name";
-                options.outputFile = text;
-            } else if (name == "--format") {
-                if (!ParseNumber(text, number) || number < 0 || number > 9) {
-                    return "--format takes a number from 0 to 9, not '" + text + "'";
-                }
-                options.steps.push_back({Kind::Format, number, {}});
-            } else if (name == "--order") {
-                if (text != "alpha" && text != "freq") {
-                    return "--order takes alpha or freq, not '" + text + "'";
-                }
-                options.steps.push_back({Kind::Order, text == "freq" ? 1 : 0, {}});
-            } else if (name == "--min-frequency") {
-                if (!ParseNumber(text, number) || number < 2 || number > 9) {
-                    return "--min-frequency takes a number from 2 to 9, not '" + text + "'";
-                }
-                options.steps.push_back({Kind::MinFrequency, number, {}});
-            } else if (name == "--ignore") {
-                options.steps.push_back({Kind::Ignore, 0, text});
-            } else if (name == "--common-words") {
-                if (text.empty()) return "--common-words needs a language, auto or a file";
-                options.steps.push_back({Kind::CommonWords, 0, text});
-            } else if (name == "--encoding") {
-                if (text == "auto") {
-                    options.encoding = EncodingChoice::Auto;
-                } else if (text == "utf8") {
-                    options.encoding = EncodingChoice::Utf8;
-                } else if (text == "ansi") {
-                    options.encoding = EncodingChoice::Ansi;
-                } else {
-                    return "--encoding takes auto, utf8 or ansi, not '" + text + "'";
-                }
-            } else if (name == "--output-format") {
-                std::optional<OutputFileKind> kind = OutputFileKindNamed(text);
-                if (!kind) {
-                    return "--output-format takes ansi, csv, csv-bom, tsv or json, not '" + text +
-                           "'";
-                }
-                options.steps.push_back({Kind::OutputFormat, static_cast<int>(*kind), {}});
-            } else if (name == "--delimiter") {
-                if (text != "," && text != ";") {
-                    return "--delimiter takes , or ;, not '" + text + "'";
-                }
-                options.steps.push_back({Kind::Delimiter, text[0], {}});
-            } else if (name == "--top") {
-                int64_t top = 0;
-                const char* end = text.data() + text.size();
-                auto [ptr, error] = std::from_chars(text.data(), end, top);
-                if (error != std::errc() || ptr != end || top < 1) {
-                    return "--top takes a whole number from 1 up, not '" + text + "'";
-                }
-                options.top = top;
-            } else {  // --settings
-                options.steps.push_back({Kind::SettingsFile, 0, text});
+                value = *inlineValue;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return "option " + name + " needs a value";
             }
         }
+        if (std::string error = flag->parse(name, value, options); !error.empty()) return error;
     }
     if (options.help || options.version) return {};
     if (inputs.empty()) return "no input file given";
     if (inputs.size() > 1) return "more than one input file given: '" + inputs[1] + "'";
     options.input = inputs[0];
+    return {};
+}
+
+std::u16string ApplySettingStep(const SettingStep& step, SavedSettings& settings,
+                                CommonWordsChoice& commonWords) {
+    for (const Flag& flag : kFlags) {
+        if (flag.kind == step.kind && flag.apply != nullptr) {
+            return flag.apply(step, settings, commonWords);
+        }
+    }
     return {};
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/CountCommandOptions.h"
+#include "listing/ListingOptions.h"
 
 namespace zqf {
 namespace {
@@ -88,6 +89,40 @@ TEST(CountCommandOptions, HelpNeedsNoInput) {
     CountCommandOptions options;
     EXPECT_EQ(ParseCountCommandOptions({"--help"}, options), "");
     EXPECT_TRUE(options.help);
+}
+
+// Every flag is parsed, checked, shown in the help and applied from its one row.
+TEST(CountCommandOptions, OneRowPerFlagDrivesTheHelpAndTheRecord) {
+    const std::string& usage = CountCommandUsage();
+    std::vector<SettingStep::Kind> kinds;
+    for (const CountCommandFlag& flag : CountCommandFlags()) {
+        SCOPED_TRACE(std::string(flag.name));
+        if (!flag.helpLabel.empty()) {
+            EXPECT_NE(usage.find("\n  " + std::string(flag.helpLabel)), std::string::npos);
+        }
+        EXPECT_EQ(flag.kind.has_value(), flag.apply != nullptr);
+        if (flag.kind) kinds.push_back(*flag.kind);
+    }
+    EXPECT_EQ(kinds.size(), static_cast<size_t>(Kind::Relative) + 1) << "one row per step";
+
+    CountCommandOptions options;
+    ASSERT_EQ(ParseCountCommandOptions({"--no-hyphens", "--keep-no-vowel", "--min-frequency=4",
+                                        "--order", "freq", "--delimiter", ";", "a.txt"},
+                                       options),
+              "");
+    SavedSettings settings;
+    CommonWordsChoice commonWords;
+    for (const SettingStep& step : options.steps) {
+        EXPECT_EQ(ApplySettingStep(step, settings, commonWords), u"");
+    }
+    SavedSettings expected;
+    expected.chkAllowWordsWithHyphens = 0;
+    expected.chkIgnoreNoVowel = 0;
+    expected.chkIgnoreInfrequentWords = 1;
+    expected.intThresholdIndex = 2;
+    expected.intWordOrder = kOrderByFrequency;
+    expected.csvDelimiter = u';';
+    EXPECT_EQ(settings, expected);
 }
 
 }  // namespace
