@@ -41,6 +41,15 @@ unsigned HardwareThreads() {
     return threads == 0 ? 1 : threads;
 }
 
+// A thread for every kParallelScanMinimumBytes of the file, two at least, and no more than the
+// CPUs: a small file gains nothing from threads that each count a few megabytes and then wait
+// for the merge, a large one gains from every core.
+unsigned ThreadsFor(int64_t size, unsigned cpus) {
+    const int64_t wanted =
+        std::max<int64_t>(2, (size + kParallelScanMinimumBytes - 1) / kParallelScanMinimumBytes);
+    return static_cast<unsigned>(std::min<int64_t>(wanted, cpus));
+}
+
 // The offset of the first line start after from: just past the first line end at or after from
 // (CR, LF or CR LF: an LF right after a CR belongs to that line end), or size when the file has
 // no line end from there on. A read error gives size as well, which leaves the rest of the file
@@ -395,7 +404,8 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
             SystemErrorFromErrno(file.IsOpen() ? errno : file.OpenErrno(), settings.path);
         return result;
     }
-    const unsigned threads = std::max(layout.threads != 0 ? layout.threads : HardwareThreads(), 1u);
+    const unsigned threads =
+        std::max(layout.threads != 0 ? layout.threads : ThreadsFor(size, HardwareThreads()), 1u);
     ProgressDrawing progress(settings, hooks);
 
     // A stop that the user takes back lets the scan go on from the line where it stopped.

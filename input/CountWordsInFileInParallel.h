@@ -14,7 +14,9 @@ namespace zqf {
 inline constexpr int64_t kParallelScanMinimumBytes = int64_t{4} << 20;
 
 struct ParallelScanLayout {
-    unsigned threads = 0;   // 0: as many as the process may run on (the README has figures)
+    // 0: one for every kParallelScanMinimumBytes of the file, at most as many as the CPUs the
+    // process may run on (the README has figures)
+    unsigned threads = 0;
     int64_t partBytes = 0;  // where the parts are cut, roughly; 0: the file shared evenly
 };
 
