@@ -259,44 +259,49 @@ void frmParams::Form_Activate() {
     if (cmdClose.Visible() && cmdClose.Enabled()) cmdClose.SetFocus();
 }
 
+namespace {
+
+// The option boxes and the fields of the settings record that hold them, in the order the
+// defaults are set (each box's change handler runs in turn).
+struct OptionBox {
+    CheckBox frmParams::*box;
+    int SavedSettings::*field;
+};
+constexpr OptionBox kOptionBoxes[] = {
+    {&frmParams::chkCaseSignificant, &SavedSettings::chkCaseSignificant},
+    {&frmParams::chkIgnoreInfrequentWords, &SavedSettings::chkIgnoreInfrequentWords},
+    {&frmParams::chkAllowWordsWithHyphens, &SavedSettings::chkAllowWordsWithHyphens},
+    {&frmParams::chkAllowWordsWithApostrophes, &SavedSettings::chkAllowWordsWithApostrophes},
+    {&frmParams::chkAllowWordsWithNumerals, &SavedSettings::chkAllowWordsWithNumerals},
+    {&frmParams::chkDropFinalS, &SavedSettings::chkDropFinalS},
+    {&frmParams::chkOutputWithCommas, &SavedSettings::chkOutputWithCommas},
+    {&frmParams::chkAllowCommentMarkers, &SavedSettings::chkAllowCommentMarkers},
+    {&frmParams::chkWarnOnOverwrite, &SavedSettings::chkWarnOnOverwrite},
+    {&frmParams::chkSaveStateOnQuit, &SavedSettings::chkSaveStateOnQuit},
+    {&frmParams::chkOnly7bitASCII, &SavedSettings::chkOnly7bitASCII},
+    {&frmParams::chkIgnoreNoVowel, &SavedSettings::chkIgnoreNoVowel},
+};
+
+}  // namespace
+
 void frmParams::SetDefaultValues() {
     const SavedSettings defaults;
     main_.SetWordsGot(false);
-    chkCaseSignificant.SetValue(defaults.chkCaseSignificant);
-    chkIgnoreInfrequentWords.SetValue(defaults.chkIgnoreInfrequentWords);
-    chkAllowWordsWithHyphens.SetValue(defaults.chkAllowWordsWithHyphens);
-    chkAllowWordsWithApostrophes.SetValue(defaults.chkAllowWordsWithApostrophes);
-    chkAllowWordsWithNumerals.SetValue(defaults.chkAllowWordsWithNumerals);
-    chkDropFinalS.SetValue(defaults.chkDropFinalS);
-    chkOutputWithCommas.SetValue(defaults.chkOutputWithCommas);
-    chkAllowCommentMarkers.SetValue(defaults.chkAllowCommentMarkers);
-    chkWarnOnOverwrite.SetValue(defaults.chkWarnOnOverwrite);
-    chkSaveStateOnQuit.SetValue(defaults.chkSaveStateOnQuit);
-    chkOnly7bitASCII.SetValue(defaults.chkOnly7bitASCII);
-    chkIgnoreNoVowel.SetValue(defaults.chkIgnoreNoVowel);
+    for (const OptionBox& option : kOptionBoxes)
+        (this->*option.box).SetValue(defaults.*option.field);
     cboThresholdFrequency.SetListIndex(defaults.intThresholdIndex);
 }
 
 void frmParams::ReadSettings(SavedSettings& settings) const {
+    for (const OptionBox& option : kOptionBoxes)
+        settings.*option.field = (this->*option.box).Value();
+    settings.chkIgnoreCommonWords = chkIgnoreCommonWords.Value();
     settings.txbWordsToIgnore = txbWordsToIgnore.Text();
     settings.txbStartComment0 = txbStartComment(0).Text();
     settings.txbEndComment0 = txbEndComment(0).Text();
     settings.txbStartComment1 = txbStartComment(1).Text();
     settings.txbEndComment1 = txbEndComment(1).Text();
     settings.intThresholdIndex = cboThresholdFrequency.ListIndex();
-    settings.chkIgnoreInfrequentWords = chkIgnoreInfrequentWords.Value();
-    settings.chkIgnoreCommonWords = chkIgnoreCommonWords.Value();
-    settings.chkCaseSignificant = chkCaseSignificant.Value();
-    settings.chkDropFinalS = chkDropFinalS.Value();
-    settings.chkAllowWordsWithHyphens = chkAllowWordsWithHyphens.Value();
-    settings.chkAllowWordsWithApostrophes = chkAllowWordsWithApostrophes.Value();
-    settings.chkAllowWordsWithNumerals = chkAllowWordsWithNumerals.Value();
-    settings.chkOutputWithCommas = chkOutputWithCommas.Value();
-    settings.chkAllowCommentMarkers = chkAllowCommentMarkers.Value();
-    settings.chkWarnOnOverwrite = chkWarnOnOverwrite.Value();
-    settings.chkSaveStateOnQuit = chkSaveStateOnQuit.Value();
-    settings.chkOnly7bitASCII = chkOnly7bitASCII.Value();
-    settings.chkIgnoreNoVowel = chkIgnoreNoVowel.Value();
 }
 
 bool frmParams::ConfirmReread() {

@@ -151,12 +151,7 @@ void ExpectSameOutcome(const Outcome& split, const Outcome& serial) {
     EXPECT_EQ(split.result.error, serial.result.error);
     EXPECT_EQ(split.result.stopped, serial.result.stopped);
     EXPECT_EQ(split.result.blnUtf8, serial.result.blnUtf8);
-    EXPECT_EQ(split.result.bytesCounted, serial.result.bytesCounted);
-    EXPECT_EQ(split.occurrences, serial.occurrences);
-    EXPECT_EQ(split.commentState, serial.commentState);
-    EXPECT_EQ(split.discovery, serial.discovery);
-    EXPECT_TRUE(split.entries == serial.entries) << "the tables differ";
-    EXPECT_TRUE(split.listings == serial.listings) << "the listings differ";
+    ExpectSameCount(split, serial);
 }
 
 // A reproducible pseudo-random text: words in both cases and encodings, punctuation, control
