@@ -212,6 +212,7 @@ class CountCommand {
     bool InputRefused(FileCount& count);
     int CountFile(const std::string& path, bool fromStandardInput);
     bool ReportCount(const FileCountResult& result, const std::string& path);
+    bool ListWords();
     int ListAndReport(bool countFailed);
 
     std::istream& in_;
@@ -405,11 +406,9 @@ bool CountCommand::ReportCount(const FileCountResult& result, const std::string&
     return true;
 }
 
-int CountCommand::ListAndReport(bool countFailed) {
-    if (SystemError error = OrderWordTable(table_, run_)) {
-        messages_.ShowMessage(ErrorReport(error.number, error.description, u"DoIt"));
-        return kExitRefused;
-    }
+// The listing: the no-words message, the output file's bytes on standard output, the output
+// file, or the output box's lines on standard output. False when the output file failed.
+bool CountCommand::ListWords() {
     ListingOptions listing = ListingOptionsOf(settings_, options_.top);
     ListingData data = ListingData::Of(table_);
     auto writeOut = [this](std::string_view bytes) {
@@ -449,6 +448,18 @@ int CountCommand::ListAndReport(bool countFailed) {
         lister.run = &run_;
         lister.ListInChosenOrder();
         out_.flush();
+    }
+    return listed;
+}
+
+int CountCommand::ListAndReport(bool countFailed) {
+    if (SystemError error = OrderWordTable(table_, run_)) {
+        messages_.ShowMessage(ErrorReport(error.number, error.description, u"DoIt"));
+        return kExitRefused;
+    }
+    bool listed = false;
+    if (SystemError error = TrapOutOfMemory([this, &listed] { listed = ListWords(); })) {
+        messages_.ShowMessage(ErrorReport(error.number, error.description, u"ListWords"));
     }
     if (options_.stats) {
         StatisticsTexts texts =

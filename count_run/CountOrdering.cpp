@@ -1,9 +1,6 @@
 // Ordering a counted table.
 #include "count_run/CountOrdering.h"
 
-#include <new>
-#include <stdexcept>
-
 #include "services/ErrorReport.h"
 #include "services/ProgramText.h"
 
@@ -16,7 +13,7 @@ std::u16string PhaseText(int programTextNumber) {
 SystemError OrderWordTable(WordTable& table, RunControl& run, OrderingHooks* hooks) {
     OrderingHooks none;
     OrderingHooks& shown = hooks != nullptr ? *hooks : none;
-    try {
+    return TrapOutOfMemory([&] {
         table.SortWordTable();
         shown.ShowPhase(PhaseText(kTextMarkingInfrequentWords));
         table.MarkInfrequentWords();
@@ -24,12 +21,7 @@ SystemError OrderWordTable(WordTable& table, RunControl& run, OrderingHooks* hoo
         table.ComputeTotals();
         shown.ShowPhase(PhaseText(kTextComputingFrequencyOrder));
         table.ComputeFrequencyOrder(run);
-    } catch (const std::bad_alloc& error) {
-        return ErrorOfException(error);
-    } catch (const std::length_error& error) {
-        return ErrorOfException(error);
-    }
-    return {};
+    });
 }
 
 }  // namespace zqf

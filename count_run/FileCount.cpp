@@ -2,8 +2,6 @@
 #include "count_run/FileCount.h"
 
 #include <cerrno>
-#include <new>
-#include <stdexcept>
 
 #include "input/CountWordsInFileInParallel.h"
 #include "input/TextFileClassification.h"
@@ -172,16 +170,12 @@ FileCountResult FileCount::Scan() {
         scan.totalBytes = facts_.size;
     }
     result.gathered = true;
-    try {
+    result.tableError = TrapOutOfMemory([&] {
         // Big files are read by all cores when that gives the same count.
         result.scan = CanCountInParallel(scan, scanner_, table_)
                           ? CountWordsInFileInParallel(scan, scanner_, table_, messages_, hooks_)
                           : CountWordsInFile(scan, scanner_, table_, messages_, hooks_);
-    } catch (const std::bad_alloc& error) {
-        result.tableError = ErrorOfException(error);
-    } catch (const std::length_error& error) {
-        result.tableError = ErrorOfException(error);
-    }
+    });
     if (facts_.blnDocxInput) reader_.DeleteTempFolder();
     return result;
 }

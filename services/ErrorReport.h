@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <exception>
+#include <new>
+#include <stdexcept>
 #include <string_view>
 
 #include "services/SystemError.h"
@@ -34,5 +36,20 @@ MessageBoxRequest ErrorReport(int32_t number, std::u16string_view description,
 // The error an exception stands for: a failed allocation or a word table that cannot grow is
 // 7 "Out of memory"; anything else 5 "Invalid procedure call or argument".
 SystemError ErrorOfException(const std::exception& error);
+
+// Runs step. A failed allocation or a word table that cannot grow ends it and is returned as the
+// error it stands for, so that it never escapes into an event handler; none when the step ran
+// through.
+template <class Step>
+SystemError TrapOutOfMemory(Step&& step) {
+    try {
+        step();
+    } catch (const std::bad_alloc& error) {
+        return ErrorOfException(error);
+    } catch (const std::length_error& error) {
+        return ErrorOfException(error);
+    }
+    return {};
+}
 
 }  // namespace zqf
