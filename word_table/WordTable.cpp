@@ -1,141 +1,195 @@
-// The word table: counting through a hash index with entries kept in order of discovery, put
-// into ascending order of the words only when the table is read, so that every read sees the
-// table a binary-insertion scan would have built; then the ordering steps after a count.
+// The word table: word texts in one growing store, fixed-size entries in order of discovery and
+// a hash index of entry numbers while words are counted; the ascending order of the words is
+// worked out only when the table is read, so every read sees the table a binary-insertion scan
+// would have built; then the ordering steps after a count, which put the entries themselves in
+// their final order.
 #include "word_table/WordTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "recognition/CharacterClasses.h"
+#include "word_table/ExactQuickSort.h"
+#include "word_table/SortKey.h"
 #include "word_table/WordIndex.h"
 
 namespace zqf {
 namespace {
 
-constexpr int64_t kStartingEntries = 500;
 constexpr int64_t kProgressMarkInterval = 1000;
 constexpr std::u16string_view kSuppressionNotice =
     u"\r\n\r\n[Suppressing display of words to avoid buffer overflow.]";
 constexpr std::u16string_view kCommonWordsReadCaption = u"Number of common words read so far: ";
 
-// MakeSortKey works character by character (expansion, accent stripping and lower-casing all
-// map one character at a time), so the key of a word is the keys of its characters in a row.
-// The table of those holds MakeSortKey's own answers; building the key from it leaves no
-// temporary strings behind for every new word.
-class SortKeyTable {
+// One entry: 32 bytes, the word's text being in the text store. Ranks and links are table
+// indices, which 32 bits hold as they hold entry numbers.
+struct Record {
+    const char16_t* text;
+    int64_t frequency;
+    uint32_t discovery;  // 1-based position in the order the words were found
+    uint32_t freqRank;
+    uint32_t nextByFreq;
+    uint32_t length : 31;
+    uint32_t included : 1;
+
+    std::u16string_view Word() const { return {text, length}; }
+};
+static_assert(sizeof(Record) == 32);
+
+// The entries, 1-based, in blocks that never move: growing allocates one more block and copies
+// nothing, so a large table never needs twice its size on the way.
+class EntryStore {
   public:
-    SortKeyTable() : first_(new char16_t[0x10000]), second_(new char16_t[0x10000]) {
-        for (uint32_t c = 0; c < 0x10000; ++c) {
-            const auto character = static_cast<char16_t>(c);
-            const std::u16string key = MakeSortKey(std::u16string_view(&character, 1));
-            first_[c] = key.empty() ? 0 : key[0];
-            second_[c] = key.size() > 1 ? key[1] : 0;
-            if (key.size() > 2 || key.empty()) exact_ = false;
-        }
+    static constexpr size_t kBlockBits = 12;
+    static constexpr size_t kBlockSize = size_t{1} << kBlockBits;
+
+    size_t Count() const { return size_ == 0 ? 0 : size_ - 1; }
+    Record& operator[](size_t i) { return blocks_[i >> kBlockBits][i & (kBlockSize - 1)]; }
+    const Record& operator[](size_t i) const {
+        return blocks_[i >> kBlockBits][i & (kBlockSize - 1)];
     }
 
-    // Falls back to MakeSortKey if a character ever folded to nothing or to more than two.
-    void MakeKey(std::u16string_view word, std::u16string& key) const {
-        if (!exact_) {
-            key = MakeSortKey(word);
-            return;
-        }
-        key.clear();
-        key.reserve(word.size() + 2);
-        for (char16_t c : word) {
-            key.push_back(first_[c]);
-            if (second_[c] != 0) key.push_back(second_[c]);
-        }
+    // Room for one more entry (strong guarantee); then Append cannot fail.
+    void ReserveOneMore() {
+        if (size_ == 0) size_ = 1;  // entry 0 is never used
+        if (size_ < blocks_.size() * kBlockSize) return;
+        if (blocks_.size() == blocks_.capacity()) blocks_.reserve(2 * blocks_.size() + 16);
+        blocks_.push_back(std::make_unique_for_overwrite<Record[]>(kBlockSize));
+        if (blocks_.size() == 1) blocks_[0][0] = Record{};
+    }
+    Record& Append() { return (*this)[size_++]; }
+
+    void Release() {
+        std::vector<std::unique_ptr<Record[]>>().swap(blocks_);
+        size_ = 0;
     }
 
   private:
-    std::unique_ptr<char16_t[]> first_;
-    std::unique_ptr<char16_t[]> second_;
-    bool exact_ = true;
+    std::vector<std::unique_ptr<Record[]>> blocks_;
+    size_t size_ = 0;
 };
 
-const SortKeyTable& SortKeys() {
-    static const SortKeyTable table;
-    return table;
-}
+// The text of every word in chunks that never move, so an entry can point at its text.
+class TextStore {
+  public:
+    // Room for length units (strong guarantee).
+    char16_t* Allocate(size_t length) {
+        if (free_ < length) {
+            size_t size = chunks_.empty() ? kFirstChunk : std::min(2 * lastSize_, kLargestChunk);
+            size = std::max(size, length);
+            if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 16);
+            chunks_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
+            next_ = chunks_.back().get();
+            free_ = size;
+            lastSize_ = size;
+        }
+        char16_t* text = next_;
+        next_ += length;
+        free_ -= length;
+        return text;
+    }
 
-// A key to sort by, with its first eight characters packed so that comparing two prefixes as
-// numbers orders them as their texts; only equal prefixes need the texts themselves.
+    void Release() {
+        std::vector<std::unique_ptr<char16_t[]>>().swap(chunks_);
+        next_ = nullptr;
+        free_ = 0;
+        lastSize_ = 0;
+    }
+
+  private:
+    static constexpr size_t kFirstChunk = 2048;
+    static constexpr size_t kLargestChunk = size_t{1} << 17;
+
+    std::vector<std::unique_ptr<char16_t[]>> chunks_;
+    char16_t* next_ = nullptr;
+    size_t free_ = 0;
+    size_t lastSize_ = 0;
+};
+
+// A text to sort by, with its first units packed so that comparing two prefixes as numbers
+// orders them as their texts; only equal prefixes need the texts themselves. When every packed
+// unit of a sort fits in a byte, eight units are packed, otherwise four.
 struct KeyRecord {
-    uint64_t prefixHigh;
-    uint64_t prefixLow;
+    uint64_t prefix;
     const char16_t* text;
     uint32_t length;
-    uint32_t index;
+    uint32_t entry;
 
     std::u16string_view Text() const { return {text, length}; }
 };
 
-uint64_t PackFour(std::u16string_view text, size_t from) {
-    uint64_t packed = 0;
-    for (size_t i = from; i < from + 4; ++i) {
-        packed = (packed << 16) | (i < text.size() ? text[i] : 0);
-    }
-    return packed;
-}
-
-KeyRecord RecordOf(const std::u16string& text, uint32_t index) {
-    return {PackFour(text, 0), PackFour(text, 4), text.data(), static_cast<uint32_t>(text.size()),
-            index};
-}
-
 bool KeyLess(const KeyRecord& a, const KeyRecord& b) {
-    if (a.prefixHigh != b.prefixHigh) return a.prefixHigh < b.prefixHigh;
-    if (a.prefixLow != b.prefixLow) return a.prefixLow < b.prefixLow;
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
     return a.Text() < b.Text();
 }
 
-// The sort by sort key: a quick sort with the middle element as pivot. It is not stable, and
-// entries with equal keys end in the order this exact sequence of exchanges leaves them, which
-// the listing shows; the two parts of a pass are disjoint, so handling the smaller one first
-// and looping on the larger gives the same result with a bounded stack.
-void SortRecords(std::vector<KeyRecord>& records, int64_t lo, int64_t hi) {
-    while (lo < hi) {
-        const KeyRecord pivot = records[lo + (hi - lo) / 2];
-        int64_t i = lo;
-        int64_t j = hi;
-        while (i <= j) {
-            while (i < hi && KeyLess(records[i], pivot)) ++i;
-            while (j > lo && KeyLess(pivot, records[j])) --j;
-            if (i <= j) {
-                if (i < j) std::swap(records[i], records[j]);
-                ++i;
-                --j;
-            }
-        }
-        if (j - lo < hi - i) {
-            SortRecords(records, lo, j);
-            lo = i;
-        } else {
-            SortRecords(records, i, hi);
-            hi = j;
+class KeyPacking {
+  public:
+    void See(std::u16string_view text) {
+        for (size_t i = 0; i < std::min<size_t>(text.size(), 8) && narrow_; ++i) {
+            if (text[i] > 0xFF) narrow_ = false;
         }
     }
+    uint64_t Pack(std::u16string_view text) const {
+        uint64_t packed = 0;
+        if (narrow_) {
+            for (size_t i = 0; i < 8; ++i) packed = (packed << 8) | (i < text.size() ? text[i] : 0);
+        } else {
+            for (size_t i = 0; i < 4; ++i) {
+                packed = (packed << 16) | (i < text.size() ? text[i] : 0);
+            }
+        }
+        return packed;
+    }
+
+  private:
+    bool narrow_ = true;
+};
+
+// Records 1..n (element 0 unused) of the texts textOf(1) .. textOf(n), packed alike.
+template <class TextOf>
+std::vector<KeyRecord> RecordsOf(size_t n, const TextOf& textOf) {
+    KeyPacking packing;
+    for (size_t i = 1; i <= n; ++i) packing.See(textOf(i));
+    std::vector<KeyRecord> records(n + 1, KeyRecord{0, nullptr, 0, 0});
+    for (size_t i = 1; i <= n; ++i) {
+        const std::u16string_view text = textOf(i);
+        records[i] = {packing.Pack(text), text.data(), static_cast<uint32_t>(text.size()),
+                      static_cast<uint32_t>(i)};
+    }
+    return records;
+}
+
+void SortRecords(std::vector<KeyRecord>& records) {
+    std::sort(records.begin() + 1, records.end(), KeyLess);
 }
 
 }  // namespace
 
 struct WordTable::Impl {
-    std::vector<WordEntry> entries;  // element 0 unused
-    // discovery[i]: the 1-based position of entry i's word in the order the words were found.
-    std::vector<uint32_t> discovery;
+    EntryStore entries;
+    TextStore texts;
     WordIndex index;
-    // While words are counted the counts live in the index; the first read copies them into
-    // the entries, and the next word counted takes them back.
-    bool countsInIndex = true;
-    // Entries 1 to orderedCount stand in order (by strWord, or by strSortKey after
-    // SortWordTable); words found since follow in order of discovery.
-    int64_t orderedCount = 0;
-    bool orderedBySortKey = false;
+    // The index numbers the entries as they stand; putting them in another order drops it, and
+    // the next word counted builds it again.
+    bool indexCurrent = true;
+
+    // What a reader sees: the entries as they stand (after the ordering steps), or else their
+    // ascending word order, kept in wordOrder (entry numbers, element 0 unused) for entries 1
+    // to wordOrderCovered and extended by the first read after new words.
+    bool readerSeesEntries = false;
+    bool entriesInWordOrder = true;  // entries 1..n stand in ascending word order
+    bool entriesInDiscoveryOrder = true;
+    mutable std::mutex orderMutex;
+    mutable std::atomic<bool> wordOrderCurrent{true};
+    mutable std::vector<uint32_t> wordOrder = std::vector<uint32_t>(1, 0);
+    mutable size_t wordOrderCovered = 0;
 
     // Reused so that a word costs no allocation on its way through the filters and the display.
     std::u16string lowerWord;
@@ -147,85 +201,187 @@ struct WordTable::Impl {
     std::vector<std::u16string> ignoreWords;
     bool ignoreWordsBuilt = false;
 
-    Impl() { Clear(); }
-
-    int64_t Count() const { return static_cast<int64_t>(entries.size()) - 1; }
+    size_t Count() const { return entries.Count(); }
 
     void Clear() {
-        std::vector<WordEntry>().swap(entries);
-        std::vector<uint32_t>().swap(discovery);
-        entries.reserve(kStartingEntries + 1);
-        discovery.reserve(kStartingEntries + 1);
-        entries.emplace_back();
-        discovery.push_back(0);
-        index.Clear();
-        countsInIndex = true;
-        orderedCount = 0;
-        orderedBySortKey = false;
+        entries.Release();
+        texts.Release();
+        index.Release();
+        indexCurrent = true;
+        readerSeesEntries = false;
+        entriesInWordOrder = true;
+        entriesInDiscoveryOrder = true;
+        std::vector<uint32_t>(1, 0).swap(wordOrder);
+        wordOrderCovered = 0;
+        wordOrderCurrent.store(true, std::memory_order_relaxed);
     }
 
-    void SyncCounts();
-    // Entries 1 to Count() as a reader sees them: in order, or else put into word order.
-    std::vector<KeyRecord> WordOrder() const;
-    void EnsureWordOrder();
-    void Permute(const std::vector<KeyRecord>& newOrder);
+    // The one lookup of a word: counts it and returns false, or adds it with the count and
+    // returns true. Throws when the table cannot grow, having changed nothing.
+    bool CountOrAdd(std::u16string_view word, uint64_t hash, int64_t count, size_t maxWords);
+    void RebuildIndex();
+
+    // The entry number at a reader's index.
+    uint32_t EntryAt(int64_t position) const {
+        if (position < 1 || static_cast<size_t>(position) > Count()) return 0;
+        if (readerSeesEntries) return static_cast<uint32_t>(position);
+        EnsureWordOrder();
+        return wordOrder[static_cast<size_t>(position)];
+    }
+    void EnsureWordOrder() const;
+    // Makes the entries stand in the order a reader sees (an explicit step of the ordering).
+    void PutEntriesInReaderOrder();
+    // Moves the entries so that position k holds the entry numbered order[k].
+    void Permute(std::vector<uint32_t> order);
+    std::vector<uint32_t> DiscoveryToEntry() const;
 };
 
-void WordTable::Impl::SyncCounts() {
-    if (countsInIndex) {
-        index.StoreCountsIn(entries);
-        countsInIndex = false;
+bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_t count,
+                                 size_t maxWords) {
+    if (!indexCurrent) RebuildIndex();
+    const uint32_t tag = WordIndex::TagOf(hash);
+    const auto sameWord = [&](uint32_t entry) {
+        const Record& record = entries[entry];
+        return record.length == word.size() &&
+               (word.empty() ||
+                std::memcmp(record.text, word.data(), word.size() * sizeof(char16_t)) == 0);
+    };
+    size_t slot = 0;
+    if (const uint32_t found = index.Find(tag, sameWord, slot)) {
+        entries[found].frequency += count;
+        return false;
     }
-}
-
-std::vector<KeyRecord> WordTable::Impl::WordOrder() const {
-    const int64_t n = Count();
-    std::vector<KeyRecord> records;
-    records.reserve(static_cast<size_t>(n) + 1);
-    records.push_back({});
-    for (int64_t i = 1; i <= n; ++i) {
-        records.push_back(RecordOf(entries[i].strWord, static_cast<uint32_t>(i)));
+    const size_t number = Count() + 1;
+    if (number > maxWords || number > WordIndex::kMaxEntries || word.size() > 0x7FFFFFFF) {
+        throw std::length_error("too many distinct words");
     }
-    // The words are distinct, so any correct sort gives the one order binary insertion keeps.
-    if (orderedBySortKey) {
-        std::sort(records.begin() + 1, records.end(), KeyLess);
-    } else {
-        auto tail = records.begin() + 1 + orderedCount;
-        std::sort(tail, records.end(), KeyLess);
-        std::inplace_merge(records.begin() + 1, tail, records.end(), KeyLess);
+    // Everything that can fail comes first, so that a failure leaves the table as it was.
+    if (!index.HasRoomForOneMore()) {
+        index.Grow();
+        index.Find(tag, [](uint32_t) { return false; }, slot);
     }
-    return records;
-}
+    entries.ReserveOneMore();
+    char16_t* text = texts.Allocate(word.size());
+    std::copy(word.begin(), word.end(), text);
+    entries.Append() = Record{text,
+                              count,
+                              static_cast<uint32_t>(number),
+                              0,
+                              0,
+                              static_cast<uint32_t>(word.size()),
+                              1};
+    index.Fill(slot, static_cast<uint32_t>(number), tag);
 
-void WordTable::Impl::EnsureWordOrder() {
-    SyncCounts();
-    if (orderedCount == Count()) return;
-    Permute(WordOrder());
-    orderedCount = Count();
-    orderedBySortKey = false;
-}
-
-// Moves every entry to its place in newOrder (element k names the entry that becomes entry k)
-// and renumbers the index and the order of discovery to match.
-void WordTable::Impl::Permute(const std::vector<KeyRecord>& newOrder) {
-    const size_t n = entries.size() - 1;
-    std::vector<uint32_t> newIndexOf(n + 1, 0);
-    for (size_t k = 1; k <= n; ++k) newIndexOf[newOrder[k].index] = static_cast<uint32_t>(k);
-    index.Renumber(newIndexOf);
-    std::vector<uint32_t> newDiscovery(n + 1, 0);
-    for (size_t i = 1; i <= n; ++i) newDiscovery[newIndexOf[i]] = discovery[i];
-    discovery.swap(newDiscovery);
-    // Cycle by cycle: each exchange puts one entry at its final place.
-    for (size_t i = 1; i <= n; ++i) {
-        while (newIndexOf[i] != i) {
-            const uint32_t target = newIndexOf[i];
-            std::swap(entries[i], entries[target]);
-            std::swap(newIndexOf[i], newIndexOf[target]);
+    // A reader now sees the word order again, binary insertion's.
+    if (readerSeesEntries) {
+        readerSeesEntries = false;
+        wordOrder.assign(1, 0);
+        wordOrderCovered = 0;
+        if (entriesInWordOrder) {
+            for (size_t i = 1; i < number; ++i) wordOrder.push_back(static_cast<uint32_t>(i));
+            wordOrderCovered = number - 1;
         }
     }
+    if (entriesInWordOrder && number > 1 && !(word > entries[number - 1].Word())) {
+        entriesInWordOrder = false;
+    }
+    wordOrderCurrent.store(false, std::memory_order_relaxed);
+    return true;
 }
 
-WordTable::WordTable() : impl_(std::make_unique<Impl>()) {}
+void WordTable::Impl::RebuildIndex() {
+    WordIndex rebuilt;
+    for (size_t i = 1; i <= Count(); ++i) {
+        const std::u16string_view word = entries[i].Word();
+        const uint32_t tag = WordIndex::TagOf(WordIndex::Hash(word));
+        size_t slot = 0;
+        if (!rebuilt.HasRoomForOneMore()) rebuilt.Grow();
+        rebuilt.Find(tag, [](uint32_t) { return false; }, slot);
+        rebuilt.Fill(slot, static_cast<uint32_t>(i), tag);
+    }
+    std::swap(index, rebuilt);
+    indexCurrent = true;
+}
+
+// Reads may come from several threads at once; the first of them after new words sorts those
+// and merges them into the order the earlier words stand in, as binary insertion would have
+// placed them one by one.
+void WordTable::Impl::EnsureWordOrder() const {
+    if (wordOrderCurrent.load(std::memory_order_acquire)) return;
+    std::lock_guard<std::mutex> lock(orderMutex);
+    if (wordOrderCurrent.load(std::memory_order_relaxed)) return;
+    const size_t n = Count();
+    if (entriesInWordOrder) {
+        wordOrder.resize(n + 1);
+        for (size_t i = wordOrderCovered + 1; i <= n; ++i) wordOrder[i] = static_cast<uint32_t>(i);
+    } else if (wordOrderCovered < n) {
+        const size_t covered = wordOrderCovered;
+        const auto wordOf = [this](size_t entry) { return entries[entry].Word(); };
+        std::vector<KeyRecord> fresh =
+            RecordsOf(n - covered, [&](size_t k) { return wordOf(covered + k); });
+        SortRecords(fresh);
+        std::vector<uint32_t> freshOrder(fresh.size(), 0);
+        for (size_t k = 1; k < fresh.size(); ++k) {
+            freshOrder[k] = static_cast<uint32_t>(covered + fresh[k].entry);
+        }
+        std::vector<KeyRecord>().swap(fresh);
+        std::vector<uint32_t> merged(n + 1, 0);
+        std::merge(wordOrder.begin() + 1, wordOrder.begin() + 1 + static_cast<ptrdiff_t>(covered),
+                   freshOrder.begin() + 1, freshOrder.end(), merged.begin() + 1,
+                   [&](uint32_t a, uint32_t b) { return wordOf(a) < wordOf(b); });
+        wordOrder.swap(merged);
+    }
+    wordOrderCovered = n;
+    wordOrderCurrent.store(true, std::memory_order_release);
+}
+
+void WordTable::Impl::PutEntriesInReaderOrder() {
+    if (readerSeesEntries) return;
+    EnsureWordOrder();
+    if (!entriesInWordOrder) Permute(std::move(wordOrder));
+    readerSeesEntries = true;
+    entriesInWordOrder = true;
+    std::vector<uint32_t>(1, 0).swap(wordOrder);
+    wordOrderCovered = 0;
+}
+
+void WordTable::Impl::Permute(std::vector<uint32_t> order) {
+    const size_t n = Count();
+    bool moved = false;
+    // Cycle by cycle: each move puts one entry at its final place; order[k] = k marks a place
+    // done.
+    for (size_t start = 1; start <= n; ++start) {
+        if (order[start] == start) continue;
+        moved = true;
+        const Record held = entries[start];
+        size_t place = start;
+        for (;;) {
+            const size_t from = order[place];
+            order[place] = static_cast<uint32_t>(place);
+            if (from == start) {
+                entries[place] = held;
+                break;
+            }
+            entries[place] = entries[from];
+            place = from;
+        }
+    }
+    if (!moved) return;
+    entriesInDiscoveryOrder = false;
+    index.Release();
+    indexCurrent = false;
+}
+
+std::vector<uint32_t> WordTable::Impl::DiscoveryToEntry() const {
+    const size_t n = Count();
+    std::vector<uint32_t> entryOf(n + 1, 0);
+    for (size_t i = 1; i <= n; ++i) {
+        entryOf[entriesInDiscoveryOrder ? i : entries[i].discovery] = static_cast<uint32_t>(i);
+    }
+    return entryOf;
+}
+
+WordTable::WordTable() : impl_(std::make_unique<Impl>()), maxWords_(WordIndex::kMaxEntries) {}
 WordTable::~WordTable() = default;
 WordTable::WordTable(WordTable&&) noexcept = default;
 WordTable& WordTable::operator=(WordTable&&) noexcept = default;
@@ -241,12 +397,17 @@ WordTable WordTable::EmptyCopy() const {
     copy.strWordsToIgnore = strWordsToIgnore;
     copy.CommonWords = CommonWords;
     copy.lngNumCommonWords = lngNumCommonWords;
+    copy.maxWords_ = maxWords_;
     return copy;
 }
 
 void WordTable::Reset() {
     impl_->Clear();
     lngNumWords = 0;
+}
+
+void WordTable::SetCapacityLimit(int64_t maxWords) {
+    maxWords_ = std::clamp<int64_t>(maxWords, 0, WordIndex::kMaxEntries);
 }
 
 void WordTable::GetWords2(std::u16string_view word) {
@@ -304,73 +465,54 @@ bool WordTable::IsWordToIgnore(std::u16string_view lowerWord) {
 
 void WordTable::AddWordToList(std::u16string_view word) {
     if (static_cast<int64_t>(word.size()) > intMaxPermittedWordLength) return;
-    Impl& t = *impl_;
-    if (!t.countsInIndex) {
-        t.index.LoadCountsFrom(t.entries);
-        t.countsInIndex = true;
-    }
-    const uint64_t hash = WordIndex::Hash(word);
-    if (int64_t* count = t.index.FindCount(word, hash, t.entries)) {
-        ++*count;
-        return;
-    }
-    StoreNewWord(word, hash);
-    ShowNewWord(word);
+    CountWord(word, WordIndex::Hash(word), 1);
 }
 
 void WordTable::AddWordWithCount(std::u16string_view word, int64_t count) {
     if (count < 1 || static_cast<int64_t>(word.size()) > intMaxPermittedWordLength) return;
-    Impl& t = *impl_;
-    if (!t.countsInIndex) {
-        t.index.LoadCountsFrom(t.entries);
-        t.countsInIndex = true;
-    }
-    const uint64_t hash = WordIndex::Hash(word);
-    if (int64_t* found = t.index.FindCount(word, hash, t.entries)) {
-        *found += count;
-        return;
-    }
-    StoreNewWord(word, hash, count);
+    CountWord(word, WordIndex::Hash(word), count);
+}
+
+void WordTable::CountWord(std::u16string_view word, uint64_t hash, int64_t count) {
+    if (!impl_->CountOrAdd(word, hash, count, static_cast<size_t>(maxWords_))) return;
+    lngNumWords = static_cast<int64_t>(impl_->Count());
     ShowNewWord(word);
 }
 
 void WordTable::AddWordsOf(const WordTable& other) {
-    Impl& source = *other.impl_;
-    source.SyncCounts();
-    const int64_t n = source.Count();
-    std::vector<uint32_t> byDiscovery(static_cast<size_t>(n) + 1, 0);
-    for (int64_t i = 1; i <= n; ++i) byDiscovery[source.discovery[i]] = static_cast<uint32_t>(i);
-    for (int64_t k = 1; k <= n; ++k) {
-        const WordEntry& entry = source.entries[byDiscovery[k]];
-        AddWordWithCount(entry.strWord, entry.lngFrequency);
+    const Impl& source = *other.impl_;
+    const size_t n = source.Count();
+    std::vector<uint32_t> entryOf;
+    if (!source.entriesInDiscoveryOrder) entryOf = source.DiscoveryToEntry();
+    // The words come in batches whose first slots are fetched ahead, as each word of a large
+    // table lands in a slot of its own.
+    constexpr size_t kBatch = 16;
+    uint64_t hashes[kBatch];
+    for (size_t first = 1; first <= n; first += kBatch) {
+        const size_t count = std::min(kBatch, n - first + 1);
+        for (size_t k = 0; k < count; ++k) {
+            const size_t entry = entryOf.empty() ? first + k : entryOf[first + k];
+            hashes[k] = WordIndex::Hash(source.entries[entry].Word());
+            impl_->index.Prefetch(WordIndex::TagOf(hashes[k]));
+        }
+        for (size_t k = 0; k < count; ++k) {
+            const Record& record = source.entries[entryOf.empty() ? first + k : entryOf[first + k]];
+            if (static_cast<int64_t>(record.length) > intMaxPermittedWordLength) continue;
+            CountWord(record.Word(), hashes[k], record.frequency);
+        }
     }
 }
 
 void WordTable::AddWordsOf(WordTable&& other) {
     if (impl_->Count() != 0 || hooks != nullptr || &other == this ||
-        other.intMaxPermittedWordLength > intMaxPermittedWordLength) {
+        other.intMaxPermittedWordLength > intMaxPermittedWordLength ||
+        other.lngNumWords > maxWords_) {
         AddWordsOf(static_cast<const WordTable&>(other));
         return;
     }
     std::swap(impl_, other.impl_);
-    lngNumWords = impl_->Count();
+    lngNumWords = static_cast<int64_t>(impl_->Count());
     other.Reset();
-}
-
-void WordTable::StoreNewWord(std::u16string_view word, uint64_t hash, int64_t count) {
-    Impl& t = *impl_;
-    if (static_cast<uint64_t>(t.Count()) >= WordIndex::kMaxEntries) {
-        throw std::length_error("too many distinct words");
-    }
-    WordEntry& entry = t.entries.emplace_back();
-    entry.strWord.assign(word);
-    entry.blnIncluded = true;
-    SortKeys().MakeKey(word, entry.strSortKey);
-    entry.lngFrequency = count;
-    const auto newIndex = static_cast<uint32_t>(t.Count());
-    t.discovery.push_back(newIndex);
-    t.index.Insert(word, hash, newIndex, count, t.entries);
-    lngNumWords = newIndex;
 }
 
 void WordTable::ShowNewWord(std::u16string_view word) {
@@ -404,84 +546,153 @@ void WordTable::ShowNewWord(std::u16string_view word) {
     hooks->CheckSuppressWords();
 }
 
-const WordEntry& WordTable::operator[](int64_t index) const {
-    impl_->EnsureWordOrder();
-    return impl_->entries[static_cast<size_t>(index)];
+WordEntry WordTable::operator[](int64_t index) const {
+    WordEntry entry;
+    const uint32_t number = impl_->EntryAt(index);
+    if (number == 0) return entry;
+    const Record& record = impl_->entries[number];
+    entry.strWord.assign(record.Word());
+    SortKeyMaker::Standard().MakeKey(entry.strWord, entry.strSortKey);
+    entry.lngFrequency = record.frequency;
+    entry.lngFreqRank = record.freqRank;
+    entry.lngNextByFreq = record.nextByFreq;
+    entry.blnIncluded = record.included != 0;
+    return entry;
 }
 
-WordEntry& WordTable::operator[](int64_t index) {
-    impl_->EnsureWordOrder();
-    return impl_->entries[static_cast<size_t>(index)];
+WordEntryView WordTable::Entry(int64_t index) const {
+    const uint32_t number = impl_->EntryAt(index);
+    if (number == 0) return {};
+    const Record& record = impl_->entries[number];
+    return {record.Word(), record.frequency, record.freqRank, record.nextByFreq,
+            record.included != 0};
 }
 
-const std::vector<WordEntry>& WordTable::Entries() const {
-    impl_->EnsureWordOrder();
-    return impl_->entries;
+std::vector<WordEntry> WordTable::Entries() const {
+    std::vector<WordEntry> entries;
+    entries.reserve(impl_->Count() + 1);
+    entries.emplace_back();
+    for (size_t i = 1; i <= impl_->Count(); ++i) entries.push_back((*this)[static_cast<int64_t>(i)]);
+    return entries;
 }
 
 std::vector<std::u16string> WordTable::WordsInDiscoveryOrder() const {
     const Impl& t = *impl_;
-    std::vector<std::u16string> words(static_cast<size_t>(t.Count()));
-    for (int64_t i = 1; i <= t.Count(); ++i) words[t.discovery[i] - 1] = t.entries[i].strWord;
+    std::vector<std::u16string> words(t.Count());
+    for (size_t i = 1; i <= t.Count(); ++i) {
+        const Record& record = t.entries[i];
+        words[(t.entriesInDiscoveryOrder ? i : record.discovery) - 1] = record.Word();
+    }
     return words;
 }
 
 std::vector<std::u16string> WordTable::WordsInTableOrder() const {
-    impl_->EnsureWordOrder();
-    const Impl& t = *impl_;
     std::vector<std::u16string> words;
-    words.reserve(t.entries.size());
+    words.reserve(impl_->Count() + 1);
     words.emplace_back();
-    for (int64_t i = 1; i <= t.Count(); ++i) words.push_back(t.entries[i].strWord);
+    for (size_t i = 1; i <= impl_->Count(); ++i) {
+        words.emplace_back(impl_->entries[impl_->EntryAt(static_cast<int64_t>(i))].Word());
+    }
     return words;
 }
 
+// The quick sort's result depends on the order it starts from, the one a reader sees, but only
+// where keys are equal: with no two keys alike every correct sort gives its result, and any sort
+// finds out whether two are alike. Only then is the exact quick sort run, from the reader's
+// order, on the keys' ranks, which compare as the keys do.
 void WordTable::SortWordTable() {
     Impl& t = *impl_;
-    // The quick sort's result depends on the order it starts from: the one a reader sees. The
-    // entries are put into it first, so that the keys are read in memory order.
-    t.EnsureWordOrder();
-    const int64_t n = t.Count();
-    if (n < 2) return;
-    std::vector<KeyRecord> records;
-    records.reserve(static_cast<size_t>(n) + 1);
-    records.push_back({});
-    for (int64_t i = 1; i <= n; ++i) {
-        records.push_back(RecordOf(t.entries[i].strSortKey, static_cast<uint32_t>(i)));
+    const size_t n = t.Count();
+    if (n < 2) {
+        t.PutEntriesInReaderOrder();
+        return;
     }
-    SortRecords(records, 1, n);
-    t.Permute(records);
-    t.orderedCount = n;
-    t.orderedBySortKey = true;
+    const SortKeyMaker& keys = SortKeyMaker::Standard();
+    // Keys that differ from their words are made into a store of their own for the sort; the
+    // others are the words' own texts.
+    TextStore keyTexts;
+    std::u16string key;
+    std::vector<KeyRecord> records = RecordsOf(n, [&](size_t i) {
+        const std::u16string_view word = t.entries[i].Word();
+        if (keys.KeyIsWord(word)) return word;
+        keys.MakeKey(word, key);
+        char16_t* text = keyTexts.Allocate(key.size());
+        std::copy(key.begin(), key.end(), text);
+        return std::u16string_view(text, key.size());
+    });
+    // The index is dropped before the sort needs memory; the entries are about to move anyway.
+    t.index.Release();
+    t.indexCurrent = false;
+    SortRecords(records);
+
+    bool keysAlike = false;
+    for (size_t k = 2; k <= n && !keysAlike; ++k) {
+        keysAlike = records[k - 1].Text() == records[k].Text();
+    }
+    std::vector<uint32_t> sorted(n + 1, 0);
+    if (!keysAlike) {
+        for (size_t k = 1; k <= n; ++k) sorted[k] = records[k].entry;
+        std::vector<KeyRecord>().swap(records);
+        keyTexts.Release();
+    } else {
+        // rank[entry]: equal keys share a rank, and ranks rise with the keys.
+        std::vector<uint32_t>& rank = sorted;
+        uint32_t current = 0;
+        for (size_t k = 1; k <= n; ++k) {
+            if (k == 1 || records[k - 1].Text() != records[k].Text()) ++current;
+            rank[records[k].entry] = current;
+        }
+        std::vector<KeyRecord>().swap(records);
+        keyTexts.Release();
+        struct Ranked {
+            uint32_t rank;
+            uint32_t entry;
+        };
+        std::vector<Ranked> items(n + 1, Ranked{0, 0});
+        for (size_t k = 1; k <= n; ++k) {
+            const uint32_t entry = t.EntryAt(static_cast<int64_t>(k));
+            items[k] = {rank[entry], entry};
+        }
+        ExactQuickSort(items.data(), 1, static_cast<int64_t>(n),
+                       [](const Ranked& x, const Ranked& y) { return x.rank < y.rank; });
+        for (size_t k = 1; k <= n; ++k) sorted[k] = items[k].entry;
+    }
+    t.Permute(std::move(sorted));
+    t.readerSeesEntries = true;
+    t.entriesInWordOrder = false;
+    std::vector<uint32_t>(1, 0).swap(t.wordOrder);
+    t.wordOrderCovered = 0;
+    t.wordOrderCurrent.store(true, std::memory_order_relaxed);
 }
 
 void WordTable::MarkInfrequentWords() {
-    impl_->EnsureWordOrder();
-    for (int64_t i = 1; i <= impl_->Count(); ++i) {
-        WordEntry& entry = impl_->entries[i];
-        entry.blnIncluded = !(options.chkIgnoreInfrequentWords &&
-                              entry.lngFrequency < options.intThresholdFrequency);
+    Impl& t = *impl_;
+    t.PutEntriesInReaderOrder();
+    for (size_t i = 1; i <= t.Count(); ++i) {
+        Record& record = t.entries[i];
+        record.included = !(options.chkIgnoreInfrequentWords &&
+                            record.frequency < options.intThresholdFrequency);
     }
 }
 
 void WordTable::ComputeTotals() {
-    impl_->EnsureWordOrder();
+    Impl& t = *impl_;
+    t.PutEntriesInReaderOrder();
     intMaxWordLengthFound = 0;
     lngNumWordsIncluded = 0;
     lngMaxFrequency = 0;
     lngNumWordsExcluded = 0;
     lngNumOccurrences = 0;
-    for (int64_t i = 1; i <= impl_->Count(); ++i) {
-        const WordEntry& entry = impl_->entries[i];
-        if (!entry.blnIncluded) {
+    for (size_t i = 1; i <= t.Count(); ++i) {
+        const Record& record = t.entries[i];
+        if (record.included == 0) {
             ++lngNumWordsExcluded;
             continue;
         }
         ++lngNumWordsIncluded;
-        lngNumOccurrences += entry.lngFrequency;
-        lngMaxFrequency = std::max(lngMaxFrequency, entry.lngFrequency);
-        intMaxWordLengthFound =
-            std::max(intMaxWordLengthFound, static_cast<int>(entry.strWord.size()));
+        lngNumOccurrences += record.frequency;
+        lngMaxFrequency = std::max(lngMaxFrequency, record.frequency);
+        intMaxWordLengthFound = std::max(intMaxWordLengthFound, static_cast<int>(record.length));
     }
 }
 
@@ -492,19 +703,19 @@ void WordTable::ComputeTotals() {
 // 1000 past the first.
 void WordTable::ComputeFrequencyOrder() {
     Impl& t = *impl_;
-    t.EnsureWordOrder();
-    const int64_t n = t.Count();
+    t.PutEntriesInReaderOrder();
+    const size_t n = t.Count();
     struct Ranked {
         int64_t frequency;
         uint32_t index;
     };
     std::vector<Ranked> ranked;
-    for (int64_t i = 1; i <= n; ++i) {
-        WordEntry& entry = t.entries[i];
-        entry.lngNextByFreq = 0;
-        entry.lngFreqRank = 0;
-        if (entry.blnIncluded && entry.lngFrequency >= 1 && entry.lngFrequency <= lngMaxFrequency) {
-            ranked.push_back({entry.lngFrequency, static_cast<uint32_t>(i)});
+    for (size_t i = 1; i <= n; ++i) {
+        Record& record = t.entries[i];
+        record.nextByFreq = 0;
+        record.freqRank = 0;
+        if (record.included != 0 && record.frequency >= 1 && record.frequency <= lngMaxFrequency) {
+            ranked.push_back({record.frequency, static_cast<uint32_t>(i)});
         }
     }
     // Descending frequency, ties by index. Frequencies are small next to the number of words
@@ -528,7 +739,7 @@ void WordTable::ComputeFrequencyOrder() {
     }
     lngFirstFreq = 0;
     for (size_t k = 0; k < ranked.size(); ++k) {
-        t.entries[ranked[k].index].lngFreqRank = static_cast<int64_t>(k) + 1;
+        t.entries[ranked[k].index].freqRank = static_cast<uint32_t>(k + 1);
         if (yield != nullptr) yield->Yield();
     }
     if (ranked.empty()) return;
@@ -540,8 +751,8 @@ void WordTable::ComputeFrequencyOrder() {
     uint32_t current = ranked[0].index;
     for (int64_t k = 1;; ++k) {
         if (k < rankedCount) {
-            t.entries[current].lngNextByFreq = ranked[k].index;
-            current = ranked[k].index;
+            t.entries[current].nextByFreq = ranked[static_cast<size_t>(k)].index;
+            current = ranked[static_cast<size_t>(k)].index;
         }
         if (k == last) break;
         if ((k + 1) % kProgressMarkInterval == 0 && hooks != nullptr) {
