@@ -1,8 +1,8 @@
-// The word table: word texts in one growing store, fixed-size entries in order of discovery and
-// a hash index of entry numbers while words are counted; the ascending order of the words is
-// worked out only when the table is read, so every read sees the table a binary-insertion scan
-// would have built; then the ordering steps after a count, which put the entries themselves in
-// their final order.
+// The word table: word texts in one growing store, fixed-size entries numbered in order of
+// discovery and a hash index of entry numbers. Entries never move: what a reader sees is an
+// order of entry numbers, the ascending order of the words (worked out when the table is read
+// after new words, so every read sees the table a binary-insertion scan would have built) or,
+// after the ordering steps, the order of the sort keys.
 #include "word_table/WordTable.h"
 
 #include <algorithm>
@@ -26,17 +26,19 @@ constexpr int64_t kProgressMarkInterval = 1000;
 constexpr std::u16string_view kSuppressionNotice =
     u"\r\n\r\n[Suppressing display of words to avoid buffer overflow.]";
 constexpr std::u16string_view kCommonWordsReadCaption = u"Number of common words read so far: ";
+// How far ahead a walk in table order fetches entries, whose places are scattered.
+constexpr size_t kLookAhead = 16;
 
 // One entry: 32 bytes, the word's text being in the text store. Ranks and links are table
 // indices, which 32 bits hold as they hold entry numbers.
 struct Record {
     const char16_t* text;
     int64_t frequency;
-    uint32_t discovery;  // 1-based position in the order the words were found
     uint32_t freqRank;
     uint32_t nextByFreq;
     uint32_t length : 31;
     uint32_t included : 1;
+    uint32_t unused;
 
     std::u16string_view Word() const { return {text, length}; }
 };
@@ -75,7 +77,7 @@ class EntryStore {
     size_t size_ = 0;
 };
 
-// The text of every word in chunks that never move, so an entry can point at its text.
+// Texts in chunks that never move, so an entry can point at its text.
 class TextStore {
   public:
     // Room for length units (strong guarantee).
@@ -104,7 +106,7 @@ class TextStore {
 
   private:
     static constexpr size_t kFirstChunk = 2048;
-    static constexpr size_t kLargestChunk = size_t{1} << 17;
+    static constexpr size_t kLargestChunk = size_t{1} << 18;
 
     std::vector<std::unique_ptr<char16_t[]>> chunks_;
     char16_t* next_ = nullptr;
@@ -112,38 +114,28 @@ class TextStore {
     size_t lastSize_ = 0;
 };
 
-// A text to sort by, with its first units packed so that comparing two prefixes as numbers
-// orders them as their texts; only equal prefixes need the texts themselves. When every packed
-// unit of a sort fits in a byte, eight units are packed, otherwise four.
-struct KeyRecord {
+// An entry to sort by a text, with the text's first units packed so that comparing two
+// prefixes as numbers orders them as their texts; only equal prefixes need the texts, which
+// the sort finds through the entry (and key, when the text is not the word itself). When every
+// packed unit of a sort fits in a byte, eight units are packed, otherwise four.
+struct SortRecord {
     uint64_t prefix;
-    const char16_t* text;
-    uint32_t length;
     uint32_t entry;
-
-    std::u16string_view Text() const { return {text, length}; }
+    uint32_t key;
 };
 
-bool KeyLess(const KeyRecord& a, const KeyRecord& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    return a.Text() < b.Text();
-}
-
-class KeyPacking {
+class PrefixPacking {
   public:
     void See(std::u16string_view text) {
-        for (size_t i = 0; i < std::min<size_t>(text.size(), 8) && narrow_; ++i) {
-            if (text[i] > 0xFF) narrow_ = false;
-        }
+        const size_t n = std::min<size_t>(text.size(), 8);
+        for (size_t i = 0; i < n; ++i) narrow_ = narrow_ && text[i] <= 0xFF;
     }
     uint64_t Pack(std::u16string_view text) const {
         uint64_t packed = 0;
-        if (narrow_) {
-            for (size_t i = 0; i < 8; ++i) packed = (packed << 8) | (i < text.size() ? text[i] : 0);
-        } else {
-            for (size_t i = 0; i < 4; ++i) {
-                packed = (packed << 16) | (i < text.size() ? text[i] : 0);
-            }
+        const size_t units = narrow_ ? 8 : 4;
+        const int bits = narrow_ ? 8 : 16;
+        for (size_t i = 0; i < units; ++i) {
+            packed = (packed << bits) | (i < text.size() ? text[i] : 0);
         }
         return packed;
     }
@@ -152,22 +144,23 @@ class KeyPacking {
     bool narrow_ = true;
 };
 
-// Records 1..n (element 0 unused) of the texts textOf(1) .. textOf(n), packed alike.
-template <class TextOf>
-std::vector<KeyRecord> RecordsOf(size_t n, const TextOf& textOf) {
-    KeyPacking packing;
-    for (size_t i = 1; i <= n; ++i) packing.See(textOf(i));
-    std::vector<KeyRecord> records(n + 1, KeyRecord{0, nullptr, 0, 0});
+// Records 1..n (element 0 unused) of entries 1..n with texts textOf(record), in ascending order
+// of the texts; make(i) gives the record of the i-th before its prefix is packed.
+template <class Make, class TextOf>
+std::vector<SortRecord> SortedRecords(size_t n, const Make& make, const TextOf& textOf) {
+    std::vector<SortRecord> records(n + 1, SortRecord{0, 0, 0});
+    PrefixPacking packing;
     for (size_t i = 1; i <= n; ++i) {
-        const std::u16string_view text = textOf(i);
-        records[i] = {packing.Pack(text), text.data(), static_cast<uint32_t>(text.size()),
-                      static_cast<uint32_t>(i)};
+        records[i] = make(i);
+        packing.See(textOf(records[i]));
     }
+    for (size_t i = 1; i <= n; ++i) records[i].prefix = packing.Pack(textOf(records[i]));
+    std::sort(records.begin() + 1, records.end(),
+              [&textOf](const SortRecord& a, const SortRecord& b) {
+                  if (a.prefix != b.prefix) return a.prefix < b.prefix;
+                  return textOf(a) < textOf(b);
+              });
     return records;
-}
-
-void SortRecords(std::vector<KeyRecord>& records) {
-    std::sort(records.begin() + 1, records.end(), KeyLess);
 }
 
 }  // namespace
@@ -176,20 +169,19 @@ struct WordTable::Impl {
     EntryStore entries;
     TextStore texts;
     WordIndex index;
-    // The index numbers the entries as they stand; putting them in another order drops it, and
+    // The ordering drops the index, which it does not need, before it needs memory of its own;
     // the next word counted builds it again.
     bool indexCurrent = true;
 
-    // What a reader sees: the entries as they stand (after the ordering steps), or else their
-    // ascending word order, kept in wordOrder (entry numbers, element 0 unused) for entries 1
-    // to wordOrderCovered and extended by the first read after new words.
-    bool readerSeesEntries = false;
-    bool entriesInWordOrder = true;  // entries 1..n stand in ascending word order
-    bool entriesInDiscoveryOrder = true;
+    // What a reader sees: the entry numbers in order (element 0 unused) for entries 1 to
+    // orderCovered, by word or, after SortWordTable, by sort key. New words leave the order by
+    // word to be extended by the next read.
+    bool orderBySortKey = false;
+    bool entriesInWordOrder = true;  // entries 1..n were found in ascending order of words
     mutable std::mutex orderMutex;
-    mutable std::atomic<bool> wordOrderCurrent{true};
-    mutable std::vector<uint32_t> wordOrder = std::vector<uint32_t>(1, 0);
-    mutable size_t wordOrderCovered = 0;
+    mutable std::atomic<bool> orderCurrent{true};
+    mutable std::vector<uint32_t> order = std::vector<uint32_t>(1, 0);
+    mutable size_t orderCovered = 0;
 
     // Reused so that a word costs no allocation on its way through the filters and the display.
     std::u16string lowerWord;
@@ -208,12 +200,11 @@ struct WordTable::Impl {
         texts.Release();
         index.Release();
         indexCurrent = true;
-        readerSeesEntries = false;
+        orderBySortKey = false;
         entriesInWordOrder = true;
-        entriesInDiscoveryOrder = true;
-        std::vector<uint32_t>(1, 0).swap(wordOrder);
-        wordOrderCovered = 0;
-        wordOrderCurrent.store(true, std::memory_order_relaxed);
+        std::vector<uint32_t>(1, 0).swap(order);
+        orderCovered = 0;
+        orderCurrent.store(true, std::memory_order_relaxed);
     }
 
     // The one lookup of a word: counts it and returns false, or adds it with the count and
@@ -221,19 +212,18 @@ struct WordTable::Impl {
     bool CountOrAdd(std::u16string_view word, uint64_t hash, int64_t count, size_t maxWords);
     void RebuildIndex();
 
+    void EnsureOrder() const;
     // The entry number at a reader's index.
     uint32_t EntryAt(int64_t position) const {
         if (position < 1 || static_cast<size_t>(position) > Count()) return 0;
-        if (readerSeesEntries) return static_cast<uint32_t>(position);
-        EnsureWordOrder();
-        return wordOrder[static_cast<size_t>(position)];
+        EnsureOrder();
+        return order[static_cast<size_t>(position)];
     }
-    void EnsureWordOrder() const;
-    // Makes the entries stand in the order a reader sees (an explicit step of the ordering).
-    void PutEntriesInReaderOrder();
-    // Moves the entries so that position k holds the entry numbered order[k].
-    void Permute(std::vector<uint32_t> order);
-    std::vector<uint32_t> DiscoveryToEntry() const;
+    // The entry at table index k of a walk in table order, fetching the one kLookAhead ahead.
+    Record& Walk(size_t k) {
+        if (k + kLookAhead < order.size()) __builtin_prefetch(&entries[order[k + kLookAhead]]);
+        return entries[order[k]];
+    }
 };
 
 bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_t count,
@@ -263,37 +253,27 @@ bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_
     entries.ReserveOneMore();
     char16_t* text = texts.Allocate(word.size());
     std::copy(word.begin(), word.end(), text);
-    entries.Append() = Record{text,
-                              count,
-                              static_cast<uint32_t>(number),
-                              0,
-                              0,
-                              static_cast<uint32_t>(word.size()),
-                              1};
+    entries.Append() =
+        Record{text, count, 0, 0, static_cast<uint32_t>(word.size()), 1, 0};
     index.Fill(slot, static_cast<uint32_t>(number), tag);
 
-    // A reader now sees the word order again, binary insertion's.
-    if (readerSeesEntries) {
-        readerSeesEntries = false;
-        wordOrder.assign(1, 0);
-        wordOrderCovered = 0;
-        if (entriesInWordOrder) {
-            for (size_t i = 1; i < number; ++i) wordOrder.push_back(static_cast<uint32_t>(i));
-            wordOrderCovered = number - 1;
-        }
+    // A reader sees the order of the words again, binary insertion's.
+    if (orderBySortKey) {
+        orderBySortKey = false;
+        order.assign(1, 0);
+        orderCovered = 0;
     }
     if (entriesInWordOrder && number > 1 && !(word > entries[number - 1].Word())) {
         entriesInWordOrder = false;
     }
-    wordOrderCurrent.store(false, std::memory_order_relaxed);
+    orderCurrent.store(false, std::memory_order_relaxed);
     return true;
 }
 
 void WordTable::Impl::RebuildIndex() {
     WordIndex rebuilt;
     for (size_t i = 1; i <= Count(); ++i) {
-        const std::u16string_view word = entries[i].Word();
-        const uint32_t tag = WordIndex::TagOf(WordIndex::Hash(word));
+        const uint32_t tag = WordIndex::TagOf(WordIndex::Hash(entries[i].Word()));
         size_t slot = 0;
         if (!rebuilt.HasRoomForOneMore()) rebuilt.Grow();
         rebuilt.Find(tag, [](uint32_t) { return false; }, slot);
@@ -306,79 +286,32 @@ void WordTable::Impl::RebuildIndex() {
 // Reads may come from several threads at once; the first of them after new words sorts those
 // and merges them into the order the earlier words stand in, as binary insertion would have
 // placed them one by one.
-void WordTable::Impl::EnsureWordOrder() const {
-    if (wordOrderCurrent.load(std::memory_order_acquire)) return;
+void WordTable::Impl::EnsureOrder() const {
+    if (orderCurrent.load(std::memory_order_acquire)) return;
     std::lock_guard<std::mutex> lock(orderMutex);
-    if (wordOrderCurrent.load(std::memory_order_relaxed)) return;
+    if (orderCurrent.load(std::memory_order_relaxed)) return;
     const size_t n = Count();
+    const size_t covered = orderCovered;
     if (entriesInWordOrder) {
-        wordOrder.resize(n + 1);
-        for (size_t i = wordOrderCovered + 1; i <= n; ++i) wordOrder[i] = static_cast<uint32_t>(i);
-    } else if (wordOrderCovered < n) {
-        const size_t covered = wordOrderCovered;
+        order.resize(n + 1);
+        for (size_t i = covered + 1; i <= n; ++i) order[i] = static_cast<uint32_t>(i);
+    } else if (covered < n) {
         const auto wordOf = [this](size_t entry) { return entries[entry].Word(); };
-        std::vector<KeyRecord> fresh =
-            RecordsOf(n - covered, [&](size_t k) { return wordOf(covered + k); });
-        SortRecords(fresh);
+        std::vector<SortRecord> fresh = SortedRecords(
+            n - covered,
+            [covered](size_t k) { return SortRecord{0, static_cast<uint32_t>(covered + k), 0}; },
+            [&wordOf](const SortRecord& r) { return wordOf(r.entry); });
         std::vector<uint32_t> freshOrder(fresh.size(), 0);
-        for (size_t k = 1; k < fresh.size(); ++k) {
-            freshOrder[k] = static_cast<uint32_t>(covered + fresh[k].entry);
-        }
-        std::vector<KeyRecord>().swap(fresh);
+        for (size_t k = 1; k < fresh.size(); ++k) freshOrder[k] = fresh[k].entry;
+        std::vector<SortRecord>().swap(fresh);
         std::vector<uint32_t> merged(n + 1, 0);
-        std::merge(wordOrder.begin() + 1, wordOrder.begin() + 1 + static_cast<ptrdiff_t>(covered),
+        std::merge(order.begin() + 1, order.begin() + 1 + static_cast<ptrdiff_t>(covered),
                    freshOrder.begin() + 1, freshOrder.end(), merged.begin() + 1,
-                   [&](uint32_t a, uint32_t b) { return wordOf(a) < wordOf(b); });
-        wordOrder.swap(merged);
+                   [&wordOf](uint32_t a, uint32_t b) { return wordOf(a) < wordOf(b); });
+        order.swap(merged);
     }
-    wordOrderCovered = n;
-    wordOrderCurrent.store(true, std::memory_order_release);
-}
-
-void WordTable::Impl::PutEntriesInReaderOrder() {
-    if (readerSeesEntries) return;
-    EnsureWordOrder();
-    if (!entriesInWordOrder) Permute(std::move(wordOrder));
-    readerSeesEntries = true;
-    entriesInWordOrder = true;
-    std::vector<uint32_t>(1, 0).swap(wordOrder);
-    wordOrderCovered = 0;
-}
-
-void WordTable::Impl::Permute(std::vector<uint32_t> order) {
-    const size_t n = Count();
-    bool moved = false;
-    // Cycle by cycle: each move puts one entry at its final place; order[k] = k marks a place
-    // done.
-    for (size_t start = 1; start <= n; ++start) {
-        if (order[start] == start) continue;
-        moved = true;
-        const Record held = entries[start];
-        size_t place = start;
-        for (;;) {
-            const size_t from = order[place];
-            order[place] = static_cast<uint32_t>(place);
-            if (from == start) {
-                entries[place] = held;
-                break;
-            }
-            entries[place] = entries[from];
-            place = from;
-        }
-    }
-    if (!moved) return;
-    entriesInDiscoveryOrder = false;
-    index.Release();
-    indexCurrent = false;
-}
-
-std::vector<uint32_t> WordTable::Impl::DiscoveryToEntry() const {
-    const size_t n = Count();
-    std::vector<uint32_t> entryOf(n + 1, 0);
-    for (size_t i = 1; i <= n; ++i) {
-        entryOf[entriesInDiscoveryOrder ? i : entries[i].discovery] = static_cast<uint32_t>(i);
-    }
-    return entryOf;
+    orderCovered = n;
+    orderCurrent.store(true, std::memory_order_release);
 }
 
 WordTable::WordTable() : impl_(std::make_unique<Impl>()), maxWords_(WordIndex::kMaxEntries) {}
@@ -482,8 +415,6 @@ void WordTable::CountWord(std::u16string_view word, uint64_t hash, int64_t count
 void WordTable::AddWordsOf(const WordTable& other) {
     const Impl& source = *other.impl_;
     const size_t n = source.Count();
-    std::vector<uint32_t> entryOf;
-    if (!source.entriesInDiscoveryOrder) entryOf = source.DiscoveryToEntry();
     // The words come in batches whose first slots are fetched ahead, as each word of a large
     // table lands in a slot of its own.
     constexpr size_t kBatch = 16;
@@ -491,12 +422,11 @@ void WordTable::AddWordsOf(const WordTable& other) {
     for (size_t first = 1; first <= n; first += kBatch) {
         const size_t count = std::min(kBatch, n - first + 1);
         for (size_t k = 0; k < count; ++k) {
-            const size_t entry = entryOf.empty() ? first + k : entryOf[first + k];
-            hashes[k] = WordIndex::Hash(source.entries[entry].Word());
+            hashes[k] = WordIndex::Hash(source.entries[first + k].Word());
             impl_->index.Prefetch(WordIndex::TagOf(hashes[k]));
         }
         for (size_t k = 0; k < count; ++k) {
-            const Record& record = source.entries[entryOf.empty() ? first + k : entryOf[first + k]];
+            const Record& record = source.entries[first + k];
             if (static_cast<int64_t>(record.length) > intMaxPermittedWordLength) continue;
             CountWord(record.Word(), hashes[k], record.frequency);
         }
@@ -561,9 +491,13 @@ WordEntry WordTable::operator[](int64_t index) const {
 }
 
 WordEntryView WordTable::Entry(int64_t index) const {
-    const uint32_t number = impl_->EntryAt(index);
+    const Impl& t = *impl_;
+    const uint32_t number = t.EntryAt(index);
     if (number == 0) return {};
-    const Record& record = impl_->entries[number];
+    // A listing reads the entries one after the other, and their texts lie scattered.
+    const auto ahead = static_cast<size_t>(index) + kLookAhead / 2;
+    if (ahead < t.order.size()) __builtin_prefetch(t.entries[t.order[ahead]].text);
+    const Record& record = t.entries[number];
     return {record.Word(), record.frequency, record.freqRank, record.nextByFreq,
             record.included != 0};
 }
@@ -578,11 +512,9 @@ std::vector<WordEntry> WordTable::Entries() const {
 
 std::vector<std::u16string> WordTable::WordsInDiscoveryOrder() const {
     const Impl& t = *impl_;
-    std::vector<std::u16string> words(t.Count());
-    for (size_t i = 1; i <= t.Count(); ++i) {
-        const Record& record = t.entries[i];
-        words[(t.entriesInDiscoveryOrder ? i : record.discovery) - 1] = record.Word();
-    }
+    std::vector<std::u16string> words;
+    words.reserve(t.Count());
+    for (size_t i = 1; i <= t.Count(); ++i) words.emplace_back(t.entries[i].Word());
     return words;
 }
 
@@ -603,73 +535,74 @@ std::vector<std::u16string> WordTable::WordsInTableOrder() const {
 void WordTable::SortWordTable() {
     Impl& t = *impl_;
     const size_t n = t.Count();
-    if (n < 2) {
-        t.PutEntriesInReaderOrder();
-        return;
-    }
-    const SortKeyMaker& keys = SortKeyMaker::Standard();
-    // Keys that differ from their words are made into a store of their own for the sort; the
-    // others are the words' own texts.
-    TextStore keyTexts;
-    std::u16string key;
-    std::vector<KeyRecord> records = RecordsOf(n, [&](size_t i) {
-        const std::u16string_view word = t.entries[i].Word();
-        if (keys.KeyIsWord(word)) return word;
-        keys.MakeKey(word, key);
-        char16_t* text = keyTexts.Allocate(key.size());
-        std::copy(key.begin(), key.end(), text);
-        return std::u16string_view(text, key.size());
-    });
-    // The index is dropped before the sort needs memory; the entries are about to move anyway.
-    t.index.Release();
-    t.indexCurrent = false;
-    SortRecords(records);
-
-    bool keysAlike = false;
-    for (size_t k = 2; k <= n && !keysAlike; ++k) {
-        keysAlike = records[k - 1].Text() == records[k].Text();
-    }
-    std::vector<uint32_t> sorted(n + 1, 0);
-    if (!keysAlike) {
-        for (size_t k = 1; k <= n; ++k) sorted[k] = records[k].entry;
-        std::vector<KeyRecord>().swap(records);
-        keyTexts.Release();
-    } else {
-        // rank[entry]: equal keys share a rank, and ranks rise with the keys.
-        std::vector<uint32_t>& rank = sorted;
-        uint32_t current = 0;
-        for (size_t k = 1; k <= n; ++k) {
-            if (k == 1 || records[k - 1].Text() != records[k].Text()) ++current;
-            rank[records[k].entry] = current;
-        }
-        std::vector<KeyRecord>().swap(records);
-        keyTexts.Release();
-        struct Ranked {
-            uint32_t rank;
-            uint32_t entry;
+    if (n < 2) t.EnsureOrder();
+    if (n >= 2) {
+        const SortKeyMaker& keys = SortKeyMaker::Standard();
+        // Keys that differ from their words are made into a store of their own for the sort;
+        // the others are the words' own texts.
+        TextStore keyTexts;
+        std::vector<std::u16string_view> madeKeys(1);
+        std::u16string key;
+        const auto keyOf = [&](const SortRecord& r) {
+            return r.key == 0 ? t.entries[r.entry].Word() : madeKeys[r.key];
         };
-        std::vector<Ranked> items(n + 1, Ranked{0, 0});
-        for (size_t k = 1; k <= n; ++k) {
-            const uint32_t entry = t.EntryAt(static_cast<int64_t>(k));
-            items[k] = {rank[entry], entry};
+        // The index is dropped before the sort needs memory; a word added later builds it again.
+        t.index.Release();
+        t.indexCurrent = false;
+        std::vector<SortRecord> records = SortedRecords(
+            n,
+            [&](size_t i) {
+                const std::u16string_view word = t.entries[i].Word();
+                if (keys.KeyIsWord(word)) return SortRecord{0, static_cast<uint32_t>(i), 0};
+                keys.MakeKey(word, key);
+                char16_t* text = keyTexts.Allocate(key.size());
+                std::copy(key.begin(), key.end(), text);
+                madeKeys.emplace_back(text, key.size());
+                return SortRecord{0, static_cast<uint32_t>(i),
+                                  static_cast<uint32_t>(madeKeys.size() - 1)};
+            },
+            keyOf);
+        // Keys with different prefixes differ; only equal prefixes need the texts.
+        const auto sameKey = [&keyOf](const SortRecord& a, const SortRecord& b) {
+            return a.prefix == b.prefix && keyOf(a) == keyOf(b);
+        };
+        bool keysAlike = false;
+        for (size_t k = 2; k <= n && !keysAlike; ++k) keysAlike = sameKey(records[k - 1], records[k]);
+        std::vector<uint32_t> sorted(n + 1, 0);
+        if (!keysAlike) {
+            for (size_t k = 1; k <= n; ++k) sorted[k] = records[k].entry;
+        } else {
+            // rank[entry]: equal keys share a rank, and ranks rise with the keys.
+            std::vector<uint32_t>& rank = sorted;
+            uint32_t current = 0;
+            for (size_t k = 1; k <= n; ++k) {
+                if (k == 1 || !sameKey(records[k - 1], records[k])) ++current;
+                rank[records[k].entry] = current;
+            }
+            std::vector<SortRecord>().swap(records);
+            t.EnsureOrder();
+            struct Ranked {
+                uint32_t rank;
+                uint32_t entry;
+            };
+            std::vector<Ranked> items(n + 1, Ranked{0, 0});
+            for (size_t k = 1; k <= n; ++k) items[k] = {rank[t.order[k]], t.order[k]};
+            ExactQuickSort(items.data(), 1, static_cast<int64_t>(n),
+                           [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
+            for (size_t k = 1; k <= n; ++k) sorted[k] = items[k].entry;
         }
-        ExactQuickSort(items.data(), 1, static_cast<int64_t>(n),
-                       [](const Ranked& x, const Ranked& y) { return x.rank < y.rank; });
-        for (size_t k = 1; k <= n; ++k) sorted[k] = items[k].entry;
+        t.order.swap(sorted);
     }
-    t.Permute(std::move(sorted));
-    t.readerSeesEntries = true;
-    t.entriesInWordOrder = false;
-    std::vector<uint32_t>(1, 0).swap(t.wordOrder);
-    t.wordOrderCovered = 0;
-    t.wordOrderCurrent.store(true, std::memory_order_relaxed);
+    t.orderBySortKey = true;
+    t.orderCovered = n;
+    t.orderCurrent.store(true, std::memory_order_release);
 }
 
 void WordTable::MarkInfrequentWords() {
     Impl& t = *impl_;
-    t.PutEntriesInReaderOrder();
-    for (size_t i = 1; i <= t.Count(); ++i) {
-        Record& record = t.entries[i];
+    t.EnsureOrder();
+    for (size_t k = 1; k <= t.Count(); ++k) {
+        Record& record = t.Walk(k);
         record.included = !(options.chkIgnoreInfrequentWords &&
                             record.frequency < options.intThresholdFrequency);
     }
@@ -677,14 +610,14 @@ void WordTable::MarkInfrequentWords() {
 
 void WordTable::ComputeTotals() {
     Impl& t = *impl_;
-    t.PutEntriesInReaderOrder();
+    t.EnsureOrder();
     intMaxWordLengthFound = 0;
     lngNumWordsIncluded = 0;
     lngMaxFrequency = 0;
     lngNumWordsExcluded = 0;
     lngNumOccurrences = 0;
-    for (size_t i = 1; i <= t.Count(); ++i) {
-        const Record& record = t.entries[i];
+    for (size_t k = 1; k <= t.Count(); ++k) {
+        const Record& record = t.Walk(k);
         if (record.included == 0) {
             ++lngNumWordsExcluded;
             continue;
@@ -703,19 +636,19 @@ void WordTable::ComputeTotals() {
 // 1000 past the first.
 void WordTable::ComputeFrequencyOrder() {
     Impl& t = *impl_;
-    t.PutEntriesInReaderOrder();
+    t.EnsureOrder();
     const size_t n = t.Count();
     struct Ranked {
         int64_t frequency;
         uint32_t index;
     };
     std::vector<Ranked> ranked;
-    for (size_t i = 1; i <= n; ++i) {
-        Record& record = t.entries[i];
+    for (size_t k = 1; k <= n; ++k) {
+        Record& record = t.Walk(k);
         record.nextByFreq = 0;
         record.freqRank = 0;
         if (record.included != 0 && record.frequency >= 1 && record.frequency <= lngMaxFrequency) {
-            ranked.push_back({record.frequency, static_cast<uint32_t>(i)});
+            ranked.push_back({record.frequency, static_cast<uint32_t>(k)});
         }
     }
     // Descending frequency, ties by index. Frequencies are small next to the number of words
@@ -739,7 +672,7 @@ void WordTable::ComputeFrequencyOrder() {
     }
     lngFirstFreq = 0;
     for (size_t k = 0; k < ranked.size(); ++k) {
-        t.entries[ranked[k].index].freqRank = static_cast<uint32_t>(k + 1);
+        t.entries[t.order[ranked[k].index]].freqRank = static_cast<uint32_t>(k + 1);
         if (yield != nullptr) yield->Yield();
     }
     if (ranked.empty()) return;
@@ -751,7 +684,7 @@ void WordTable::ComputeFrequencyOrder() {
     uint32_t current = ranked[0].index;
     for (int64_t k = 1;; ++k) {
         if (k < rankedCount) {
-            t.entries[current].nextByFreq = ranked[static_cast<size_t>(k)].index;
+            t.entries[t.order[current]].nextByFreq = ranked[static_cast<size_t>(k)].index;
             current = ranked[static_cast<size_t>(k)].index;
         }
         if (k == last) break;
