@@ -1,8 +1,9 @@
-// The word table: word texts in one growing store, fixed-size entries numbered in order of
-// discovery and a hash index of entry numbers. Entries never move: what a reader sees is an
-// order of entry numbers, the ascending order of the words (worked out when the table is read
-// after new words, so every read sees the table a binary-insertion scan would have built) or,
-// after the ordering steps, the order of the sort keys.
+// The word table: word texts in one growing store, fixed-size entries in order of discovery and
+// a hash index of entry numbers while words are counted. A read never moves an entry: it sees
+// the ascending order of the words through a list of entry numbers, worked out when the table
+// is read after new words, so every read sees the table a binary-insertion scan would have
+// built. The sort by sort key, an explicit step, then puts the entries and their texts
+// themselves in their final order, so the steps and the listing after it read them in a row.
 #include "word_table/WordTable.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ struct Record {
     uint32_t nextByFreq;
     uint32_t length : 31;
     uint32_t included : 1;
-    uint32_t unused;
+    uint32_t discovery;  // 1-based position in the order the words were found
 
     std::u16string_view Word() const { return {text, length}; }
 };
@@ -66,6 +67,7 @@ class EntryStore {
         if (blocks_.size() == 1) blocks_[0][0] = Record{};
     }
     Record& Append() { return (*this)[size_++]; }
+    void ReserveBlocks(size_t entries) { blocks_.reserve(entries / kBlockSize + 1); }
 
     void Release() {
         std::vector<std::unique_ptr<Record[]>>().swap(blocks_);
@@ -80,6 +82,15 @@ class EntryStore {
 // Texts in chunks that never move, so an entry can point at its text.
 class TextStore {
   public:
+    TextStore() = default;
+    // One chunk of room for length units, for a store filled all at once.
+    explicit TextStore(size_t length) {
+        if (length > 0) chunks_.push_back(std::make_unique_for_overwrite<char16_t[]>(length));
+        next_ = chunks_.empty() ? nullptr : chunks_.back().get();
+        free_ = length;
+        lastSize_ = length;
+    }
+
     // Room for length units (strong guarantee).
     char16_t* Allocate(size_t length) {
         if (free_ < length) {
@@ -173,13 +184,16 @@ struct WordTable::Impl {
     // the next word counted builds it again.
     bool indexCurrent = true;
 
-    // What a reader sees: the entry numbers in order (element 0 unused) for entries 1 to
-    // orderCovered, by word or, after SortWordTable, by sort key. New words leave the order by
-    // word to be extended by the next read.
+    // What a reader sees: after SortWordTable, the entries as they stand (by sort key); else
+    // the order of the words, as the entries stand if they were found in that order, or else
+    // the entry numbers in order (element 0 unused) for entries 1 to orderCovered, extended by
+    // the first read after new words.
     bool orderBySortKey = false;
-    bool entriesInWordOrder = true;  // entries 1..n were found in ascending order of words
+    bool entriesInWordOrder = true;
+    bool entriesInDiscoveryOrder = true;
     mutable std::mutex orderMutex;
     mutable std::atomic<bool> orderCurrent{true};
+    mutable bool orderIsEntries = true;
     mutable std::vector<uint32_t> order = std::vector<uint32_t>(1, 0);
     mutable size_t orderCovered = 0;
 
@@ -202,6 +216,8 @@ struct WordTable::Impl {
         indexCurrent = true;
         orderBySortKey = false;
         entriesInWordOrder = true;
+        entriesInDiscoveryOrder = true;
+        orderIsEntries = true;
         std::vector<uint32_t>(1, 0).swap(order);
         orderCovered = 0;
         orderCurrent.store(true, std::memory_order_relaxed);
@@ -217,13 +233,18 @@ struct WordTable::Impl {
     uint32_t EntryAt(int64_t position) const {
         if (position < 1 || static_cast<size_t>(position) > Count()) return 0;
         EnsureOrder();
-        return order[static_cast<size_t>(position)];
+        return orderIsEntries ? static_cast<uint32_t>(position)
+                              : order[static_cast<size_t>(position)];
     }
-    // The entry at table index k of a walk in table order, fetching the one kLookAhead ahead.
+    // The entry at table index k of a walk in table order (after EnsureOrder).
     Record& Walk(size_t k) {
+        if (orderIsEntries) return entries[k];
         if (k + kLookAhead < order.size()) __builtin_prefetch(&entries[order[k + kLookAhead]]);
         return entries[order[k]];
     }
+    // Puts the entries and their texts in the order order[1], order[2], ...
+    void Gather(const std::vector<uint32_t>& newOrder);
+    std::vector<uint32_t> DiscoveryToEntry() const;
 };
 
 bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_t count,
@@ -253,18 +274,25 @@ bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_
     entries.ReserveOneMore();
     char16_t* text = texts.Allocate(word.size());
     std::copy(word.begin(), word.end(), text);
-    entries.Append() =
-        Record{text, count, 0, 0, static_cast<uint32_t>(word.size()), 1, 0};
+    entries.Append() = Record{text, count, 0, 0, static_cast<uint32_t>(word.size()),
+                              1,    static_cast<uint32_t>(number)};
     index.Fill(slot, static_cast<uint32_t>(number), tag);
 
     // A reader sees the order of the words again, binary insertion's.
     if (orderBySortKey) {
         orderBySortKey = false;
+        orderIsEntries = false;
         order.assign(1, 0);
         orderCovered = 0;
     }
     if (entriesInWordOrder && number > 1 && !(word > entries[number - 1].Word())) {
         entriesInWordOrder = false;
+        if (orderIsEntries) {
+            order.resize(number);
+            for (size_t i = 1; i < number; ++i) order[i] = static_cast<uint32_t>(i);
+            orderCovered = number - 1;
+            orderIsEntries = false;
+        }
     }
     orderCurrent.store(false, std::memory_order_relaxed);
     return true;
@@ -293,8 +321,7 @@ void WordTable::Impl::EnsureOrder() const {
     const size_t n = Count();
     const size_t covered = orderCovered;
     if (entriesInWordOrder) {
-        order.resize(n + 1);
-        for (size_t i = covered + 1; i <= n; ++i) order[i] = static_cast<uint32_t>(i);
+        orderIsEntries = true;
     } else if (covered < n) {
         const auto wordOf = [this](size_t entry) { return entries[entry].Word(); };
         std::vector<SortRecord> fresh = SortedRecords(
@@ -312,6 +339,43 @@ void WordTable::Impl::EnsureOrder() const {
     }
     orderCovered = n;
     orderCurrent.store(true, std::memory_order_release);
+}
+
+// Reading the entries in their new order with the next ones fetched ahead lets the reads of
+// scattered entries and texts overlap, which moving entries in place along the cycles of the
+// permutation would not; the copies stand one after the other, as the next readers want them.
+void WordTable::Impl::Gather(const std::vector<uint32_t>& newOrder) {
+    const size_t n = Count();
+    bool moves = false;
+    for (size_t k = 1; k <= n && !moves; ++k) moves = newOrder[k] != k;
+    if (!moves) return;
+    size_t units = 0;
+    for (size_t i = 1; i <= n; ++i) units += entries[i].length;
+    EntryStore gathered;
+    gathered.ReserveBlocks(n + 1);
+    TextStore gatheredTexts(units);
+    for (size_t k = 1; k <= n; ++k) {
+        if (k + kLookAhead <= n) __builtin_prefetch(&entries[newOrder[k + kLookAhead]]);
+        if (k + kLookAhead / 2 <= n) __builtin_prefetch(entries[newOrder[k + kLookAhead / 2]].text);
+        Record record = entries[newOrder[k]];
+        char16_t* text = gatheredTexts.Allocate(record.length);
+        for (uint32_t i = 0; i < record.length; ++i) text[i] = record.text[i];
+        record.text = text;
+        gathered.ReserveOneMore();
+        gathered.Append() = record;
+    }
+    entries = std::move(gathered);
+    texts = std::move(gatheredTexts);
+    entriesInDiscoveryOrder = false;
+    index.Release();
+    indexCurrent = false;
+}
+
+std::vector<uint32_t> WordTable::Impl::DiscoveryToEntry() const {
+    const size_t n = Count();
+    std::vector<uint32_t> entryOf(n + 1, 0);
+    for (size_t i = 1; i <= n; ++i) entryOf[entries[i].discovery] = static_cast<uint32_t>(i);
+    return entryOf;
 }
 
 WordTable::WordTable() : impl_(std::make_unique<Impl>()), maxWords_(WordIndex::kMaxEntries) {}
@@ -415,6 +479,11 @@ void WordTable::CountWord(std::u16string_view word, uint64_t hash, int64_t count
 void WordTable::AddWordsOf(const WordTable& other) {
     const Impl& source = *other.impl_;
     const size_t n = source.Count();
+    std::vector<uint32_t> entryOf;
+    if (!source.entriesInDiscoveryOrder) entryOf = source.DiscoveryToEntry();
+    const auto at = [&](size_t k) -> const Record& {
+        return source.entries[entryOf.empty() ? k : entryOf[k]];
+    };
     // The words come in batches whose first slots are fetched ahead, as each word of a large
     // table lands in a slot of its own.
     constexpr size_t kBatch = 16;
@@ -422,11 +491,11 @@ void WordTable::AddWordsOf(const WordTable& other) {
     for (size_t first = 1; first <= n; first += kBatch) {
         const size_t count = std::min(kBatch, n - first + 1);
         for (size_t k = 0; k < count; ++k) {
-            hashes[k] = WordIndex::Hash(source.entries[first + k].Word());
+            hashes[k] = WordIndex::Hash(at(first + k).Word());
             impl_->index.Prefetch(WordIndex::TagOf(hashes[k]));
         }
         for (size_t k = 0; k < count; ++k) {
-            const Record& record = source.entries[first + k];
+            const Record& record = at(first + k);
             if (static_cast<int64_t>(record.length) > intMaxPermittedWordLength) continue;
             CountWord(record.Word(), hashes[k], record.frequency);
         }
@@ -495,8 +564,6 @@ WordEntryView WordTable::Entry(int64_t index) const {
     const uint32_t number = t.EntryAt(index);
     if (number == 0) return {};
     // A listing reads the entries one after the other, and their texts lie scattered.
-    const auto ahead = static_cast<size_t>(index) + kLookAhead / 2;
-    if (ahead < t.order.size()) __builtin_prefetch(t.entries[t.order[ahead]].text);
     const Record& record = t.entries[number];
     return {record.Word(), record.frequency, record.freqRank, record.nextByFreq,
             record.included != 0};
@@ -512,9 +579,11 @@ std::vector<WordEntry> WordTable::Entries() const {
 
 std::vector<std::u16string> WordTable::WordsInDiscoveryOrder() const {
     const Impl& t = *impl_;
-    std::vector<std::u16string> words;
-    words.reserve(t.Count());
-    for (size_t i = 1; i <= t.Count(); ++i) words.emplace_back(t.entries[i].Word());
+    std::vector<std::u16string> words(t.Count());
+    for (size_t i = 1; i <= t.Count(); ++i) {
+        const Record& record = t.entries[i];
+        words[(t.entriesInDiscoveryOrder ? i : record.discovery) - 1] = record.Word();
+    }
     return words;
 }
 
@@ -586,14 +655,20 @@ void WordTable::SortWordTable() {
                 uint32_t entry;
             };
             std::vector<Ranked> items(n + 1, Ranked{0, 0});
-            for (size_t k = 1; k <= n; ++k) items[k] = {rank[t.order[k]], t.order[k]};
+            for (size_t k = 1; k <= n; ++k) {
+                const uint32_t entry = t.orderIsEntries ? static_cast<uint32_t>(k) : t.order[k];
+                items[k] = {rank[entry], entry};
+            }
             ExactQuickSort(items.data(), 1, static_cast<int64_t>(n),
                            [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
             for (size_t k = 1; k <= n; ++k) sorted[k] = items[k].entry;
         }
-        t.order.swap(sorted);
+        t.Gather(sorted);
+        t.entriesInWordOrder = false;
     }
     t.orderBySortKey = true;
+    t.orderIsEntries = true;
+    std::vector<uint32_t>(1, 0).swap(t.order);
     t.orderCovered = n;
     t.orderCurrent.store(true, std::memory_order_release);
 }
@@ -672,7 +747,7 @@ void WordTable::ComputeFrequencyOrder() {
     }
     lngFirstFreq = 0;
     for (size_t k = 0; k < ranked.size(); ++k) {
-        t.entries[t.order[ranked[k].index]].freqRank = static_cast<uint32_t>(k + 1);
+        t.Walk(ranked[k].index).freqRank = static_cast<uint32_t>(k + 1);
         if (yield != nullptr) yield->Yield();
     }
     if (ranked.empty()) return;
@@ -684,7 +759,7 @@ void WordTable::ComputeFrequencyOrder() {
     uint32_t current = ranked[0].index;
     for (int64_t k = 1;; ++k) {
         if (k < rankedCount) {
-            t.entries[t.order[current]].nextByFreq = ranked[static_cast<size_t>(k)].index;
+            t.Walk(current).nextByFreq = ranked[static_cast<size_t>(k)].index;
             current = ranked[static_cast<size_t>(k)].index;
         }
         if (k == last) break;
