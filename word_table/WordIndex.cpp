@@ -33,24 +33,25 @@ uint64_t WordIndex::Hash(std::u16string_view word) {
 }
 
 void WordIndex::Release() {
-    std::vector<Slot>().swap(slots_);
+    slots_ = PageArray<Slot>();
     mask_ = 0;
     shift_ = 32;
     used_ = 0;
 }
 
 void WordIndex::Grow() {
-    const size_t size = slots_.empty() ? kStartingSlots : 2 * slots_.size();
-    std::vector<Slot> grown(size);
+    const size_t size = slots_.Empty() ? kStartingSlots : 2 * slots_.Size();
+    PageArray<Slot> grown(size);
     const size_t mask = size - 1;
     const int shift = 32 - std::countr_zero(size);
-    for (const Slot& slot : slots_) {
+    for (size_t i = 0; i < slots_.Size(); ++i) {
+        const Slot& slot = slots_[i];
         if (slot.entry == 0) continue;
         size_t position = static_cast<size_t>(slot.tag) >> shift;
         while (grown[position].entry != 0) position = (position + 1) & mask;
         grown[position] = slot;
     }
-    slots_.swap(grown);
+    slots_.Swap(grown);
     mask_ = mask;
     shift_ = shift;
 }

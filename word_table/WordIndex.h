@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
+
+#include "word_table/PageArray.h"
 
 namespace zqf {
 
@@ -30,7 +31,7 @@ class WordIndex {
     // the empty slot where that word goes.
     template <class SameWord>
     uint32_t Find(uint32_t tag, const SameWord& sameWord, size_t& slot) const {
-        if (slots_.empty()) {
+        if (slots_.Empty()) {
             slot = 0;
             return 0;
         }
@@ -48,7 +49,7 @@ class WordIndex {
 
     // Whether one more word fits without growing; Grow doubles the room (strong guarantee),
     // after which the empty slot of a word must be found again.
-    bool HasRoomForOneMore() const { return 4 * (used_ + 1) <= 3 * slots_.size(); }
+    bool HasRoomForOneMore() const { return 4 * (used_ + 1) <= 3 * slots_.Size(); }
     void Grow();
     // Fills the empty slot Find gave (with no Grow in between).
     void Fill(size_t slot, uint32_t entry, uint32_t tag) {
@@ -58,10 +59,8 @@ class WordIndex {
 
     // Brings the cache line of a word's first slot in ahead of its lookup.
     void Prefetch(uint32_t tag) const {
-        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(tag)]);
+        if (!slots_.Empty()) __builtin_prefetch(&slots_[Home(tag)]);
     }
-
-    size_t MemoryBytes() const { return slots_.capacity() * sizeof(Slot); }
 
   private:
     struct Slot {
@@ -72,7 +71,7 @@ class WordIndex {
     // The top bits of the tag choose the slot, so growing only spreads the slots further apart.
     size_t Home(uint32_t tag) const { return static_cast<size_t>(tag) >> shift_; }
 
-    std::vector<Slot> slots_;
+    PageArray<Slot> slots_;
     size_t mask_ = 0;
     int shift_ = 32;
     size_t used_ = 0;

@@ -17,6 +17,7 @@
 
 #include "recognition/CharacterClasses.h"
 #include "word_table/ExactQuickSort.h"
+#include "word_table/PageArray.h"
 #include "word_table/SortKey.h"
 #include "word_table/WordIndex.h"
 
@@ -63,19 +64,18 @@ class EntryStore {
         if (size_ == 0) size_ = 1;  // entry 0 is never used
         if (size_ < blocks_.size() * kBlockSize) return;
         if (blocks_.size() == blocks_.capacity()) blocks_.reserve(2 * blocks_.size() + 16);
-        blocks_.push_back(std::make_unique_for_overwrite<Record[]>(kBlockSize));
-        if (blocks_.size() == 1) blocks_[0][0] = Record{};
+        blocks_.emplace_back(kBlockSize);
     }
     Record& Append() { return (*this)[size_++]; }
     void ReserveBlocks(size_t entries) { blocks_.reserve(entries / kBlockSize + 1); }
 
     void Release() {
-        std::vector<std::unique_ptr<Record[]>>().swap(blocks_);
+        std::vector<PageArray<Record>>().swap(blocks_);
         size_ = 0;
     }
 
   private:
-    std::vector<std::unique_ptr<Record[]>> blocks_;
+    std::vector<PageArray<Record>> blocks_;
     size_t size_ = 0;
 };
 
@@ -85,8 +85,8 @@ class TextStore {
     TextStore() = default;
     // One chunk of room for length units, for a store filled all at once.
     explicit TextStore(size_t length) {
-        if (length > 0) chunks_.push_back(std::make_unique_for_overwrite<char16_t[]>(length));
-        next_ = chunks_.empty() ? nullptr : chunks_.back().get();
+        if (length > 0) chunks_.emplace_back(length);
+        next_ = chunks_.empty() ? nullptr : chunks_.back().Data();
         free_ = length;
         lastSize_ = length;
     }
@@ -97,8 +97,8 @@ class TextStore {
             size_t size = chunks_.empty() ? kFirstChunk : std::min(2 * lastSize_, kLargestChunk);
             size = std::max(size, length);
             if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 16);
-            chunks_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
-            next_ = chunks_.back().get();
+            chunks_.emplace_back(size);
+            next_ = chunks_.back().Data();
             free_ = size;
             lastSize_ = size;
         }
@@ -109,7 +109,7 @@ class TextStore {
     }
 
     void Release() {
-        std::vector<std::unique_ptr<char16_t[]>>().swap(chunks_);
+        std::vector<PageArray<char16_t>>().swap(chunks_);
         next_ = nullptr;
         free_ = 0;
         lastSize_ = 0;
@@ -119,7 +119,7 @@ class TextStore {
     static constexpr size_t kFirstChunk = 2048;
     static constexpr size_t kLargestChunk = size_t{1} << 18;
 
-    std::vector<std::unique_ptr<char16_t[]>> chunks_;
+    std::vector<PageArray<char16_t>> chunks_;
     char16_t* next_ = nullptr;
     size_t free_ = 0;
     size_t lastSize_ = 0;

@@ -1,0 +1,62 @@
+// An array of trivially copyable elements in memory of its own, taken from the system and given
+// back to it whole when the array goes: the word table's blocks, chunks and index are large and
+// come and go with the tables of a split scan, and memory the allocator kept for the threads
+// that freed them would count against the whole run.
+#pragma once
+
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace zqf {
+
+template <class T>
+class PageArray {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+  public:
+    PageArray() = default;
+    // count elements, zero-filled (the system's fresh pages are zero); throws std::bad_alloc.
+    explicit PageArray(size_t count) : count_(count) {
+        if (count == 0) return;
+        if (count > static_cast<size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+        void* memory = ::mmap(nullptr, Bytes(), PROT_READ | PROT_WRITE,
+                              MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::bad_alloc();
+        data_ = static_cast<T*>(memory);
+    }
+    ~PageArray() {
+        if (data_ != nullptr) ::munmap(data_, Bytes());
+    }
+    PageArray(PageArray&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), count_(std::exchange(other.count_, 0)) {}
+    PageArray& operator=(PageArray&& other) noexcept {
+        PageArray(std::move(other)).Swap(*this);
+        return *this;
+    }
+    PageArray(const PageArray&) = delete;
+    PageArray& operator=(const PageArray&) = delete;
+
+    void Swap(PageArray& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(count_, other.count_);
+    }
+
+    T* Data() { return data_; }
+    const T* Data() const { return data_; }
+    size_t Size() const { return count_; }
+    bool Empty() const { return count_ == 0; }
+    T& operator[](size_t i) { return data_[i]; }
+    const T& operator[](size_t i) const { return data_[i]; }
+
+  private:
+    size_t Bytes() const { return count_ * sizeof(T); }
+
+    T* data_ = nullptr;
+    size_t count_ = 0;
+};
+
+}  // namespace zqf
