@@ -33,8 +33,8 @@ namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(20);
 // Parts per thread, and how many parts per thread may wait to be added up.
-constexpr int64_t kPartsPerThread = 4;
-constexpr unsigned kPartsAhead = 2;
+constexpr int64_t kPartsPerThread = 2;
+constexpr unsigned kPartsAhead = 1;
 
 // The hardware threads, or fewer when the process may run on fewer CPUs (an affinity mask).
 unsigned HardwareThreads() {

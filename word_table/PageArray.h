@@ -1,12 +1,14 @@
-// An array of trivially copyable elements in memory of its own, taken from the system and given
-// back to it whole when the array goes: the word table's blocks, chunks and index are large and
-// come and go with the tables of a split scan, and memory the allocator kept for the threads
-// that freed them would count against the whole run.
+// A zero-filled array of trivially copyable elements for the word table's blocks, chunks and
+// index. A large one is memory of its own, taken from the system and given back to it whole
+// when the array goes: large arrays come and go with the tables of a split scan, and memory the
+// allocator kept for the threads that freed them would count against the whole run. Small ones
+// come from the allocator, as giving pages back costs every thread of the process a pause.
 #pragma once
 
 #include <sys/mman.h>
 
 #include <cstddef>
+#include <cstring>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -23,13 +25,23 @@ class PageArray {
     explicit PageArray(size_t count) : count_(count) {
         if (count == 0) return;
         if (count > static_cast<size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+        if (!Mapped()) {
+            data_ = static_cast<T*>(::operator new(Bytes()));
+            std::memset(static_cast<void*>(data_), 0, Bytes());
+            return;
+        }
         void* memory = ::mmap(nullptr, Bytes(), PROT_READ | PROT_WRITE,
                               MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED) throw std::bad_alloc();
         data_ = static_cast<T*>(memory);
     }
     ~PageArray() {
-        if (data_ != nullptr) ::munmap(data_, Bytes());
+        if (data_ == nullptr) return;
+        if (Mapped()) {
+            ::munmap(data_, Bytes());
+        } else {
+            ::operator delete(data_);
+        }
     }
     PageArray(PageArray&& other) noexcept
         : data_(std::exchange(other.data_, nullptr)), count_(std::exchange(other.count_, 0)) {}
@@ -53,7 +65,10 @@ class PageArray {
     const T& operator[](size_t i) const { return data_[i]; }
 
   private:
+    static constexpr size_t kSmallestMapped = size_t{1} << 20;
+
     size_t Bytes() const { return count_ * sizeof(T); }
+    bool Mapped() const { return Bytes() >= kSmallestMapped; }
 
     T* data_ = nullptr;
     size_t count_ = 0;

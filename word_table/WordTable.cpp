@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -46,37 +47,46 @@ struct Record {
 };
 static_assert(sizeof(Record) == 32);
 
-// The entries, 1-based, in blocks that never move: growing allocates one more block and copies
-// nothing, so a large table never needs twice its size on the way.
+// The entries, 1-based, in blocks that never move: growing adds a block as large as all the
+// others together and copies nothing, so a large table never needs twice its size on the way.
+// Block 0 holds entries 0 to kFirstBlock - 1, block b > 0 those from kFirstBlock * 2^(b - 1) to
+// kFirstBlock * 2^b - 1.
 class EntryStore {
   public:
-    static constexpr size_t kBlockBits = 12;
-    static constexpr size_t kBlockSize = size_t{1} << kBlockBits;
-
     size_t Count() const { return size_ == 0 ? 0 : size_ - 1; }
-    Record& operator[](size_t i) { return blocks_[i >> kBlockBits][i & (kBlockSize - 1)]; }
-    const Record& operator[](size_t i) const {
-        return blocks_[i >> kBlockBits][i & (kBlockSize - 1)];
-    }
+    Record& operator[](size_t i) { return At(i); }
+    const Record& operator[](size_t i) const { return const_cast<EntryStore*>(this)->At(i); }
 
     // Room for one more entry (strong guarantee); then Append cannot fail.
     void ReserveOneMore() {
         if (size_ == 0) size_ = 1;  // entry 0 is never used
-        if (size_ < blocks_.size() * kBlockSize) return;
-        if (blocks_.size() == blocks_.capacity()) blocks_.reserve(2 * blocks_.size() + 16);
-        blocks_.emplace_back(kBlockSize);
+        if (size_ < capacity_) return;
+        if (blocks_.size() == blocks_.capacity()) blocks_.reserve(blocks_.size() + 8);
+        const size_t length = kFirstBlock << (blocks_.empty() ? 0 : blocks_.size() - 1);
+        blocks_.emplace_back(length);
+        capacity_ += length;
     }
-    Record& Append() { return (*this)[size_++]; }
-    void ReserveBlocks(size_t entries) { blocks_.reserve(entries / kBlockSize + 1); }
+    Record& Append() { return At(size_++); }
 
     void Release() {
         std::vector<PageArray<Record>>().swap(blocks_);
         size_ = 0;
+        capacity_ = 0;
     }
 
   private:
+    static constexpr size_t kFirstBlockBits = 10;
+    static constexpr size_t kFirstBlock = size_t{1} << kFirstBlockBits;
+
+    Record& At(size_t i) {
+        const int block = std::bit_width(i >> kFirstBlockBits);
+        const size_t start = block == 0 ? 0 : kFirstBlock << (block - 1);
+        return blocks_[static_cast<size_t>(block)][i - start];
+    }
+
     std::vector<PageArray<Record>> blocks_;
     size_t size_ = 0;
+    size_t capacity_ = 0;
 };
 
 // Texts in chunks that never move, so an entry can point at its text.
@@ -94,7 +104,7 @@ class TextStore {
     // Room for length units (strong guarantee).
     char16_t* Allocate(size_t length) {
         if (free_ < length) {
-            size_t size = chunks_.empty() ? kFirstChunk : std::min(2 * lastSize_, kLargestChunk);
+            size_t size = chunks_.empty() ? kFirstChunk : 2 * lastSize_;
             size = std::max(size, length);
             if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 16);
             chunks_.emplace_back(size);
@@ -117,7 +127,6 @@ class TextStore {
 
   private:
     static constexpr size_t kFirstChunk = 2048;
-    static constexpr size_t kLargestChunk = size_t{1} << 18;
 
     std::vector<PageArray<char16_t>> chunks_;
     char16_t* next_ = nullptr;
@@ -253,9 +262,11 @@ bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_
     const uint32_t tag = WordIndex::TagOf(hash);
     const auto sameWord = [&](uint32_t entry) {
         const Record& record = entries[entry];
-        return record.length == word.size() &&
-               (word.empty() ||
-                std::memcmp(record.text, word.data(), word.size() * sizeof(char16_t)) == 0);
+        if (record.length != word.size()) return false;
+        for (size_t i = 0; i < word.size(); ++i) {
+            if (record.text[i] != word[i]) return false;
+        }
+        return true;
     };
     size_t slot = 0;
     if (const uint32_t found = index.Find(tag, sameWord, slot)) {
@@ -352,7 +363,6 @@ void WordTable::Impl::Gather(const std::vector<uint32_t>& newOrder) {
     size_t units = 0;
     for (size_t i = 1; i <= n; ++i) units += entries[i].length;
     EntryStore gathered;
-    gathered.ReserveBlocks(n + 1);
     TextStore gatheredTexts(units);
     for (size_t k = 1; k <= n; ++k) {
         if (k + kLookAhead <= n) __builtin_prefetch(&entries[newOrder[k + kLookAhead]]);
