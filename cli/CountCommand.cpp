@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <istream>
 #include <memory>
+#include <new>
 #include <ostream>
 
 #include "cli/CommandWordLists.h"
@@ -417,10 +418,19 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
 }
 
 int CountCommand::ListAndReport(bool scanFailed) {
-    table_.SortWordTable();
-    table_.MarkInfrequentWords();
-    table_.ComputeTotals();
-    table_.ComputeFrequencyOrder();
+    // The ordering needs memory of its own; without it the run ends as the window's does, with
+    // nothing listed.
+    try {
+        table_.SortWordTable();
+        table_.MarkInfrequentWords();
+        table_.ComputeTotals();
+        table_.ComputeFrequencyOrder();
+    } catch (const std::bad_alloc&) {
+        SystemError error = MakeSystemError(kErrOutOfMemory);
+        messages_.Notice(u"At DoIt error #" + FromUtf8(std::to_string(error.number)) +
+                         u".\r\nDescription: " + error.description);
+        return kExitRefused;
+    }
 
     ListingOptions listing;
     listing.intWordOrder = settings_.intWordOrder;

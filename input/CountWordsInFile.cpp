@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
 #include "input/SkipHtmlHead.h"
 #include "input/Utf8Repair.h"
@@ -113,48 +115,56 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     std::u16string& line = scanner.strLine;
     std::string_view bytes;
 
-    while (!reader.AtEnd()) {
-        if (scanner.yield != nullptr) scanner.yield->Yield();
-        if (!reader.ReadLine(bytes)) break;
-        result.bytesCounted += static_cast<int64_t>(bytes.size()) + lineEndBytes;
+    // A table that cannot grow ends the scan as a reading error would: the words counted up to
+    // then stay counted.
+    try {
+        while (!reader.AtEnd()) {
+            if (scanner.yield != nullptr) scanner.yield->Yield();
+            if (!reader.ReadLine(bytes)) break;
+            result.bytesCounted += static_cast<int64_t>(bytes.size()) + lineEndBytes;
 
-        bool decoded = false;
-        if (htmlExtension && !headHandled &&
-            FindAsciiNoCase(bytes, "<!DOCTYPE") != std::string_view::npos &&
-            FindAsciiNoCase(bytes, "HTML") != std::string_view::npos) {
-            line = SkipHtmlHead(DecodeAnsi(bytes), reader, result.blnUtf8);
-            headHandled = true;
-            TrimControlCharsInPlace(line);
-            decoded = true;
-        }
+            bool decoded = false;
+            if (htmlExtension && !headHandled &&
+                FindAsciiNoCase(bytes, "<!DOCTYPE") != std::string_view::npos &&
+                FindAsciiNoCase(bytes, "HTML") != std::string_view::npos) {
+                line = SkipHtmlHead(DecodeAnsi(bytes), reader, result.blnUtf8);
+                headHandled = true;
+                TrimControlCharsInPlace(line);
+                decoded = true;
+            }
 
-        if (drawProgress) {
-            int64_t position = ProgressPosition(result.bytesCounted, settings.totalBytes);
-            if (position != lastPosition) {
-                lastPosition = position;
-                hooks->DrawProgress(position);
+            if (drawProgress) {
+                int64_t position = ProgressPosition(result.bytesCounted, settings.totalBytes);
+                if (position != lastPosition) {
+                    lastPosition = position;
+                    hooks->DrawProgress(position);
+                }
+            }
+
+            // The head may have switched UTF-8 on, so the choice is made for each line.
+            const bool repair = result.blnUtf8 && !settings.blnDocxText;
+            const bool scanned = decoded ? ScanDecodedLine(scanner, repair, false)
+                                         : ScanLineBytes(bytes, repair, foldWhileDecoding, scanner);
+            if (!scanned) continue;
+
+            if (scanner.blnStop) {
+                if (table.lngNumWords < kStopQuestionWords) {
+                    result.stopped = true;
+                    break;
+                }
+                MsgAnswer answer = messages.Show(StopQuestion(table.lngNumWords), MsgIcon::None,
+                                                 MsgButtons::YesNo, GetProgramText(74));
+                if (answer == MsgAnswer::Yes) {
+                    result.stopped = true;
+                    break;
+                }
+                scanner.blnStop = false;
             }
         }
-
-        // The head may have switched UTF-8 on, so the choice is made for each line.
-        const bool repair = result.blnUtf8 && !settings.blnDocxText;
-        const bool scanned = decoded ? ScanDecodedLine(scanner, repair, false)
-                                     : ScanLineBytes(bytes, repair, foldWhileDecoding, scanner);
-        if (!scanned) continue;
-
-        if (scanner.blnStop) {
-            if (table.lngNumWords < kStopQuestionWords) {
-                result.stopped = true;
-                break;
-            }
-            MsgAnswer answer = messages.Show(StopQuestion(table.lngNumWords), MsgIcon::None,
-                                             MsgButtons::YesNo, GetProgramText(74));
-            if (answer == MsgAnswer::Yes) {
-                result.stopped = true;
-                break;
-            }
-            scanner.blnStop = false;
-        }
+    } catch (const std::bad_alloc&) {
+        result.error = MakeSystemError(kErrOutOfMemory);
+    } catch (const std::length_error&) {
+        result.error = MakeSystemError(kErrOutOfMemory);
     }
     if (!result.error) result.error = reader.Error();
     return result;

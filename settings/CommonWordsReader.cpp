@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <new>
+#include <stdexcept>
 #include <string_view>
 
 #include "input/LineReader.h"
@@ -93,19 +95,25 @@ bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
         LineReader reader;
         readError = reader.Open(path);
         if (!readError) {
-            std::string_view bytes;
-            while (!scanner_.blnStop && reader.ReadLine(bytes)) {
-                std::u16string line(TrimSpaces(DecodeAnsi(bytes)));
-                if (!line.empty()) {
-                    if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
-                    LowerCaseWithAccentsInPlace(line);
-                    line += u' ';
-                    scanner_.strLine = std::move(line);
-                    scanner_.GetWordsFromLine();
+            try {
+                std::string_view bytes;
+                while (!scanner_.blnStop && reader.ReadLine(bytes)) {
+                    std::u16string line(TrimSpaces(DecodeAnsi(bytes)));
+                    if (!line.empty()) {
+                        if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
+                        LowerCaseWithAccentsInPlace(line);
+                        line += u' ';
+                        scanner_.strLine = std::move(line);
+                        scanner_.GetWordsFromLine();
+                    }
+                    if (blnStartUpCompleted && scanner_.yield != nullptr) scanner_.yield->Yield();
                 }
-                if (blnStartUpCompleted && scanner_.yield != nullptr) scanner_.yield->Yield();
+                readError = reader.Error();
+            } catch (const std::bad_alloc&) {
+                readError = MakeSystemError(kErrOutOfMemory);  // the table could not grow
+            } catch (const std::length_error&) {
+                readError = MakeSystemError(kErrOutOfMemory);
             }
-            readError = reader.Error();
         }
         ok = !scanner_.blnStop && !readError;
         if (ok) {
