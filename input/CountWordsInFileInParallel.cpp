@@ -7,7 +7,6 @@
 #include "input/CountWordsInFileInParallel.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +26,7 @@
 #include <vector>
 
 #include "services/ProgressBar.h"
+#include "word_table/ParallelWork.h"
 
 namespace zqf {
 namespace {
@@ -35,18 +35,6 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(20);
 // Parts per thread, and how many parts per thread may wait to be added up.
 constexpr int64_t kPartsPerThread = 2;
 constexpr unsigned kPartsAhead = 1;
-
-// The hardware threads, or fewer when the process may run on fewer CPUs (an affinity mask).
-unsigned HardwareThreads() {
-    unsigned threads = std::thread::hardware_concurrency();
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
-        const auto count = static_cast<unsigned>(CPU_COUNT(&allowed));
-        if (count > 0 && (threads == 0 || count < threads)) threads = count;
-    }
-    return threads == 0 ? 1 : threads;
-}
 
 // Closes the descriptor on every way out.
 class FileDescriptor {
@@ -172,7 +160,7 @@ bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& sca
     if (settings.extension.find(u"htm") != std::u16string::npos) return false;
     if (scanner.yield != nullptr || scanner.blnStop || scanner.blnReadingWords) return false;
     if (table.hooks != nullptr || table.blnReadingWords) return false;
-    if (HardwareThreads() < 2) return false;
+    if (UsableCpus() < 2) return false;
     struct stat info {};
     if (::stat(settings.path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     return static_cast<int64_t>(info.st_size) >= minimumBytes;
@@ -195,7 +183,7 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     const auto size = static_cast<int64_t>(info.st_size);
 
     unsigned threads =
-        layout.threads != 0 ? layout.threads : std::min(HardwareThreads(), kMaxScanThreads);
+        layout.threads != 0 ? layout.threads : std::min(UsableCpus(), kMaxScanThreads);
     threads = std::max(threads, 1u);
     // A few parts per thread, so that the parts' tables are added up while later parts are
     // still being counted.

@@ -33,6 +33,9 @@ class PageArray {
         void* memory = ::mmap(nullptr, Bytes(), PROT_READ | PROT_WRITE,
                               MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED) throw std::bad_alloc();
+        // Scattered reads of a large array (the index, the entries in table order) are cheaper
+        // on huge pages, where the system gives them.
+        ::madvise(memory, Bytes(), MADV_HUGEPAGE);
         data_ = static_cast<T*>(memory);
     }
     ~PageArray() {

@@ -51,6 +51,11 @@ class WordIndex {
     // after which the empty slot of a word must be found again.
     bool HasRoomForOneMore() const { return 4 * (used_ + 1) <= 3 * slots_.Size(); }
     void Grow();
+    // Room for words more words without growing on the way (strong guarantee).
+    void Reserve(size_t words) {
+        if (slots_.Empty()) Grow();
+        while (4 * (used_ + words) > 3 * slots_.Size()) Grow();
+    }
     // Fills the empty slot Find gave (with no Grow in between).
     void Fill(size_t slot, uint32_t entry, uint32_t tag) {
         slots_[slot] = Slot{entry, tag};

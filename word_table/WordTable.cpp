@@ -19,6 +19,7 @@
 #include "recognition/CharacterClasses.h"
 #include "word_table/ExactQuickSort.h"
 #include "word_table/PageArray.h"
+#include "word_table/ParallelWork.h"
 #include "word_table/SortKey.h"
 #include "word_table/WordIndex.h"
 
@@ -67,6 +68,14 @@ class EntryStore {
         capacity_ += length;
     }
     Record& Append() { return At(size_++); }
+    // Entries 1..count in use, to be filled through operator[] (strong guarantee).
+    void Resize(size_t count) {
+        while (capacity_ < count + 1) {
+            size_ = capacity_;
+            ReserveOneMore();
+        }
+        size_ = count + 1;
+    }
 
     void Release() {
         std::vector<PageArray<Record>>().swap(blocks_);
@@ -118,6 +127,13 @@ class TextStore {
         return text;
     }
 
+    // Takes other's chunks as its own; nothing more is allocated from either afterwards.
+    void Adopt(TextStore& other) {
+        for (PageArray<char16_t>& chunk : other.chunks_) chunks_.push_back(std::move(chunk));
+        other.Release();
+        free_ = 0;
+    }
+
     void Release() {
         std::vector<PageArray<char16_t>>().swap(chunks_);
         next_ = nullptr;
@@ -133,6 +149,15 @@ class TextStore {
     size_t free_ = 0;
     size_t lastSize_ = 0;
 };
+
+// Threads for a step over n entries: one below a size where starting them costs more than
+// they save.
+unsigned WorkParts(size_t n) {
+    constexpr size_t kEntriesPerPart = size_t{1} << 18;
+    constexpr unsigned kMostParts = 8;
+    const size_t wanted = n / kEntriesPerPart;
+    return static_cast<unsigned>(std::min<size_t>({wanted, kMostParts, UsableCpus()}));
+}
 
 // An entry to sort by a text, with the text's first units packed so that comparing two
 // prefixes as numbers orders them as their texts; only equal prefixes need the texts, which
@@ -175,11 +200,37 @@ std::vector<SortRecord> SortedRecords(size_t n, const Make& make, const TextOf& 
         packing.See(textOf(records[i]));
     }
     for (size_t i = 1; i <= n; ++i) records[i].prefix = packing.Pack(textOf(records[i]));
-    std::sort(records.begin() + 1, records.end(),
-              [&textOf](const SortRecord& a, const SortRecord& b) {
-                  if (a.prefix != b.prefix) return a.prefix < b.prefix;
-                  return textOf(a) < textOf(b);
-              });
+    const auto less = [&textOf](const SortRecord& a, const SortRecord& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        return textOf(a) < textOf(b);
+    };
+    const unsigned parts = WorkParts(n);
+    if (parts < 2) {
+        std::sort(records.begin() + 1, records.end(), less);
+        return records;
+    }
+    // Large sorts: each thread sorts a run of its own, and the runs are merged in pairs.
+    std::vector<size_t> bounds(parts + 1);
+    for (unsigned p = 0; p <= parts; ++p) bounds[p] = 1 + n * p / parts;
+    RunParts(parts, [&](unsigned p) {
+        std::sort(records.begin() + static_cast<ptrdiff_t>(bounds[p]),
+                  records.begin() + static_cast<ptrdiff_t>(bounds[p + 1]), less);
+    });
+    std::vector<SortRecord> merged(records.size(), SortRecord{0, 0, 0});
+    for (unsigned width = 1; width < parts; width *= 2) {
+        const unsigned pairs = (parts + 2 * width - 1) / (2 * width);
+        RunParts(pairs, [&](unsigned pair) {
+            const size_t first = bounds[pair * 2 * width];
+            const size_t middle = bounds[std::min(parts, pair * 2 * width + width)];
+            const size_t last = bounds[std::min(parts, pair * 2 * width + 2 * width)];
+            std::merge(records.begin() + static_cast<ptrdiff_t>(first),
+                       records.begin() + static_cast<ptrdiff_t>(middle),
+                       records.begin() + static_cast<ptrdiff_t>(middle),
+                       records.begin() + static_cast<ptrdiff_t>(last),
+                       merged.begin() + static_cast<ptrdiff_t>(first), less);
+        });
+        records.swap(merged);
+    }
     return records;
 }
 
@@ -360,20 +411,36 @@ void WordTable::Impl::Gather(const std::vector<uint32_t>& newOrder) {
     bool moves = false;
     for (size_t k = 1; k <= n && !moves; ++k) moves = newOrder[k] != k;
     if (!moves) return;
-    size_t units = 0;
-    for (size_t i = 1; i <= n; ++i) units += entries[i].length;
+    // Each thread copies a run of places, its texts into a chunk of their own.
+    const unsigned parts = std::max(1u, WorkParts(n));
+    std::vector<size_t> bounds(parts + 1);
+    for (unsigned p = 0; p <= parts; ++p) bounds[p] = 1 + n * p / parts;
+    std::vector<size_t> units(parts, 0);
+    RunParts(parts, [&](unsigned p) {
+        for (size_t k = bounds[p]; k < bounds[p + 1]; ++k) units[p] += entries[newOrder[k]].length;
+    });
+    std::vector<TextStore> runTexts;
+    runTexts.reserve(parts);
+    for (unsigned p = 0; p < parts; ++p) runTexts.emplace_back(units[p]);
     EntryStore gathered;
-    TextStore gatheredTexts(units);
-    for (size_t k = 1; k <= n; ++k) {
-        if (k + kLookAhead <= n) __builtin_prefetch(&entries[newOrder[k + kLookAhead]]);
-        if (k + kLookAhead / 2 <= n) __builtin_prefetch(entries[newOrder[k + kLookAhead / 2]].text);
-        Record record = entries[newOrder[k]];
-        char16_t* text = gatheredTexts.Allocate(record.length);
-        for (uint32_t i = 0; i < record.length; ++i) text[i] = record.text[i];
-        record.text = text;
-        gathered.ReserveOneMore();
-        gathered.Append() = record;
-    }
+    gathered.Resize(n);
+    RunParts(parts, [&](unsigned p) {
+        TextStore& store = runTexts[p];
+        const size_t end = bounds[p + 1];
+        for (size_t k = bounds[p]; k < end; ++k) {
+            if (k + kLookAhead < end) __builtin_prefetch(&entries[newOrder[k + kLookAhead]]);
+            if (k + kLookAhead / 2 < end) {
+                __builtin_prefetch(entries[newOrder[k + kLookAhead / 2]].text);
+            }
+            Record record = entries[newOrder[k]];
+            char16_t* text = store.Allocate(record.length);
+            for (uint32_t i = 0; i < record.length; ++i) text[i] = record.text[i];
+            record.text = text;
+            gathered[k] = record;
+        }
+    });
+    TextStore gatheredTexts;
+    for (TextStore& store : runTexts) gatheredTexts.Adopt(store);
     entries = std::move(gathered);
     texts = std::move(gatheredTexts);
     entriesInDiscoveryOrder = false;
@@ -494,21 +561,24 @@ void WordTable::AddWordsOf(const WordTable& other) {
     const auto at = [&](size_t k) -> const Record& {
         return source.entries[entryOf.empty() ? k : entryOf[k]];
     };
-    // The words come in batches whose first slots are fetched ahead, as each word of a large
-    // table lands in a slot of its own.
-    constexpr size_t kBatch = 16;
-    uint64_t hashes[kBatch];
-    for (size_t first = 1; first <= n; first += kBatch) {
-        const size_t count = std::min(kBatch, n - first + 1);
-        for (size_t k = 0; k < count; ++k) {
-            hashes[k] = WordIndex::Hash(at(first + k).Word());
-            impl_->index.Prefetch(WordIndex::TagOf(hashes[k]));
-        }
-        for (size_t k = 0; k < count; ++k) {
-            const Record& record = at(first + k);
-            if (static_cast<int64_t>(record.length) > intMaxPermittedWordLength) continue;
-            CountWord(record.Word(), hashes[k], record.frequency);
-        }
+    // Each word of a large table lands in a slot of its own: the slots of the words a little
+    // further on are fetched while this one is counted, and the index makes room for all of
+    // them first, so that no growth comes between.
+    if (!impl_->indexCurrent) impl_->RebuildIndex();
+    impl_->index.Reserve(n);
+    constexpr size_t kAhead = 32;
+    uint64_t hashes[kAhead];
+    const auto fetch = [&](size_t k) {
+        hashes[k % kAhead] = WordIndex::Hash(at(k).Word());
+        impl_->index.Prefetch(WordIndex::TagOf(hashes[k % kAhead]));
+    };
+    for (size_t k = 1; k <= std::min(n, kAhead); ++k) fetch(k);
+    for (size_t k = 1; k <= n; ++k) {
+        const Record& record = at(k);
+        const uint64_t hash = hashes[k % kAhead];
+        if (k + kAhead <= n) fetch(k + kAhead);
+        if (static_cast<int64_t>(record.length) > intMaxPermittedWordLength) continue;
+        CountWord(record.Word(), hash, record.frequency);
     }
 }
 
@@ -723,54 +793,60 @@ void WordTable::ComputeFrequencyOrder() {
     Impl& t = *impl_;
     t.EnsureOrder();
     const size_t n = t.Count();
-    struct Ranked {
-        int64_t frequency;
-        uint32_t index;
+    const auto isRanked = [this](const Record& record) {
+        return record.included != 0 && record.frequency >= 1 &&
+               record.frequency <= lngMaxFrequency;
     };
-    std::vector<Ranked> ranked;
+    size_t numRanked = 0;
     for (size_t k = 1; k <= n; ++k) {
         Record& record = t.Walk(k);
         record.nextByFreq = 0;
         record.freqRank = 0;
-        if (record.included != 0 && record.frequency >= 1 && record.frequency <= lngMaxFrequency) {
-            ranked.push_back({record.frequency, static_cast<uint32_t>(k)});
-        }
+        if (isRanked(record)) ++numRanked;
     }
-    // Descending frequency, ties by index. Frequencies are small next to the number of words
-    // in all but tiny tables, so a counting sort over them does it in linear time.
-    const size_t numRanked = ranked.size();
+    // The table indices of the ranked entries by descending frequency, ties by index.
+    // Frequencies are small next to the number of words in all but tiny tables, so a counting
+    // sort over them does it in linear time.
+    std::vector<uint32_t> ranked;
+    ranked.reserve(numRanked);
     if (lngMaxFrequency <= static_cast<int64_t>(std::max<size_t>(4 * numRanked, 1 << 16))) {
         std::vector<uint32_t> start(static_cast<size_t>(lngMaxFrequency) + 2, 0);
-        for (const Ranked& r : ranked) {
-            ++start[static_cast<size_t>(lngMaxFrequency - r.frequency) + 1];
+        for (size_t k = 1; k <= n; ++k) {
+            const Record& record = t.Walk(k);
+            if (isRanked(record)) ++start[static_cast<size_t>(lngMaxFrequency - record.frequency) + 1];
         }
         for (size_t f = 1; f < start.size(); ++f) start[f] += start[f - 1];
-        std::vector<Ranked> sorted(numRanked);
-        for (const Ranked& r : ranked) {
-            sorted[start[static_cast<size_t>(lngMaxFrequency - r.frequency)]++] = r;
+        ranked.resize(numRanked);
+        for (size_t k = 1; k <= n; ++k) {
+            const Record& record = t.Walk(k);
+            if (!isRanked(record)) continue;
+            ranked[start[static_cast<size_t>(lngMaxFrequency - record.frequency)]++] =
+                static_cast<uint32_t>(k);
         }
-        ranked.swap(sorted);
     } else {
-        std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-            return a.frequency != b.frequency ? a.frequency > b.frequency : a.index < b.index;
+        for (size_t k = 1; k <= n; ++k) {
+            if (isRanked(t.Walk(k))) ranked.push_back(static_cast<uint32_t>(k));
+        }
+        std::stable_sort(ranked.begin(), ranked.end(), [&t](uint32_t a, uint32_t b) {
+            return t.Walk(a).frequency > t.Walk(b).frequency;
         });
     }
     lngFirstFreq = 0;
     for (size_t k = 0; k < ranked.size(); ++k) {
-        t.Walk(ranked[k].index).freqRank = static_cast<uint32_t>(k + 1);
+        t.Walk(ranked[k]).freqRank = static_cast<uint32_t>(k + 1);
         if (yield != nullptr) yield->Yield();
     }
     if (ranked.empty()) return;
-    lngFirstFreq = ranked[0].index;
+    lngFirstFreq = ranked[0];
 
     // Totals that count no included entry would never end the walk; the ranked entries do.
     const auto rankedCount = static_cast<int64_t>(numRanked);
     const int64_t last = lngNumWordsIncluded >= 1 ? lngNumWordsIncluded : rankedCount;
-    uint32_t current = ranked[0].index;
+    uint32_t current = ranked[0];
     for (int64_t k = 1;; ++k) {
         if (k < rankedCount) {
-            t.Walk(current).nextByFreq = ranked[static_cast<size_t>(k)].index;
-            current = ranked[static_cast<size_t>(k)].index;
+            t.Walk(current).nextByFreq = ranked[static_cast<size_t>(k)];
+            current = ranked[static_cast<size_t>(k)];
         }
         if (k == last) break;
         if ((k + 1) % kProgressMarkInterval == 0 && hooks != nullptr) {
