@@ -187,11 +187,10 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     threads = std::max(threads, 1u);
     // A few parts per thread, so that the parts' tables are added up while later parts are
     // still being counted.
-    const int64_t partBytes =
-        layout.partBytes > 0
-            ? layout.partBytes
-            : std::max<int64_t>(1, (size + kPartsPerThread * threads - 1) /
-                                       (kPartsPerThread * threads));
+    const int64_t partBytes = layout.partBytes > 0
+                                  ? layout.partBytes
+                                  : std::max<int64_t>(1, (size + kPartsPerThread * threads - 1) /
+                                                             (kPartsPerThread * threads));
     std::vector<std::unique_ptr<Part>> parts;
     for (int64_t begin = 0; begin < size || parts.empty();) {
         const int64_t end =
@@ -217,8 +216,7 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
             changed.wait(lock, [&] {
-                return stopTaking || nextPart >= parts.size() ||
-                       nextPart < partsAdded + partsAhead;
+                return stopTaking || nextPart >= parts.size() || nextPart < partsAdded + partsAhead;
             });
             if (stopTaking || nextPart >= parts.size()) return;
             const size_t k = nextPart++;

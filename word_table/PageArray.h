@@ -30,8 +30,8 @@ class PageArray {
             std::memset(static_cast<void*>(data_), 0, Bytes());
             return;
         }
-        void* memory = ::mmap(nullptr, Bytes(), PROT_READ | PROT_WRITE,
-                              MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* memory =
+            ::mmap(nullptr, Bytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED) throw std::bad_alloc();
         // Scattered reads of a large array (the index, the entries in table order) are cheaper
         // on huge pages, where the system gives them.

@@ -21,9 +21,9 @@ struct WordEntry {
     bool operator==(const WordEntry&) const = default;
 };
 
-// An entry as the listing reads it: the word is a view of the table's own text (valid until
-// the table is reset, moved from or destroyed), so reading costs no copy. The sort key is not
-// part of it: only the sort needs keys.
+// An entry as the listing reads it: the word is a view of the table's own text (see
+// WordTable::Entry), so reading costs no copy. The sort key is not part of it: only the sort
+// needs keys.
 struct WordEntryView {
     std::u16string_view strWord;
     int64_t lngFrequency = 0;
@@ -32,8 +32,8 @@ struct WordEntryView {
     bool blnIncluded = false;
 
     WordEntryView() = default;
-    WordEntryView(std::u16string_view word, int64_t frequency, int64_t freqRank,
-                  int64_t nextByFreq, bool included)
+    WordEntryView(std::u16string_view word, int64_t frequency, int64_t freqRank, int64_t nextByFreq,
+                  bool included)
         : strWord(word),
           lngFrequency(frequency),
           lngFreqRank(freqRank),
@@ -41,8 +41,8 @@ struct WordEntryView {
           blnIncluded(included) {}
     // The view of an entry held whole; it lives as long as the entry.
     WordEntryView(const WordEntry& entry)
-        : WordEntryView(entry.strWord, entry.lngFrequency, entry.lngFreqRank,
-                        entry.lngNextByFreq, entry.blnIncluded) {}
+        : WordEntryView(entry.strWord, entry.lngFrequency, entry.lngFreqRank, entry.lngNextByFreq,
+                        entry.blnIncluded) {}
 };
 
 }  // namespace zqf

@@ -340,14 +340,15 @@ bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_
     // Everything that can fail comes first, so that a failure leaves the table as it was.
     if (!index.HasRoomForOneMore()) {
         index.Grow();
-        index.Find(tag, [](uint32_t, const char16_t*) { return false; }, slot);
+        index.Find(
+            tag, [](uint32_t, const char16_t*) { return false; }, slot);
     }
     entries.ReserveOneMore();
     char16_t* text = texts.Allocate(word.size() + 1) + 1;
     text[-1] = length;
     std::copy(word.begin(), word.end(), text);
-    entries.Append() = Record{text, count, 0, 0, static_cast<uint32_t>(word.size()),
-                              1,    static_cast<uint32_t>(number)};
+    entries.Append() = Record{
+        text, count, 0, 0, static_cast<uint32_t>(word.size()), 1, static_cast<uint32_t>(number)};
     index.Fill(slot, static_cast<uint32_t>(number), tag, text);
 
     // A reader sees the order of the words again, binary insertion's.
@@ -377,7 +378,8 @@ void WordTable::Impl::RebuildIndex() {
         const uint32_t tag = WordIndex::TagOf(WordIndex::Hash(record.Word()));
         size_t slot = 0;
         if (!rebuilt.HasRoomForOneMore()) rebuilt.Grow();
-        rebuilt.Find(tag, [](uint32_t, const char16_t*) { return false; }, slot);
+        rebuilt.Find(
+            tag, [](uint32_t, const char16_t*) { return false; }, slot);
         rebuilt.Fill(slot, static_cast<uint32_t>(i), tag, record.text);
     }
     std::swap(index, rebuilt);
@@ -399,7 +401,9 @@ void WordTable::Impl::EnsureOrder() const {
         const auto wordOf = [this](size_t entry) { return entries[entry].Word(); };
         std::vector<SortRecord> fresh = SortedRecords(
             n - covered,
-            [covered](size_t k) { return SortRecord{0, static_cast<uint32_t>(covered + k), 0}; },
+            [covered](size_t k) {
+                return SortRecord{0, static_cast<uint32_t>(covered + k), 0};
+            },
             [&wordOf](const SortRecord& r) { return wordOf(r.entry); });
         std::vector<uint32_t> freshOrder(fresh.size(), 0);
         for (size_t k = 1; k < fresh.size(); ++k) freshOrder[k] = fresh[k].entry;
@@ -668,7 +672,8 @@ std::vector<WordEntry> WordTable::Entries() const {
     std::vector<WordEntry> entries;
     entries.reserve(impl_->Count() + 1);
     entries.emplace_back();
-    for (size_t i = 1; i <= impl_->Count(); ++i) entries.push_back((*this)[static_cast<int64_t>(i)]);
+    for (size_t i = 1; i <= impl_->Count(); ++i)
+        entries.push_back((*this)[static_cast<int64_t>(i)]);
     return entries;
 }
 
@@ -731,7 +736,8 @@ void WordTable::SortWordTable() {
             return a.prefix == b.prefix && keyOf(a) == keyOf(b);
         };
         bool keysAlike = false;
-        for (size_t k = 2; k <= n && !keysAlike; ++k) keysAlike = sameKey(records[k - 1], records[k]);
+        for (size_t k = 2; k <= n && !keysAlike; ++k)
+            keysAlike = sameKey(records[k - 1], records[k]);
         std::vector<uint32_t> sorted(n + 1, 0);
         if (!keysAlike) {
             for (size_t k = 1; k <= n; ++k) sorted[k] = records[k].entry;
@@ -773,8 +779,8 @@ void WordTable::MarkInfrequentWords() {
     t.EnsureOrder();
     for (size_t k = 1; k <= t.Count(); ++k) {
         Record& record = t.Walk(k);
-        record.included = !(options.chkIgnoreInfrequentWords &&
-                            record.frequency < options.intThresholdFrequency);
+        record.included =
+            !(options.chkIgnoreInfrequentWords && record.frequency < options.intThresholdFrequency);
     }
 }
 
@@ -809,8 +815,7 @@ void WordTable::ComputeFrequencyOrder() {
     t.EnsureOrder();
     const size_t n = t.Count();
     const auto isRanked = [this](const Record& record) {
-        return record.included != 0 && record.frequency >= 1 &&
-               record.frequency <= lngMaxFrequency;
+        return record.included != 0 && record.frequency >= 1 && record.frequency <= lngMaxFrequency;
     };
     size_t numRanked = 0;
     for (size_t k = 1; k <= n; ++k) {
@@ -828,7 +833,8 @@ void WordTable::ComputeFrequencyOrder() {
         std::vector<uint32_t> start(static_cast<size_t>(lngMaxFrequency) + 2, 0);
         for (size_t k = 1; k <= n; ++k) {
             const Record& record = t.Walk(k);
-            if (isRanked(record)) ++start[static_cast<size_t>(lngMaxFrequency - record.frequency) + 1];
+            if (isRanked(record))
+                ++start[static_cast<size_t>(lngMaxFrequency - record.frequency) + 1];
         }
         for (size_t f = 1; f < start.size(); ++f) start[f] += start[f - 1];
         ranked.resize(numRanked);

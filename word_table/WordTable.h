@@ -71,7 +71,8 @@ class WordTable final : public WordSink {
     // other empty.
     void AddWordsOf(WordTable&& other);
 
-    // After the scan, in this order.
+    // After the scan, in this order. SortWordTable is the one step that moves entries (into
+    // sort-key order); it and the others may throw std::bad_alloc when memory runs out.
     void SortWordTable();  // whole table, by strSortKey from position 1
     void MarkInfrequentWords();
     void ComputeTotals();
@@ -83,7 +84,9 @@ class WordTable final : public WordSink {
     // changes under it; tables that are only read may be read from several threads at once.
     // Out of range, an empty entry.
     WordEntry operator[](int64_t index) const;  // the whole entry, with its sort key
-    WordEntryView Entry(int64_t index) const;   // the word as a view of the table's text
+    // The word as a view of the table's own text, valid until SortWordTable, Reset or the
+    // table's end.
+    WordEntryView Entry(int64_t index) const;
     // Entries 0 to lngNumWords in table order, as operator[] gives them (for FindWordPosition).
     std::vector<WordEntry> Entries() const;
     // The distinct words in order of discovery (the order in which they were first displayed).

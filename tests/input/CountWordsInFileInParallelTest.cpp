@@ -371,9 +371,9 @@ TEST(CountWordsInFileInParallel, TableThatCannotGrowEndsTheScanWithAnError) {
         SCOPED_TRACE(partBytes);
         Counter counter(setup);
         counter.table.SetCapacityLimit(3);
-        FileScanResult result = CountWordsInFileInParallel(
-            SettingsFor(setup, path, static_cast<int64_t>(text.size())), counter.scanner,
-            counter.table, nullptr, {2, partBytes});
+        FileScanResult result =
+            CountWordsInFileInParallel(SettingsFor(setup, path, static_cast<int64_t>(text.size())),
+                                       counter.scanner, counter.table, nullptr, {2, partBytes});
         EXPECT_EQ(result.error, (SystemError{7, u"Out of memory"}));
         EXPECT_EQ(counter.table.WordsInDiscoveryOrder(),
                   (std::vector<std::u16string>{u"one", u"two", u"three"}));

@@ -270,7 +270,8 @@ TEST(WordTable, ReadsLeaveTheEntriesWhereTheyAre) {
     table.AddWordToList(u"a");  // before every other word
     std::vector<std::vector<std::u16string>> seen(4);
     std::vector<std::thread> readers;
-    for (auto& words : seen) readers.emplace_back([&table, &words] { words = CountedWords(table); });
+    for (auto& words : seen)
+        readers.emplace_back([&table, &words] { words = CountedWords(table); });
     for (std::thread& reader : readers) reader.join();
     for (const auto& words : seen) {
         ASSERT_EQ(words.size(), 2001u);
