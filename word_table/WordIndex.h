@@ -1,7 +1,8 @@
 // The lookup behind the word table: an open-addressing hash index of entry numbers. A slot is
-// eight bytes (the entry number and 32 bits of the word's hash), so the index costs a few bytes
-// per distinct word; the hash bits place a slot when the index grows, without reading a word,
-// and spare most comparisons of words that only share a slot.
+// sixteen bytes (the entry number, 32 bits of the word's hash and where the word's text is), so
+// the index costs a few bytes per distinct word; the hash bits place a slot when the index
+// grows, without reading a word, and spare most comparisons of words that only share a slot,
+// and a word is compared with its text without a detour through its entry.
 #pragma once
 
 #include <cstddef>
@@ -27,8 +28,8 @@ class WordIndex {
     void Release();
     bool Empty() const { return used_ == 0; }
 
-    // The entry whose word has this tag and for which sameWord(entry) holds, or 0; slot is then
-    // the empty slot where that word goes.
+    // The entry whose word has this tag and for which sameWord(entry, text) holds, or 0; slot
+    // is then the empty slot where that word goes.
     template <class SameWord>
     uint32_t Find(uint32_t tag, const SameWord& sameWord, size_t& slot) const {
         if (slots_.Empty()) {
@@ -42,7 +43,7 @@ class WordIndex {
                 slot = position;
                 return 0;
             }
-            if (s.tag == tag && sameWord(s.entry)) return s.entry;
+            if (s.tag == tag && sameWord(s.entry, s.text)) return s.entry;
             position = (position + 1) & mask_;
         }
     }
@@ -57,8 +58,8 @@ class WordIndex {
         while (4 * (used_ + words) > 3 * slots_.Size()) Grow();
     }
     // Fills the empty slot Find gave (with no Grow in between).
-    void Fill(size_t slot, uint32_t entry, uint32_t tag) {
-        slots_[slot] = Slot{entry, tag};
+    void Fill(size_t slot, uint32_t entry, uint32_t tag, const char16_t* text) {
+        slots_[slot] = Slot{text, entry, tag};
         ++used_;
     }
 
@@ -69,9 +70,11 @@ class WordIndex {
 
   private:
     struct Slot {
+        const char16_t* text = nullptr;
         uint32_t entry = 0;
         uint32_t tag = 0;
     };
+    static_assert(sizeof(Slot) == 16);
 
     // The top bits of the tag choose the slot, so growing only spreads the slots further apart.
     size_t Home(uint32_t tag) const { return static_cast<size_t>(tag) >> shift_; }

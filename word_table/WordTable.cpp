@@ -98,6 +98,14 @@ class EntryStore {
     size_t capacity_ = 0;
 };
 
+// The word texts: each word is stored after one unit that holds its length (kLongWord for
+// lengths from kLongWord on, which the entry then tells), so a lookup compares a word with a
+// stored one without a detour through the entry.
+constexpr char16_t kLongWord = 0xFFFF;
+char16_t LengthUnit(size_t length) {
+    return static_cast<char16_t>(length < kLongWord ? length : kLongWord);
+}
+
 // Texts in chunks that never move, so an entry can point at its text.
 class TextStore {
   public:
@@ -311,11 +319,12 @@ bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_
                                  size_t maxWords) {
     if (!indexCurrent) RebuildIndex();
     const uint32_t tag = WordIndex::TagOf(hash);
-    const auto sameWord = [&](uint32_t entry) {
-        const Record& record = entries[entry];
-        if (record.length != word.size()) return false;
+    const char16_t length = LengthUnit(word.size());
+    const auto sameWord = [&](uint32_t entry, const char16_t* text) {
+        if (text[-1] != length) return false;
+        if (length == kLongWord && entries[entry].length != word.size()) return false;
         for (size_t i = 0; i < word.size(); ++i) {
-            if (record.text[i] != word[i]) return false;
+            if (text[i] != word[i]) return false;
         }
         return true;
     };
@@ -332,14 +341,15 @@ bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_
     if (!index.HasRoomForOneMore()) {
         index.Grow();
         index.Find(
-            tag, [](uint32_t) { return false; }, slot);
+            tag, [](uint32_t, const char16_t*) { return false; }, slot);
     }
     entries.ReserveOneMore();
-    char16_t* text = texts.Allocate(word.size());
+    char16_t* text = texts.Allocate(word.size() + 1) + 1;
+    text[-1] = length;
     std::copy(word.begin(), word.end(), text);
     entries.Append() = Record{
         text, count, 0, 0, static_cast<uint32_t>(word.size()), 1, static_cast<uint32_t>(number)};
-    index.Fill(slot, static_cast<uint32_t>(number), tag);
+    index.Fill(slot, static_cast<uint32_t>(number), tag, text);
 
     // A reader sees the order of the words again, binary insertion's.
     if (orderBySortKey) {
@@ -369,8 +379,8 @@ void WordTable::Impl::RebuildIndex() {
         size_t slot = 0;
         if (!rebuilt.HasRoomForOneMore()) rebuilt.Grow();
         rebuilt.Find(
-            tag, [](uint32_t) { return false; }, slot);
-        rebuilt.Fill(slot, static_cast<uint32_t>(i), tag);
+            tag, [](uint32_t, const char16_t*) { return false; }, slot);
+        rebuilt.Fill(slot, static_cast<uint32_t>(i), tag, record.text);
     }
     std::swap(index, rebuilt);
     indexCurrent = true;
@@ -423,7 +433,7 @@ void WordTable::Impl::Gather(const std::vector<uint32_t>& newOrder) {
     std::vector<size_t> units(parts, 0);
     RunParts(parts, [&](unsigned p) {
         for (size_t k = bounds[p]; k < bounds[p + 1]; ++k) {
-            units[p] += entries[newOrder[k]].length;
+            units[p] += entries[newOrder[k]].length + 1;
         }
     });
     std::vector<TextStore> runTexts;
@@ -440,8 +450,10 @@ void WordTable::Impl::Gather(const std::vector<uint32_t>& newOrder) {
                 __builtin_prefetch(entries[newOrder[k + kLookAhead / 2]].text);
             }
             Record record = entries[newOrder[k]];
-            char16_t* text = store.Allocate(record.length);
-            for (uint32_t i = 0; i < record.length; ++i) text[i] = record.text[i];
+            char16_t* text = store.Allocate(record.length + 1) + 1;
+            for (int64_t i = -1; i < static_cast<int64_t>(record.length); ++i) {
+                text[i] = record.text[i];
+            }
             record.text = text;
             gathered[k] = record;
         }
