@@ -191,15 +191,16 @@ void DecodeNumericWordCharacterReferences(std::u16string& text) {
         const bool hex = i < text.size() && (text[i] == u'x' || text[i] == u'X');
         if (hex) ++i;
         const size_t digitsStart = i;
+        // Past U+10FFFF the value stays there: such a reference is no character, however long.
         UChar32 value = 0;
-        while (i < text.size() && i - digitsStart < 8) {
+        while (i < text.size()) {
             const char16_t d = text[i];
             int digit = -1;
             if (d >= u'0' && d <= u'9') digit = d - u'0';
             if (hex && d >= u'a' && d <= u'f') digit = d - u'a' + 10;
             if (hex && d >= u'A' && d <= u'F') digit = d - u'A' + 10;
             if (digit < 0) break;
-            value = value * (hex ? 16 : 10) + digit;
+            value = std::min<UChar32>(value * (hex ? 16 : 10) + digit, 0x110000);
             ++i;
         }
         if (i == digitsStart || i >= text.size() || text[i] != u';') continue;
@@ -372,7 +373,10 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
     if (reading || !options.chkCaseSignificant) {
         FoldWord(raw, options.chkTurkicCaseFolding, word);
     } else {
+        // The line is in NFC, but a format character dropped from between a letter and its
+        // mark leaves them to be composed.
         word.assign(raw);
+        NormalizeNfcInPlace(word);
     }
 
     const bool latin = IsLatinScriptWord(word);
@@ -385,11 +389,9 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
         }
     }
     if (!options.chkAllowWordsWithApostrophes && !reading) {
-        if (word.size() == 1 && (LowerFast(word[0]) == u's' || LowerFast(word[0]) == u't')) {
-            word.clear();
-        } else if (IsNegatedAuxiliaryStem(word)) {
-            word.clear();
-        }
+        const bool fragment =
+            word.size() == 1 && (LowerFast(word[0]) == u's' || LowerFast(word[0]) == u't');
+        if (fragment || IsNegatedAuxiliaryStem(word)) word.clear();
     }
     // Applies while a word list is read as well.
     if (options.chkIgnoreNoVowel && latin && HasNoLatinVowel(word)) word.clear();

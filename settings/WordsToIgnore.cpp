@@ -114,8 +114,11 @@ std::u16string UnicodeDisallowedCharacterMessage(std::u16string_view wordsToIgno
 }
 
 bool CheckAllowedExtraChars(std::u16string_view wordsToIgnore,
-                            std::u16string_view strExtraWordChars, MessageBoxService& messages) {
-    std::u16string message = DisallowedCharacterMessage(wordsToIgnore, strExtraWordChars);
+                            std::u16string_view strExtraWordChars, MessageBoxService& messages,
+                            bool unicodeWords) {
+    std::u16string message =
+        unicodeWords ? UnicodeDisallowedCharacterMessage(wordsToIgnore, strExtraWordChars)
+                     : DisallowedCharacterMessage(wordsToIgnore, strExtraWordChars);
     if (message.empty()) return true;
     messages.Show(std::move(message), MsgIcon::Exclamation, MsgButtons::OK,
                   u"Character not allowed");

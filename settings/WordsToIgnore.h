@@ -33,10 +33,12 @@ std::u16string DisallowedCharacterMessage(std::u16string_view wordsToIgnore,
 std::u16string UnicodeDisallowedCharacterMessage(std::u16string_view wordsToIgnore,
                                                  std::u16string_view strExtraWordChars);
 
-// Shows that message (exclamation icon, title "Character not allowed") when there is one.
-// True when every character is allowed. The callers skip the check during start-up, while an
-// option is being reverted or cleared, and for an empty box.
+// Shows that message (exclamation icon, title "Character not allowed") when there is one; with
+// unicodeWords the message of the Unicode word mode. True when every character is allowed. The
+// callers skip the check during start-up, while an option is being reverted or cleared, and
+// for an empty box.
 bool CheckAllowedExtraChars(std::u16string_view wordsToIgnore,
-                            std::u16string_view strExtraWordChars, MessageBoxService& messages);
+                            std::u16string_view strExtraWordChars, MessageBoxService& messages,
+                            bool unicodeWords = false);
 
 }  // namespace zqf

@@ -156,6 +156,11 @@ const UnicodeScanCase kCases[] = {
      .lines = {"&#1087;&#x440;&#1080;вет &#60;тег&#62; &#X1F600;x &#12354;&#12356;"},
      .expected = {"привет", "тег", "あい"},
      .extension = u"html"},
+    // A reference of eight hex digits overflowed the value as first written.
+    {.name = "numeric references beyond the last character are skipped, leading zeros are not",
+     .lines = {"слово&#x99eac4eac; &#99999999999;&#x110000; &#00001087;ри"},
+     .expected = {"слово", "при"},
+     .extension = u"html"},
     {.name = "a word list is folded, keeps its extra characters and no plural rule",
      .lines = {"ЭТО e.g. houses well-known Straße // comment"},
      .expected = {"это", "e.g", "houses", "well-known", "strasse"},

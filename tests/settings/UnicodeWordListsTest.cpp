@@ -50,6 +50,11 @@ TEST(UnicodeWordLists, LettersOfEveryScriptMayBeIgnored) {
               u"but is not a character allowed in a word.");
     // The default check knows only the Latin-1 letters.
     EXPECT_NE(DisallowedCharacterMessage(U("мир"), u""), u"");
+
+    ScriptedMessageBoxService messages;
+    EXPECT_TRUE(CheckAllowedExtraChars(U("мир"), u"", messages, true));
+    EXPECT_FALSE(CheckAllowedExtraChars(U("мир"), u"", messages));
+    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST(UnicodeWordLists, CommonWordsAreReadFoldedAndMatchCountedWords) {
