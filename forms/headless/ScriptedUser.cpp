@@ -68,8 +68,11 @@ bool ScriptedUser::PressEscape(Form& form) {
     Control* focused = form.ActiveControl();
     if (focused) focused->KeyDownFromUser(kKeyEscape, 0);
     form.EscapeFromUser();
-    // The Escape handler may have hidden the form or moved the focus.
-    if (focused && form.ActiveControl() == focused) focused->KeyUpFromUser(kKeyEscape, 0);
+    // The Escape handler may have hidden the form or moved the focus: then the key goes up
+    // elsewhere.
+    if (focused && form.Visible() && form.ActiveControl() == focused) {
+        focused->KeyUpFromUser(kKeyEscape, 0);
+    }
     return true;
 }
 
