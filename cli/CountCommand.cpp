@@ -27,6 +27,8 @@
 #include "listing/ListingOptions.h"
 #include "listing/NoWordsMessage.h"
 #include "listing/OutputFile.h"
+#include "listing/OutputFileKind.h"
+#include "listing/RelativeColumnsSink.h"
 #include "listing/StatisticsTexts.h"
 #include "listing/StreamListing.h"
 #include "listing/WordLister.h"
@@ -129,6 +131,15 @@ std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& set
             case Kind::CommonWords:
                 commonWords = CommonWordsChoice::Parse(step.text);
                 settings.chkIgnoreCommonWords = 1;
+                break;
+            case Kind::OutputFormat:
+                settings.intOutputFileFormat = step.number;
+                break;
+            case Kind::Delimiter:
+                settings.csvDelimiter = static_cast<char16_t>(step.number);
+                break;
+            case Kind::Relative:
+                settings.chkRelativeColumns = 1;
                 break;
             case Kind::SettingsFile: {
                 SettingsFileReadResult read = ReadSettingsFile(step.text, settings);
@@ -264,6 +275,20 @@ class CountCommand {
     int RefuseFile(const std::string& path, const std::u16string& text) {
         return Refuse(messages_.NameOf(path) + u": " + text);
     }
+    // The output file's kind was last set by --output-format, not by a settings file.
+    bool AskedForOutputFormat() const {
+        bool asked = false;
+        for (const SettingStep& step : options_.steps) {
+            if (step.kind == SettingStep::Kind::OutputFormat) asked = true;
+            if (step.kind == SettingStep::Kind::SettingsFile) asked = false;
+        }
+        return asked;
+    }
+    void ReportUnrepresentableWords(int64_t count) {
+        if (count == 0) return;
+        messages_.Notice(UnrepresentableWordsNotice(count) +
+                         u" Use --output-format csv, csv-bom, tsv or json.");
+    }
     bool SettingsAllowTheInput(bool docx);
     bool OutputFileCanBeOpened(const std::string& path);
     void RemoveCreatedOutputFile();
@@ -304,6 +329,14 @@ int CountCommand::Run(const std::vector<std::string>& args) {
     }
     std::u16string settingsError = ApplySteps(options_, settings_, commonWords_);
     if (!settingsError.empty()) return Refuse(settingsError);
+    // The kinds other than the display-format text are kinds of output file; asked for on the
+    // command line without one, they would silently give the plain listing instead.
+    if (!options_.outputFile && settings_.intOutputFileFormat != 0 && AskedForOutputFormat()) {
+        return Usage("--output-format " +
+                     std::string(OutputFileKindName(
+                         static_cast<OutputFileKind>(settings_.intOutputFileFormat))) +
+                     " writes an output file: add -o FILE");
+    }
 
     if (options_.input == "-") {
         StandardInputCopy copy;
@@ -524,6 +557,11 @@ int CountCommand::ListAndReport(bool scanFailed) {
     listing.intWordOrder = settings_.intWordOrder;
     listing.intDisplayFormat = settings_.intDisplayFormat;
     listing.chkOutputWithCommas = settings_.chkOutputWithCommas != 0;
+    listing.outputFileKind =
+        OutputFileKindAt(settings_.intOutputFileFormat).value_or(kInitialOutputFileKind);
+    listing.csvDelimiter = settings_.csvDelimiter;
+    listing.chkRelativeColumns = settings_.chkRelativeColumns != 0;
+    listing.lngTop = options_.top;
     ListingData data = ListingData::Of(table_);
     auto writeOut = [this](std::string_view bytes) {
         out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -536,8 +574,9 @@ int CountCommand::ListAndReport(bool scanFailed) {
                                        settings_.intThresholdIndex));
         (options_.outputFile ? err_ : out_) << text << "\n";
     } else if (IsStandardOutput(options_.outputFile)) {
-        StreamOutputFile(writeOut, data, listing);
+        OutputFilePass pass = WriteOutputFilePass(writeOut, data, listing);
         out_.flush();
+        ReportUnrepresentableWords(pass.lngUnrepresentableWords);
     } else if (options_.outputFile) {
         OutputFileResult written = WriteOutputFile(*options_.outputFile, data, listing);
         if (written.error) {
@@ -548,10 +587,16 @@ int CountCommand::ListAndReport(bool scanFailed) {
         } else {
             ForgetTemporaryPath(createdOutputFile_);
             createdOutputFile_.clear();
+            ReportUnrepresentableWords(written.lngUnrepresentableWords);
         }
     } else {
-        StreamListing stream(writeOut, listing.intDisplayFormat == kFormatWordCommas);
-        WordLister lister(data, listing, stream);
+        bool oneLine = listing.intDisplayFormat == kFormatWordCommas;
+        StreamListing stream(writeOut, oneLine);
+        // The one-line format has no rows to give relative columns.
+        std::optional<RelativeColumnsSink> relative;
+        if (listing.chkRelativeColumns && !oneLine) relative.emplace(stream, data);
+        ListingSink& sink = relative ? static_cast<ListingSink&>(*relative) : stream;
+        WordLister lister(data, listing, sink);
         lister.ListInChosenOrder();
         out_.flush();
     }

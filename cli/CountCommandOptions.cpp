@@ -4,6 +4,8 @@
 #include <charconv>
 #include <map>
 
+#include "listing/OutputFileKind.h"
+
 namespace zqf {
 
 const char* const kCountCommandUsage =
@@ -12,13 +14,22 @@ const char* const kCountCommandUsage =
     "or - for standard input read as a text file) and lists the words.\n"
     "\n"
     "Listing:\n"
-    "  -o FILE                 write the output file (Windows-1252, CR LF line ends, two hint\n"
-    "                          lines, header, one line per word) instead of listing on\n"
-    "                          standard output; -o - writes those bytes to standard output.\n"
+    "  -o FILE                 write the output file (by default Windows-1252, CR LF line\n"
+    "                          ends, two hint lines, header, one line per word; see\n"
+    "                          --output-format) instead of listing on standard output;\n"
+    "                          -o - writes those bytes to standard output.\n"
     "                          FILE is replaced only once the whole list is written\n"
     "  --format N              display format 0-9 (default 0: rank frequency word)\n"
     "  --order alpha|freq      alphabetical (default) or by frequency\n"
     "  --commas                comma-separated layout of the output file (-o)\n"
+    "  --output-format KIND    the output file's kind: ansi (default; Windows-1252 text in the\n"
+    "                          display format), csv, csv-bom (CSV, UTF-8 with a byte-order\n"
+    "                          mark), tsv or json (UTF-8, columns rank, frequency, word)\n"
+    "  --delimiter SEP         the CSV separator: , (default) or ; (then decimals have a\n"
+    "                          comma; quote the ; for the shell)\n"
+    "  --relative              add the columns percent, per million and cumulative percent\n"
+    "                          (CSV, TSV, JSON and the listing on standard output)\n"
+    "  --top N                 list only the N most frequent words (in the chosen order)\n"
     "  --stats                 the statistics on standard error\n"
     "Words:\n"
     "  --case                  upper/lower case significant\n"
@@ -74,7 +85,8 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
                                                       {"--numerals", Kind::Numerals},
                                                       {"--plurals", Kind::Plurals},
                                                       {"--ascii-only", Kind::AsciiOnly},
-                                                      {"--keep-no-vowel", Kind::KeepNoVowel}};
+                                                      {"--keep-no-vowel", Kind::KeepNoVowel},
+                                                      {"--relative", Kind::Relative}};
     bool endOfOptions = false;
     std::vector<std::string> inputs;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -116,7 +128,8 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
             std::string text;
             if (name != "-o" && name != "--format" && name != "--order" &&
                 name != "--min-frequency" && name != "--ignore" && name != "--common-words" &&
-                name != "--encoding" && name != "--settings") {
+                name != "--encoding" && name != "--settings" && name != "--output-format" &&
+                name != "--delimiter" && name != "--top") {
                 return "unknown option " + arg;
             }
             if (!value(text)) return "option " + name + " needs a value";
@@ -154,6 +167,26 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
                 } else {
                     return "--encoding takes auto, utf8 or ansi, not '" + text + "'";
                 }
+            } else if (name == "--output-format") {
+                std::optional<OutputFileKind> kind = OutputFileKindNamed(text);
+                if (!kind) {
+                    return "--output-format takes ansi, csv, csv-bom, tsv or json, not '" + text +
+                           "'";
+                }
+                options.steps.push_back({Kind::OutputFormat, static_cast<int>(*kind), {}});
+            } else if (name == "--delimiter") {
+                if (text != "," && text != ";") {
+                    return "--delimiter takes , or ;, not '" + text + "'";
+                }
+                options.steps.push_back({Kind::Delimiter, text[0], {}});
+            } else if (name == "--top") {
+                int64_t top = 0;
+                const char* end = text.data() + text.size();
+                auto [ptr, error] = std::from_chars(text.data(), end, top);
+                if (error != std::errc() || ptr != end || top < 1) {
+                    return "--top takes a whole number from 1 up, not '" + text + "'";
+                }
+                options.top = top;
             } else {  // --settings
                 options.steps.push_back({Kind::SettingsFile, 0, text});
             }

@@ -112,7 +112,7 @@ void ScanPart(Part& part, int startState, const FileScanSettings& settings) {
     part.error = {};
 
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
-    const bool repair = settings.blnUtf8 && !settings.blnDocxText;
+    const bool repair = IsUtf8Line(settings, part.scanner, settings.blnUtf8);
     const bool foldWhileDecoding = CanFoldWhileDecoding(settings, part.scanner);
     LineReader reader;
     part.error = reader.OpenRange(settings.path, part.begin, part.end);

@@ -7,6 +7,7 @@
 
 #include "input/LineReader.h"
 #include "input/TextFileClassification.h"
+#include "input/Utf8Decoding.h"
 #include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
 #include "recognition/TextOperations.h"
@@ -94,11 +95,21 @@ bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
         readError = reader.Open(path);
         if (!readError) {
             std::string_view bytes;
+            const bool unicodeWords = scanner_.options.chkUnicodeWords;
             while (!scanner_.blnStop && reader.ReadLine(bytes)) {
-                std::u16string line(TrimSpaces(DecodeAnsi(bytes)));
+                std::u16string line;
+                if (unicodeWords) {
+                    // Decoded whole; the words are folded as they are found.
+                    DecodeLineForUnicodeWords(bytes, isUtf8, line);
+                } else {
+                    line = DecodeAnsi(bytes);
+                }
+                line = std::u16string(TrimSpaces(line));
                 if (!line.empty()) {
-                    if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
-                    LowerCaseWithAccentsInPlace(line);
+                    if (!unicodeWords) {
+                        if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
+                        LowerCaseWithAccentsInPlace(line);
+                    }
                     line += u' ';
                     scanner_.strLine = std::move(line);
                     scanner_.GetWordsFromLine();

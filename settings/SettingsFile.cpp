@@ -4,12 +4,18 @@
 // line to the last one, so a text that itself holds double quotes is written unchanged and reads
 // back unchanged, and files written without any such text read exactly as before. Line breaks
 // cannot be stored in a one-line value; they are written as spaces.
+//
+// After line 39 come KEY=VALUE lines for the options the layout has no line for. Unknown keys
+// and lines without "=" are skipped, so a file written by a later version still reads; a known
+// key with a value it does not take is refused like a bad value on a numbered line.
 #include "settings/SettingsFile.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
+#include "listing/OutputFileKind.h"
 #include "services/CodePage.h"
 #include "services/FileReplacement.h"
 #include "services/SystemError.h"
@@ -151,6 +157,54 @@ std::u16string OneLine(std::u16string text) {
     return text;
 }
 
+constexpr std::u16string_view kOutputFileFormatKey = u"OutputFileFormat";
+constexpr std::u16string_view kCsvDelimiterKey = u"CsvDelimiter";
+constexpr std::u16string_view kRelativeColumnsKey = u"RelativeColumns";
+
+// The KEY=VALUE lines of the options that differ from their defaults.
+std::string OptionLines(const SavedSettings& values) {
+    const SavedSettings defaults;
+    std::u16string lines;
+    auto add = [&lines](std::u16string_view key, std::u16string_view value) {
+        lines += key;
+        lines += u'=';
+        lines += value;
+        lines += u"\r\n";
+    };
+    if (values.intOutputFileFormat != defaults.intOutputFileFormat) {
+        std::optional<OutputFileKind> kind = OutputFileKindAt(values.intOutputFileFormat);
+        std::string_view name = OutputFileKindName(kind.value_or(kInitialOutputFileKind));
+        add(kOutputFileFormatKey, std::u16string(name.begin(), name.end()));
+    }
+    if (values.csvDelimiter != defaults.csvDelimiter) {
+        add(kCsvDelimiterKey, std::u16string(1, values.csvDelimiter));
+    }
+    if (values.chkRelativeColumns != defaults.chkRelativeColumns) {
+        add(kRelativeColumnsKey, values.chkRelativeColumns != 0 ? u"1" : u"0");
+    }
+    return EncodeAnsi(lines);
+}
+
+// Applies one line after line 39; false for a known key with a value it does not take.
+bool ApplyOptionLine(std::u16string_view line, SavedSettings& values) {
+    size_t equals = line.find(u'=');
+    if (equals == std::u16string_view::npos) return true;
+    std::u16string key = Trim(line.substr(0, equals));
+    std::u16string value = Trim(line.substr(equals + 1));
+    if (key == kOutputFileFormatKey) {
+        std::optional<OutputFileKind> kind = OutputFileKindNamed(Utf16ToUtf8(value));
+        if (!kind) return false;
+        values.intOutputFileFormat = static_cast<int>(*kind);
+    } else if (key == kCsvDelimiterKey) {
+        if (value.size() != 1 || !IsCsvDelimiter(value[0])) return false;
+        values.csvDelimiter = value[0];
+    } else if (key == kRelativeColumnsKey) {
+        if (value != u"0" && value != u"1") return false;
+        values.chkRelativeColumns = value == u"1" ? 1 : 0;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string SettingsFileBytes(const SavedSettings& values) {
@@ -167,6 +221,7 @@ std::string SettingsFileBytes(const SavedSettings& values) {
         }
         bytes += "\r\n";
     }
+    bytes += OptionLines(values);
     return bytes;
 }
 
@@ -233,6 +288,17 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
         result.linesRead = n;
     }
     result.errorLine = 0;
+    const SavedSettings defaults;
+    result.values.intOutputFileFormat = defaults.intOutputFileFormat;
+    result.values.csvDelimiter = defaults.csvDelimiter;
+    result.values.chkRelativeColumns = defaults.chkRelativeColumns;
+    for (size_t n = kSettingsFileLines; n < lines.size(); ++n) {
+        if (!ApplyOptionLine(lines[n], result.values)) {
+            result.message = RestoreError(MakeSystemError(kErrInvalidPropertyValue));
+            result.errorLine = static_cast<int>(n + 1);
+            return result;
+        }
+    }
     const SavedSettings& v = result.values;
     if (v.intThresholdIndex < 0 || v.intWordOrder < 0 || v.intDisplayFormat < 0) {
         result.message = u"Invalid combo box index";

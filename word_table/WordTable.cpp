@@ -241,6 +241,7 @@ WordTable WordTable::EmptyCopy() const {
     copy.strWordsToIgnore = strWordsToIgnore;
     copy.CommonWords = CommonWords;
     copy.lngNumCommonWords = lngNumCommonWords;
+    copy.wordForms = wordForms;
     return copy;
 }
 
@@ -255,8 +256,12 @@ void WordTable::GetWords2(std::u16string_view word) {
     const bool searchCommonWords = options.chkIgnoreCommonWords && lngNumCommonWords > 0;
     if (!strWordsToIgnore.empty() || searchCommonWords) {
         std::u16string& lowerWord = impl_->lowerWord;
-        lowerWord.assign(word);
-        LowerCaseWithAccentsInPlace(lowerWord);
+        if (wordForms != nullptr) {
+            wordForms->MakeFilterForm(word, lowerWord);
+        } else {
+            lowerWord.assign(word);
+            LowerCaseWithAccentsInPlace(lowerWord);
+        }
         if (IsWordToIgnore(lowerWord)) return;
         int64_t pos = 0;
         if (searchCommonWords && BinarySearch(lowerWord, CommonWords, lngNumCommonWords, pos, 1)) {
@@ -365,7 +370,11 @@ void WordTable::StoreNewWord(std::u16string_view word, uint64_t hash, int64_t co
     WordEntry& entry = t.entries.emplace_back();
     entry.strWord.assign(word);
     entry.blnIncluded = true;
-    SortKeys().MakeKey(word, entry.strSortKey);
+    if (wordForms != nullptr) {
+        wordForms->MakeSortKey(word, entry.strSortKey);
+    } else {
+        SortKeys().MakeKey(word, entry.strSortKey);
+    }
     entry.lngFrequency = count;
     const auto newIndex = static_cast<uint32_t>(t.Count());
     t.discovery.push_back(newIndex);

@@ -11,6 +11,7 @@
 
 #include "services/base/YieldThrottle.h"
 #include "word_table/WordEntry.h"
+#include "word_table/WordForms.h"
 #include "word_table/WordSink.h"
 
 namespace zqf {
@@ -113,6 +114,8 @@ class WordTable final : public WordSink {
 
     WordDisplayHooks* hooks = nullptr;  // not owned; null shows nothing
     YieldThrottle* yield = nullptr;     // not owned; null never yields
+    // Sort keys and filter forms; null: MakeSortKey and LowerCaseWithAccents. Not owned.
+    const WordForms* wordForms = nullptr;
 
     // Implementation state is private to WordTable.cpp.
   private:

@@ -225,6 +225,13 @@ TEST(CountCommand, UsageErrorsGiveStatusTwo) {
         {{"--format", "12", "a.txt"}, "zqf-count: --format takes a number from 0 to 9, not '12'\n"},
         {{"a.txt", "b.txt"}, "zqf-count: more than one input file given: 'b.txt'\n"},
         {{"a.txt", "-o"}, "zqf-count: option -o needs a value\n"},
+        {{"--output-format", "xml", "a.txt"},
+         "zqf-count: --output-format takes ansi, csv, csv-bom, tsv or json, not 'xml'\n"},
+        {{"--top", "0", "a.txt"}, "zqf-count: --top takes a whole number from 1 up, not '0'\n"},
+        {{"--delimiter", "|", "a.txt"}, "zqf-count: --delimiter takes , or ;, not '|'\n"},
+        // A kind of output file without an output file.
+        {{"--output-format", "json", "a.txt"},
+         "zqf-count: --output-format json writes an output file: add -o FILE\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
@@ -598,6 +605,91 @@ TEST(CountCommand, ProgressBarRedrawsItsLineWhole) {
     EXPECT_EQ(frames[frames.size() - 2], std::string(40, ' ')) << "the line cleared";
     EXPECT_EQ(frames.back(), "");
     for (size_t i = 0; i + 1 < frames.size(); ++i) EXPECT_EQ(frames[i].size(), 40u) << frames[i];
+}
+
+// the 3, sea 2, and 1, catch22 1, harbour 1 (with --numerals).
+const char* const kSeaText = "the sea, the sea and the harbour catch22\r\n";
+
+TEST(CountCommand, WritesEveryKindOfOutputFile) {
+    TempFolder folder;
+    std::string input = folder.Write("in.txt", kSeaText);
+    std::string out = folder.File("out");
+    struct Row {
+        std::vector<std::string> flags;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {{"--output-format", "csv"},
+         "Rank,Frequency,Word\r\n1,3,the\r\n2,2,sea\r\n3,1,and\r\n4,1,\"=\"\"catch22\"\"\"\r\n"
+         "5,1,harbour\r\n"},
+        {{"--output-format=csv-bom", "--delimiter", ";", "--relative", "--top", "2"},
+         "\xEF\xBB\xBFRank;Frequency;Word;Percent;Per million;Cumulative percent\r\n"
+         "1;3;the;37,5000;375000,00;37,5000\r\n2;2;sea;25,0000;250000,00;62,5000\r\n"},
+        {{"--output-format", "tsv", "--top", "1"}, "Rank\tFrequency\tWord\r\n1\t3\tthe\r\n"},
+        {{"--output-format", "json", "--top", "1", "--relative"},
+         "[\r\n{\"rank\": 1, \"frequency\": 3, \"word\": \"the\", \"percent\": 37.5000, "
+         "\"perMillion\": 375000.00, \"cumulativePercent\": 37.5000}\r\n]\r\n"},
+        // The Windows-1252 file keeps its layout; --top shortens it.
+        {{"--top", "2", "--format", "8", "--relative"},
+         "\"To open this file in Excel state that it is delimited by spaces.\r\n"
+         "\"Set File Origin: Windows (ANSI) & Text qualifier: double-quote.\r\n\r\n"
+         "Word (longest has 7 characters)\r\nthe\r\nsea\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.flags[0]);
+        std::vector<std::string> args = {"--numerals", "--order", "freq", "-o", out, input};
+        args.insert(args.begin(), row.flags.begin(), row.flags.end());
+        RunResult result = RunCount(args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(ReadWholeFile(out), row.bytes);
+    }
+}
+
+TEST(CountCommand, TopAndRelativeColumnsOnStandardOutput) {
+    TempFolder folder;
+    std::string input = folder.Write("in.txt", kSeaText);
+    RunResult result = RunCount({"--relative", "--top", "3", "--format", "7", input});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              " Percent  Per million  Cumulative    Word      Freq\n"
+              " 12.5000    125000.00     12.5000    and          1\n"
+              " 25.0000    250000.00     37.5000    sea          2\n"
+              " 37.5000    375000.00     75.0000    the          3\n");
+    // The one-line format has no columns to add.
+    RunResult oneLine = RunCount({"--relative", "--top", "2", "--format", "9", input});
+    EXPECT_EQ(oneLine.out, "sea, the\n");
+}
+
+TEST(CountCommand, SettingsFilesCarryTheOutputFileKind) {
+    TempFolder folder;
+    SavedSettings saved;
+    saved.intOutputFileFormat = 3;  // TSV
+    saved.chkRelativeColumns = 1;
+    saved.intWordOrder = 0;
+    ASSERT_EQ(WriteSettingsFile(folder.File("tsv.zqf"), saved), u"");
+    std::string input = folder.Write("in.txt", "tide tide wind\r\n");
+    std::string out = folder.File("out.tsv");
+    RunResult result = RunCount({"--settings", folder.File("tsv.zqf"), "-o", out, input});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(ReadWholeFile(out),
+              "Rank\tFrequency\tWord\tPercent\tPer million\tCumulative percent\r\n"
+              "1\t2\ttide\t66.6667\t666666.67\t66.6667\r\n"
+              "2\t1\twind\t33.3333\t333333.33\t100.0000\r\n");
+    // Without -o the kind of the settings file does not change the listing.
+    RunResult listing = RunCount({"--settings", folder.File("tsv.zqf"), "--format", "8", input});
+    EXPECT_EQ(listing.status, 0);
+    EXPECT_EQ(listing.out,
+              " Percent  Per million  Cumulative  Word (longest has 4 characters)\n"
+              " 66.6667    666666.67     66.6667  tide\n"
+              " 33.3333    333333.33    100.0000  wind\n");
+    // A later flag overrides the file.
+    RunResult csv = RunCount(
+        {"--settings", folder.File("tsv.zqf"), "--output-format", "csv", "-o", out, input});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(ReadWholeFile(out).substr(0, 19), "Rank,Frequency,Word");
 }
 
 TEST(CountCommand, NoWordsIsStillAList) {

@@ -1,4 +1,5 @@
-// The 39-line settings layout: exact bytes, round trips, and every kind of bad file.
+// The 39-line settings layout: exact bytes, round trips, and every kind of bad file; the options
+// stored after line 39.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -252,6 +253,86 @@ TEST(SettingsFile, FileFailures) {
     EXPECT_EQ(missing.values, Distinct());
     EXPECT_EQ(ReadSettingsFile(folder.Path(), Distinct()).message,
               u"Error when attempting to restore settings: Path/File access error");
+}
+
+// The options after line 39.
+
+SavedSettings WithNewOptions(SavedSettings s) {
+    s.intOutputFileFormat = 2;  // CSV with a byte-order mark
+    s.csvDelimiter = u';';
+    s.chkRelativeColumns = 1;
+    return s;
+}
+
+SavedSettings WithoutNewOptions(SavedSettings s) {
+    const SavedSettings defaults;
+    s.intOutputFileFormat = defaults.intOutputFileFormat;
+    s.csvDelimiter = defaults.csvDelimiter;
+    s.chkRelativeColumns = defaults.chkRelativeColumns;
+    return s;
+}
+
+TEST(SettingsFileOptions, FollowTheThirtyNineLinesUnchanged) {
+    std::string bytes = SettingsFileBytes(WithNewOptions(Distinct()));
+    std::string layout = SettingsFileBytes(Distinct());
+    EXPECT_EQ(bytes,
+              layout + "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n");
+    // Only the options that differ from their defaults are written.
+    SavedSettings json = Distinct();
+    json.intOutputFileFormat = 4;
+    EXPECT_EQ(SettingsFileBytes(json), layout + "OutputFileFormat=json\r\n");
+}
+
+TEST(SettingsFileOptions, RestoreTheThirtyNineValuesAsBefore) {
+    TempFolder folder;
+    std::string path = folder.File("mine.zqf");
+    SavedSettings written = WithNewOptions(Distinct());
+    ASSERT_EQ(WriteSettingsFile(path, written), u"");
+    SettingsFileReadResult read = ReadSettingsFile(path, SavedSettings{});
+    EXPECT_EQ(read.message, u"");
+    EXPECT_EQ(read.linesRead, 39);
+    written.chkAllowCommentMarkers = 1;
+    EXPECT_EQ(read.values, written);
+    // The 39 values are those the same file without the options gives.
+    SettingsFileReadResult layoutOnly =
+        ParseSettingsFile(SettingsFileBytes(Distinct()), SavedSettings{});
+    EXPECT_EQ(WithoutNewOptions(read.values), layoutOnly.values);
+}
+
+TEST(SettingsFileOptions, AThirtyNineLineFileGivesThemTheirDefaults) {
+    SavedSettings current = WithNewOptions(SavedSettings{});
+    SettingsFileReadResult read = ParseSettingsFile(SettingsFileBytes(Distinct()), current);
+    EXPECT_EQ(read.message, u"");
+    EXPECT_EQ(read.values.intOutputFileFormat, 0);
+    EXPECT_EQ(read.values.csvDelimiter, u',');
+    EXPECT_EQ(read.values.chkRelativeColumns, 0);
+    // A file that ends early keeps them as they were, like every line it did not reach.
+    SettingsFileReadResult shortFile = ParseSettingsFile(FirstLines(20), current);
+    EXPECT_EQ(shortFile.values.intOutputFileFormat, 2);
+    EXPECT_EQ(shortFile.values.chkRelativeColumns, 1);
+}
+
+TEST(SettingsFileOptions, UnknownKeysAndOtherLinesAreSkipped) {
+    std::string bytes = kDefaults +
+                        "\r\nextra line\r\nColour=blue\r\n  OutputFileFormat = tsv \r\n"
+                        "RelativeColumns=1";
+    SettingsFileReadResult read = ParseSettingsFile(bytes, SavedSettings{});
+    EXPECT_EQ(read.message, u"");
+    EXPECT_EQ(read.values.intOutputFileFormat, 3);
+    EXPECT_EQ(read.values.chkRelativeColumns, 1);
+    EXPECT_EQ(WithoutNewOptions(read.values), ParseSettingsFile(kDefaults, Distinct()).values);
+}
+
+TEST(SettingsFileOptions, ValuesTheyDoNotTakeAreRefused) {
+    for (const char* line : {"OutputFileFormat=xml", "OutputFileFormat=CSV", "CsvDelimiter=|",
+                             "CsvDelimiter=", "RelativeColumns=yes", "RelativeColumns=2"}) {
+        SCOPED_TRACE(line);
+        SettingsFileReadResult read =
+            ParseSettingsFile(kDefaults + "CsvDelimiter=;\r\n" + line + "\r\n", Distinct());
+        EXPECT_EQ(Utf16ToUtf8(read.message), kRestore + "Invalid property value");
+        EXPECT_EQ(read.linesRead, 39);
+        EXPECT_EQ(read.values.csvDelimiter, u';');  // read before the bad line
+    }
 }
 
 }  // namespace
