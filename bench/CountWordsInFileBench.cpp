@@ -11,6 +11,7 @@
 #include "input/CountWordsInFile.h"
 #include "input/CountWordsInFileInParallel.h"
 #include "services/FileSystem.h"
+#include "support/ScriptedMessageBoxService.h"
 
 namespace zqf {
 namespace {
@@ -19,7 +20,7 @@ std::string ScanFile() {
     if (const char* chosen = std::getenv("ZQF_SCAN_FILE"); chosen != nullptr && *chosen != '\0') {
         return chosen;
     }
-    const std::string made = std::string(ZQF_BINARY_DIR) + "/bench/scan-crlf.txt";
+    std::string made = std::string(ZQF_BINARY_DIR) + "/bench/scan-crlf.txt";
     if (FileExists(made)) return made;
     std::string text;
     if (std::FILE* in = std::fopen(ZQF_SHARED_BENCH_DIR "/kjvbible.txt", "rb"); in != nullptr) {

@@ -1,6 +1,7 @@
 // Words to ignore and common words for zqf-count.
 #include "cli/CommandWordLists.h"
 
+#include "cli/CountCommandMessages.h"
 #include "services/CodePage.h"
 #include "settings/CommonWordsLanguage.h"
 #include "settings/CommonWordsReader.h"
@@ -35,8 +36,8 @@ CommonWordsChoice CommonWordsChoice::File(std::string path) {
 
 WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
                                  const CommonWordsChoice& commonWords, const std::string& inputPath,
-                                 bool inputFromStandardInput, WordScanner& scanner,
-                                 WordTable& table, MessageBoxService& messages) {
+                                 bool inputReadAsUtf8, WordScanner& scanner, WordTable& table,
+                                 MessageBoxService& messages) {
     WordListsResult result;
     WordsToIgnore normalised = NormalizeWordsToIgnore(wordsToIgnore);
     scanner.SetExtraWordChars();
@@ -56,9 +57,7 @@ WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
             result.languageSelected = commonWords.languageIndex;
             break;
         case CommonWordsChoice::Kind::Auto:
-            // Standard input has no first lines to look at before it is read: English.
-            path = inputFromStandardInput ? CommonWordsFilePath(0)
-                                          : CommonWordsFileForInput(inputPath);
+            path = CommonWordsFileForInput(inputPath, inputReadAsUtf8);
             if (path.empty()) path = CommonWordsFilePath(0);
             break;
         case CommonWordsChoice::Kind::File:
@@ -66,6 +65,13 @@ WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
             break;
     }
     if (!path.empty()) {
+        std::u16string notAFile = WhyNotARegularFile(path, u"File for common words");
+        if (!notAFile.empty()) {
+            messages.Show(Utf8ToUtf16(path) + u": " + notAFile, MsgIcon::Exclamation,
+                          MsgButtons::OK, u"File not found");
+            result.ok = false;
+            return result;
+        }
         CommonWordsReader reader(scanner, table, messages);
         std::u16string file = Utf8ToUtf16(path);
         bool read = reader.ReadCommonWords(file);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "recognition/WordScanner.h"
-#include "services/MessageBoxService.h"
+#include "services/base/MessageBoxService.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -31,10 +31,11 @@ struct WordListsResult {
 
 // Normalises the words to ignore into table.strWordsToIgnore and checks their characters against
 // the scanner's options; reads the chosen common words into table.CommonWords. Shows the
-// notices the window would show; ok is false when the count must not start.
+// notices the window would show; ok is false when the count must not start. inputReadAsUtf8:
+// the count will read the input as UTF-8, and so does the language guess of "auto".
 WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
                                  const CommonWordsChoice& commonWords, const std::string& inputPath,
-                                 bool inputFromStandardInput, WordScanner& scanner,
-                                 WordTable& table, MessageBoxService& messages);
+                                 bool inputReadAsUtf8, WordScanner& scanner, WordTable& table,
+                                 MessageBoxService& messages);
 
 }  // namespace zqf

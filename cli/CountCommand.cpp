@@ -8,16 +8,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <istream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
 
 #include "cli/CommandWordLists.h"
 #include "cli/CountCommandMessages.h"
 #include "cli/CountCommandOptions.h"
+#include "cli/DescriptorStreamBuffer.h"
 #include "input/CountWordsInFile.h"
 #include "input/CountWordsInFileInParallel.h"
 #include "input/DocxReader.h"
@@ -25,6 +28,8 @@
 #include "listing/ListingOptions.h"
 #include "listing/NoWordsMessage.h"
 #include "listing/OutputFile.h"
+#include "listing/OutputFileKind.h"
+#include "listing/RelativeColumnsSink.h"
 #include "listing/StatisticsTexts.h"
 #include "listing/StreamListing.h"
 #include "listing/WordLister.h"
@@ -35,6 +40,7 @@
 #include "services/ProgramText.h"
 #include "services/ProgressBar.h"
 #include "services/SystemError.h"
+#include "services/TemporaryPaths.h"
 #include "settings/SettingsFile.h"
 #include "word_table/WordTable.h"
 
@@ -49,8 +55,33 @@ constexpr int kExitListed = 0;
 constexpr int kExitRefused = 1;
 constexpr int kExitUsage = 2;
 constexpr int64_t kProgressThreshold = 10240;
+// Files shorter than this are refused by the text-file check ("contains only from 1 to 4 bytes").
+constexpr int64_t kShortestClassifiedFile = 5;
 
 std::u16string FromUtf8(const std::string& text) { return Utf8ToUtf16(text); }
+
+// "Disk full (error #61)": the reason and the number the window's reports carry.
+std::u16string ErrorText(const SystemError& error) {
+    return error.description + u" (error #" + FromUtf8(std::to_string(error.number)) + u")";
+}
+
+// The bytes of a file too short for the text-file check.
+std::string ShortFileBytes(const std::string& path) {
+    std::string bytes;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[16];
+        bytes.assign(buffer, std::fread(buffer, 1, sizeof buffer, file));
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+// The notice when no temporary folder can be made, with the reason when errno gives one.
+std::u16string TempFolderFailure(int errnoValue) {
+    std::u16string text = FromUtf8(TempFolderBase()) + u": Unable to create temporary folder";
+    if (errnoValue != 0) text += u": " + ErrorText(SystemErrorFromErrno(errnoValue));
+    return text + u".";
+}
 
 // Applies the options in their order to the record the windows would hold.
 std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& settings,
@@ -102,9 +133,24 @@ std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& set
                 commonWords = CommonWordsChoice::Parse(step.text);
                 settings.chkIgnoreCommonWords = 1;
                 break;
+            case Kind::OutputFormat:
+                settings.intOutputFileFormat = step.number;
+                break;
+            case Kind::Delimiter:
+                settings.csvDelimiter = static_cast<char16_t>(step.number);
+                break;
+            case Kind::Relative:
+                settings.chkRelativeColumns = 1;
+                break;
             case Kind::SettingsFile: {
                 SettingsFileReadResult read = ReadSettingsFile(step.text, settings);
-                if (!read.message.empty()) return read.message;
+                if (!read.message.empty()) {
+                    std::u16string where = FromUtf8(step.text) + u": ";
+                    if (read.errorLine > 0) {
+                        where += u"line " + FromUtf8(std::to_string(read.errorLine)) + u": ";
+                    }
+                    return where + read.message;
+                }
                 settings = read.values;
                 commonWords =
                     settings.chkIgnoreCommonWords != 0
@@ -117,7 +163,9 @@ std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& set
     return {};
 }
 
-// Draws the 37-position bar on a terminal, in place.
+// Draws the 37-position bar on a terminal, in place. Bars differ in length (the one at 0 is a
+// character longer than the next), so each is padded to the longest drawn before it: the line
+// is redrawn whole and nothing of an earlier bar stays behind.
 class TerminalProgress : public FileScanHooks, public DocxReaderHooks {
   public:
     TerminalProgress(std::ostream& err, bool enabled) : err_(err), enabled_(enabled) {}
@@ -127,19 +175,21 @@ class TerminalProgress : public FileScanHooks, public DocxReaderHooks {
 
     void Draw(int64_t position) {
         if (!enabled_) return;
-        err_ << '\r' << Utf16ToUtf8(ProgressBarCaption(position)) << std::flush;
-        drawn_ = true;
+        std::string bar = Utf16ToUtf8(ProgressBarCaption(position));
+        width_ = std::max(width_, bar.size());
+        bar.resize(width_, ' ');
+        err_ << '\r' << bar << std::flush;
     }
     void Clear() {
-        if (!drawn_) return;
-        err_ << '\r' << std::string(intProgressBarWidth + 3, ' ') << '\r' << std::flush;
-        drawn_ = false;
+        if (width_ == 0) return;
+        err_ << '\r' << std::string(width_, ' ') << '\r' << std::flush;
+        width_ = 0;
     }
 
   private:
     std::ostream& err_;
     bool enabled_;
-    bool drawn_ = false;
+    size_t width_ = 0;  // the longest bar on the line; 0 when the line is clear
 };
 
 // Writes standard input into a file so that it can be checked and read like any input.
@@ -154,22 +204,24 @@ class StandardInputCopy {
     std::string Make(std::istream& in, std::u16string& error) {
         folder_ = CreateTempFolder("ZQF", true);
         if (folder_.empty()) {
-            error = u"Unable to create temporary folder.";
+            error = TempFolderFailure(errno);
             return {};
         }
         std::string path = folder_ + "stdin";
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
                                                              &std::fclose);
         if (!file) {
-            error = u"Unable to create temporary folder.";
+            error = FromUtf8(path) + u": " + ErrorText(SystemErrorFromErrno(errno, path));
             return {};
         }
         std::vector<char> block(1 << 20);
         while (in.read(block.data(), static_cast<std::streamsize>(block.size())) ||
                in.gcount() > 0) {
             if (std::fwrite(block.data(), 1, static_cast<size_t>(in.gcount()), file.get()) !=
-                static_cast<size_t>(in.gcount())) {
-                error = u"Error writing standard input to " + FromUtf8(path) + u".";
+                    static_cast<size_t>(in.gcount()) ||
+                std::fflush(file.get()) != 0) {
+                error = FromUtf8(path) + u": Standard input cannot be copied here: " +
+                        ErrorText(SystemErrorFromErrno(errno, path));
                 return {};
             }
         }
@@ -188,6 +240,11 @@ bool SameExistingFile(const std::string& a, const std::string& b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// "-o -": the output file's bytes go to standard output.
+bool IsStandardOutput(const std::optional<std::string>& outputFile) {
+    return outputFile && *outputFile == "-";
+}
+
 class CountCommand {
   public:
     CountCommand(std::istream& in, std::ostream& out, std::ostream& err,
@@ -198,8 +255,13 @@ class CountCommand {
           environment_(environment),
           messages_(err),
           scanner_(table_) {}
+    ~CountCommand() { RemoveCreatedOutputFile(); }
+    CountCommand(const CountCommand&) = delete;
+    CountCommand& operator=(const CountCommand&) = delete;
 
     int Run(const std::vector<std::string>& args);
+    // Flushes both streams; a failed write (other than to a closed pipe) makes the status 1.
+    int Finish(int status);
 
   private:
     int Usage(const std::string& message) {
@@ -210,8 +272,28 @@ class CountCommand {
         messages_.Notice(text);
         return kExitRefused;
     }
+    // A notice about one file: "zqf-count: PATH: text".
+    int RefuseFile(const std::string& path, const std::u16string& text) {
+        return Refuse(messages_.NameOf(path) + u": " + text);
+    }
+    // The output file's kind was last set by --output-format, not by a settings file.
+    bool AskedForOutputFormat() const {
+        bool asked = false;
+        for (const SettingStep& step : options_.steps) {
+            if (step.kind == SettingStep::Kind::OutputFormat) asked = true;
+            if (step.kind == SettingStep::Kind::SettingsFile) asked = false;
+        }
+        return asked;
+    }
+    void ReportUnrepresentableWords(int64_t count) {
+        if (count == 0) return;
+        messages_.Notice(UnrepresentableWordsNotice(count) +
+                         u" Use --output-format csv, csv-bom, tsv or json.");
+    }
     bool SettingsAllowTheInput(bool docx);
     bool OutputFileCanBeOpened(const std::string& path);
+    void RemoveCreatedOutputFile();
+    bool CountsAsUtf8(const std::string& path, bool docx, bool shortStandardInput);
     int CountFile(const std::string& path, bool fromStandardInput);
     int ListAndReport(bool scanFailed);
 
@@ -225,6 +307,9 @@ class CountCommand {
     CommonWordsChoice commonWords_;
     WordTable table_;
     WordScanner scanner_;
+    // The output file the run's check made (it did not exist before): removed again unless a
+    // list is written to it, and removed by a signal before that.
+    std::string createdOutputFile_;
 };
 
 int CountCommand::Run(const std::vector<std::string>& args) {
@@ -245,15 +330,36 @@ int CountCommand::Run(const std::vector<std::string>& args) {
     }
     std::u16string settingsError = ApplySteps(options_, settings_, commonWords_);
     if (!settingsError.empty()) return Refuse(settingsError);
+    // The kinds other than the display-format text are kinds of output file; asked for on the
+    // command line without one, they would silently give the plain listing instead.
+    if (!options_.outputFile && settings_.intOutputFileFormat != 0 && AskedForOutputFormat()) {
+        return Usage("--output-format " +
+                     std::string(OutputFileKindName(
+                         static_cast<OutputFileKind>(settings_.intOutputFileFormat))) +
+                     " writes an output file: add -o FILE");
+    }
 
     if (options_.input == "-") {
         StandardInputCopy copy;
         std::u16string error;
         std::string path = copy.Make(in_, error);
         if (path.empty()) return Refuse(error);
+        messages_.NamePath(path, u"standard input");
         return CountFile(path, true);
     }
     return CountFile(options_.input, false);
+}
+
+int CountCommand::Finish(int status) {
+    out_.flush();
+    if (int error = StreamWriteErrno(out_); error != 0 && error != EPIPE) {
+        err_ << "zqf-count: standard output: "
+             << Utf16ToUtf8(ErrorText(SystemErrorFromErrno(error))) << ".\n";
+        status = kExitRefused;
+    }
+    err_.flush();
+    if (int error = StreamWriteErrno(err_); error != 0 && error != EPIPE) status = kExitRefused;
+    return status;
 }
 
 // The count button's refusal of incompatible settings, and the words-to-ignore check.
@@ -271,20 +377,51 @@ bool CountCommand::SettingsAllowTheInput(bool docx) {
 // The run opens the output file for appending and closes it again before anything is read, so
 // that a file that cannot be written is reported before the count and an existing one is kept.
 bool CountCommand::OutputFileCanBeOpened(const std::string& path) {
+    struct stat before {};
+    const bool existed = ::lstat(path.c_str(), &before) == 0;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) {
-        SystemError error = SystemErrorFromErrno(errno, path);
-        messages_.Notice(u"At DoIt error #" + FromUtf8(std::to_string(error.number)) +
-                         u".\r\nDescription: " + error.description);
+        RefuseFile(path, u"Output file cannot be written: " +
+                             ErrorText(SystemErrorFromErrno(errno, path)) + u".");
         return false;
     }
     ::close(fd);
+    if (!existed) {
+        createdOutputFile_ = path;
+        RegisterTemporaryPath(path);
+    }
     return true;
+}
+
+void CountCommand::RemoveCreatedOutputFile() {
+    if (createdOutputFile_.empty()) return;
+    ForgetTemporaryPath(createdOutputFile_);
+    ::unlink(createdOutputFile_.c_str());
+    createdOutputFile_.clear();
+}
+
+// Whether the count will read the input as UTF-8, as --encoding answers the encoding question;
+// the language guess of --common-words auto decodes the first lines the same way.
+bool CountCommand::CountsAsUtf8(const std::string& path, bool docx, bool shortStandardInput) {
+    if (docx || options_.encoding == EncodingChoice::Ansi) return false;
+    if (options_.encoding == EncodingChoice::Utf8) return true;
+    if (shortStandardInput) return LooksUtf8(ShortFileBytes(path), false);
+    double share = 0;
+    bool utf8 = false;
+    ClassifyTextFile(path, kClassificationLimit, 0, share, utf8);
+    return utf8;
 }
 
 int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
     bool docx = !fromStandardInput && IsDocxFile(path);
     if (!SettingsAllowTheInput(docx)) return kExitRefused;
+    if (!fromStandardInput) {
+        std::u16string notAFile = WhyNotARegularFile(path, u"Input file");
+        if (!notAFile.empty()) return RefuseFile(path, notAFile);
+    }
+    // Fewer than 5 bytes are too few for the text-file check, which refuses them in a file;
+    // piped in, they are a short text like any other (none at all is an empty one).
+    const bool shortStandardInput = fromStandardInput && FileLength(path) < kShortestClassifiedFile;
 
     scanner_.options.chkCaseSignificant = settings_.chkCaseSignificant != 0;
     scanner_.options.chkAllowWordsWithHyphens = settings_.chkAllowWordsWithHyphens != 0;
@@ -294,11 +431,14 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
     scanner_.options.chkIgnoreNoVowel = settings_.chkIgnoreNoVowel != 0;
 
     // The words to ignore and the common words, as the settings window would have them.
+    const bool guessAsUtf8 = commonWords_.kind == CommonWordsChoice::Kind::Auto &&
+                             CountsAsUtf8(path, docx, shortStandardInput);
     WordListsResult lists = PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, path,
-                                             fromStandardInput, scanner_, table_, messages_);
+                                             guessAsUtf8, scanner_, table_, messages_);
     if (!lists.ok) return kExitRefused;
     if (lists.languageSelected) scanner_.intLanguageSelected = *lists.languageSelected;
-    if (options_.outputFile && !OutputFileCanBeOpened(*options_.outputFile)) return kExitRefused;
+    const bool toFile = options_.outputFile && !IsStandardOutput(options_.outputFile);
+    if (toFile && !OutputFileCanBeOpened(*options_.outputFile)) return kExitRefused;
 
     scanner_.SetExtraWordChars();
     scanner_.blnCharacterEntitiesPossible = false;
@@ -309,30 +449,29 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
     table_.options.chkSuppressWords = true;  // nothing is shown while words are found
 
     std::string extension = fromStandardInput ? std::string() : LowerCaseExtensionOf(path);
-    if (options_.outputFile) {
+    if (toFile) {
         // Two names of one file (./a.txt and a.txt, a link) are the same file too: writing the
         // list there would destroy the input.
         if (*options_.outputFile == path || SameExistingFile(*options_.outputFile, path)) {
-            return Refuse(u"Output file cannot be the same as the input file.");
+            return RefuseFile(*options_.outputFile,
+                              u"Output file cannot be the same as the input file.");
         }
         if (LowerCaseExtensionOf(*options_.outputFile) == "docx") {
-            return Refuse(u"Output file cannot be a 'docx' file.");
+            return RefuseFile(*options_.outputFile, u"Output file cannot be a 'docx' file.");
         }
     }
-
     FileScanSettings scan;
     scan.extension = FromUtf8(extension);
-    scan.lineEnds =
-        options_.lfLines ? LineEndMode::CarriageReturnOrLineFeed : LineEndMode::CarriageReturn;
     std::unique_ptr<DocxReader> reader;
     TerminalProgress progress(err_, environment_.stderrIsTerminal);
 
     if (docx) {
         reader = std::make_unique<DocxReader>(messages_, scanner_.blnStop, &progress);
         int64_t size = reader->PrepareDocx(path, "ZQF", true, true, extension);
+        const int prepareErrno = errno;
         reader->DeleteTempFolder();
         if (size < 0) {
-            if (size == kDocxNoTempFolder) return Refuse(u"Unable to create temporary folder.");
+            if (size == kDocxNoTempFolder) return Refuse(TempFolderFailure(prepareErrno));
             if (size == kDocxTooBig) {
                 return Refuse(FromUtf8(path) +
                               u"\r\nis too large to be scanned directly.\r\n\r\n"
@@ -368,21 +507,14 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
         scan.intLineEndingKind = ClassifyTextFile(path, kClassificationLimit, 1, share, utf8);
         scan.totalBytes = FileLength(textPath);
     } else {
-        if (!FileExists(path)) {
-            return Refuse(u"Input file does not exist.");
+        if (!fromStandardInput && FileLength(path) == 0) {
+            return RefuseFile(path, u"Input file is zero-length.");
         }
-        if (FileLength(path) == 0) return Refuse(u"Input file is zero-length.");
         bool looksUtf8 = false;
-        int kind = 0;
-        if (!CheckTextFile(path, options_.lfLines, looksUtf8, kind, true, messages_)) {
-            // A refusal leaves the line-ending kind at 0, so the file is classified again to
-            // tell a Unix-style file (which --lf-lines can count) from the other refusals.
-            double share = 0;
-            bool utf8 = false;
-            if (!options_.lfLines &&
-                ClassifyTextFile(path, kClassificationLimit, 0, share, utf8) == kClassUnixText) {
-                messages_.Notice(u"Use --lf-lines to count a file whose lines end in LF alone.");
-            }
+        int kind = kClassText;
+        if (shortStandardInput) {
+            looksUtf8 = LooksUtf8(ShortFileBytes(path), false);
+        } else if (!CheckTextFile(path, false, looksUtf8, kind, messages_)) {
             return kExitRefused;
         }
         // The encoding question, answered by --encoding (auto: as the file looks).
@@ -395,7 +527,7 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
         }
         scan.path = path;
         scan.blnUtf8 = chkUTF8;
-        scan.intLineEndingKind = options_.lfLines ? kClassUnixText : kind;
+        scan.intLineEndingKind = kind;
         scan.totalBytes = FileLength(path);
     }
     scan.showProgress = environment_.stderrIsTerminal && scan.totalBytes > kProgressThreshold &&
@@ -410,9 +542,8 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
     progress.Clear();
     if (reader) reader->DeleteTempFolder();
     if (result.error) {
-        messages_.Notice(u"At DoItFromFile error #" +
-                         FromUtf8(std::to_string(result.error.number)) + u".\r\nDescription: " +
-                         result.error.description);
+        RefuseFile(path, u"Input file cannot be read to its end: " + ErrorText(result.error) +
+                             u"; the words read before the error are listed.");
     }
     return ListAndReport(static_cast<bool>(result.error));
 }
@@ -436,29 +567,46 @@ int CountCommand::ListAndReport(bool scanFailed) {
     listing.intWordOrder = settings_.intWordOrder;
     listing.intDisplayFormat = settings_.intDisplayFormat;
     listing.chkOutputWithCommas = settings_.chkOutputWithCommas != 0;
+    listing.outputFileKind =
+        OutputFileKindAt(settings_.intOutputFileFormat).value_or(kInitialOutputFileKind);
+    listing.csvDelimiter = settings_.csvDelimiter;
+    listing.chkRelativeColumns = settings_.chkRelativeColumns != 0;
+    listing.lngTop = options_.top;
     ListingData data = ListingData::Of(table_);
+    auto writeOut = [this](std::string_view bytes) {
+        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return static_cast<bool>(out_);
+    };
     bool listed = true;
     if (table_.lngNumWordsIncluded == 0) {
         std::string text =
             Utf16ToUtf8(NoWordsMessage(table_.lngNumWords, settings_.chkIgnoreInfrequentWords != 0,
                                        settings_.intThresholdIndex));
         (options_.outputFile ? err_ : out_) << text << "\n";
+    } else if (IsStandardOutput(options_.outputFile)) {
+        OutputFilePass pass = WriteOutputFilePass(writeOut, data, listing);
+        out_.flush();
+        ReportUnrepresentableWords(pass.lngUnrepresentableWords);
     } else if (options_.outputFile) {
         OutputFileResult written = WriteOutputFile(*options_.outputFile, data, listing);
         if (written.error) {
-            messages_.Notice(u"At ListWords error #" +
-                             FromUtf8(std::to_string(written.error.number)) +
-                             u".\r\nDescription: " + written.error.description);
+            RefuseFile(*options_.outputFile, u"Output file cannot be written: " +
+                                                 ErrorText(written.error) +
+                                                 u"; the file is left as it was.");
             listed = false;
+        } else {
+            ForgetTemporaryPath(createdOutputFile_);
+            createdOutputFile_.clear();
+            ReportUnrepresentableWords(written.lngUnrepresentableWords);
         }
     } else {
-        StreamListing stream(
-            [this](std::string_view bytes) {
-                out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-                return static_cast<bool>(out_);
-            },
-            listing.intDisplayFormat == kFormatWordCommas);
-        WordLister lister(data, listing, stream);
+        bool oneLine = listing.intDisplayFormat == kFormatWordCommas;
+        StreamListing stream(writeOut, oneLine);
+        // The one-line format has no rows to give relative columns.
+        std::optional<RelativeColumnsSink> relative;
+        if (listing.chkRelativeColumns && !oneLine) relative.emplace(stream, data);
+        ListingSink& sink = relative ? static_cast<ListingSink&>(*relative) : stream;
+        WordLister lister(data, listing, sink);
         lister.ListInChosenOrder();
         out_.flush();
     }
@@ -481,7 +629,7 @@ int CountCommand::ListAndReport(bool scanFailed) {
 int RunCountCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                     std::ostream& err, const CountCommandEnvironment& environment) {
     CountCommand command(in, out, err, environment);
-    return command.Run(args);
+    return command.Finish(command.Run(args));
 }
 
 }  // namespace zqf

@@ -1,10 +1,14 @@
 // The command line's message boxes: every notice goes to standard error as the window would show
 // it, and each question is answered as a user who wants the count to go on would answer it.
+// Advice written for the window is replaced by advice that fits the command line.
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "services/StderrMessageBoxService.h"
+#include "cli/StderrMessageBoxService.h"
 
 namespace zqf {
 
@@ -18,11 +22,28 @@ class CountCommandMessages : public MessageBoxService {
     std::optional<std::u16string> ShowInputBox(const InputBoxRequest& request) override;
 
     // Prints a notice of the command line's own.
-    void Notice(const std::u16string& text) { printer_.ShowMessage({text, {}, {}, {}, {}}); }
+    void Notice(const std::u16string& text) { printer_.ShowMessage({Shown(text), {}, {}, {}, {}}); }
+
+    // Messages name this path as name instead (the copy of standard input as "standard input").
+    void NamePath(const std::string& path, std::u16string name);
+    // What messages call the path.
+    std::u16string NameOf(const std::string& path) const;
+
+    // The command line's advice in place of the window's.
+    static const std::u16string_view kCopyTextAdvice;
+    static const std::u16string_view kConvertMacLineEndsAdvice;
 
   private:
+    std::u16string Shown(std::u16string text) const;
+
     StderrMessageBoxService printer_;
     std::ostream& err_;
+    std::vector<std::pair<std::u16string, std::u16string>> names_;
 };
+
+// Why the path names no regular file, in a sentence that starts with what (u"Input file"):
+// "Input file does not exist.", "... is a folder, not a file." and so on for a named pipe, a
+// device and a socket; empty for a regular file.
+std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view what);
 
 }  // namespace zqf

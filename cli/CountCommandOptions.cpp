@@ -4,6 +4,8 @@
 #include <charconv>
 #include <map>
 
+#include "listing/OutputFileKind.h"
+
 namespace zqf {
 
 const char* const kCountCommandUsage =
@@ -12,11 +14,22 @@ const char* const kCountCommandUsage =
     "or - for standard input read as a text file) and lists the words.\n"
     "\n"
     "Listing:\n"
-    "  -o FILE                 write the output file (hint lines, header, one line per word)\n"
-    "                          instead of listing on standard output\n"
+    "  -o FILE                 write the output file (by default Windows-1252, CR LF line\n"
+    "                          ends, two hint lines, header, one line per word; see\n"
+    "                          --output-format) instead of listing on standard output;\n"
+    "                          -o - writes those bytes to standard output.\n"
+    "                          FILE is replaced only once the whole list is written\n"
     "  --format N              display format 0-9 (default 0: rank frequency word)\n"
     "  --order alpha|freq      alphabetical (default) or by frequency\n"
-    "  --commas                comma-separated layout\n"
+    "  --commas                comma-separated layout of the output file (-o)\n"
+    "  --output-format KIND    the output file's kind: ansi (default; Windows-1252 text in the\n"
+    "                          display format), csv, csv-bom (CSV, UTF-8 with a byte-order\n"
+    "                          mark), tsv or json (UTF-8, columns rank, frequency, word)\n"
+    "  --delimiter SEP         the CSV separator: , (default) or ; (then decimals have a\n"
+    "                          comma; quote the ; for the shell)\n"
+    "  --relative              add the columns percent, per million and cumulative percent\n"
+    "                          (CSV, TSV, JSON and the listing on standard output)\n"
+    "  --top N                 list only the N most frequent words (in the chosen order)\n"
     "  --stats                 the statistics on standard error\n"
     "Words:\n"
     "  --case                  upper/lower case significant\n"
@@ -30,15 +43,26 @@ const char* const kCountCommandUsage =
     "  --ignore \"WORDS\"        words to ignore, separated by spaces\n"
     "  --common-words WHICH    ignore common words: en, de, es, pt, it, fr, all, auto (by the\n"
     "                          input's language) or a file of words\n"
+    "  Whatever the options, these are never counted: words of fewer than 3 or more than 80\n"
+    "  characters; runs of one repeated character (\"aaa\"); words made only of the letters\n"
+    "  of Roman numerals, i v x l c d m (\"xiv\", also \"mix\" and \"mild\"; dim, mid, vim, cid,\n"
+    "  lid, livid, vivid, civil and dill are kept). In a web, XML or PHP file tags, scripts,\n"
+    "  styles and comments are skipped and character entities decoded; in any other file\n"
+    "  text from /* to */ and from // to the end of the line is skipped as a comment.\n"
     "Input:\n"
     "  --encoding auto|utf8|ansi  read the input as it looks (default), as UTF-8 or as ANSI\n"
-    "  --lf-lines              a lone LF also ends a line (Unix text files)\n"
+    "                          (Windows-1252); it looks UTF-8 with a byte-order mark, a\n"
+    "                          UTF-8 declaration, or when its first megabyte is valid UTF-8\n"
+    "                          with at least one non-ASCII character\n"
+    "  --lf-lines              accepted and ignored: CR LF, LF and CR each end a line\n"
     "  --settings FILE         take all options from a settings file; later options override\n"
     "Other:\n"
     "  --help, --version\n"
     "\n"
     "Exit status: 0 when a list was produced (even an empty one), 1 when the input was refused\n"
-    "or an error stopped the count, 2 for a usage error.\n";
+    "or an error stopped the count (a write error on standard output or standard error too;\n"
+    "a closed pipe ends the listing quietly), 2 for a usage error, and 130, 143 or 129 when\n"
+    "SIGINT, SIGTERM or SIGHUP ended the run (nothing is left behind).\n";
 
 namespace {
 
@@ -61,7 +85,8 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
                                                       {"--numerals", Kind::Numerals},
                                                       {"--plurals", Kind::Plurals},
                                                       {"--ascii-only", Kind::AsciiOnly},
-                                                      {"--keep-no-vowel", Kind::KeepNoVowel}};
+                                                      {"--keep-no-vowel", Kind::KeepNoVowel},
+                                                      {"--relative", Kind::Relative}};
     bool endOfOptions = false;
     std::vector<std::string> inputs;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -98,12 +123,13 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
         } else if (name == "--stats" && !inlineValue) {
             options.stats = true;
         } else if (name == "--lf-lines" && !inlineValue) {
-            options.lfLines = true;
+            // Every LF ends a line now; the option stays for the scripts that give it.
         } else {
             std::string text;
             if (name != "-o" && name != "--format" && name != "--order" &&
                 name != "--min-frequency" && name != "--ignore" && name != "--common-words" &&
-                name != "--encoding" && name != "--settings") {
+                name != "--encoding" && name != "--settings" && name != "--output-format" &&
+                name != "--delimiter" && name != "--top") {
                 return "unknown option " + arg;
             }
             if (!value(text)) return "option " + name + " needs a value";
@@ -141,6 +167,26 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
                 } else {
                     return "--encoding takes auto, utf8 or ansi, not '" + text + "'";
                 }
+            } else if (name == "--output-format") {
+                std::optional<OutputFileKind> kind = OutputFileKindNamed(text);
+                if (!kind) {
+                    return "--output-format takes ansi, csv, csv-bom, tsv or json, not '" + text +
+                           "'";
+                }
+                options.steps.push_back({Kind::OutputFormat, static_cast<int>(*kind), {}});
+            } else if (name == "--delimiter") {
+                if (text != "," && text != ";") {
+                    return "--delimiter takes , or ;, not '" + text + "'";
+                }
+                options.steps.push_back({Kind::Delimiter, text[0], {}});
+            } else if (name == "--top") {
+                int64_t top = 0;
+                const char* end = text.data() + text.size();
+                auto [ptr, error] = std::from_chars(text.data(), end, top);
+                if (error != std::errc() || ptr != end || top < 1) {
+                    return "--top takes a whole number from 1 up, not '" + text + "'";
+                }
+                options.top = top;
             } else {  // --settings
                 options.steps.push_back({Kind::SettingsFile, 0, text});
             }

@@ -2,6 +2,7 @@
 // their parsing. Options apply in the order given, so flags after --settings override the file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,10 +28,15 @@ struct SettingStep {
         MinFrequency,
         Ignore,
         CommonWords,
-        SettingsFile
+        SettingsFile,
+        OutputFormat,
+        Delimiter,
+        Relative
     };
     Kind kind;
-    int number = 0;    // Format, MinFrequency; Order: 1 = by frequency
+    // Format, MinFrequency; Order: 1 = by frequency; OutputFormat: the kind's list position;
+    // Delimiter: the separator's character
+    int number = 0;
     std::string text;  // Ignore (UTF-8), CommonWords, SettingsFile
 };
 
@@ -38,8 +44,8 @@ struct CountCommandOptions {
     std::vector<SettingStep> steps;
     std::string input;  // "-" for standard input
     std::optional<std::string> outputFile;
+    int64_t top = 0;  // --top N: only ranks 1 to N; 0 for all
     EncodingChoice encoding = EncodingChoice::Auto;
-    bool lfLines = false;
     bool stats = false;
     bool help = false;
     bool version = false;

@@ -3,12 +3,16 @@
 
 #include <csignal>
 #include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/CountCommand.h"
+#include "cli/DescriptorStreamBuffer.h"
+#include "cli/SignalCleanup.h"
 
 int main(int argc, char** argv) {
+    zqf::EndCleanlyOnSignals();
     // A closed pipe makes writes fail instead of killing the process, so the listing can end
     // quietly.
     std::signal(SIGPIPE, SIG_IGN);
@@ -16,5 +20,10 @@ int main(int argc, char** argv) {
     zqf::CountCommandEnvironment environment;
     environment.stderrIsTerminal = isatty(STDERR_FILENO) == 1;
     std::ios::sync_with_stdio(false);
-    return zqf::RunCountCommand(args, std::cin, std::cout, std::cerr, environment);
+    // Own buffers over the descriptors, so that a failed write tells why.
+    zqf::DescriptorStreamBuffer outBuffer(STDOUT_FILENO);
+    zqf::DescriptorStreamBuffer errBuffer(STDERR_FILENO, 4096);
+    std::ostream out(&outBuffer);
+    std::ostream err(&errBuffer);
+    return zqf::RunCountCommand(args, std::cin, out, err, environment);
 }

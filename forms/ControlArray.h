@@ -29,26 +29,26 @@ class ControlArray {
         return indexes;
     }
 
-    void OnClick(std::function<void(int index)> handler) {
+    void OnClick(const std::function<void(int index)>& handler) {
         for (auto& [index, control] : elements_)
             control->onClick = [handler, i = index] { handler(i); };
     }
-    void OnGotFocus(std::function<void(int index)> handler) {
+    void OnGotFocus(const std::function<void(int index)>& handler) {
         for (auto& [index, control] : elements_)
             control->onGotFocus = [handler, i = index] { handler(i); };
     }
-    void OnLostFocus(std::function<void(int index)> handler) {
+    void OnLostFocus(const std::function<void(int index)>& handler) {
         for (auto& [index, control] : elements_)
             control->onLostFocus = [handler, i = index] { handler(i); };
     }
-    void OnKeyUp(std::function<void(int index, int keyCode, int shift)> handler) {
+    void OnKeyUp(const std::function<void(int index, int keyCode, int shift)>& handler) {
         for (auto& [index, control] : elements_) {
             control->onKeyUp = [handler, i = index](int keyCode, int shift) {
                 handler(i, keyCode, shift);
             };
         }
     }
-    void OnKeyDown(std::function<void(int index, int keyCode, int shift)> handler) {
+    void OnKeyDown(const std::function<void(int index, int keyCode, int shift)>& handler) {
         for (auto& [index, control] : elements_) {
             control->onKeyDown = [handler, i = index](int keyCode, int shift) {
                 handler(i, keyCode, shift);

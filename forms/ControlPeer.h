@@ -24,6 +24,7 @@ enum class ControlProperty {
     Interval,
     TabOrder,
     Locked,
+    AccessibleName,
 };
 
 class ControlPeer {

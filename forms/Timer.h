@@ -10,7 +10,7 @@ namespace zqf {
 
 class Timer : public Control {
   public:
-    // Timers are created disabled, as the windows' design has them.
+    // Timers are created disabled; a window starts each of its timers when it needs it.
     Timer(Form& form, std::string name, int interval = 0);
     ControlKind Kind() const override { return ControlKind::Timer; }
 

@@ -12,7 +12,7 @@
 #include "FuzzSupport.h"
 #include "input/DocxReader.h"
 #include "services/FileSystem.h"
-#include "services/MessageBoxService.h"
+#include "support/ScriptedMessageBoxService.h"
 
 namespace zqf::fuzz {
 namespace {

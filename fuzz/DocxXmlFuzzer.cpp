@@ -10,7 +10,7 @@
 #include "FuzzSupport.h"
 #include "input/DocxReader.h"
 #include "services/CodePage.h"
-#include "services/MessageBoxService.h"
+#include "support/ScriptedMessageBoxService.h"
 
 namespace zqf::fuzz {
 namespace {

@@ -17,8 +17,8 @@
 #include "listing/OutputFile.h"
 #include "recognition/WordScanner.h"
 #include "services/CodePage.h"
-#include "services/MessageBoxService.h"
 #include "settings/CommonWordsReader.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "word_table/ReferenceWordTable.h"
 #include "word_table/WordTable.h"
 
@@ -262,8 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         settings.path = path;
         settings.extension = std::u16string(extension);
         settings.blnUtf8 = utf8;
-        settings.lineEnds =
-            Bit(scan, 2) ? LineEndMode::CarriageReturnOrLineFeed : LineEndMode::CarriageReturn;
+        settings.intLineEndingKind = Bit(scan, 2) ? 2 : 1;
         settings.totalBytes = static_cast<int64_t>(optionBytes.Rest().size());
         const FileScanResult result = CountWordsInFile(settings, scanner, table, messages);
         ZQF_FUZZ_CHECK(!result.error);

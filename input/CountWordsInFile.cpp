@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "input/SkipHtmlHead.h"
+#include "input/Utf8Decoding.h"
 #include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
 #include "recognition/TextOperations.h"
@@ -73,6 +74,12 @@ std::u16string StopQuestion(int64_t distinctWords) {
 bool ScanDecodedLine(WordScanner& scanner, bool repair, bool folded) {
     std::u16string& line = scanner.strLine;
     if (line.empty()) return false;
+    if (scanner.options.chkUnicodeWords) {
+        // Decoded whole already; the words are folded one by one as they are found.
+        line.push_back(u' ');
+        scanner.GetWordsFromLine();
+        return true;
+    }
     if (repair) line = FixUtf8Punctuation(RepairUtf8(line));
     if (!scanner.options.chkCaseSignificant && !folded) LowerCaseWithAccentsInPlace(line);
     line.push_back(u' ');
@@ -82,13 +89,25 @@ bool ScanDecodedLine(WordScanner& scanner, bool repair, bool folded) {
 
 }  // namespace
 
+bool IsUtf8Line(const FileScanSettings& settings, const WordScanner& scanner, bool blnUtf8) {
+    // The text of a document holds the document's own UTF-8 bytes wherever its runs were not
+    // repaired; decoding it whole gives back the characters the repair would have lost.
+    if (scanner.options.chkUnicodeWords) return blnUtf8 || settings.blnDocxText;
+    return blnUtf8 && !settings.blnDocxText;
+}
+
 bool CanFoldWhileDecoding(const FileScanSettings& settings, const WordScanner& scanner) {
-    return !scanner.options.chkCaseSignificant && FoldedAnsiTable() != nullptr &&
-           !(settings.blnUtf8 && !settings.blnDocxText);
+    return !scanner.options.chkCaseSignificant && !scanner.options.chkUnicodeWords &&
+           FoldedAnsiTable() != nullptr && !(settings.blnUtf8 && !settings.blnDocxText);
 }
 
 bool ScanLineBytes(std::string_view bytes, bool repair, bool foldWhileDecoding,
                    WordScanner& scanner) {
+    if (scanner.options.chkUnicodeWords) {
+        // A line to repair is a UTF-8 line: this mode decodes it whole instead.
+        DecodeLineForUnicodeWords(TrimControlBytes(bytes), repair, scanner.strLine);
+        return ScanDecodedLine(scanner, false, false);
+    }
     const bool folded = foldWhileDecoding && !repair;
     DecodeInto(scanner.strLine, TrimControlBytes(bytes), folded ? *FoldedAnsiTable() : AnsiTable());
     return ScanDecodedLine(scanner, repair, folded);
@@ -102,7 +121,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     scanner.SetMarkupMode(settings.extension);
     scanner.intWithinComment = -1;
 
-    LineReader reader(settings.lineEnds);
+    LineReader reader;
     result.error = reader.Open(settings.path);
     if (result.error) return result;
 
@@ -130,6 +149,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
                 line = SkipHtmlHead(DecodeAnsi(bytes), reader, result.blnUtf8);
                 headHandled = true;
                 TrimControlCharsInPlace(line);
+                if (result.blnUtf8 && scanner.options.chkUnicodeWords) RedecodeAnsiAsUtf8(line);
                 decoded = true;
             }
 
@@ -142,7 +162,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
             }
 
             // The head may have switched UTF-8 on, so the choice is made for each line.
-            const bool repair = result.blnUtf8 && !settings.blnDocxText;
+            const bool repair = IsUtf8Line(settings, scanner, result.blnUtf8);
             const bool scanned = decoded ? ScanDecodedLine(scanner, repair, false)
                                          : ScanLineBytes(bytes, repair, foldWhileDecoding, scanner);
             if (!scanned) continue;

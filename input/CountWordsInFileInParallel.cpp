@@ -52,10 +52,10 @@ class FileDescriptor {
 };
 
 // The offset of the first line start after from: just past the first line end at or after from
-// (an LF right after a CR belongs to that line end; in the LF mode a lone LF ends a line too),
-// or size when the file has no line end from there on. A read error gives size as well, which
-// leaves the rest of the file to one part whose reader meets the error itself.
-int64_t NextLineStart(int fd, int64_t from, int64_t size, LineEndMode mode) {
+// (CR, LF or CR LF: an LF right after a CR belongs to that line end), or size when the file has
+// no line end from there on. A read error gives size as well, which leaves the rest of the file
+// to one part whose reader meets the error itself.
+int64_t NextLineStart(int fd, int64_t from, int64_t size) {
     std::array<char, 1 << 16> block;
     int64_t offset = from;
     while (offset < size) {
@@ -64,7 +64,7 @@ int64_t NextLineStart(int fd, int64_t from, int64_t size, LineEndMode mode) {
         if (got <= 0) return size;
         for (ssize_t i = 0; i < got; ++i) {
             const char c = block[static_cast<size_t>(i)];
-            if (c == '\n' && mode == LineEndMode::CarriageReturnOrLineFeed) return offset + i + 1;
+            if (c == '\n') return offset + i + 1;
             if (c != '\r') continue;
             const int64_t after = offset + i + 1;
             if (after >= size) return size;
@@ -107,9 +107,9 @@ void ScanPart(Part& part, int startState, const FileScanSettings& settings) {
     part.error = {};
 
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
-    const bool repair = settings.blnUtf8 && !settings.blnDocxText;
+    const bool repair = IsUtf8Line(settings, part.scanner, settings.blnUtf8);
     const bool foldWhileDecoding = CanFoldWhileDecoding(settings, part.scanner);
-    LineReader reader(settings.lineEnds);
+    LineReader reader;
     part.error = reader.OpenRange(settings.path, part.begin, part.end);
     if (!part.error) {
         try {
@@ -193,10 +193,9 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
                                                              (kPartsPerThread * threads));
     std::vector<std::unique_ptr<Part>> parts;
     for (int64_t begin = 0; begin < size || parts.empty();) {
-        const int64_t end =
-            begin + partBytes >= size
-                ? size
-                : NextLineStart(file.Get(), begin + partBytes - 1, size, settings.lineEnds);
+        const int64_t end = begin + partBytes >= size
+                                ? size
+                                : NextLineStart(file.Get(), begin + partBytes - 1, size);
         parts.push_back(std::make_unique<Part>(begin, end, scanner, table));
         begin = end;
     }

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "services/MessageBoxService.h"
 #include "services/SystemError.h"
-#include "services/YieldThrottle.h"
+#include "services/base/MessageBoxService.h"
+#include "services/base/YieldThrottle.h"
 
 namespace zqf {
 
@@ -96,6 +96,10 @@ class DocxReader {
     int64_t lngMaxDocumentSize = 20971520;
     std::vector<std::u16string> DocxTextRuns{std::u16string()};
     SystemError lastError;
+    // False keeps each run as the document's bytes, one ANSI character per byte, without the
+    // UTF-8 repairs: the text file written from the runs then holds the document's UTF-8, which
+    // the Unicode word mode decodes whole.
+    bool blnRepairRuns = true;
 
     MessageBoxService& messages;
     bool& blnStop;

@@ -10,8 +10,7 @@
 
 namespace zqf {
 
-LineReader::LineReader(LineEndMode mode, size_t blockSize)
-    : mode_(mode), blockSize_(blockSize == 0 ? 1 : blockSize) {}
+LineReader::LineReader(size_t blockSize) : blockSize_(blockSize == 0 ? 1 : blockSize) {}
 
 LineReader::~LineReader() { Close(); }
 
@@ -112,11 +111,29 @@ bool LineReader::HaveData() {
 
 bool LineReader::AtEnd() { return !HaveData(); }
 
+int64_t LineReader::NextLineOffset() {
+    // HaveData settles a line feed that may still belong to the last line's end.
+    HaveData();
+    if (error_) return -1;
+    return position_ - static_cast<int64_t>(end_ - start_);
+}
+
+SystemError LineReader::Rewind(int64_t offset) {
+    if (fd_ < 0) return error_;
+    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        error_ = SystemErrorFromErrno(errno, path_);
+        return error_;
+    }
+    start_ = end_ = scanFrom_ = 0;
+    eof_ = false;
+    skipLineFeed_ = false;
+    nextCarriageReturnKnown_ = false;
+    position_ = offset;
+    return {};
+}
+
 const char* LineReader::FindLineEnd() {
     const char* base = buffer_.data();
-    if (mode_ == LineEndMode::CarriageReturn) {
-        return static_cast<const char*>(std::memchr(base + scanFrom_, '\r', end_ - scanFrom_));
-    }
     // The next CR is looked for once and remembered, so that a file without CRs is not searched
     // to the end of the buffer for each line; the LF search stops at that CR.
     if (!nextCarriageReturnKnown_ || nextCarriageReturn_ < scanFrom_) {

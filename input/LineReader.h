@@ -1,7 +1,6 @@
 // Reads a text file line by line in large blocks, so that memory follows the longest line and
-// not the file. A line ends at a carriage return, and a line feed right after it belongs to the
-// line end; a line feed alone is part of the line. For files with Unix line ends a second mode
-// ends lines at a lone line feed as well.
+// not the file. CR LF, CR and LF each end a line (a line feed right after a carriage return
+// belongs to that line end), whatever system wrote the file.
 #pragma once
 
 #include <cstddef>
@@ -14,17 +13,11 @@
 
 namespace zqf {
 
-enum class LineEndMode {
-    CarriageReturn,            // CR or CR LF ends a line
-    CarriageReturnOrLineFeed,  // CR, CR LF or a lone LF ends a line
-};
-
 class LineReader {
   public:
     static constexpr size_t kDefaultBlockSize = size_t{1} << 18;
 
-    explicit LineReader(LineEndMode mode = LineEndMode::CarriageReturn,
-                        size_t blockSize = kDefaultBlockSize);
+    explicit LineReader(size_t blockSize = kDefaultBlockSize);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -45,6 +38,12 @@ class LineReader {
     const SystemError& Error() const { return error_; }
     // Bytes taken from the file so far.
     size_t BytesRead() const { return bytesRead_; }
+    // The file offset where the next line starts (the end of the range or file when none is
+    // left); -1 after a read error.
+    int64_t NextLineOffset();
+    // Goes back (or on) to a line start given by NextLineOffset: the next ReadLine reads the line
+    // that starts there. The file must be one that can seek.
+    SystemError Rewind(int64_t offset);
 
   private:
     // Makes at least one unread byte available; false at the end of the file or on an error.
@@ -54,7 +53,6 @@ class LineReader {
     // The first line end from scanFrom_ on in the buffer, or null.
     const char* FindLineEnd();
 
-    LineEndMode mode_;
     size_t blockSize_;
     int fd_ = -1;
     std::string path_;
@@ -64,7 +62,7 @@ class LineReader {
     size_t scanFrom_ = 0;  // where the search for the line end goes on
     bool eof_ = false;
     bool skipLineFeed_ = false;      // the last line ended at a CR that was the last byte read
-    size_t nextCarriageReturn_ = 0;  // in the LF mode: the next CR in the buffer, or end_
+    size_t nextCarriageReturn_ = 0;  // the next CR in the buffer, or end_
     bool nextCarriageReturnKnown_ = false;
     size_t bytesRead_ = 0;
     int64_t rangeEnd_ = -1;  // where reading stops; -1 reads to the end of the file

@@ -38,17 +38,28 @@ size_t FindAsciiNoCase(std::string_view bytes, std::string_view needle) {
 }
 
 std::u16string SkipHtmlHead(std::u16string line, LineReader& file, bool& utf8Flag) {
+    std::u16string doctypeLine = line;
+    const int64_t afterDoctypeLine = file.NextLineOffset();
     for (;;) {
         if (!utf8Flag && (FindAsciiNoCase(line, "CHARSET=UTF-8") != std::string_view::npos ||
                           FindAsciiNoCase(line, "CHARSET=\"UTF-8\"") != std::string_view::npos)) {
             utf8Flag = true;
         }
-        size_t end = FindAsciiNoCase(line, "</HEAD>");
-        if (end != std::string_view::npos) return line.substr(end + 7);
+        // Whichever comes first on the line ends the head.
+        const size_t end = FindAsciiNoCase(line, "</HEAD>");
+        const size_t body = FindAsciiNoCase(line, "<BODY");
+        if (end != std::string_view::npos && (body == std::string_view::npos || end < body)) {
+            return line.substr(end + 7);
+        }
+        if (body != std::string_view::npos) return line.substr(body);
         std::string_view next;
-        if (file.AtEnd() || !file.ReadLine(next)) return {};
+        if (file.AtEnd() || !file.ReadLine(next)) break;
         line = DecodeAnsi(next);
     }
+    // A read error stays with the reader for the caller to report; only a file that ended
+    // without a head end goes back.
+    if (file.Error() || afterDoctypeLine < 0 || file.Rewind(afterDoctypeLine)) return {};
+    return doctypeLine;
 }
 
 }  // namespace zqf

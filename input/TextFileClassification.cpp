@@ -14,7 +14,6 @@
 
 #include "services/CodePage.h"
 #include "services/FileSystem.h"
-#include "services/Formatters.h"
 
 namespace zqf {
 
@@ -96,12 +95,12 @@ bool IsTextOrMarkupExtension(const std::string& path) {
 
 namespace {
 
-// Whether one of the first ten non-empty lines (a line ends at CR, an LF right after it
-// belongs to the line end) holds "charset=UTF-8", "charset="UTF-8"" or the lead bytes of the
-// UTF-8 punctuation (E2 80). The lines are searched as they stream past, so that a file whose
-// lines end in LF alone (one line, as read here) costs a read, not a copy of the whole file;
-// no search can match across a line end, as no pattern holds a CR. A read error counts as no
-// such line.
+// Whether one of the first ten non-empty lines (CR, LF and CR LF end a line) holds
+// "charset=UTF-8", "charset="UTF-8"" or the lead bytes of the UTF-8 punctuation (E2 80). The
+// lines are searched as they stream past, so that a file of long lines costs a read, not a copy;
+// no search can match across a line end, as no pattern holds a CR or an LF. The LF of a CR LF
+// pair ends an empty line, which does not count, so it needs no test of its own. A read error
+// counts as no such line.
 bool FirstLinesSuggestUtf8(const InputFile& file) {
     static constexpr std::string_view kPatterns[] = {"charset=UTF-8", "charset=\"UTF-8\"",
                                                      "\xE2\x80"};
@@ -111,7 +110,6 @@ bool FirstLinesSuggestUtf8(const InputFile& file) {
     std::string text;  // the end of the current line seen so far
     int lines = 0;
     bool lineStarted = false;
-    bool afterCarriageReturn = false;
     for (int64_t offset = 0;;) {
         const ssize_t got = file.ReadAt(block.data(), block.size(), offset);
         if (got < 0) return false;
@@ -120,30 +118,90 @@ bool FirstLinesSuggestUtf8(const InputFile& file) {
         const std::string_view bytes(block.data(), static_cast<size_t>(got));
         size_t at = 0;
         while (at < bytes.size()) {
-            if (afterCarriageReturn) {
-                afterCarriageReturn = false;
-                if (bytes[at] == '\n') {
-                    ++at;
-                    continue;
-                }
-            }
-            const size_t cr = std::min(bytes.find('\r', at), bytes.size());
-            if (cr > at) {
+            const size_t lineEnd = std::min(bytes.find_first_of("\r\n", at), bytes.size());
+            if (lineEnd > at) {
                 lineStarted = true;
-                text.append(bytes.substr(at, cr - at));
+                text.append(bytes.substr(at, lineEnd - at));
                 for (std::string_view pattern : kPatterns) {
                     if (text.find(pattern) != std::string::npos) return true;
                 }
                 if (text.size() > kCarried) text.erase(0, text.size() - kCarried);
             }
-            if (cr == bytes.size()) break;
+            if (lineEnd == bytes.size()) break;
             if (lineStarted && ++lines >= kLines) return false;
             lineStarted = false;
             text.clear();
-            afterCarriageReturn = true;
-            at = cr + 1;
+            at = lineEnd + 1;
         }
     }
+}
+
+// Follows UTF-8 through the bytes given block by block: well-formed sequences only (no overlong
+// forms, no surrogates, nothing above U+10FFFF).
+class Utf8Validation {
+  public:
+    void Add(std::string_view bytes) {
+        for (char c : bytes) {
+            if (invalid_) return;
+            const auto b = static_cast<unsigned char>(c);
+            if (pending_ > 0) {
+                if (b < low_ || b > high_) {
+                    invalid_ = true;
+                    return;
+                }
+                --pending_;
+                low_ = 0x80;
+                high_ = 0xBF;
+                continue;
+            }
+            if (b < 0x80) continue;
+            multiByte_ = true;
+            low_ = 0x80;
+            high_ = 0xBF;
+            if (b >= 0xC2 && b <= 0xDF) {
+                pending_ = 1;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                pending_ = 2;
+                if (b == 0xE0) low_ = 0xA0;   // overlong
+                if (b == 0xED) high_ = 0x9F;  // surrogates
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                pending_ = 3;
+                if (b == 0xF0) low_ = 0x90;   // overlong
+                if (b == 0xF4) high_ = 0x8F;  // above U+10FFFF
+            } else {
+                invalid_ = true;
+            }
+        }
+    }
+    // cutAtEnd: more bytes follow the ones given, so a sequence they cut off is not a fault.
+    bool LooksUtf8(bool cutAtEnd) const {
+        return !invalid_ && multiByte_ && (pending_ == 0 || cutAtEnd);
+    }
+
+  private:
+    int pending_ = 0;  // continuation bytes still due
+    unsigned char low_ = 0x80;
+    unsigned char high_ = 0xBF;
+    bool invalid_ = false;
+    bool multiByte_ = false;
+};
+
+// Whether the file, whose first bytes are start, looks UTF-8 over its first kUtf8ExaminedBytes.
+bool ContentLooksUtf8(const InputFile& file, const std::vector<unsigned char>& start,
+                      int64_t length) {
+    Utf8Validation validation;
+    validation.Add(std::string_view(reinterpret_cast<const char*>(start.data()), start.size()));
+    const int64_t examined = std::min<int64_t>(length, kUtf8ExaminedBytes);
+    std::vector<char> block(size_t{1} << 16);
+    for (auto offset = static_cast<int64_t>(start.size()); offset < examined;) {
+        const size_t wanted =
+            static_cast<size_t>(std::min<int64_t>(examined - offset, std::ssize(block)));
+        const ssize_t got = file.ReadAt(block.data(), wanted, offset);
+        if (got <= 0) return false;  // a read error: ANSI, as without this test
+        validation.Add(std::string_view(block.data(), static_cast<size_t>(got)));
+        offset += got;
+    }
+    return validation.LooksUtf8(examined < length);
 }
 
 }  // namespace
@@ -178,6 +236,12 @@ int DetectEncodingMark(const std::string& path) {
     return kClassNoMark;
 }
 
+bool LooksUtf8(std::string_view bytes, bool cutAtEnd) {
+    Utf8Validation validation;
+    validation.Add(bytes);
+    return validation.LooksUtf8(cutAtEnd);
+}
+
 int ClassifyTextFile(const std::string& path, long limit, double threshold, double& share,
                      bool& utf8Flag) {
     int mark = DetectEncodingMark(path);
@@ -192,13 +256,13 @@ int ClassifyTextFile(const std::string& path, long limit, double threshold, doub
     }
     share = 0;
     std::vector<unsigned char> bytes;
-    {
-        InputFile file(path);
-        if (!file.IsOpen()) return CodeForErrno(file.OpenErrno());
-        int64_t length = file.Length();
-        if (length <= 0) return kClassZeroLength;
-        size_t n = static_cast<size_t>(std::min<int64_t>(length, std::max<long>(limit, 0)));
-        if (!file.ReadStart(bytes, n)) return CodeForErrno(errno);
+    InputFile file(path);
+    if (!file.IsOpen()) return CodeForErrno(file.OpenErrno());
+    const int64_t length = file.Length();
+    if (length <= 0) return kClassZeroLength;
+    if (!file.ReadStart(bytes,
+                        static_cast<size_t>(std::min<int64_t>(length, std::max<long>(limit, 0))))) {
+        return CodeForErrno(errno);
     }
     const size_t n = bytes.size();
     bool crSeen = false;
@@ -221,12 +285,15 @@ int ClassifyTextFile(const std::string& path, long limit, double threshold, doub
     }
     share = count != 0 && n >= 1 ? static_cast<double>(count) * 100 / static_cast<double>(n) : 0;
     if (share > threshold) return kClassNotText;
+    // Text without a mark or a declaration may still be UTF-8, as most text here is; only text
+    // gets this test, so a binary file never passes as UTF-8.
+    if (ContentLooksUtf8(file, bytes, length)) utf8Flag = true;
     if (crSeen == lfSeen) return kClassText;
     return lfSeen ? kClassUnixText : kClassMacText;
 }
 
 bool CheckTextFile(const std::string& path, bool noLineEndNotices, bool& utf8Flag,
-                   int& lineEndingKind, bool askToContinue, MessageBoxService& messages,
+                   int& lineEndingKind, MessageBoxService& messages,
                    const std::function<void()>& clearOutput) {
     if (clearOutput) clearOutput();
     int64_t size = FileExists(path) ? std::max<int64_t>(FileLength(path), 0) : 0;
@@ -273,10 +340,8 @@ bool CheckTextFile(const std::string& path, bool noLineEndNotices, bool& utf8Fla
         std::u16string text = filePath + u"\r\nis not an ANSI or UTF-8 encoded text file.";
         if (share > 0) text += u"\r\nIt appears to be a binary file.";
         if (share < 9 && size > 0 && size < 102400) {
-            text +=
-                u"\r\n\r\nYou could try reading it using its associated application, then copying "
-                u"the text and pasting it into the textbox (then copy it to the clipboard and "
-                u"select 'Clipboard' as the source).";
+            text += u"\r\n\r\n";
+            text += kCopyTextAdvice;
         }
         messages.Show(text, MsgIcon::Information, MsgButtons::OK, u"Not a text file");
         return false;
@@ -284,50 +349,13 @@ bool CheckTextFile(const std::string& path, bool noLineEndNotices, bool& utf8Fla
 
     if (noLineEndNotices) return true;
 
-    if (code == kClassMacText) {
-        if (!blnMacNoticeShown) {
-            blnMacNoticeShown = true;
-            messages.Show(u"File " + filePath +
-                              u"\r\nhas Macintosh-type line endings (CR).\r\n\r\n"
-                              u"You might wish to use a program such as Notepad++\r\n"
-                              u"to convert the line endings to Windows-type (CR+LF).",
-                          MsgIcon::Information, MsgButtons::OK, u"This is a Mac-style text file");
-        }
-        return true;
-    }
-
-    if (code == kClassUnixText && size > 256000) {
-        std::u16string text = u"File " + filePath +
-                              u"\r\nhas Unix-type line endings (LF).\r\n\r\n"
-                              u"The size of this file is " +
-                              FileSizeText(path, 2);
-        if (size > 512000) {
-            text +=
-                u"\r\nso processing of this file would take a long time.\r\n\r\n"
-                u"You can process this file by first using a program such as Notepad++\r\n"
-                u"to convert the line endings to Windows-type (CR+LF).";
-            messages.Show(text, MsgIcon::Information, MsgButtons::OK, u"Cannot process this file");
-            lineEndingKind = 0;
-            return false;
-        }
-        text +=
-            u"\r\nso processing of this file might be rather slow.\r\n\r\n"
-            u"It is advisable to use a program such as Notepad++\r\n"
-            u"to convert the line endings to Windows-type (CR+LF).";
-        if (!askToContinue) {
-            messages.Show(text, MsgIcon::Information, MsgButtons::OK, u"This is a Unix-style file");
-            return true;
-        }
-        text += u"\r\n\r\nDo you wish to continue processing this file?";
-        MsgAnswer answer = messages.Show(text, MsgIcon::None, MsgButtons::YesNo,
-                                         u"This is a Unix-style text file", MsgDefault::Second);
-        if (answer != MsgAnswer::Yes) {
-            messages.Show(u"Operation canceled.", MsgIcon::None, MsgButtons::OK,
-                          u"This is a Unix-style text file");
-            lineEndingKind = 0;
-            return false;
-        }
-        return true;
+    // Lines that end in LF alone are this system's own and need no notice; a CR alone is
+    // rarer and is pointed out once.
+    if (code == kClassMacText && !blnMacNoticeShown) {
+        blnMacNoticeShown = true;
+        messages.Show(u"File " + filePath + u"\r\nhas Macintosh-type line endings (CR).\r\n\r\n" +
+                          std::u16string(kConvertMacLineEndsAdvice),
+                      MsgIcon::Information, MsgButtons::OK, u"This is a Mac-style text file");
     }
     return true;
 }

@@ -3,10 +3,12 @@
 // characters, and the user-facing check with its notices.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
-#include "services/MessageBoxService.h"
+#include "services/base/MessageBoxService.h"
 
 namespace zqf {
 
@@ -31,6 +33,19 @@ inline constexpr int kClassUnicodeNotUtf8 = 7;
 
 // Bytes examined by the control-character scan; every caller passes this limit.
 inline constexpr long kClassificationLimit = 16384;
+// Bytes of a text file examined for the UTF-8 test: reading this much more than the scan costs
+// little, and finds a first accented letter further into a file.
+inline constexpr int64_t kUtf8ExaminedBytes = int64_t{1} << 20;
+
+// The advice paragraphs of the check's notices, as the window gives them; the command line puts
+// its own in their place.
+inline constexpr std::u16string_view kCopyTextAdvice =
+    u"You could try reading it using its associated application, then copying the text and "
+    u"pasting it into the textbox (then copy it to the clipboard and select 'Clipboard' as the "
+    u"source).";
+inline constexpr std::u16string_view kConvertMacLineEndsAdvice =
+    u"You might wish to use a program such as Notepad++\r\n"
+    u"to convert the line endings to Windows-type (CR+LF).";
 
 // The notice about CR-only line ends has been shown since the program's variables were last
 // initialised; it appears at most once between two clearings.
@@ -45,15 +60,20 @@ bool IsTextOrMarkupExtension(const std::string& path);
 
 // DetectEncodingMark, then, without a mark, the control-character share of the first limit
 // bytes and the line-end characters seen there. Sets utf8Flag for a marked or declared UTF-8
-// file (never clears it).
+// file, and for a text file whose first kUtf8ExaminedBytes look UTF-8 (never clears it).
 int ClassifyTextFile(const std::string& path, long limit, double threshold, double& share,
                      bool& utf8Flag);
 
-// The user-facing check: classifies the file, shows the refusal and line-end notices through
-// messages and reports the code in lineEndingKind. True when the file may be scanned.
+// Valid UTF-8 holding at least one multi-byte sequence; with cutAtEnd (more bytes follow) a
+// sequence cut off by the end of bytes counts as valid.
+bool LooksUtf8(std::string_view bytes, bool cutAtEnd);
+
+// The user-facing check: classifies the file, shows the refusal notices and the notice about
+// CR-only line ends through messages and reports the code in lineEndingKind. Lines that end in
+// LF alone are ordinary text: no notice, no refusal. True when the file may be scanned.
 // clearOutput empties the main window's output box (first thing, whatever the outcome).
 bool CheckTextFile(const std::string& path, bool noLineEndNotices, bool& utf8Flag,
-                   int& lineEndingKind, bool askToContinue, MessageBoxService& messages,
+                   int& lineEndingKind, MessageBoxService& messages,
                    const std::function<void()>& clearOutput = {});
 
 }  // namespace zqf

@@ -49,6 +49,7 @@ bool AskBeforeOverwriting(ListWordsRun& run, OutputBox& box, MessageBoxService& 
 
 void ListWords(ListWordsRun& run, OutputBox& box, MessageBoxService& messages) {
     run.blnOutputFileWritten = false;
+    run.lngUnrepresentableWords = 0;
     if (run.data.lngNumWordsIncluded == 0) {
         box.SetText(NoWordsMessage(run.data.lngNumWords, run.chkIgnoreInfrequentWords,
                                    run.intThresholdIndex));
@@ -73,6 +74,7 @@ void ListWords(ListWordsRun& run, OutputBox& box, MessageBoxService& messages) {
             return;
         }
         run.blnOutputFileWritten = true;
+        run.lngUnrepresentableWords = written.lngUnrepresentableWords;
     }
 
     run.blnWritingToFile = false;

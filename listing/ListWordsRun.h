@@ -9,8 +9,8 @@
 #include "listing/ListingData.h"
 #include "listing/ListingOptions.h"
 #include "listing/OutputBoxListing.h"
-#include "services/MessageBoxService.h"
-#include "services/YieldThrottle.h"
+#include "services/base/MessageBoxService.h"
+#include "services/base/YieldThrottle.h"
 
 namespace zqf {
 
@@ -35,6 +35,9 @@ struct ListWordsRun {
     // State the window's ReportError reads while the step runs.
     bool blnWritingToFile = false;
     bool blnOutputFileWritten = false;
+    // After a Windows-1252 file pass: the listed words that lost characters to "?", for the
+    // notice the window shows after the listing (UnrepresentableWordsNotice).
+    int64_t lngUnrepresentableWords = 0;
 };
 
 // ListWords: everything goes to the output box, the message boxes and box.ReportError.

@@ -1,9 +1,13 @@
-// The choices a listing is made with (word order, display format, comma layout) and the items
-// of the three selection lists that offer them.
+// The choices a listing is made with (word order, display format, comma layout, the output
+// file's kind and columns, how many ranks) and the items of the three selection lists that offer
+// the first two and the threshold.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
+
+#include "listing/OutputFileKind.h"
 
 namespace zqf {
 
@@ -27,6 +31,15 @@ struct ListingOptions {
     int intDisplayFormat = kFormatRankFrequencyWord;  // cboDisplayFormat's selected position
     bool chkOutputWithCommas = false;                 // comma layouts, for the output file only
     int intMinWidth = 6;                              // narrowest column
+
+    OutputFileKind outputFileKind = kInitialOutputFileKind;
+    char16_t csvDelimiter = kCsvComma;  // the CSV kinds' separator: "," or ";"
+    // The UTF-8 tables (and the command line's standard output) add percent, per million and
+    // cumulative percent columns.
+    bool chkRelativeColumns = false;
+    // Only the entries ranked 1 to lngTop in frequency order are listed, in the chosen order;
+    // 0 lists all.
+    int64_t lngTop = 0;
 };
 
 // The items FillOrderAndFormatLists puts into the lists, in list order.

@@ -1,14 +1,14 @@
 // Writing the output file.
 #include "listing/OutputFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <new>
 
+#include "listing/ColumnFile.h"
 #include "services/CodePage.h"
+#include "services/FileReplacement.h"
+#include "services/NumberFormat.h"
 
 namespace zqf {
 
@@ -41,6 +41,18 @@ bool OutputFolderExists(std::u16string_view trimmedAnswer) {
     std::string folder = Utf16ToUtf8(trimmedAnswer.substr(0, slash + 1));
     struct stat info {};
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::u16string UnrepresentableWordsNotice(int64_t count) {
+    std::u16string number = FormatGroupedInteger(count);
+    return count == 1
+               ? u"1 listed word has characters that the Windows (ANSI) output file cannot hold; "
+                 u"they were written as \"?\". The UTF-8 output file formats (CSV, TSV, JSON) "
+                 u"keep every word intact."
+               : number +
+                     u" listed words have characters that the Windows (ANSI) output file cannot "
+                     u"hold; they were written as \"?\". The UTF-8 output file formats (CSV, "
+                     u"TSV, JSON) keep every word intact.";
 }
 
 std::u16string OutputFileFirstLine(bool withCommas) {
@@ -76,13 +88,24 @@ void OutputFileSink::Header(std::u16string_view line) { WriteLine(line); }
 
 void OutputFileSink::Entry(int64_t /*index*/, std::u16string_view line) {
     if (!oneLineFormat_) {
+        CountUnrepresentable(line);
         WriteLine(line);
         return;
     }
     if (oneLineStarted_) buffer_ += ", ";
     oneLineStarted_ = true;
+    CountUnrepresentable(line);
     AppendAnsi(buffer_, line);
     Reserve();
+}
+
+void OutputFileSink::CountUnrepresentable(std::u16string_view line) {
+    for (char16_t c : line) {
+        if (!IsAnsiCharacter(c)) {
+            ++unrepresentable_;
+            return;
+        }
+    }
 }
 
 bool OutputFileSink::Flush() {
@@ -93,34 +116,50 @@ bool OutputFileSink::Flush() {
 
 namespace {
 
-ListingEnd RunFilePass(OutputFileSink& file, const ListingData& data, const ListingOptions& options,
-                       const bool* blnStop, YieldThrottle* yield) {
-    file.HintLines(options.chkOutputWithCommas);
-    WordLister lister(data, options, file);
-    lister.blnWritingToFile = true;
-    lister.blnStop = blnStop;
-    lister.yield = yield;
-    ListingEnd end = lister.ListInChosenOrder();
-    file.Flush();
-    return end;
-}
-
 bool IsOneLine(const ListingOptions& options) {
     return options.intDisplayFormat == kFormatWordCommas;
 }
 
+ListingEnd ListInto(ListingSink& sink, const ListingData& data, const ListingOptions& options,
+                    const bool* blnStop, YieldThrottle* yield) {
+    WordLister lister(data, options, sink);
+    lister.blnWritingToFile = true;
+    lister.blnStop = blnStop;
+    lister.yield = yield;
+    return lister.ListInChosenOrder();
+}
+
 }  // namespace
+
+OutputFilePass WriteOutputFilePass(const std::function<bool(std::string_view)>& write,
+                                   const ListingData& data, const ListingOptions& options,
+                                   const bool* blnStop, YieldThrottle* yield) {
+    OutputFilePass pass;
+    if (options.outputFileKind == OutputFileKind::Ansi) {
+        OutputFileSink file(write, IsOneLine(options));
+        file.HintLines(options.chkOutputWithCommas);
+        pass.end = ListInto(file, data, options, blnStop, yield);
+        file.Flush();
+        pass.writeFailed = file.Failed();
+        pass.lngUnrepresentableWords = file.UnrepresentableEntries();
+        return pass;
+    }
+    ColumnFileSink table(write, data, options);
+    table.Begin();
+    pass.end = ListInto(table, data, options, blnStop, yield);
+    pass.writeFailed = table.Failed();
+    return pass;
+}
 
 std::string OutputFileBytes(const ListingData& data, const ListingOptions& options,
                             const bool* blnStop, YieldThrottle* yield) {
     std::string bytes;
-    OutputFileSink file(
+    WriteOutputFilePass(
         [&bytes](std::string_view chunk) {
             bytes += chunk;
             return true;
         },
-        IsOneLine(options));
-    RunFilePass(file, data, options, blnStop, yield);
+        data, options, blnStop, yield);
     return bytes;
 }
 
@@ -128,33 +167,29 @@ OutputFileResult WriteOutputFile(const std::string& path, const ListingData& dat
                                  const ListingOptions& options, const bool* blnStop,
                                  YieldThrottle* yield) {
     OutputFileResult result;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        result.error = SystemErrorFromErrno(errno, path);
-        return result;
-    }
-    int writeErrno = 0;
-    OutputFileSink file(
-        [fd, &writeErrno](std::string_view chunk) {
-            while (!chunk.empty()) {
-                ssize_t written = ::write(fd, chunk.data(), chunk.size());
-                if (written < 0) {
-                    if (errno == EINTR) continue;
-                    writeErrno = errno;
-                    return false;
-                }
-                chunk.remove_prefix(static_cast<size_t>(written));
-            }
-            return true;
-        },
-        IsOneLine(options));
+    FileReplacement replacement(path);
+    result.error = replacement.Begin();
+    if (result.error) return result;
+    SystemError writeError;
+    OutputFilePass pass;
+    auto write = [&replacement, &writeError](std::string_view chunk) {
+        writeError = replacement.Write(chunk);
+        return !writeError;
+    };
     try {
-        result.end = RunFilePass(file, data, options, blnStop, yield);
+        pass = WriteOutputFilePass(write, data, options, blnStop, yield);
+        result.end = pass.end;
+        result.lngUnrepresentableWords = pass.lngUnrepresentableWords;
     } catch (const std::bad_alloc&) {
         result.error = MakeSystemError(kErrOutOfMemory);
     }
-    if (!result.error && file.Failed()) result.error = SystemErrorFromErrno(writeErrno);
-    if (::close(fd) != 0 && !result.error) result.error = SystemErrorFromErrno(errno);
+    if (!result.error && pass.writeFailed) result.error = writeError;
+    // A stopped pass keeps the lines written so far, as a file that counts as written.
+    if (result.error) {
+        replacement.Abandon();
+    } else {
+        result.error = replacement.Commit();
+    }
     result.blnOutputFileWritten = !result.error;
     return result;
 }

@@ -1,6 +1,7 @@
 // The output file: two hint lines for a spreadsheet, an empty line, and the list in the display
 // format's space or comma layout, in Windows-1252 with CR LF line ends. Format 9 puts all words
-// on one line with no line end after it.
+// on one line with no line end after it. The other kinds of file are UTF-8 tables (ColumnFile.h);
+// every kind is written by the same file pass.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +13,9 @@
 #include "listing/ListingOptions.h"
 #include "listing/ListingSink.h"
 #include "listing/WordLister.h"
-#include "services/MessageBoxService.h"
 #include "services/SystemError.h"
-#include "services/YieldThrottle.h"
+#include "services/base/MessageBoxService.h"
+#include "services/base/YieldThrottle.h"
 
 namespace zqf {
 
@@ -32,16 +33,20 @@ class OutputFileSink : public ListingSink {
     // Hands on what is still buffered; false when a write failed.
     bool Flush();
     bool Failed() const { return failed_; }
+    // Entries so far whose line had a character the code page cannot hold (written as "?").
+    int64_t UnrepresentableEntries() const { return unrepresentable_; }
 
   private:
     void WriteLine(std::u16string_view line);
     void Reserve();
+    void CountUnrepresentable(std::u16string_view line);
 
     std::function<bool(std::string_view)> write_;
     std::string buffer_;
     bool oneLineFormat_;
     bool oneLineStarted_ = false;
     bool failed_ = false;
+    int64_t unrepresentable_ = 0;
 };
 
 struct OutputFileResult {
@@ -49,13 +54,28 @@ struct OutputFileResult {
     ListingEnd end = ListingEnd::Completed;
     // blnOutputFileWritten: the file was closed after a complete or a stopped pass.
     bool blnOutputFileWritten = false;
+    // Windows-1252 file: the listed words that lost characters to "?" (see
+    // UnrepresentableWordsNotice); the UTF-8 kinds lose none.
+    int64_t lngUnrepresentableWords = 0;
 };
+
+// The file pass of options.outputFileKind: the whole file, handed to write in chunks. A write
+// that returns false stops the output (writeFailed); the pass then ends as usual.
+struct OutputFilePass {
+    ListingEnd end = ListingEnd::Completed;
+    bool writeFailed = false;
+    int64_t lngUnrepresentableWords = 0;
+};
+OutputFilePass WriteOutputFilePass(const std::function<bool(std::string_view)>& write,
+                                   const ListingData& data, const ListingOptions& options,
+                                   const bool* blnStop = nullptr, YieldThrottle* yield = nullptr);
 
 // The exact bytes of the output file.
 std::string OutputFileBytes(const ListingData& data, const ListingOptions& options,
                             const bool* blnStop = nullptr, YieldThrottle* yield = nullptr);
 
-// Creates or empties the file and writes the list to it. A failure leaves what was written.
+// Writes the list as the new content of the file. The file is replaced only when the pass ends
+// (completed or stopped); a failure leaves the previous file as it was.
 OutputFileResult WriteOutputFile(const std::string& path, const ListingData& data,
                                  const ListingOptions& options, const bool* blnStop = nullptr,
                                  YieldThrottle* yield = nullptr);
@@ -68,6 +88,11 @@ InputBoxRequest OverwriteQuestion(std::u16string_view path);
 bool OutputFolderExists(std::u16string_view trimmedAnswer);
 // Shown (exclamation icon, title program text 34) when OutputFolderExists is false.
 inline constexpr std::u16string_view kFolderDoesNotExist = u"Folder does not exist.";
+
+// Said after a Windows-1252 file in which count listed words (count > 0) had characters the code
+// page cannot hold: how many, and that the UTF-8 kinds keep them. Each front end adds where the
+// kind is chosen.
+std::u16string UnrepresentableWordsNotice(int64_t count);
 
 // The hint lines, without their line ends.
 std::u16string OutputFileFirstLine(bool withCommas);

@@ -154,7 +154,8 @@ ListingEnd WordLister::ListWordsAlphabetically() {
     ListingEnd end = ListingEnd::Completed;
     int64_t counted = 0;
     for (int64_t i = 1; i <= data_.lngNumWords; ++i) {
-        if (data_.entry(i).blnIncluded) {
+        const WordEntryView entry = data_.entry(i);
+        if (entry.blnIncluded && (options_.lngTop <= 0 || entry.lngFreqRank <= options_.lngTop)) {
             DisplayNextLine(i);
             if (++counted % kLinesPerUpdate == 0 &&
                 !sink_.Update(u"ListWordsAlphabetically A", false)) {
@@ -177,7 +178,10 @@ ListingEnd WordLister::ListWordsByFrequency() {
     ComputeColumnWidths(intRankWidth, intFreqWidth, intWordWidth);
     ListingEnd end = ListingEnd::Completed;
     int64_t current = data_.lngFirstFreq;
-    for (int64_t n = 1; n <= data_.lngNumWordsIncluded; ++n) {
+    // The chain visits the entries in rank order, so the top ranks are its first links.
+    int64_t count = data_.lngNumWordsIncluded;
+    if (options_.lngTop > 0 && options_.lngTop < count) count = options_.lngTop;
+    for (int64_t n = 1; n <= count; ++n) {
         // A chain shorter than its count would otherwise walk off the table.
         if (current < 1 || current > data_.lngNumWords) break;
         DisplayNextLine(current);

@@ -8,7 +8,7 @@
 #include "listing/ListingData.h"
 #include "listing/ListingOptions.h"
 #include "listing/ListingSink.h"
-#include "services/YieldThrottle.h"
+#include "services/base/YieldThrottle.h"
 
 namespace zqf {
 

@@ -1,7 +1,7 @@
 // Character sets and folding. The accented-capital table of the lower-casing agrees with the
 // standard simple mapping for each of its 30 capitals, so one table lookup per character gives
-// exactly the table-then-standard result; the per-capital yield of the original design is left
-// to the callers, which already yield between words.
+// exactly the table-then-standard result. Lower-casing itself never yields; its callers yield
+// between words and lines.
 #include "recognition/CharacterClasses.h"
 
 #include <array>

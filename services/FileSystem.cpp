@@ -15,6 +15,7 @@
 
 #include "services/CodePage.h"
 #include "services/SystemError.h"
+#include "services/TemporaryPaths.h"
 
 namespace zqf {
 namespace fs = std::filesystem;
@@ -140,27 +141,25 @@ bool DeleteFolder(const std::string& path, std::u16string& errorText, bool force
         errorText = SystemErrorFromErrno(error.value(), folder).description;
         return false;
     }
+    ForgetTemporaryPath(folder);
     return true;
 }
 
-std::string CreateTempFolder(const std::string& prefix, bool trailingSlash) {
+std::string TempFolderBase() {
     const char* tmpdir = std::getenv("TMPDIR");
     std::string base = tmpdir != nullptr && tmpdir[0] == '/' ? tmpdir : "/tmp";
-    base = WithoutTrailingSlashes(base);
+    return WithoutTrailingSlashes(base);
+}
+
+std::string CreateTempFolder(const std::string& prefix, bool trailingSlash) {
+    std::string base = TempFolderBase();
     if (base != "/") base += '/';
-    base += prefix;
-    for (int i = 1; i <= 999; ++i) {
-        char number[4];
-        std::snprintf(number, sizeof number, "%03d", i);
-        std::string name = base + number;
-        if (PathTaken(name)) continue;
-        // mkdir fails on any existing name, a link included, so a name taken since the test
-        // above is skipped as well.
-        if (::mkdir(name.c_str(), 0700) == 0) return trailingSlash ? name + "/" : name;
-        if (errno == EEXIST) continue;
-        return {};
-    }
-    return {};
+    std::string name = base + prefix + "XXXXXX";
+    // mkdtemp picks the name at random and makes the folder with mode 0700, failing rather than
+    // using a name that exists (a link included).
+    if (::mkdtemp(name.data()) == nullptr) return {};
+    RegisterTemporaryPath(name);
+    return trailingSlash ? name + "/" : name;
 }
 
 std::string AppDataFilePath(const std::string& fileName, const std::string& folderName) {

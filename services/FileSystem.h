@@ -34,11 +34,16 @@ bool DeleteFile(const std::string& path, bool clearHidden, bool clearReadOnly, b
 
 // Deletes a folder with everything in it. On failure errorText gets the description
 // ("Path not found" ...) and the result is false. Forced also deletes from read-only folders.
+// A temporary folder deleted here is no longer registered.
 bool DeleteFolder(const std::string& path, std::u16string& errorText, bool forced);
 
-// Creates prefix001, prefix002 ... (the first free name) in the system's temporary folder
-// ($TMPDIR, else /tmp), atomically and readable by the owner only. Empty when no name from 001
-// to 999 is free or the folder cannot be made.
+// The system's temporary folder: $TMPDIR when it is an absolute path, else /tmp.
+std::string TempFolderBase();
+
+// Creates a folder named prefix and six unpredictable characters in TempFolderBase(),
+// atomically and open to the owner only, so that no other user can foresee, take or fill the
+// name. The folder is registered as a temporary path (services/TemporaryPaths.h) until
+// DeleteFolder removes it. Empty when it cannot be made (errno then says why).
 std::string CreateTempFolder(const std::string& prefix, bool trailingSlash);
 
 // <data folder>/<folderName>/<fileName>, where the data folder is $XDG_CONFIG_HOME or

@@ -14,9 +14,8 @@ namespace zqf {
 const NumberSeparators& UserNumberSeparators() {
     static const NumberSeparators separators = [] {
         NumberSeparators result;
-        locale_t locale =
-            ::newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-        if (locale == static_cast<locale_t>(0)) return result;
+        locale_t locale = ::newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", locale_t{});
+        if (locale == locale_t{}) return result;
         std::string_view thousands = ::nl_langinfo_l(THOUSEP, locale);
         std::string_view decimal = ::nl_langinfo_l(RADIXCHAR, locale);
         // Without a grouping character of its own the locale keeps the defaults for both, so

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "services/MessageBoxService.h"
+#include "services/base/MessageBoxService.h"
 
 namespace zqf {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "services/CodePage.h"
-#include "services/MessageBoxService.h"
 #include "services/ProgramFolder.h"
+#include "services/base/MessageBoxService.h"
 
 namespace zqf {
 

@@ -1,20 +1,30 @@
 // Guessing the language of an input file.
 #include "settings/CommonWordsLanguage.h"
 
+#include "input/ReadFirstLines.h"
+#include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
 #include "recognition/MarkupSkipping.h"
 #include "services/CodePage.h"
 #include "services/ProgramFolder.h"
-#include "services/ReadFirstLines.h"
 
 namespace zqf {
 
 namespace {
 
-// Lines read through the code page hold the file's bytes; a declared UTF-8 text is decoded.
-std::u16string DecodeWhenDeclaredUtf8(std::u16string_view text) {
-    if (text.find(u"utf-8") == std::u16string_view::npos) return std::u16string(text);
-    return Utf8ToUtf16(EncodeAnsi(text));
+// Lines read through the code page hold the file's bytes. They are decoded as the count decodes
+// a line of a UTF-8 file when the count reads the file as UTF-8, or when they declare it.
+std::u16string DecodeLikeTheCount(std::u16string_view text, bool utf8) {
+    if (!utf8 && text.find(u"utf-8") == std::u16string_view::npos) return std::u16string(text);
+    std::u16string decoded;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(u"\r\n", start);
+        decoded += FixUtf8Punctuation(RepairUtf8(text.substr(start, end - start)));
+        if (end == std::u16string_view::npos) break;
+        decoded += u"\r\n";
+        start = end + 2;
+    }
+    return decoded;
 }
 
 // The two characters at position at, when a double quote follows them.
@@ -68,8 +78,8 @@ std::string CommonWordsFilePath(int languageIndex) {
 }
 
 std::u16string LanguageCodeOfText(std::u16string_view firstTenLines,
-                                  std::u16string_view firstFortyLines, bool isHtml) {
-    std::u16string head = LowerCaseWithAccents(DecodeWhenDeclaredUtf8(firstTenLines));
+                                  std::u16string_view firstFortyLines, bool isHtml, bool utf8) {
+    std::u16string head = LowerCaseWithAccents(DecodeLikeTheCount(firstTenLines, utf8));
     std::u16string code;
     size_t quoted = head.find(u"lang=\"");
     if (quoted != std::u16string::npos) code = QuotedCodeAt(head, quoted + 6);
@@ -84,7 +94,7 @@ std::u16string LanguageCodeOfText(std::u16string_view firstTenLines,
     }
     if (!code.empty() && LanguageIndexOfCode(code) >= 0) return code;
 
-    std::u16string text = DecodeWhenDeclaredUtf8(firstFortyLines);
+    std::u16string text = DecodeLikeTheCount(firstFortyLines, utf8);
     if (isHtml) text = DecodeCharacterEntities(text);
     if (CountOf(text, u"äöüß") >= 3) code = u"de";
     if (code.empty() && CountOf(text, u"àçèêìîòôùû") >= 3) code = u"fr";
@@ -93,15 +103,15 @@ std::u16string LanguageCodeOfText(std::u16string_view firstTenLines,
     return code;
 }
 
-std::u16string LanguageCodeOfFile(const std::string& path) {
+std::u16string LanguageCodeOfFile(const std::string& path, bool utf8) {
     std::u16string firstTen = ReadLines(path, 10);
     std::u16string firstForty = ReadLines(path, 40);
     return LanguageCodeOfText(firstTen, firstForty,
-                              Extension(path).find("htm") != std::string::npos);
+                              Extension(path).find("htm") != std::string::npos, utf8);
 }
 
-std::string CommonWordsFileForInput(const std::string& inputPath) {
-    return CommonWordsFilePath(LanguageIndexOfCode(LanguageCodeOfFile(inputPath)));
+std::string CommonWordsFileForInput(const std::string& inputPath, bool utf8) {
+    return CommonWordsFilePath(LanguageIndexOfCode(LanguageCodeOfFile(inputPath, utf8)));
 }
 
 }  // namespace zqf

@@ -32,16 +32,19 @@ int LanguageIndexOfCode(std::u16string_view code);
 std::string CommonWordsFilePath(int languageIndex);
 
 // The two-letter language code of a text file, guessed from its first lines; "en" when nothing
-// points elsewhere. A declared code outside the six languages is returned as it is.
-std::u16string LanguageCodeOfFile(const std::string& path);
+// points elsewhere. A declared code outside the six languages is returned as it is. utf8: the
+// count reads the file as UTF-8 (it looks UTF-8, or the user chose UTF-8), so the lines are
+// decoded as the count decodes them; lines that contain "utf-8" are decoded in any case.
+std::u16string LanguageCodeOfFile(const std::string& path, bool utf8 = false);
 
 // The same guess from the texts read: the first 10 and the first 40 non-empty lines, each
 // joined by CR LF as read through the ANSI code page; isHtml decodes character entities.
 std::u16string LanguageCodeOfText(std::u16string_view firstTenLines,
-                                  std::u16string_view firstFortyLines, bool isHtml);
+                                  std::u16string_view firstFortyLines, bool isHtml,
+                                  bool utf8 = false);
 
 // The common-words file that suits the input file, or empty when its language is none of the
 // six (the current choice then stays).
-std::string CommonWordsFileForInput(const std::string& inputPath);
+std::string CommonWordsFileForInput(const std::string& inputPath, bool utf8 = false);
 
 }  // namespace zqf

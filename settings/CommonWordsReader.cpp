@@ -9,12 +9,13 @@
 
 #include "input/LineReader.h"
 #include "input/TextFileClassification.h"
+#include "input/Utf8Decoding.h"
 #include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
 #include "recognition/TextOperations.h"
 #include "services/CodePage.h"
-#include "services/MessageBoxService.h"
 #include "services/ProgramText.h"
+#include "services/base/MessageBoxService.h"
 
 namespace zqf {
 
@@ -60,7 +61,7 @@ bool CommonWordsReaderHooks::CheckTextFile(const std::string& path, bool& isUtf8
                                            MessageBoxService& messages) {
     isUtf8 = false;
     int lineEndingKind = 0;
-    return zqf::CheckTextFile(path, true, isUtf8, lineEndingKind, false, messages);
+    return zqf::CheckTextFile(path, true, isUtf8, lineEndingKind, messages);
 }
 
 CommonWordsReader::CommonWordsReader(WordScanner& scanner, WordTable& table,
@@ -97,11 +98,21 @@ bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
         if (!readError) {
             try {
                 std::string_view bytes;
+                const bool unicodeWords = scanner_.options.chkUnicodeWords;
                 while (!scanner_.blnStop && reader.ReadLine(bytes)) {
-                    std::u16string line(TrimSpaces(DecodeAnsi(bytes)));
+                    std::u16string line;
+                    if (unicodeWords) {
+                        // Decoded whole; the words are folded as they are found.
+                        DecodeLineForUnicodeWords(bytes, isUtf8, line);
+                    } else {
+                        line = DecodeAnsi(bytes);
+                    }
+                    line = std::u16string(TrimSpaces(line));
                     if (!line.empty()) {
-                        if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
-                        LowerCaseWithAccentsInPlace(line);
+                        if (!unicodeWords) {
+                            if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
+                            LowerCaseWithAccentsInPlace(line);
+                        }
                         line += u' ';
                         scanner_.strLine = std::move(line);
                         scanner_.GetWordsFromLine();

@@ -4,16 +4,20 @@
 // line to the last one, so a text that itself holds double quotes is written unchanged and reads
 // back unchanged, and files written without any such text read exactly as before. Line breaks
 // cannot be stored in a one-line value; they are written as spaces.
+//
+// After line 39 come KEY=VALUE lines for the options the layout has no line for. Unknown keys
+// and lines without "=" are skipped, so a file written by a later version still reads; a known
+// key with a value it does not take is refused like a bad value on a numbered line.
 #include "settings/SettingsFile.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
+#include "listing/OutputFileKind.h"
 #include "services/CodePage.h"
+#include "services/FileReplacement.h"
 #include "services/SystemError.h"
 
 namespace zqf {
@@ -22,18 +26,18 @@ namespace {
 
 enum class Kind { Text, Number, CheckBox, Skipped };
 
-struct LineSpec {
+struct LayoutLine {
     Kind kind;
     std::u16string SavedSettings::*text = nullptr;
     int SavedSettings::*number = nullptr;
     int listSize = 0;  // selection lists: the number of items
 };
 
-// Line n of the layout is kLayout[n - 1].
-const std::vector<LineSpec>& Layout() {
+// Line n of the layout is Layout()[n - 1].
+const std::vector<LayoutLine>& Layout() {
     using S = SavedSettings;
-    static const std::vector<LineSpec> layout = [] {
-        std::vector<LineSpec> lines(kSettingsFileLines, LineSpec{Kind::Skipped});
+    static const std::vector<LayoutLine> layout = [] {
+        std::vector<LayoutLine> lines(kSettingsFileLines, LayoutLine{Kind::Skipped});
         auto text = [&](int line, std::u16string S::*field) {
             lines[line - 1] = {Kind::Text, field, nullptr, 0};
         };
@@ -153,22 +157,71 @@ std::u16string OneLine(std::u16string text) {
     return text;
 }
 
+constexpr std::u16string_view kOutputFileFormatKey = u"OutputFileFormat";
+constexpr std::u16string_view kCsvDelimiterKey = u"CsvDelimiter";
+constexpr std::u16string_view kRelativeColumnsKey = u"RelativeColumns";
+
+// The KEY=VALUE lines of the options that differ from their defaults.
+std::string OptionLines(const SavedSettings& values) {
+    const SavedSettings defaults;
+    std::u16string lines;
+    auto add = [&lines](std::u16string_view key, std::u16string_view value) {
+        lines += key;
+        lines += u'=';
+        lines += value;
+        lines += u"\r\n";
+    };
+    if (values.intOutputFileFormat != defaults.intOutputFileFormat) {
+        std::optional<OutputFileKind> kind = OutputFileKindAt(values.intOutputFileFormat);
+        std::string_view name = OutputFileKindName(kind.value_or(kInitialOutputFileKind));
+        add(kOutputFileFormatKey, std::u16string(name.begin(), name.end()));
+    }
+    if (values.csvDelimiter != defaults.csvDelimiter) {
+        add(kCsvDelimiterKey, std::u16string(1, values.csvDelimiter));
+    }
+    if (values.chkRelativeColumns != defaults.chkRelativeColumns) {
+        add(kRelativeColumnsKey, values.chkRelativeColumns != 0 ? u"1" : u"0");
+    }
+    return EncodeAnsi(lines);
+}
+
+// Applies one line after line 39; false for a known key with a value it does not take.
+bool ApplyOptionLine(std::u16string_view line, SavedSettings& values) {
+    size_t equals = line.find(u'=');
+    if (equals == std::u16string_view::npos) return true;
+    std::u16string key = Trim(line.substr(0, equals));
+    std::u16string value = Trim(line.substr(equals + 1));
+    if (key == kOutputFileFormatKey) {
+        std::optional<OutputFileKind> kind = OutputFileKindNamed(Utf16ToUtf8(value));
+        if (!kind) return false;
+        values.intOutputFileFormat = static_cast<int>(*kind);
+    } else if (key == kCsvDelimiterKey) {
+        if (value.size() != 1 || !IsCsvDelimiter(value[0])) return false;
+        values.csvDelimiter = value[0];
+    } else if (key == kRelativeColumnsKey) {
+        if (value != u"0" && value != u"1") return false;
+        values.chkRelativeColumns = value == u"1" ? 1 : 0;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string SettingsFileBytes(const SavedSettings& values) {
     std::string bytes;
-    for (const LineSpec& spec : Layout()) {
-        if (spec.kind == Kind::Text) {
+    for (const LayoutLine& layoutLine : Layout()) {
+        if (layoutLine.kind == Kind::Text) {
             bytes += '"';
-            AppendAnsi(bytes, OneLine(values.*spec.text));
+            AppendAnsi(bytes, OneLine(values.*layoutLine.text));
             bytes += '"';
-        } else if (spec.number != nullptr) {
-            bytes += std::to_string(values.*spec.number);
+        } else if (layoutLine.number != nullptr) {
+            bytes += std::to_string(values.*layoutLine.number);
         } else {
             bytes += '0';
         }
         bytes += "\r\n";
     }
+    bytes += OptionLines(values);
     return bytes;
 }
 
@@ -176,21 +229,9 @@ std::u16string WriteSettingsFile(const std::string& path, const SavedSettings& v
     auto failure = [](const SystemError& error) {
         return u"Error when attempting to save settings: " + error.description;
     };
-    std::string bytes = SettingsFileBytes(values);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return failure(SystemErrorFromErrno(errno, path));
-    std::string_view rest = bytes;
-    while (!rest.empty()) {
-        ssize_t written = ::write(fd, rest.data(), rest.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            SystemError error = SystemErrorFromErrno(errno);
-            ::close(fd);
-            return failure(error);
-        }
-        rest.remove_prefix(static_cast<size_t>(written));
-    }
-    if (::close(fd) != 0) return failure(SystemErrorFromErrno(errno));
+    // Replaced whole, so that a failure keeps the settings saved before.
+    SystemError error = ReplaceFile(path, SettingsFileBytes(values));
+    if (error) return failure(error);
     return {};
 }
 
@@ -199,17 +240,18 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
     result.values = current;
     std::u16string text = DecodeAnsi(bytes);
     std::vector<std::u16string_view> lines = SplitLines(text);
-    const std::vector<LineSpec>& layout = Layout();
+    const std::vector<LayoutLine>& layout = Layout();
     for (int n = 1; n <= kSettingsFileLines; ++n) {
+        result.errorLine = n;
         if (static_cast<size_t>(n) > lines.size()) {
             result.message = RestoreError(MakeSystemError(kErrInputPastEndOfFile));
             return result;
         }
         std::u16string_view line = lines[static_cast<size_t>(n) - 1];
-        const LineSpec& spec = layout[static_cast<size_t>(n) - 1];
-        switch (spec.kind) {
+        const LayoutLine& layoutLine = layout[static_cast<size_t>(n) - 1];
+        switch (layoutLine.kind) {
             case Kind::Text:
-                result.values.*spec.text = TextValue(line);
+                result.values.*layoutLine.text = TextValue(line);
                 break;
             case Kind::Number: {
                 int64_t value = 0;
@@ -218,12 +260,12 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
                     return result;
                 }
                 // A list takes a position among its items, or -1 for no selection.
-                if (spec.number != nullptr) {
-                    if (value < -1 || value >= spec.listSize) {
+                if (layoutLine.number != nullptr) {
+                    if (value < -1 || value >= layoutLine.listSize) {
                         result.message = RestoreError(MakeSystemError(kErrInvalidPropertyValue));
                         return result;
                     }
-                    result.values.*spec.number = static_cast<int>(value);
+                    result.values.*layoutLine.number = static_cast<int>(value);
                 }
                 break;
             }
@@ -234,9 +276,10 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
                     return result;
                 }
                 // The comment-marker box is always switched on again.
-                result.values.*spec.number = spec.number == &SavedSettings::chkAllowCommentMarkers
-                                                 ? 1
-                                                 : static_cast<int>(value);
+                result.values.*layoutLine.number =
+                    layoutLine.number == &SavedSettings::chkAllowCommentMarkers
+                        ? 1
+                        : static_cast<int>(value);
                 break;
             }
             case Kind::Skipped:
@@ -244,9 +287,22 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
         }
         result.linesRead = n;
     }
+    result.errorLine = 0;
+    const SavedSettings defaults;
+    result.values.intOutputFileFormat = defaults.intOutputFileFormat;
+    result.values.csvDelimiter = defaults.csvDelimiter;
+    result.values.chkRelativeColumns = defaults.chkRelativeColumns;
+    for (size_t n = kSettingsFileLines; n < lines.size(); ++n) {
+        if (!ApplyOptionLine(lines[n], result.values)) {
+            result.message = RestoreError(MakeSystemError(kErrInvalidPropertyValue));
+            result.errorLine = static_cast<int>(n + 1);
+            return result;
+        }
+    }
     const SavedSettings& v = result.values;
     if (v.intThresholdIndex < 0 || v.intWordOrder < 0 || v.intDisplayFormat < 0) {
         result.message = u"Invalid combo box index";
+        result.errorLine = v.intThresholdIndex < 0 ? 10 : v.intWordOrder < 0 ? 35 : 36;
     }
     return result;
 }

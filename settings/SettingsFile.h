@@ -1,6 +1,9 @@
 // Settings files (*.zqf) and the state file zqf.usr: 39 lines of one value each, in
-// Windows-1252 with CR LF line ends; texts between double quotes, numbers bare. The values travel
-// as a plain record that the windows fill from their controls and apply back, line by line.
+// Windows-1252 with CR LF line ends; texts between double quotes, numbers bare. Options added
+// since follow line 39 as KEY=VALUE lines, which a reader of the 39 lines never reads, and only
+// when they differ from their defaults, so a file with none of them is the 39-line file exactly.
+// The values travel as a plain record that the windows fill from their controls and apply back,
+// line by line.
 #pragma once
 
 #include <cstdint>
@@ -41,18 +44,26 @@ struct SavedSettings {
     std::u16string strCommonWordsFile;        // 37: restored into txbCommonWordsFile only
     int chkOnly7bitASCII = 0;                 // 38
     int chkIgnoreNoVowel = 1;                 // 39
+    // After line 39 (a file without the line restores the default):
+    int intOutputFileFormat = 0;   // OutputFileFormat=ansi|csv|csv-bom|tsv|json: list position
+    char16_t csvDelimiter = u',';  // CsvDelimiter=, or ;
+    int chkRelativeColumns = 0;    // RelativeColumns=0|1
 
     bool operator==(const SavedSettings&) const = default;
 };
 
 struct SettingsFileReadResult {
     // The values of lines 1 to linesRead come from the file, the others from the record the
-    // reader was given (a failed read leaves them as they were).
+    // reader was given (a failed read leaves them as they were). Once the 39 lines are read, the
+    // options after them come from the file or are their defaults.
     SavedSettings values;
     int linesRead = 0;
     // Empty on success; otherwise "Error when attempting to restore settings: …" or, when a
     // selection list is left with no selected item, "Invalid combo box index".
     std::u16string message;
+    // The line the message is about (1 to 39; the line after the last one for a file that ends
+    // early), or 0 when it is about the whole file (one that cannot be read).
+    int errorLine = 0;
 
     // Whether the value on this line (1 to 39) was read and is to be applied.
     bool LineRead(int line) const { return line >= 1 && line <= linesRead; }

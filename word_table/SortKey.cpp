@@ -35,12 +35,4 @@ void SortKeyMaker::MakeKey(std::u16string_view word, std::u16string& key) const 
     }
 }
 
-bool SortKeyMaker::KeyIsWord(std::u16string_view word) const {
-    if (!exact_) return MakeSortKey(word) == word;
-    for (char16_t c : word) {
-        if (first_[c] != c || second_[c] != 0) return false;
-    }
-    return true;
-}
-
 }  // namespace zqf

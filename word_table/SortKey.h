@@ -1,6 +1,6 @@
-// The one place where the word table makes a word's sort key: the key the final listing is
-// ordered by. Every key the table sorts by or shows comes from here, so a different kind of key
-// (another collation) is a change of this class alone.
+// The standard sort keys of the word table (MakeSortKey's), made fast from a table of its
+// answers for every character. The table makes every key it sorts by or shows in one place,
+// WordTable::MakeSortKey, from this maker or from the word forms of the Unicode word mode.
 #pragma once
 
 #include <memory>
@@ -16,9 +16,6 @@ class SortKeyMaker {
 
     // key = the sort key of word (MakeSortKey(word)); reuses key's storage.
     void MakeKey(std::u16string_view word, std::u16string& key) const;
-    // True when the key of word is word itself, so that a sort can use the word's own text
-    // (lower-case words of plain letters, most words of most texts).
-    bool KeyIsWord(std::u16string_view word) const;
 
   private:
     SortKeyMaker();

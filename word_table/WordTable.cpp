@@ -490,6 +490,7 @@ WordTable WordTable::EmptyCopy() const {
     copy.strWordsToIgnore = strWordsToIgnore;
     copy.CommonWords = CommonWords;
     copy.lngNumCommonWords = lngNumCommonWords;
+    copy.wordForms = wordForms;
     copy.maxWords_ = maxWords_;
     return copy;
 }
@@ -509,8 +510,12 @@ void WordTable::GetWords2(std::u16string_view word) {
     const bool searchCommonWords = options.chkIgnoreCommonWords && lngNumCommonWords > 0;
     if (!strWordsToIgnore.empty() || searchCommonWords) {
         std::u16string& lowerWord = impl_->lowerWord;
-        lowerWord.assign(word);
-        LowerCaseWithAccentsInPlace(lowerWord);
+        if (wordForms != nullptr) {
+            wordForms->MakeFilterForm(word, lowerWord);
+        } else {
+            lowerWord.assign(word);
+            LowerCaseWithAccentsInPlace(lowerWord);
+        }
         if (IsWordToIgnore(lowerWord)) return;
         int64_t pos = 0;
         if (searchCommonWords && BinarySearch(lowerWord, CommonWords, lngNumCommonWords, pos, 1)) {
@@ -650,7 +655,7 @@ WordEntry WordTable::operator[](int64_t index) const {
     if (number == 0) return entry;
     const Record& record = impl_->entries[number];
     entry.strWord.assign(record.Word());
-    SortKeyMaker::Standard().MakeKey(entry.strWord, entry.strSortKey);
+    MakeSortKey(entry.strWord, entry.strSortKey);
     entry.lngFrequency = record.frequency;
     entry.lngFreqRank = record.freqRank;
     entry.lngNextByFreq = record.nextByFreq;
@@ -697,6 +702,15 @@ std::vector<std::u16string> WordTable::WordsInTableOrder() const {
     return words;
 }
 
+// The one place where the table makes a word's sort key.
+void WordTable::MakeSortKey(std::u16string_view word, std::u16string& key) const {
+    if (wordForms != nullptr) {
+        wordForms->MakeSortKey(word, key);
+    } else {
+        SortKeyMaker::Standard().MakeKey(word, key);
+    }
+}
+
 // The quick sort's result depends on the order it starts from, the one a reader sees, but only
 // where keys are equal: with no two keys alike every correct sort gives its result, and any sort
 // finds out whether two are alike. Only then is the exact quick sort run, from the reader's
@@ -706,7 +720,6 @@ void WordTable::SortWordTable() {
     const size_t n = t.Count();
     if (n < 2) t.EnsureOrder();
     if (n >= 2) {
-        const SortKeyMaker& keys = SortKeyMaker::Standard();
         // Keys that differ from their words are made into a store of their own for the sort;
         // the others are the words' own texts.
         TextStore keyTexts;
@@ -722,8 +735,8 @@ void WordTable::SortWordTable() {
             n,
             [&](size_t i) {
                 const std::u16string_view word = t.entries[i].Word();
-                if (keys.KeyIsWord(word)) return SortRecord{0, static_cast<uint32_t>(i), 0};
-                keys.MakeKey(word, key);
+                MakeSortKey(word, key);
+                if (key == word) return SortRecord{0, static_cast<uint32_t>(i), 0};
                 char16_t* text = keyTexts.Allocate(key.size());
                 std::copy(key.begin(), key.end(), text);
                 madeKeys.emplace_back(text, key.size());

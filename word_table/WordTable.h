@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "services/YieldThrottle.h"
+#include "services/base/YieldThrottle.h"
 #include "word_table/WordEntry.h"
+#include "word_table/WordForms.h"
 #include "word_table/WordSink.h"
 
 namespace zqf {
@@ -123,6 +124,8 @@ class WordTable final : public WordSink {
 
     WordDisplayHooks* hooks = nullptr;  // not owned; null shows nothing
     YieldThrottle* yield = nullptr;     // not owned; null never yields
+    // Sort keys and filter forms; null: MakeSortKey and LowerCaseWithAccents. Not owned.
+    const WordForms* wordForms = nullptr;
 
     // Implementation state is private to WordTable.cpp.
   private:
@@ -131,6 +134,8 @@ class WordTable final : public WordSink {
     int64_t maxWords_;
 
     void CountWord(std::u16string_view word, uint64_t hash, int64_t count);
+    // strSortKey of a word: wordForms' key, or else MakeSortKey's.
+    void MakeSortKey(std::u16string_view word, std::u16string& key) const;
     void ShowNewWord(std::u16string_view word);
     bool IsWordToIgnore(std::u16string_view lowerWord);
 };

@@ -26,6 +26,7 @@
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
+#include "forms/qt/QtFormPeer.h"
 #include "forms/qt/QtPlatform.h"
 #include "forms/qt/QtText.h"
 
@@ -469,7 +470,7 @@ void QtControlPeer::PushAll() {
           ControlProperty::Value, ControlProperty::ListIndex, ControlProperty::Text,
           ControlProperty::Locked, ControlProperty::Alignment, ControlProperty::Geometry,
           ControlProperty::Enabled, ControlProperty::Visible, ControlProperty::ToolTip,
-          ControlProperty::Interval}) {
+          ControlProperty::Interval, ControlProperty::AccessibleName}) {
         PropertyChanged(property);
     }
 }
@@ -487,6 +488,9 @@ void QtControlPeer::PropertyChanged(ControlProperty property) {
                 break;
             case ControlProperty::ToolTip:
                 widget_->setToolTip(ToQString(control_.ToolTipText()));
+                break;
+            case ControlProperty::AccessibleName:
+                widget_->setAccessibleName(ToQString(control_.AccessibleName()));
                 break;
             case ControlProperty::Font:
                 widget_->setFont(ToQFont(control_.Font()));
@@ -526,6 +530,8 @@ void QtControlPeer::Repaint() {
 }
 
 bool QtControlPeer::eventFilter(QObject* watched, QEvent* event) {
+    // Files dropped on a text box name files for the form, not text to insert.
+    if (TakeFileDrop(control_.Owner(), event)) return true;
     switch (event->type()) {
         case QEvent::FocusIn: {
             auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -539,6 +545,12 @@ bool QtControlPeer::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             control_.KeyDownFromUser(ToKeyCode(key->key()), ToShift(key->modifiers()));
+            // Escape is the form's once the control has seen it; without a form handler the
+            // widget keeps it.
+            if (watched == widget_ && key->key() == Qt::Key_Escape &&
+                key->modifiers() == Qt::NoModifier && control_.Owner().EscapeFromUser()) {
+                return true;
+            }
             break;
         }
         case QEvent::KeyRelease: {

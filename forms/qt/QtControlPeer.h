@@ -2,6 +2,8 @@
 // QLineEdit/QPlainTextEdit, QCheckBox, QRadioButton, QComboBox, QPushButton, QGroupBox, QTimer.
 // Model changes are pushed to the widget with its signals blocked; the widget's user signals
 // call the model's "...FromUser" entry points. Text-box text is pushed lazily (see QtPlatform).
+// Each widget carries the control's accessible name; files dropped on a widget and Escape
+// pressed in it go to the form.
 #pragma once
 
 #include <QObject>

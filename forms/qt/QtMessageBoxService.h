@@ -1,7 +1,7 @@
 // Message boxes and the input box as Qt dialogs, modal to the program's windows.
 #pragma once
 
-#include "services/MessageBoxService.h"
+#include "services/base/MessageBoxService.h"
 
 namespace zqf {
 

@@ -30,6 +30,21 @@ TEST(CountCommandOptions, StepsKeepTheirOrder) {
     EXPECT_EQ(options.encoding, EncodingChoice::Utf8);
 }
 
+TEST(CountCommandOptions, OutputFileKindsAreStepsAndTopIsNot) {
+    CountCommandOptions options;
+    ASSERT_EQ(ParseCountCommandOptions({"--output-format", "csv-bom", "--delimiter=;", "--relative",
+                                        "--top", "25", "in.txt"},
+                                       options),
+              "");
+    ASSERT_EQ(options.steps.size(), 3u);
+    EXPECT_EQ(options.steps[0].kind, Kind::OutputFormat);
+    EXPECT_EQ(options.steps[0].number, 2);
+    EXPECT_EQ(options.steps[1].kind, Kind::Delimiter);
+    EXPECT_EQ(options.steps[1].number, ';');
+    EXPECT_EQ(options.steps[2].kind, Kind::Relative);
+    EXPECT_EQ(options.top, 25);
+}
+
 TEST(CountCommandOptions, StandardInputAndEndOfOptions) {
     CountCommandOptions stdinOptions;
     EXPECT_EQ(ParseCountCommandOptions({"-"}, stdinOptions), "");
@@ -55,6 +70,12 @@ TEST(CountCommandOptions, UsageErrors) {
         {{"--bogus", "a"}, "unknown option --bogus"},
         {{"a", "--format"}, "option --format needs a value"},
         {{"--case=1", "a"}, "unknown option --case=1"},
+        {{"--output-format", "CSV", "a"},
+         "--output-format takes ansi, csv, csv-bom, tsv or json, not 'CSV'"},
+        {{"--delimiter", ",,", "a"}, "--delimiter takes , or ;, not ',,'"},
+        {{"--top", "-3", "a"}, "--top takes a whole number from 1 up, not '-3'"},
+        {{"--top", "ten", "a"}, "--top takes a whole number from 1 up, not 'ten'"},
+        {{"--relative=1", "a"}, "unknown option --relative=1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);

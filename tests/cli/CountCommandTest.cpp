@@ -1,14 +1,20 @@
 // zqf-count run in-process: refused inputs with their whole notices and exit status 1, refused
 // setting combinations, usage errors (status 2), standard input, settings files overridden by
-// later flags, the statistics lines, Unix line ends, and a closed output.
+// later flags, the statistics lines, line ends and encodings, and failed output.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/CountCommand.h"
+#include "cli/DescriptorStreamBuffer.h"
 #include "input/TextFileClassification.h"
+#include "services/FileSystem.h"
 #include "settings/SettingsFile.h"
 #include "support/TempFolder.h"
 
@@ -63,19 +69,29 @@ TEST(CountCommand, RefusesInputsThatCannotBeCounted) {
     const std::string notText =
         "zqf-count: is not an ANSI or UTF-8 encoded text file.\n"
         "zqf-count: It appears to be a binary file.\n";
+    const std::string fifo = folder.File("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string checksum = "zqf-count: Invalid checksum found when processing\n";
     const Row rows[] = {
-        {"missing", missing, "zqf-count: Input file does not exist.\n"},
-        {"empty", empty, "zqf-count: Input file is zero-length.\n"},
+        {"missing", missing, "zqf-count: " + missing + ": Input file does not exist.\n"},
+        {"in a missing folder", folder.File("gone/a.txt"),
+         "zqf-count: " + folder.File("gone/a.txt") + ": Input file does not exist.\n"},
+        {"a folder", folder.Path(),
+         "zqf-count: " + folder.Path() + ": Input file is a folder, not a file.\n"},
+        {"a named pipe", fifo,
+         "zqf-count: " + fifo +
+             ": Input file is a named pipe, not a file; to count what comes through it, give - "
+             "and redirect standard input from it.\n"},
+        {"a device", "/dev/null", "zqf-count: /dev/null: Input file is a device, not a file.\n"},
+        {"empty", empty, "zqf-count: " + empty + ": Input file is zero-length.\n"},
         {"1 to 4 bytes", tiny,
          "zqf-count: File " + tiny + "\nzqf-count: contains only from 1 to 4 bytes.\n"},
         {"binary", bin, "zqf-count: " + bin + "\n" + notText},
         {"one control character", oneControl,
          "zqf-count: " + oneControl + "\n" + notText +
              "\n"
-             "zqf-count: You could try reading it using its associated application, then "
-             "copying the text and pasting it into the textbox (then copy it to the clipboard "
-             "and select 'Clipboard' as the source).\n"},
+             "zqf-count: If it holds text, you could save that as a text file with its "
+             "associated application and count the text file.\n"},
         {"RTF", rtf, "zqf-count: File " + rtf + "\nzqf-count: is an RTF file.\n"},
         {"UTF-16 little-endian", littleEndian,
          "zqf-count: File " + littleEndian +
@@ -103,6 +119,27 @@ TEST(CountCommand, RefusesInputsThatCannotBeCounted) {
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.err, row.notice);
         EXPECT_EQ(result.out, "");
+    }
+}
+
+// "File for common words not found." named no file, even when a folder or nothing at all was
+// given.
+TEST(CountCommand, CommonWordsFileThatIsNoFile) {
+    TempFolder folder;
+    const std::string input = folder.Write("in.txt", "some words\n");
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {folder.File("missing.txt"), "File for common words does not exist."},
+        {folder.Path(), "File for common words is a folder, not a file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        RunResult result = RunCount({"--common-words", c.path, input});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "zqf-count: " + c.path + ": " + c.reason + "\n");
     }
 }
 
@@ -143,12 +180,16 @@ TEST(CountCommand, RefusesOutputFilesThatCannotTakeTheList) {
     };
     const Row rows[] = {
         {"same as the input", input,
-         "zqf-count: Output file cannot be the same as the input file.\n"},
+         "zqf-count: " + input + ": Output file cannot be the same as the input file.\n"},
         {"a docx name", folder.File("list.DOCX"),
-         "zqf-count: Output file cannot be a 'docx' file.\n"},
+         "zqf-count: " + folder.File("list.DOCX") + ": Output file cannot be a 'docx' file.\n"},
         // Another name of the input passed the text comparison, and the list replaced the input.
         {"another name of the input", folder.File("./in.txt"),
-         "zqf-count: Output file cannot be the same as the input file.\n"},
+         "zqf-count: " + folder.File("./in.txt") +
+             ": Output file cannot be the same as the input file.\n"},
+        {"a folder", folder.Path(),
+         "zqf-count: " + folder.Path() +
+             ": Output file cannot be written: Path/File access error (error #75).\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -158,6 +199,7 @@ TEST(CountCommand, RefusesOutputFilesThatCannotTakeTheList) {
         EXPECT_EQ(result.out, "");
     }
     EXPECT_EQ(ReadWholeFile(input), "some words here\r\n");
+    EXPECT_FALSE(FileExists(folder.File("list.DOCX"))) << "the run's check made it; it goes again";
 }
 
 // A folder that does not exist was reported by the listing after the whole input had been
@@ -167,8 +209,8 @@ TEST(CountCommand, OutputFolderMissingReportedOnlyAfterCounting) {
     RunResult result =
         RunCount({"--stats", "-o", folder.File("gone/list.txt"), kData + "ansi_text.txt"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err,
-              "zqf-count: At DoIt error #76.\nzqf-count: Description: Path not found\n");
+    EXPECT_EQ(result.err, "zqf-count: " + folder.File("gone/list.txt") +
+                              ": Output file cannot be written: Path not found (error #76).\n");
     EXPECT_EQ(result.out, "");
 }
 
@@ -183,6 +225,13 @@ TEST(CountCommand, UsageErrorsGiveStatusTwo) {
         {{"--format", "12", "a.txt"}, "zqf-count: --format takes a number from 0 to 9, not '12'\n"},
         {{"a.txt", "b.txt"}, "zqf-count: more than one input file given: 'b.txt'\n"},
         {{"a.txt", "-o"}, "zqf-count: option -o needs a value\n"},
+        {{"--output-format", "xml", "a.txt"},
+         "zqf-count: --output-format takes ansi, csv, csv-bom, tsv or json, not 'xml'\n"},
+        {{"--top", "0", "a.txt"}, "zqf-count: --top takes a whole number from 1 up, not '0'\n"},
+        {{"--delimiter", "|", "a.txt"}, "zqf-count: --delimiter takes , or ;, not '|'\n"},
+        // A kind of output file without an output file.
+        {{"--output-format", "json", "a.txt"},
+         "zqf-count: --output-format json writes an output file: add -o FILE\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
@@ -193,19 +242,119 @@ TEST(CountCommand, UsageErrorsGiveStatusTwo) {
     }
 }
 
-TEST(CountCommand, HelpListsTheExitStatuses) {
+TEST(CountCommand, HelpStatesTheRulesThatDropWordsAndTheExitStatuses) {
     RunResult result = RunCount({"--help"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_NE(result.out.find("Exit status: 0 when a list was produced"), std::string::npos);
     EXPECT_EQ(result.err, "");
+    for (const char* part :
+         {"Exit status: 0 when a list was produced", "fewer than 3", "runs of one repeated",
+          "Roman numerals", "no vowel", "from // to the end of the line",
+          "--commas                comma-separated layout of the output file (-o)",
+          "-o - writes those bytes to standard output", "--lf-lines              accepted and",
+          "130, 143 or 129"}) {
+        EXPECT_NE(result.out.find(part), std::string::npos) << part;
+    }
 }
 
 TEST(CountCommand, ReadsStandardInputAsATextFile) {
     RunResult result = RunCount({"--format", "9", "--order", "freq", "-"},
-                                "// a comment line\r\nThe tide, the wind and the TIDE.\r\n");
+                                "// a comment line\nThe tide, the wind and the TIDE.\n");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out, "the, tide, and, wind\n");
+}
+
+// Standard input was refused when it held fewer than 5 bytes; it is a short text like any
+// other, and no input at all is an empty one. Its notices call it standard input, not the name
+// of its temporary copy.
+TEST(CountCommand, ShortAndEmptyStandardInput) {
+    const struct {
+        const char* name;
+        std::string input;
+        std::string out;
+    } cases[] = {
+        {"nothing", "", "No words satisfying the conditions were found.\n"},
+        {"one short word", "an\n", "No words satisfying the conditions were found.\n"},
+        {"four bytes", "cat\n", "cat\n"},
+        {"four bytes of UTF-8", "\xC3\xA7\xC3\xA0",
+         "No words satisfying the conditions were found.\n"},
+        {"three letters, one of them UTF-8",
+         "\xC3\xA7"
+         "ab",
+         "\xC3\xA7"
+         "ab\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult result = RunCount({"--format", "9", "-"}, c.input);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, c.out);
+    }
+    RunResult binary = RunCount({"-"}, std::string("abc\0\0\0def", 9));
+    EXPECT_EQ(binary.status, 1);
+    EXPECT_EQ(binary.err,
+              "zqf-count: standard input\n"
+              "zqf-count: is not an ANSI or UTF-8 encoded text file.\n"
+              "zqf-count: It appears to be a binary file.\n");
+}
+
+// UTF-8 without a byte-order mark, a declaration or curly quotes was read as ANSI ("cafã",
+// "straãÿe") in every file, and standard input was never taken as UTF-8.
+TEST(CountCommand, Utf8WithoutAMarkIsReadAsUtf8) {
+    TempFolder folder;
+    const std::string text =
+        "caf\xC3\xA9 na\xC3\xAFve stra\xC3\x9F"
+        "e\r\n";
+    const std::string listed = "café, naïve, straße\n";
+    for (const char* name : {"notes.txt", "notes.md", "README"}) {
+        SCOPED_TRACE(name);
+        RunResult result = RunCount({"--format", "9", folder.Write(name, text)});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, listed);
+    }
+    RunResult piped = RunCount({"--format", "9", "-"}, text);
+    EXPECT_EQ(piped.err, "");
+    EXPECT_EQ(piped.out, listed);
+    RunResult ansi = RunCount({"--format", "9", "--encoding", "ansi", "-"}, text);
+    EXPECT_EQ(ansi.out, "cafã, naã, straãÿe\n") << "as the bytes are in Windows-1252";
+}
+
+// The language guess read a UTF-8 file's accents as pairs of ANSI characters and chose English
+// for a French text; it reads the lines as the count does.
+TEST(CountCommand, CommonWordsOfTheLanguageOfAUtf8Text) {
+    TempFolder folder;
+    const std::string french =
+        "L\xC3\xA0 o\xC3\xB9 la for\xC3\xAAt \xC3\xA9tait tr\xC3\xA8s belle, nous "
+        "\xC3\xA9tions chez nous avec les enfants.\n";
+    RunResult result = RunCount({"--common-words", "auto", folder.Write("conte.txt", french)});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.err.find(" loaded from "), std::string::npos) << result.err;
+    EXPECT_TRUE(result.err.find("/cwds_fr.txt\n") != std::string::npos) << result.err;
+    RunResult piped = RunCount({"--common-words", "auto", "-"}, french);
+    EXPECT_TRUE(piped.err.find("/cwds_fr.txt\n") != std::string::npos) << piped.err;
+}
+
+// "-o -" writes the output file's bytes (hint lines, Windows-1252, CR LF) to standard output.
+TEST(CountCommand, OutputFileToStandardOutput) {
+    TempFolder folder;
+    const std::string input = folder.Write("in.txt", "caf\xC3\xA9 tide tide\n");
+    const std::string file = folder.File("list.txt");
+    RunResult toFile = RunCount({"--commas", "-o", file, input});
+    ASSERT_EQ(toFile.status, 0);
+    RunResult toStdout = RunCount({"--commas", "-o", "-", input});
+    EXPECT_EQ(toStdout.status, 0);
+    EXPECT_EQ(toStdout.err, "");
+    EXPECT_EQ(toStdout.out, ReadWholeFile(file));
+    EXPECT_NE(toStdout.out.find("caf\xE9"), std::string::npos);
+    EXPECT_TRUE(
+        toStdout.out.starts_with("\"To open this file in Excel state that it is delimited "
+                                 "by commas.\r\n"));
+    RunResult none = RunCount({"-o", "-", folder.Write("short.txt", "a an\n")});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "No words satisfying the conditions were found.\n");
 }
 
 TEST(CountCommand, FlagsAfterASettingsFileOverrideIt) {
@@ -236,15 +385,37 @@ TEST(CountCommand, FlagsAfterASettingsFileOverrideIt) {
     EXPECT_EQ(before.out, fromFile.out);
 }
 
-TEST(CountCommand, BadSettingsFileIsRefused) {
+// The message named neither the settings file nor the line it failed on.
+TEST(CountCommand, BadSettingsFileNamesTheFileAndTheLine) {
     TempFolder folder;
-    std::string settings = folder.Write("short.zqf", "\"a\"\r\n\"b\"\r\n");
     std::string input = folder.Write("in.txt", "words here\r\n");
-    RunResult result = RunCount({"--settings", settings, input});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err,
-              "zqf-count: Error when attempting to restore settings: Input past end of file\n");
+    SavedSettings saved;
+    saved.intDisplayFormat = -1;
+    ASSERT_EQ(WriteSettingsFile(folder.File("no-format.zqf"), saved), u"");
+    std::string good = ReadWholeFile(folder.File("no-format.zqf"));
+    std::string badNumber = good;
+    badNumber.replace(badNumber.find("\r\n0\r\n0\r\n"), 11, "\r\nx\r\n0\r\n");  // line 8
+    const struct {
+        const char* name;
+        std::string path;
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {"short", folder.Write("short.zqf", "\"a\"\r\n\"b\"\r\n"),
+         "line 3: ", "Error when attempting to restore settings: Input past end of file"},
+        {"not a number", folder.Write("number.zqf", badNumber),
+         "line 8: ", "Error when attempting to restore settings: Type mismatch"},
+        {"no display format", folder.File("no-format.zqf"), "line 36: ", "Invalid combo box index"},
+        {"missing", folder.File("missing.zqf"), "",
+         "Error when attempting to restore settings: File not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult result = RunCount({"--settings", c.path, input});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "zqf-count: " + c.path + ": " + c.line + c.message + "\n");
+    }
 }
 
 TEST(CountCommand, StatisticsGoToStandardError) {
@@ -271,43 +442,82 @@ TEST(CountCommand, StatisticsGoToStandardError) {
               "Total number of instances of words: 7\n");
 }
 
-// The hint about --lf-lines was never printed: the refusal sets the line-ending kind back to 0
-// before the command looked at it.
-TEST(CountCommand, LfLinesHintMissingAfterUnixRefusal) {
+// A file whose lines end in LF was read as one line, so everything after the first "//" (a web
+// address) was lost, and LF files over 512000 bytes were refused. Every kind of line end gives
+// the list and the statistics of the CR LF copy; --lf-lines is accepted and changes nothing.
+TEST(CountCommand, LfCrAndMixedLineEndsCountLikeCrLf) {
     TempFolder folder;
-    std::string text;
-    while (text.size() <= 512000) text += "the quick brown fox jumps over the lazy dog\n";
-    std::string path = folder.Write("unix.txt", text);
+    std::string crlf;
+    for (int i = 0; i < 12000; ++i) {
+        // "https" has no vowel: the address leaves only "see" before the comment.
+        crlf +=
+            "The quick brown fox, see https://example.org/page for more\r\n"
+            "/* a comment\r\n over two lines */ the lazy dog // and a note\r\n";
+    }
+    ASSERT_GT(crlf.size(), 512000u);
+    auto withEnds = [&crlf](const std::string& end, bool mixed) {
+        std::string text;
+        size_t line = 0;
+        for (size_t start = 0; start < crlf.size(); ++line) {
+            size_t at = crlf.find("\r\n", start);
+            text += crlf.substr(start, at - start) + (mixed && line % 2 == 0 ? "\r\n" : end);
+            start = at + 2;
+        }
+        return text;
+    };
+    const std::string expectedOut =
+        "    Freq  Word (longest has 5 characters)\n"
+        "   24000  the\n"
+        "   12000  brown\n"
+        "   12000  dog\n"
+        "   12000  fox\n"
+        "   12000  lazy\n"
+        "   12000  quick\n"
+        "   12000  see\n";
+    const std::string expectedErr =
+        "Number of words in this list:      7\n"
+        "Number of words ignored:      0\n"
+        "Number of instances of words in this list: 96,000\n"
+        "Total number of instances of words: 96,000\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> options;
+    } cases[] = {
+        {"CR LF", crlf, {}},
+        {"LF", withEnds("\n", false), {}},
+        {"LF with --lf-lines", withEnds("\n", false), {"--lf-lines"}},
+        {"CR", withEnds("\r", false), {}},
+        {"mixed", withEnds("\n", true), {}},
+    };
+    blnMacNoticeShown = true;  // the CR file's notice is another test's
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--format", "5", "--order", "freq", "--stats"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(folder.Write("text.txt", c.text));
+        RunResult result = RunCount(args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, expectedOut);
+        EXPECT_EQ(result.err, expectedErr);
+    }
+}
 
-    RunResult refused = RunCount({path});
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err,
-              "zqf-count: File " + path +
-                  "\n"
-                  "zqf-count: has Unix-type line endings (LF).\n"
-                  "\n"
-                  "zqf-count: The size of this file is 500.03 Kb\n"
-                  "zqf-count: so processing of this file would take a long time.\n"
-                  "\n"
-                  "zqf-count: You can process this file by first using a program such as "
-                  "Notepad++\n"
-                  "zqf-count: to convert the line endings to Windows-type (CR+LF).\n"
-                  "zqf-count: Use --lf-lines to count a file whose lines end in LF alone.\n");
-
-    RunResult counted = RunCount({"--lf-lines", "--format", "5", "--order", "freq", path});
-    EXPECT_EQ(counted.status, 0);
-    EXPECT_EQ(counted.err, "");
-    EXPECT_EQ(counted.out,
-              "    Freq  Word (longest has 5 characters)\n"
-              "   23274  the\n"
-              "   11637  brown\n"
-              "   11637  dog\n"
-              "   11637  fox\n"
-              "   11637  jumps\n"
-              "   11637  lazy\n"
-              "   11637  over\n"
-              "   11637  quick\n");
+// The real texts of this system, where they are installed: the licence (LF line ends) and its
+// CR LF copy give the same list and statistics.
+TEST(CountCommand, InstalledLicenceCountsAsItsCrLfCopy) {
+    const std::string licence = "/usr/share/common-licenses/GPL-3";
+    const std::string text = ReadWholeFile(licence);
+    if (text.empty()) GTEST_SKIP() << licence << " is not installed";
+    TempFolder folder;
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    RunResult lf = RunCount({"--order", "freq", "--stats", licence});
+    RunResult copy = RunCount({"--order", "freq", "--stats", folder.Write("GPL-3", crlf)});
+    EXPECT_EQ(lf.status, 0);
+    EXPECT_EQ(lf.out, copy.out);
+    EXPECT_EQ(lf.err, copy.err);
+    EXPECT_GT(lf.out.size(), 20000u) << "the whole licence, not its first lines";
 }
 
 TEST(CountCommand, MacLineEndsAreCountedAfterTheNotice) {
@@ -320,18 +530,166 @@ TEST(CountCommand, MacLineEndsAreCountedAfterTheNotice) {
                               "\n"
                               "zqf-count: has Macintosh-type line endings (CR).\n"
                               "\n"
-                              "zqf-count: You might wish to use a program such as Notepad++\n"
-                              "zqf-count: to convert the line endings to Windows-type (CR+LF).\n");
+                              "zqf-count: Each CR ends a line, so the file is counted as it is;\n"
+                              "zqf-count: tr '\\r' '\\n' converts its line ends to LF.\n");
     EXPECT_EQ(result.out, "Word (longest has 5 characters)\nend\nlines\nold\n");
 }
 
-TEST(CountCommand, ClosedOutputEndsQuietly) {
+// A full disk under standard output was a silent success; a closed pipe stays a quiet end.
+TEST(CountCommand, WriteErrorsOnTheStandardStreams) {
+    std::signal(SIGPIPE, SIG_IGN);
+    int closedPipe[2];
+    ASSERT_EQ(::pipe(closedPipe), 0);
+    ::close(closedPipe[0]);
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    const struct {
+        const char* name;
+        int outFd;  // standard output; standard error is a string
+        int status;
+        std::string err;
+    } cases[] = {
+        {"closed pipe", closedPipe[1], 0, ""},
+        {"full disk", full, 1, "zqf-count: standard output: Disk full (error #61).\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.outFd < 0) continue;  // no /dev/full here
+        DescriptorStreamBuffer buffer(c.outFd);
+        std::ostream out(&buffer);
+        std::istringstream in;
+        std::ostringstream err;
+        EXPECT_EQ(RunCountCommand({kData + "web_page.html"}, in, out, err), c.status);
+        EXPECT_EQ(err.str(), c.err);
+    }
+    {
+        // Standard error on a full disk: the notice cannot be read, but the status says it.
+        SCOPED_TRACE("standard error");
+        if (full >= 0) {
+            DescriptorStreamBuffer buffer(full);
+            std::ostream err(&buffer);
+            std::istringstream in;
+            std::ostringstream out;
+            EXPECT_EQ(RunCountCommand({"--stats", kData + "web_page.html"}, in, out, err), 1);
+        }
+    }
+    ::close(closedPipe[1]);
+    if (full >= 0) ::close(full);
+}
+
+// The bar at position 0 is a character longer than the next one, which left a stray "]" on the
+// terminal line: every bar is drawn over the whole width of the longest before it, and the line
+// is cleared at the end.
+TEST(CountCommand, ProgressBarRedrawsItsLineWhole) {
+    TempFolder folder;
+    std::string text;
+    while (text.size() < 40000) text += "words enough to show a bar\n";
+    const std::string path = folder.Write("long.txt", text);
     std::istringstream in;
     std::ostringstream out;
-    out.setstate(std::ios::badbit);
     std::ostringstream err;
-    EXPECT_EQ(RunCountCommand({kData + "web_page.html"}, in, out, err), 0);
-    EXPECT_EQ(err.str(), "");
+    CountCommandEnvironment terminal;
+    terminal.stderrIsTerminal = true;
+    ASSERT_EQ(RunCountCommand({"--format", "9", path}, in, out, err, terminal), 0);
+    std::vector<std::string> frames;
+    const std::string drawn = err.str();
+    for (size_t start = 0; start < drawn.size();) {
+        ASSERT_EQ(drawn[start], '\r') << drawn;
+        size_t next = drawn.find('\r', start + 1);
+        if (next == std::string::npos) next = drawn.size();
+        frames.push_back(drawn.substr(start + 1, next - start - 1));
+        start = next;
+    }
+    ASSERT_GE(frames.size(), 4u);
+    EXPECT_EQ(frames.front(), "[>" + std::string(37, ' ') + "]");
+    EXPECT_EQ(frames[1], "[>" + std::string(36, ' ') + "] ");
+    EXPECT_EQ(frames[frames.size() - 2], std::string(40, ' ')) << "the line cleared";
+    EXPECT_EQ(frames.back(), "");
+    for (size_t i = 0; i + 1 < frames.size(); ++i) EXPECT_EQ(frames[i].size(), 40u) << frames[i];
+}
+
+// the 3, sea 2, and 1, catch22 1, harbour 1 (with --numerals).
+const char* const kSeaText = "the sea, the sea and the harbour catch22\r\n";
+
+TEST(CountCommand, WritesEveryKindOfOutputFile) {
+    TempFolder folder;
+    std::string input = folder.Write("in.txt", kSeaText);
+    std::string out = folder.File("out");
+    struct Row {
+        std::vector<std::string> flags;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {{"--output-format", "csv"},
+         "Rank,Frequency,Word\r\n1,3,the\r\n2,2,sea\r\n3,1,and\r\n4,1,\"=\"\"catch22\"\"\"\r\n"
+         "5,1,harbour\r\n"},
+        {{"--output-format=csv-bom", "--delimiter", ";", "--relative", "--top", "2"},
+         "\xEF\xBB\xBFRank;Frequency;Word;Percent;Per million;Cumulative percent\r\n"
+         "1;3;the;37,5000;375000,00;37,5000\r\n2;2;sea;25,0000;250000,00;62,5000\r\n"},
+        {{"--output-format", "tsv", "--top", "1"}, "Rank\tFrequency\tWord\r\n1\t3\tthe\r\n"},
+        {{"--output-format", "json", "--top", "1", "--relative"},
+         "[\r\n{\"rank\": 1, \"frequency\": 3, \"word\": \"the\", \"percent\": 37.5000, "
+         "\"perMillion\": 375000.00, \"cumulativePercent\": 37.5000}\r\n]\r\n"},
+        // The Windows-1252 file keeps its layout; --top shortens it.
+        {{"--top", "2", "--format", "8", "--relative"},
+         "\"To open this file in Excel state that it is delimited by spaces.\r\n"
+         "\"Set File Origin: Windows (ANSI) & Text qualifier: double-quote.\r\n\r\n"
+         "Word (longest has 7 characters)\r\nthe\r\nsea\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.flags[0]);
+        std::vector<std::string> args = {"--numerals", "--order", "freq", "-o", out, input};
+        args.insert(args.begin(), row.flags.begin(), row.flags.end());
+        RunResult result = RunCount(args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(ReadWholeFile(out), row.bytes);
+    }
+}
+
+TEST(CountCommand, TopAndRelativeColumnsOnStandardOutput) {
+    TempFolder folder;
+    std::string input = folder.Write("in.txt", kSeaText);
+    RunResult result = RunCount({"--relative", "--top", "3", "--format", "7", input});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              " Percent  Per million  Cumulative    Word      Freq\n"
+              " 12.5000    125000.00     12.5000    and          1\n"
+              " 25.0000    250000.00     37.5000    sea          2\n"
+              " 37.5000    375000.00     75.0000    the          3\n");
+    // The one-line format has no columns to add.
+    RunResult oneLine = RunCount({"--relative", "--top", "2", "--format", "9", input});
+    EXPECT_EQ(oneLine.out, "sea, the\n");
+}
+
+TEST(CountCommand, SettingsFilesCarryTheOutputFileKind) {
+    TempFolder folder;
+    SavedSettings saved;
+    saved.intOutputFileFormat = 3;  // TSV
+    saved.chkRelativeColumns = 1;
+    saved.intWordOrder = 0;
+    ASSERT_EQ(WriteSettingsFile(folder.File("tsv.zqf"), saved), u"");
+    std::string input = folder.Write("in.txt", "tide tide wind\r\n");
+    std::string out = folder.File("out.tsv");
+    RunResult result = RunCount({"--settings", folder.File("tsv.zqf"), "-o", out, input});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(ReadWholeFile(out),
+              "Rank\tFrequency\tWord\tPercent\tPer million\tCumulative percent\r\n"
+              "1\t2\ttide\t66.6667\t666666.67\t66.6667\r\n"
+              "2\t1\twind\t33.3333\t333333.33\t100.0000\r\n");
+    // Without -o the kind of the settings file does not change the listing.
+    RunResult listing = RunCount({"--settings", folder.File("tsv.zqf"), "--format", "8", input});
+    EXPECT_EQ(listing.status, 0);
+    EXPECT_EQ(listing.out,
+              " Percent  Per million  Cumulative  Word (longest has 4 characters)\n"
+              " 66.6667    666666.67     66.6667  tide\n"
+              " 33.3333    333333.33    100.0000  wind\n");
+    // A later flag overrides the file.
+    RunResult csv = RunCount(
+        {"--settings", folder.File("tsv.zqf"), "--output-format", "csv", "-o", out, input});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(ReadWholeFile(out).substr(0, 19), "Rank,Frequency,Word");
 }
 
 TEST(CountCommand, NoWordsIsStillAList) {

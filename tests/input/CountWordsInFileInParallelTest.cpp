@@ -19,6 +19,8 @@
 #include "listing/ListingOptions.h"
 #include "listing/StreamListing.h"
 #include "listing/WordLister.h"
+#include "recognition/UnicodeWordMode.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 
@@ -28,13 +30,14 @@ namespace {
 struct ScanSetup {
     const char* name;
     std::string extension = "txt";
-    LineEndMode lineEnds = LineEndMode::CarriageReturn;
+    int lineEndingKind = 1;
     std::vector<std::string> lineEndsWritten = {"\r\n"};  // chosen among at random
     bool utf8 = false;
     bool docxText = false;
     RecognitionOptions options{};
     bool wordLists = false;
     bool asciiOnly = false;
+    bool unicode = false;  // the Unicode word mode, with words of other scripts in the text
 };
 
 void PrintTo(const ScanSetup& setup, std::ostream* out) { *out << setup.name; }
@@ -43,6 +46,7 @@ void PrintTo(const ScanSetup& setup, std::ostream* out) { *out << setup.name; }
 struct Counter {
     explicit Counter(const ScanSetup& setup) : scanner(table) {
         scanner.options = setup.options;
+        SetUnicodeWordMode(scanner, table, setup.unicode);
         scanner.SetExtraWordChars();
         table.options.chkSuppressWords = true;
         table.options.chkOnly7bitASCII = setup.asciiOnly;
@@ -109,8 +113,7 @@ FileScanSettings SettingsFor(const ScanSetup& setup, const std::string& path, in
     settings.extension = U(setup.extension);
     settings.blnUtf8 = setup.utf8;
     settings.blnDocxText = setup.docxText;
-    settings.lineEnds = setup.lineEnds;
-    settings.intLineEndingKind = setup.lineEnds == LineEndMode::CarriageReturn ? 1 : 2;
+    settings.intLineEndingKind = setup.lineEndingKind;
     settings.totalBytes = size;
     return settings;
 }
@@ -156,6 +159,12 @@ std::string MakeText(const ScanSetup& setup, int lines, uint32_t seed) {
         "\xE2\x80\x9Cquoted\xE2\x80\x9D", "\x93" "curly\x94", "long--dash", "-", "x", ",", ".",
         "&amp;", "&eacute;t\xE9", "\t", "\x01", "  ", "(paren)", "e-mail", "a.b", "\xA0", "it's",
     };
+    static const char* const kOtherScripts[] = {
+        "\xD0\x9C\xD0\xB8\xD1\x80",  // Мир
+        "\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82",  // λόγος
+        "\xE5\xAD\xA6\xE7\x94\x9F\xE6\x88\x91\xE4\xBB\xAC",  // 学生我们
+        "Stra\xC3\x9F" "e", "STRASSE", "\xC3\xA9t\xC3\xA9", "e\xCC\x81t\xC3\xA9",
+    };
     // clang-format on
     // The comment pairs of the markup in force: C for text files, tags and comments for XML,
     // both for PHP.
@@ -181,8 +190,10 @@ std::string MakeText(const ScanSetup& setup, int lines, uint32_t seed) {
                 text += openers[next(static_cast<uint32_t>(openers.size()))];
             } else if (pick < 8) {
                 text += closers[next(static_cast<uint32_t>(closers.size()))];
-            } else if (pick < 10 && setup.lineEnds == LineEndMode::CarriageReturn) {
-                text += "\n";  // a lone LF stays in the line
+            } else if (pick < 10) {
+                text += "\n";  // a lone LF inside a line of other line ends
+            } else if (setup.unicode && pick < 30) {
+                text += kOtherScripts[next(std::size(kOtherScripts))];
             } else {
                 text += kPieces[next(std::size(kPieces))];
             }
@@ -211,11 +222,9 @@ RecognitionOptions CaseSignificant() {
 
 const ScanSetup kSetups[] = {
     {.name = "CR LF"},
-    {.name = "CR alone", .lineEndsWritten = {"\r"}},
-    {.name = "CR, CR LF and lone LF", .lineEndsWritten = {"\r", "\r\n", "\n", "\r\r\n"}},
-    {.name = "LF mode",
-     .lineEnds = LineEndMode::CarriageReturnOrLineFeed,
-     .lineEndsWritten = {"\n", "\n", "\r\n", "\r"}},
+    {.name = "CR alone", .lineEndingKind = 3, .lineEndsWritten = {"\r"}},
+    {.name = "LF alone", .lineEndingKind = 2, .lineEndsWritten = {"\n"}},
+    {.name = "CR, CR LF and LF", .lineEndsWritten = {"\r", "\r\n", "\n", "\r\r\n", "\n\r"}},
     {.name = "UTF-8", .utf8 = true},
     {.name = "UTF-8 document text", .utf8 = true, .docxText = true},
     {.name = "case significant", .options = CaseSignificant()},
@@ -225,6 +234,18 @@ const ScanSetup kSetups[] = {
     {.name = "7-bit ASCII only", .asciiOnly = true},
     {.name = "XML markup", .extension = "xml"},
     {.name = "PHP markup", .extension = "php", .utf8 = true, .wordLists = true},
+    {.name = "Unicode words", .utf8 = true, .unicode = true},
+    {.name = "Unicode words of ANSI text", .unicode = true},
+    {.name = "Unicode words with extra characters and word lists",
+     .utf8 = true,
+     .options = AllExtraCharacters(),
+     .wordLists = true,
+     .unicode = true},
+    {.name = "Unicode words, case significant, PHP markup",
+     .extension = "php",
+     .utf8 = true,
+     .options = CaseSignificant(),
+     .unicode = true},
 };
 
 class SplitScanOf : public ::testing::TestWithParam<ScanSetup> {};

@@ -10,6 +10,7 @@
 #include "services/ProgramText.h"
 #include "services/ProgressBar.h"
 #include "support/ScopedEnv.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 
@@ -86,19 +87,30 @@ TEST_F(CountWordsInFileTest, ByteCountFollowsTheLineEndingKind) {
     EXPECT_EQ(Scan("a.txt", "one\rtwo\rthree", settings).bytesCounted, 3 + 3 + 5 + 6);
 }
 
-// A lone LF belongs to the line, so in a file with LF line ends a "//" comment runs to the end
-// of the file; the Unix line-end mode reads such a file line by line.
-TEST_F(CountWordsInFileTest, UnixLineEndModeEndsCommentsAtEachLine) {
-    const std::string text = "alpha // note\nbeta gamma\n";
-    Scan("a.txt", text);
-    EXPECT_EQ(Words(), (Counts{{u"alpha", 1}}));
-    table.Reset();
-    FileScanSettings settings;
-    settings.lineEnds = LineEndMode::CarriageReturnOrLineFeed;
-    settings.intLineEndingKind = 2;
-    FileScanResult result = Scan("a.txt", text, settings);
-    EXPECT_EQ(Words(), (Counts{{u"alpha", 1}, {u"beta", 1}, {u"gamma", 1}}));
-    EXPECT_EQ(result.bytesCounted, static_cast<int64_t>(text.size()));
+// A file whose lines end in LF was read as one line, so the first "//" (a web address will do)
+// dropped the rest of the file. Every kind of line end ends the comment, and the byte count
+// follows the kind the check reports.
+TEST_F(CountWordsInFileTest, CommentEndsAtEveryKindOfLineEnd) {
+    const struct {
+        const char* name;
+        std::string text;
+        int kind;
+        int64_t bytes;
+    } cases[] = {
+        {"LF", "alpha // https://example.org/x\nbeta gamma\n", 2, 42},
+        {"CR", "alpha // https://example.org/x\rbeta gamma\r", 3, 42},
+        {"CR LF", "alpha // https://example.org/x\r\nbeta gamma\r\n", 1, 44},
+        {"mixed", "alpha // https://example.org/x\nbeta gamma\r\n", 1, 44},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        table.Reset();
+        FileScanSettings settings;
+        settings.intLineEndingKind = c.kind;
+        FileScanResult result = Scan("a.txt", c.text, settings);
+        EXPECT_EQ(Words(), (Counts{{u"alpha", 1}, {u"beta", 1}, {u"gamma", 1}}));
+        EXPECT_EQ(result.bytesCounted, c.bytes);
+    }
 }
 
 TEST_F(CountWordsInFileTest, Utf8LinesAreRepairedExceptInDocumentText) {
@@ -144,10 +156,55 @@ TEST_F(CountWordsInFileTest, OnlyTheFirstDoctypeLineStartsTheHead) {
     Scan("page.txt", "<!DOCTYPE html><head>seen</head>\r\n");
     EXPECT_EQ(Words(), (Counts{{u"doctype", 1}, {u"head", 2}, {u"html", 1}, {u"seen", 1}}))
         << "no head skipping outside htm extensions";
+}
 
-    table.Reset();
-    Scan("page.html", "<!DOCTYPE html><head>\r\nnever closed\r\n");
-    EXPECT_EQ(Words(), Counts{}) << "a head without its end takes the rest of the file";
+// The head ends at "</HEAD>" or where "<BODY" begins, each looked for within one line. A page
+// with neither (HTML lets a page leave its head and body tags out) was counted as one long
+// head, with no words at all; now nothing of it is a head.
+TEST_F(CountWordsInFileTest, HeadEndsAtItsEndTagOrTheBodyElseThereIsNone) {
+    const struct {
+        const char* name;
+        std::string text;
+        Counts words;
+        bool utf8 = false;
+    } cases[] = {
+        {"end tag",
+         "<!DOCTYPE html>\r\n<head><title>hidden</title>\r\n</head>shown\r\n",
+         {{u"shown", 1}}},
+        {"body without an end tag",
+         "<!DOCTYPE html>\r\n<title>hidden</title>\r\n<BODY class=x>shown text\r\n",
+         {{u"shown", 1}, {u"text", 1}}},
+        {"the earlier of the two on a line",
+         "<!DOCTYPE html>\r\n<body>first words</head>later\r\n",
+         {{u"first", 1}, {u"later", 1}, {u"words", 1}}},
+        {"LF line ends",
+         "<!DOCTYPE html>\n<head>\n<title>hidden</title>\n</head>\n<p>shown\n",
+         {{u"shown", 1}}},
+        {"end tag split over two lines, body after it",
+         "<!DOCTYPE html>\r\n<head><title>hidden</title></HEAD\r\n><body>after\r\n",
+         {{u"after", 1}}},
+        {"end tag split over two lines, no body",
+         "<!DOCTYPE html>\r\n<title>kept</title></HEAD\r\n>words\r\n",
+         {{u"kept", 1}, {u"words", 1}}},
+        {"HTML5 page without head or body",
+         "<!DOCTYPE html>\n<html lang=en>\n<title>Page title</title>\n<p>Words here</p>\n",
+         {{u"here", 1}, {u"page", 1}, {u"title", 1}, {u"words", 1}}},
+        {"one-line page",
+         "<!DOCTYPE html><title>Page</title><p>Some words",
+         {{u"page", 1}, {u"some", 1}, {u"words", 1}}},
+        {"no head, but a charset",
+         "<!DOCTYPE html>\n<meta charset=UTF-8>\n<p>caf\xC3\xA9</p>\n",
+         {{U("café"), 1}},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        table.Reset();
+        FileScanResult result = Scan("page.html", c.text);
+        EXPECT_FALSE(result.error);
+        EXPECT_EQ(result.blnUtf8, c.utf8);
+        EXPECT_EQ(Words(), c.words);
+    }
 }
 
 TEST_F(CountWordsInFileTest, ProgressPositionsRoundHalvesToEven) {

@@ -10,6 +10,7 @@
 #include "services/ProgramText.h"
 #include "services/ProgressBar.h"
 #include "support/ScopedEnv.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 
@@ -107,6 +108,17 @@ TEST_F(DocxReaderTest, TabBeforeTheNextRunSeparatesWords) {
     EXPECT_EQ(Walk(u"<w:r><w:t>a</w:t></w:r></w:tc><w:tc><w:p><w:r><w:t>b</w:t></w:r>"),
               (Runs{u"a", u"b"}))
         << "a table cell alone does not separate (no paragraph end between)";
+}
+
+// Without the repairs a run keeps the document's bytes (read one ANSI character per byte), so
+// that writing it as ANSI gives back the UTF-8 of the document: č (C4 8D) is not made a c.
+TEST_F(DocxReaderTest, RunsMayKeepTheDocumentsBytes) {
+    const std::u16string xml = DecodeAnsi("<w:t>\xC4\x8D\xC3\xADslo it\xE2\x80\x99s</w:t>");
+    EXPECT_EQ(Walk(xml), (Runs{U("císlo it's")}));
+    reader.blnRepairRuns = false;
+    const Runs runs = Walk(xml);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(EncodeAnsi(runs[0]), "\xC4\x8D\xC3\xADslo it\xE2\x80\x99s");
 }
 
 TEST_F(DocxReaderTest, SizeIsTheLengthOfTheRuns) {
@@ -212,8 +224,9 @@ TEST_F(DocxReaderTest, RealDocumentToRunsAndTextFile) {
     ASSERT_GT(size, 0);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(reader.blnDocxInput);
-    EXPECT_EQ(reader.strDocxTempFolder, tmp.File("ZQF001/"));
-    EXPECT_EQ(reader.strDocumentXmlPath, tmp.File("ZQF001/word/document.xml"));
+    const std::string folder = reader.strDocxTempFolder;
+    ASSERT_TRUE(folder.starts_with(tmp.File("ZQF")) && folder.ends_with("/")) << folder;
+    EXPECT_EQ(reader.strDocumentXmlPath, folder + "word/document.xml");
     EXPECT_EQ(size, FileLength(reader.strDocumentXmlPath));
 
     std::u16string text;
@@ -221,8 +234,8 @@ TEST_F(DocxReaderTest, RealDocumentToRunsAndTextFile) {
     EXPECT_EQ(reader.DocxTextRuns, kSampleRuns);
     EXPECT_EQ(text, u"");
     EXPECT_FALSE(FileExists(reader.strDocumentXmlPath));
-    EXPECT_FALSE(FolderExists(tmp.File("ZQF001/word")));
-    EXPECT_TRUE(FolderExists(tmp.File("ZQF001"))) << "kept for the text file";
+    EXPECT_FALSE(FolderExists(folder + "word"));
+    EXPECT_TRUE(FolderExists(folder)) << "kept for the text file";
 
     std::string textFile = reader.strDocxTempFolder + "sample.txt";
     EXPECT_EQ(WriteLinesToFile(textFile, reader.DocxTextRuns, 0,
@@ -235,7 +248,7 @@ TEST_F(DocxReaderTest, RealDocumentToRunsAndTextFile) {
               "After a line break Name Town Zo\xEB K\xF6ln Ann Oslo Last paragraph.\r\n");
     EXPECT_TRUE(boxes.shown.empty());
     reader.DeleteTempFolder();
-    EXPECT_FALSE(FolderExists(tmp.File("ZQF001")));
+    EXPECT_FALSE(FolderExists(folder));
 }
 
 TEST_F(DocxReaderTest, EditedDocumentWithSplitRunsTabsAndEntities) {
@@ -248,7 +261,7 @@ TEST_F(DocxReaderTest, EditedDocumentWithSplitRunsTabsAndEntities) {
                       "After a line break Name Given Town Zoë Köln Ann Oslo <b> &amp; "
                       "Last paragraph."));
     EXPECT_EQ(reader.DocxTextRuns, Runs{u""});
-    EXPECT_FALSE(FolderExists(tmp.File("ZQF001"))) << "removed without keep folder";
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.Path())) << "removed without keep folder";
     EXPECT_TRUE(boxes.shown.empty());
 }
 

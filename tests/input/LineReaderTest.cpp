@@ -1,4 +1,5 @@
-// Line ends of the line reader, across block boundaries of every size.
+// Line ends of the line reader, across block boundaries of every size, and its ranges and
+// rewinding.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,8 +10,8 @@
 namespace zqf {
 namespace {
 
-std::vector<std::string> ReadAll(const std::string& path, LineEndMode mode, size_t blockSize) {
-    LineReader reader(mode, blockSize);
+std::vector<std::string> ReadAll(const std::string& path, size_t blockSize) {
+    LineReader reader(blockSize);
     EXPECT_FALSE(reader.Open(path));
     std::vector<std::string> lines;
     std::string_view line;
@@ -25,7 +26,7 @@ std::vector<std::string> ReadAll(const std::string& path, LineEndMode mode, size
 
 using Lines = std::vector<std::string>;
 
-TEST(LineReader, CarriageReturnEndsALineAndTakesTheLineFeedAfterIt) {
+TEST(LineReader, CrLfCrAndLfEachEndALine) {
     const struct {
         const char* name;
         std::string bytes;
@@ -35,11 +36,12 @@ TEST(LineReader, CarriageReturnEndsALineAndTakesTheLineFeedAfterIt) {
         {"no line end", "abc", {"abc"}},
         {"CR LF", "one\r\ntwo\r\n", {"one", "two"}},
         {"CR alone", "one\rtwo\r", {"one", "two"}},
-        {"lone LF stays in the line", "one\ntwo\r\nthree", {"one\ntwo", "three"}},
+        {"LF alone", "one\ntwo\n", {"one", "two"}},
+        {"mixed", "one\ntwo\r\nthree\rfour\n\nlast\r", {"one", "two", "three", "four", "", "last"}},
         {"empty lines", "\r\n\r\na\r\r", {"", "", "a", ""}},
-        {"LF CR is a line feed in the line, then a line end", "a\n\rb", {"a\n", "b"}},
+        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
         {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
-        {"only a line feed", "\n", {"\n"}},
+        {"only a line feed", "\n", {""}},
         {"final CR LF gives no empty line", "x\r\n", {"x"}},
     };
     TempFolder folder;
@@ -47,18 +49,8 @@ TEST(LineReader, CarriageReturnEndsALineAndTakesTheLineFeedAfterIt) {
         std::string path = folder.Write("t.txt", c.bytes);
         for (size_t block : {1u, 2u, 3u, 5u, 64u, 1u << 18}) {
             SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(block));
-            EXPECT_EQ(ReadAll(path, LineEndMode::CarriageReturn, block), c.lines);
+            EXPECT_EQ(ReadAll(path, block), c.lines);
         }
-    }
-}
-
-TEST(LineReader, UnixModeEndsLinesAtALoneLfToo) {
-    TempFolder folder;
-    std::string path = folder.Write("t.txt", "one\ntwo\r\nthree\rfour\n\nlast\r");
-    for (size_t block : {1u, 2u, 4u, 4096u}) {
-        SCOPED_TRACE(block);
-        EXPECT_EQ(ReadAll(path, LineEndMode::CarriageReturnOrLineFeed, block),
-                  (Lines{"one", "two", "three", "four", "", "last"}));
     }
 }
 
@@ -67,15 +59,16 @@ TEST(LineReader, LinesLongerThanABlockAndTheLineEndSplitAtTheBoundary) {
     std::string longLine(10000, 'w');
     std::string bytes;
     Lines expected;
+    const char* const ends[] = {"\r", "\r\n", "\n"};
     for (int i = 0; i < 50; ++i) {
         std::string line = longLine.substr(0, static_cast<size_t>(i * 197 % 10000));
-        bytes += line + (i % 3 == 0 ? "\r" : "\r\n");
+        bytes += line + ends[i % 3];
         expected.push_back(line);
     }
     std::string path = folder.Write("t.txt", bytes);
     for (size_t block : {7u, 256u, 4095u, 4096u}) {
         SCOPED_TRACE(block);
-        EXPECT_EQ(ReadAll(path, LineEndMode::CarriageReturn, block), expected);
+        EXPECT_EQ(ReadAll(path, block), expected);
     }
 }
 
@@ -85,28 +78,48 @@ TEST(LineReader, RangesCutAtLineStartsReadTheFileLines) {
     TempFolder folder;
     const std::string bytes = "one\r\ntwo\rthree\nfour\r\n\r\nlast";
     const std::string path = folder.Write("t.txt", bytes);
-    const struct {
-        LineEndMode mode;
-        std::vector<int64_t> cuts;  // line starts, then the file's end
-    } cases[] = {
-        {LineEndMode::CarriageReturn, {0, 5, 9, 21, 23, 27}},
-        {LineEndMode::CarriageReturn, {0, 9, 27}},
-        {LineEndMode::CarriageReturnOrLineFeed, {0, 5, 9, 15, 21, 23, 27}},
-        {LineEndMode::CarriageReturnOrLineFeed, {0, 15, 27}},
+    const std::vector<int64_t> cases[] = {
+        {0, 5, 9, 15, 21, 23, 27},  // line starts, then the file's end
+        {0, 15, 27},
+        {0, 9, 27},
     };
-    for (const auto& c : cases) {
+    for (const auto& cuts : cases) {
         for (size_t block : {1u, 2u, 3u, 64u}) {
-            SCOPED_TRACE("block " + std::to_string(block) + ", " + std::to_string(c.cuts.size()));
+            SCOPED_TRACE("block " + std::to_string(block) + ", " + std::to_string(cuts.size()));
             Lines lines;
-            for (size_t k = 0; k + 1 < c.cuts.size(); ++k) {
-                LineReader reader(c.mode, block);
-                ASSERT_FALSE(reader.OpenRange(path, c.cuts[k], c.cuts[k + 1]));
+            for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+                LineReader reader(block);
+                ASSERT_FALSE(reader.OpenRange(path, cuts[k], cuts[k + 1]));
                 std::string_view line;
                 while (!reader.AtEnd() && reader.ReadLine(line)) lines.emplace_back(line);
-                EXPECT_EQ(reader.BytesRead(), static_cast<size_t>(c.cuts[k + 1] - c.cuts[k]));
+                EXPECT_EQ(reader.BytesRead(), static_cast<size_t>(cuts[k + 1] - cuts[k]));
             }
-            EXPECT_EQ(lines, ReadAll(path, c.mode, block));
+            EXPECT_EQ(lines, ReadAll(path, block));
         }
+    }
+}
+
+// The head skipper goes back to the line after the doctype line: the offset NextLineOffset
+// gives is where the next line starts, also when a CR LF pair is cut by the end of a block.
+TEST(LineReader, RewindToANextLineOffsetReadsOnFromThatLine) {
+    TempFolder folder;
+    const std::string path = folder.Write("t.txt", "one\r\ntwo\nthree\rfour");
+    for (size_t block : {1u, 4u, 5u, 64u}) {
+        SCOPED_TRACE(block);
+        LineReader reader(block);
+        ASSERT_FALSE(reader.Open(path));
+        std::string_view line;
+        ASSERT_TRUE(reader.ReadLine(line));
+        const int64_t afterFirst = reader.NextLineOffset();
+        EXPECT_EQ(afterFirst, 5);
+        Lines rest;
+        while (!reader.AtEnd() && reader.ReadLine(line)) rest.emplace_back(line);
+        EXPECT_EQ(rest, (Lines{"two", "three", "four"}));
+        EXPECT_EQ(reader.NextLineOffset(), 19);
+        ASSERT_FALSE(reader.Rewind(afterFirst));
+        rest.clear();
+        while (!reader.AtEnd() && reader.ReadLine(line)) rest.emplace_back(line);
+        EXPECT_EQ(rest, (Lines{"two", "three", "four"}));
     }
 }
 

@@ -4,10 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "input/ReadFirstLines.h"
 #include "input/TextFileClassification.h"
 #include "services/CodePage.h"
 #include "services/Formatters.h"
-#include "services/ReadFirstLines.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 
@@ -93,9 +94,60 @@ TEST(ClassifyTextFile, CodesForMarksDeclarationsAndLineEnds) {
     EXPECT_EQ(DetectEncodingMark(folder.Path()), -1) << "a folder is not a file";
 }
 
+// Text without a mark or a declaration was never taken as UTF-8, so "café" was counted as "cafã".
+// Text is UTF-8 when its examined bytes are valid UTF-8 with a multi-byte sequence, whatever its
+// name; the control-character test comes first, so a binary file never is.
+TEST(ClassifyTextFile, TextThatIsValidUtf8LooksUtf8) {
+    const std::string accents =
+        "caf\xC3\xA9 na\xC3\xAFve stra\xC3\x9F"
+        "e\n";
+    auto padded = [](std::string head, int64_t size, const std::string& tail) {
+        head.resize(static_cast<size_t>(size), 'a');
+        return head + tail;
+    };
+    const struct {
+        const char* name;
+        const char* fileName;
+        std::string bytes;
+        int code;
+        bool utf8;
+    } cases[] = {
+        {"txt", "notes.txt", accents, 2, true},
+        {"md", "README.md", accents, 2, true},
+        {"no extension", "README", "caf\xC3\xA9 na\xC3\xAFve\r\n", 1, true},
+        {"CR line ends", "notes", "caf\xC3\xA9\rna\xC3\xAFve\r", 3, true},
+        {"four-byte sequence", "notes", "smile \xF0\x9F\x98\x80 here\n", 2, true},
+        {"ASCII only", "notes.md", "plain words\n", 2, false},
+        {"ANSI accents", "notes.md", "caf\xE9 na\xEFve\n", 2, false},
+        {"a lone continuation byte", "notes", "caf\xC3\xA9 \xA9\n", 2, false},
+        {"overlong form", "notes", "caf\xC3\xA9 \xC0\xAF\n", 2, false},
+        {"surrogate", "notes", "\xED\xA0\x80 caf\xC3\xA9\n", 2, false},
+        {"sequence cut by the end of the file", "notes", "caf\xC3\xA9 x\xC3", 1, false},
+        {"sequence cut by the examined limit", "notes",
+         padded(accents, kUtf8ExaminedBytes - 1, "\xC3\xA9\n"), 2, true},
+        {"invalid after the examined bytes", "notes", padded(accents, kUtf8ExaminedBytes, "\xFF\n"),
+         2, true},
+        {"first accent after the control scan", "notes", padded("ascii\n", 100000, accents), 2,
+         true},
+        {"binary with multi-byte sequences", "table.txt",
+         "caf\xC3\xA9" + std::string(3, '\0') + "\xC3\xA9\n", 0, false},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = folder.Write(c.fileName, c.bytes);
+        EXPECT_EQ(DetectEncodingMark(path), 0);
+        double share = -1;
+        bool utf8 = false;
+        EXPECT_EQ(ClassifyTextFile(path, kClassificationLimit, 0, share, utf8), c.code);
+        EXPECT_EQ(utf8, c.utf8);
+        ::unlink(path.c_str());
+    }
+}
+
 // The declaration test searches the first ten non-empty lines as they stream past; it must
-// agree with searching those lines read and joined, wherever the lines end and however long
-// they are (a file with LF line ends is one line here), across the reading blocks too.
+// agree with searching those lines read and joined, wherever the lines end (CR, LF or CR LF)
+// and however long they are, across the reading blocks too.
 TEST(DetectEncodingMark, DeclarationSearchAgreesWithTheJoinedFirstLines) {
     auto joinedSearch = [](const std::string& path) {
         std::u16string errorText;
@@ -132,7 +184,7 @@ TEST(DetectEncodingMark, DeclarationSearchAgreesWithTheJoinedFirstLines) {
         EXPECT_EQ(DetectEncodingMark(path) == kClassUtf8, expected);
         found += expected ? 1 : 0;
     }
-    EXPECT_EQ(found, 7);
+    EXPECT_EQ(found, 8);
 }
 
 TEST(ClassifyTextFile, ThresholdAndTheEarlyRefusal) {
@@ -176,11 +228,11 @@ class CheckTextFileTest : public ::testing::Test {
   protected:
     void SetUp() override { blnMacNoticeShown = false; }
 
-    bool Check(const std::string& path, bool noLineEndNotices = false, bool ask = true) {
+    bool Check(const std::string& path, bool noLineEndNotices = false) {
         utf8 = false;
         kind = 99;
         cleared = 0;
-        return CheckTextFile(path, noLineEndNotices, utf8, kind, ask, boxes, [this] { ++cleared; });
+        return CheckTextFile(path, noLineEndNotices, utf8, kind, boxes, [this] { ++cleared; });
     }
 
     std::string Path(const std::string& name) { return folder.File(name); }
@@ -290,81 +342,25 @@ TEST_F(CheckTextFileTest, MacNoticeOnceUntilCleared) {
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
-TEST_F(CheckTextFileTest, UnixLineEndsBySize) {
-    auto unixText = [](int64_t size, const std::u16string& sizeText, const char16_t* tail) {
-        (void)size;
-        return u"\r\nhas Unix-type line endings (LF).\r\n\r\nThe size of this file is " + sizeText +
-               tail;
-    };
-    const std::u16string slow =
-        u"\r\nso processing of this file might be rather slow.\r\n\r\nIt is advisable to use a "
-        u"program such as Notepad++\r\nto convert the line endings to Windows-type (CR+LF).";
-
-    std::string silent = folder.Write("256000.txt", SizedText(256000, "\n"));
-    EXPECT_TRUE(Check(silent));
-    EXPECT_EQ(kind, 2);
+// Files whose lines end in LF alone were refused over 512000 bytes and warned about over 256000,
+// with advice to convert them: they are this system's ordinary text.
+TEST_F(CheckTextFileTest, LfLineEndsAreOrdinaryTextAtAnySize) {
+    for (size_t size : {100u, 256001u, 512001u, 2000000u}) {
+        SCOPED_TRACE(size);
+        std::string path = folder.Write("unix.txt", SizedText(size, "\n"));
+        for (bool noLineEndNotices : {false, true}) {
+            EXPECT_TRUE(Check(path, noLineEndNotices));
+            EXPECT_EQ(kind, 2);
+            EXPECT_FALSE(utf8);
+        }
+    }
     EXPECT_TRUE(boxes.shown.empty());
-
-    std::string slowFile = folder.Write("256001.txt", SizedText(256001, "\n"));
-    const std::u16string question = u"File " + U(slowFile) +
-                                    unixText(256001, FormatFileSize(256001, 2), slow.c_str()) +
-                                    u"\r\n\r\nDo you wish to continue processing this file?";
-    boxes.QueueAnswer(MsgAnswer::Yes);
-    EXPECT_TRUE(Check(slowFile));
-    EXPECT_EQ(kind, 2);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0],
-              (MessageBoxRequest{question, u"This is a Unix-style text file", MsgIcon::None,
-                                 MsgButtons::YesNo, MsgDefault::Second}));
-
-    boxes.shown.clear();
-    boxes.QueueAnswer(MsgAnswer::No);
-    EXPECT_FALSE(Check(slowFile));
-    EXPECT_EQ(kind, 0);
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1],
-              (MessageBoxRequest{u"Operation canceled.", u"This is a Unix-style text file",
-                                 MsgIcon::None, MsgButtons::OK, MsgDefault::First}));
-
-    boxes.shown.clear();
-    EXPECT_TRUE(Check(slowFile, false, false));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0],
-              (MessageBoxRequest{u"File " + U(slowFile) +
-                                     unixText(256001, FormatFileSize(256001, 2), slow.c_str()),
-                                 u"This is a Unix-style file", MsgIcon::Information, MsgButtons::OK,
-                                 MsgDefault::First}));
-
-    std::string refused = folder.Write("512001.txt", SizedText(512001, "\n"));
-    std::string fits = folder.Write("512000.txt", SizedText(512000, "\n"));
-    boxes.shown.clear();
-    EXPECT_FALSE(Check(refused));
-    EXPECT_EQ(kind, 0);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(
-        boxes.shown[0],
-        (MessageBoxRequest{
-            u"File " + U(refused) +
-                unixText(512001, FormatFileSize(512001, 2),
-                         u"\r\nso processing of this file would take a long time.\r\n\r\n"
-                         u"You can process this file by first using a program such as "
-                         u"Notepad++\r\nto convert the line endings to Windows-type "
-                         u"(CR+LF)."),
-            u"Cannot process this file", MsgIcon::Information, MsgButtons::OK, MsgDefault::First}));
-    boxes.shown.clear();
-    boxes.QueueAnswer(MsgAnswer::Yes);
-    EXPECT_TRUE(Check(fits));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].title, u"This is a Unix-style text file");
 }
 
 TEST_F(CheckTextFileTest, NoLineEndNoticesWhenAskedForNone) {
     folder.Write("mac.txt", Lines("\r", 5));
-    folder.Write("unix.txt", SizedText(600000, "\n"));
     EXPECT_TRUE(Check(Path("mac.txt"), true));
     EXPECT_EQ(kind, 3);
-    EXPECT_TRUE(Check(Path("unix.txt"), true));
-    EXPECT_EQ(kind, 2);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(blnMacNoticeShown);
 }

@@ -7,6 +7,7 @@
 #include "listing/OutputFile.h"
 #include "listing/support/ThreeWords.h"
 #include "services/ProgramText.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 
@@ -69,6 +70,27 @@ TEST_F(ListWordsStep, TheFileIsWrittenFirstThenTheBox) {
     folder.Write("out.txt", "kept");
     ListWords(run, box, messages);
     EXPECT_EQ(ReadWholeFile(path), "kept");
+}
+
+TEST_F(ListWordsStep, TheFileOfAnotherKindAndTheWordsWindows1252CannotHold) {
+    std::string path = folder.File("out.csv");
+    entries[2].strWord = U("żółć");
+    options.outputFileKind = OutputFileKind::Csv;
+    ListWordsRun run = Run();
+    run.txbOutputFile = U(path);
+    ListWords(run, box, messages);
+    EXPECT_TRUE(run.blnOutputFileWritten);
+    EXPECT_EQ(ReadWholeFile(path),
+              "Rank,Frequency,Word\r\n2,3,alpha\r\n3,1,żółć\r\n1,12,gamma\r\n");
+    EXPECT_EQ(run.lngUnrepresentableWords, 0);
+    EXPECT_EQ(box.text, U("Word (longest has 5 characters)\r\nalpha\r\nżółć\r\ngamma\r\n"));
+
+    run.options.outputFileKind = OutputFileKind::Ansi;
+    ListWords(run, box, messages);
+    EXPECT_EQ(run.lngUnrepresentableWords, 1);
+    run.chkDisableOutputToFile = true;
+    ListWords(run, box, messages);
+    EXPECT_EQ(run.lngUnrepresentableWords, 0);  // no file, nothing lost
 }
 
 TEST_F(ListWordsStep, OverwriteQuestionCancelledDisablesTheFile) {

@@ -61,5 +61,21 @@ TEST(ListingOptions, ListItemsInListOrder) {
     EXPECT_EQ(kThresholdFrequencyItems.back(), u"9");
 }
 
+TEST(OutputFileKind, ListItemsAndNamesInListOrder) {
+    EXPECT_EQ(kOutputFileFormatItems[0], u"Text, Windows (ANSI)");
+    EXPECT_EQ(kOutputFileFormatItems[static_cast<int>(OutputFileKind::CsvWithBom)],
+              u"CSV, UTF-8 with byte-order mark");
+    EXPECT_EQ(kOutputFileFormatItems[static_cast<int>(OutputFileKind::Json)], u"JSON, UTF-8");
+    for (int position = 0; position < kNumOutputFileKinds; ++position) {
+        std::optional<OutputFileKind> kind = OutputFileKindAt(position);
+        ASSERT_TRUE(kind);
+        EXPECT_EQ(OutputFileKindNamed(OutputFileKindName(*kind)), kind);
+    }
+    EXPECT_EQ(OutputFileKindName(OutputFileKind::CsvWithBom), "csv-bom");
+    EXPECT_FALSE(OutputFileKindAt(5));
+    EXPECT_FALSE(OutputFileKindAt(-1));
+    EXPECT_FALSE(OutputFileKindNamed("CSV"));
+}
+
 }  // namespace
 }  // namespace zqf

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "services/FileSystem.h"
+#include "services/TemporaryPaths.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
@@ -103,29 +104,52 @@ TEST(FileSystem, DeleteFolderRemovesContentsAndReportsMissingFolders) {
     EXPECT_TRUE(FileExists(file));
 }
 
-TEST(FileSystem, CreateTempFolderTakesTheFirstFreeNameOwnerOnly) {
+// Numbered names (ZQF001, ZQF002 ...) could be foreseen and used up by another user; the names
+// are random now, and the folder is the owner's alone.
+TEST(FileSystem, CreateTempFolderNamesCannotBeForeseen) {
     TempFolder tmp;
-    ScopedEnv env("TMPDIR", tmp.Path());
+    ScopedEnv env("TMPDIR", tmp.Path() + "/");
     std::filesystem::create_directory(tmp.File("ZQF001"));
-    tmp.Write("ZQF002", "a file takes the name too");
-    std::string made = CreateTempFolder("ZQF", true);
-    EXPECT_EQ(made, tmp.File("ZQF003") + "/");
-    struct stat info {};
-    ASSERT_EQ(::stat(made.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISDIR(info.st_mode));
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-    EXPECT_EQ(CreateTempFolder("ZQF", false), tmp.File("ZQF004"));
+    const std::string first = CreateTempFolder("ZQF", true);
+    const std::string second = CreateTempFolder("ZQF", false);
+    for (const std::string& made : {first.substr(0, first.size() - 1), second}) {
+        SCOPED_TRACE(made);
+        ASSERT_TRUE(made.starts_with(tmp.File("ZQF")));
+        EXPECT_EQ(made.size(), tmp.File("ZQF").size() + 6);
+        struct stat info {};
+        ASSERT_EQ(::lstat(made.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+    }
+    EXPECT_TRUE(first.ends_with("/"));
+    EXPECT_NE(first.substr(0, first.size() - 1), second);
+    std::u16string error;
+    EXPECT_TRUE(DeleteFolder(first, error, true));
+    EXPECT_TRUE(DeleteFolder(second, error, true));
+
+    ScopedEnv missing("TMPDIR", tmp.File("missing"));
+    EXPECT_EQ(CreateTempFolder("ZQF", true), "");
 }
 
-TEST(FileSystem, CreateTempFolderGivesUpAfter999Names) {
+// What the program leaves of its temporary folders and files goes when it quits or a signal
+// ends it; a folder already deleted is not touched again.
+TEST(FileSystem, RegisteredTemporaryPathsAreRemovedTogether) {
     TempFolder tmp;
     ScopedEnv env("TMPDIR", tmp.Path());
-    for (int i = 1; i <= 999; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "T%03d", i);
-        tmp.Write(name, "");
-    }
-    EXPECT_EQ(CreateTempFolder("T", true), "");
+    const std::string kept = CreateTempFolder("ZQF", true);
+    tmp.Write(kept.substr(tmp.Path().size() + 1) + "stdin", "copied input");
+    std::filesystem::create_directory(kept + "word");
+    const std::string deleted = CreateTempFolder("ZQF", false);
+    std::u16string error;
+    ASSERT_TRUE(DeleteFolder(deleted, error, true));
+    std::filesystem::create_directory(deleted);  // someone else's now
+    const std::string file = tmp.Write(".list.txt.a1b2c3", "half a list");
+    RegisterTemporaryPath(file);
+
+    RemoveTemporaryPaths();
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(FolderExists(deleted));
 }
 
 TEST(FileSystem, AppDataFilePathUsesXdgConfigHomeAndCreatesTheFolder) {

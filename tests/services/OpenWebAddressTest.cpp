@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "services/OpenWebAddress.h"
+#include "support/ScriptedMessageBoxService.h"
 
 namespace zqf {
 namespace {

@@ -2,8 +2,8 @@
 // file gives its status and fatal message.
 #include <gtest/gtest.h>
 
-#include "services/MessageBoxService.h"
 #include "services/ProgramText.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 

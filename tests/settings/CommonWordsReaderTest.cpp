@@ -5,9 +5,9 @@
 #include <set>
 
 #include "services/CodePage.h"
-#include "services/MessageBoxService.h"
 #include "settings/CommonWordsLanguage.h"
 #include "settings/CommonWordsReader.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 
@@ -46,12 +46,18 @@ TEST_F(CommonWordsReading, AnyLayoutCommentsAndShortWordsAreHandled) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(CommonWordsReading, AFileFoundUtf8IsDecoded) {
-    std::string path = folder.Write("utf8.txt",
-                                    "\xEF\xBB\xBF"
-                                    "caf\xC3\xA9 stra\xC3\x9F"
-                                    "e\r\n");
-    EXPECT_EQ(Read(path), (std::vector<std::u16string>{U("café"), U("straße")}));
+// A word list found UTF-8 (marked, or its bytes valid UTF-8, in LF lines) is decoded like the
+// text of a count, curly apostrophes included: otherwise "aujourd’hui" in a list could never
+// match the "aujourd'hui" a count makes of it.
+TEST_F(CommonWordsReading, AFileFoundUtf8IsDecodedLikeTheTextOfACount) {
+    const std::string words =
+        "caf\xC3\xA9 stra\xC3\x9F"
+        "e\naujourd\xE2\x80\x99hui // a comment\nl\xC3\xA0-bas\n";
+    const std::vector<std::u16string> expected = {U("aujourd'hui"), U("café"), U("là-bas"),
+                                                  U("straße")};
+    EXPECT_EQ(Read(folder.Write("marked.txt", "\xEF\xBB\xBF" + words)), expected);
+    EXPECT_EQ(Read(folder.Write("words", words)), expected);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(CommonWordsReading, AMissingFileKeepsTheFormerWords) {
@@ -150,14 +156,20 @@ struct GuessCase {
     std::string fileName;
     std::string bytes;
     std::u16string code;
+    bool utf8 = false;  // the count reads the file as UTF-8
 };
+
+// French in UTF-8 with LF line ends, declared nowhere: its accents are pairs of ANSI characters
+// unless the lines are decoded as the count decodes them.
+const std::string kFrenchUtf8 =
+    "L\xC3\xA0 o\xC3\xB9 la for\xC3\xAAt\n\xC3\xA9tait tr\xC3\xA8s belle\n";
 
 class LanguageGuess : public ::testing::TestWithParam<GuessCase> {};
 
 TEST_P(LanguageGuess, FromTheFirstLines) {
     TempFolder folder;
     const GuessCase& c = GetParam();
-    EXPECT_EQ(LanguageCodeOfFile(folder.Write(c.fileName, c.bytes)), c.code);
+    EXPECT_EQ(LanguageCodeOfFile(folder.Write(c.fileName, c.bytes), c.utf8), c.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,6 +200,12 @@ INSTANTIATE_TEST_SUITE_P(
         GuessCase{"EntitiesCountInWebPages", "p.html", "<p>Gr&uuml;&szlig;e aus K&ouml;ln</p>\r\n",
                   u"de"},
         GuessCase{"EntitiesNotDecodedInText", "t.txt", "Gr&uuml;&szlig;e aus K&ouml;ln\r\n", u"en"},
+        GuessCase{"FrenchInUtf8ReadAsUtf8", "conte.txt", kFrenchUtf8, u"fr", true},
+        GuessCase{"FrenchInUtf8ReadAsAnsi", "conte.txt", kFrenchUtf8, u"en", false},
+        GuessCase{"GermanInUtf8ReadAsUtf8", "t.md",
+                  "Gr\xC3\xBC\xC3\x9F"
+                  "e aus K\xC3\xB6ln\n",
+                  u"de", true},
         GuessCase{"Default", "t.txt", "Plain words only.\r\n", u"en"},
         GuessCase{"Missing", "", "", u"en"}),
     [](const ::testing::TestParamInfo<GuessCase>& row) { return std::string(row.param.name); });

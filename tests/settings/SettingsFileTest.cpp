@@ -1,6 +1,11 @@
-// The 39-line settings layout: exact bytes, round trips, and every kind of bad file.
+// The 39-line settings layout: exact bytes, round trips, and every kind of bad file; the options
+// stored after line 39.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+
+#include "services/FileReplacement.h"
 #include "settings/SettingsFile.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
@@ -128,6 +133,7 @@ struct ReadCase {
     std::string bytes;
     std::string message;
     int linesRead;
+    int errorLine;  // the line the command line names
 };
 
 class BadFiles : public ::testing::TestWithParam<ReadCase> {};
@@ -138,6 +144,7 @@ TEST_P(BadFiles, GiveTheirMessageAndKeepTheRest) {
     SettingsFileReadResult read = ParseSettingsFile(c.bytes, current);
     EXPECT_EQ(Utf16ToUtf8(read.message), c.message);
     EXPECT_EQ(read.linesRead, c.linesRead);
+    EXPECT_EQ(read.errorLine, c.errorLine);
     // Values after the failing line keep the record's values.
     if (c.linesRead < 39) {
         EXPECT_EQ(read.values.chkIgnoreNoVowel, current.chkIgnoreNoVowel);
@@ -163,22 +170,23 @@ const std::string kRestore = "Error when attempting to restore settings: ";
 INSTANTIATE_TEST_SUITE_P(
     SettingsFile, BadFiles,
     ::testing::Values(
-        ReadCase{"TwentyLines", FirstLines(20), kRestore + "Input past end of file", 20},
-        ReadCase{"Empty", "", kRestore + "Input past end of file", 0},
-        ReadCase{"NoDisplayFormat", Replace(kDefaults, 36, "-1"), "Invalid combo box index", 39},
-        ReadCase{"NoThreshold", Replace(kDefaults, 10, "-1"), "Invalid combo box index", 39},
+        ReadCase{"TwentyLines", FirstLines(20), kRestore + "Input past end of file", 20, 21},
+        ReadCase{"Empty", "", kRestore + "Input past end of file", 0, 1},
+        ReadCase{"NoDisplayFormat", Replace(kDefaults, 36, "-1"), "Invalid combo box index", 39,
+                 36},
+        ReadCase{"NoThreshold", Replace(kDefaults, 10, "-1"), "Invalid combo box index", 39, 10},
         ReadCase{"DisplayFormatOutOfRange", Replace(kDefaults, 36, "10"),
-                 kRestore + "Invalid property value", 35},
+                 kRestore + "Invalid property value", 35, 36},
         ReadCase{"ThresholdOutOfRange", Replace(kDefaults, 10, "8"),
-                 kRestore + "Invalid property value", 9},
+                 kRestore + "Invalid property value", 9, 10},
         ReadCase{"WordOrderNotANumber", Replace(kDefaults, 35, "alpha"), kRestore + "Type mismatch",
-                 34},
+                 34, 35},
         ReadCase{"SkippedNumberNotANumber", Replace(kDefaults, 8, "x"), kRestore + "Type mismatch",
-                 7},
+                 7, 8},
         ReadCase{"CheckBoxTwo", Replace(kDefaults, 17, "2"), kRestore + "Invalid property value",
-                 16},
+                 16, 17},
         ReadCase{"Binary", std::string("\x00\xFF\x01\r\n\x80", 6),
-                 kRestore + "Input past end of file", 2}),
+                 kRestore + "Input past end of file", 2, 3}),
     [](const ::testing::TestParamInfo<ReadCase>& row) { return std::string(row.param.name); });
 
 TEST(SettingsFile, LenientReadingOfOlderAndHandEditedFiles) {
@@ -212,6 +220,27 @@ TEST(SettingsFile, LfAndCrLineEndsReadAlike) {
               ParseSettingsFile(crlf, SavedSettings{}).values);
 }
 
+// Saving over a settings file opened it emptied, so a full disk lost the settings saved before.
+TEST(SettingsFile, AFailedSaveKeepsThePreviousFile) {
+    TempFolder folder;
+    const std::string path = folder.File("mine.zqf");
+    ASSERT_EQ(WriteSettingsFile(path, Distinct()), u"");
+    const std::string saved = ReadWholeFile(path);
+    FileReplacementSeams seams = FileWriteSeams();
+    FileWriteSeams().write = [](int fd, const void* bytes, size_t count) -> ssize_t {
+        if (count > 10) {
+            (void)!::write(fd, bytes, 10);
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, bytes, count);
+    };
+    EXPECT_EQ(WriteSettingsFile(path, SavedSettings{}),
+              u"Error when attempting to save settings: Disk full");
+    FileWriteSeams() = seams;
+    EXPECT_EQ(ReadWholeFile(path), saved);
+}
+
 TEST(SettingsFile, FileFailures) {
     TempFolder folder;
     EXPECT_EQ(WriteSettingsFile(folder.File("missing/x.zqf"), SavedSettings{}),
@@ -224,6 +253,86 @@ TEST(SettingsFile, FileFailures) {
     EXPECT_EQ(missing.values, Distinct());
     EXPECT_EQ(ReadSettingsFile(folder.Path(), Distinct()).message,
               u"Error when attempting to restore settings: Path/File access error");
+}
+
+// The options after line 39.
+
+SavedSettings WithNewOptions(SavedSettings s) {
+    s.intOutputFileFormat = 2;  // CSV with a byte-order mark
+    s.csvDelimiter = u';';
+    s.chkRelativeColumns = 1;
+    return s;
+}
+
+SavedSettings WithoutNewOptions(SavedSettings s) {
+    const SavedSettings defaults;
+    s.intOutputFileFormat = defaults.intOutputFileFormat;
+    s.csvDelimiter = defaults.csvDelimiter;
+    s.chkRelativeColumns = defaults.chkRelativeColumns;
+    return s;
+}
+
+TEST(SettingsFileOptions, FollowTheThirtyNineLinesUnchanged) {
+    std::string bytes = SettingsFileBytes(WithNewOptions(Distinct()));
+    std::string layout = SettingsFileBytes(Distinct());
+    EXPECT_EQ(bytes,
+              layout + "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n");
+    // Only the options that differ from their defaults are written.
+    SavedSettings json = Distinct();
+    json.intOutputFileFormat = 4;
+    EXPECT_EQ(SettingsFileBytes(json), layout + "OutputFileFormat=json\r\n");
+}
+
+TEST(SettingsFileOptions, RestoreTheThirtyNineValuesAsBefore) {
+    TempFolder folder;
+    std::string path = folder.File("mine.zqf");
+    SavedSettings written = WithNewOptions(Distinct());
+    ASSERT_EQ(WriteSettingsFile(path, written), u"");
+    SettingsFileReadResult read = ReadSettingsFile(path, SavedSettings{});
+    EXPECT_EQ(read.message, u"");
+    EXPECT_EQ(read.linesRead, 39);
+    written.chkAllowCommentMarkers = 1;
+    EXPECT_EQ(read.values, written);
+    // The 39 values are those the same file without the options gives.
+    SettingsFileReadResult layoutOnly =
+        ParseSettingsFile(SettingsFileBytes(Distinct()), SavedSettings{});
+    EXPECT_EQ(WithoutNewOptions(read.values), layoutOnly.values);
+}
+
+TEST(SettingsFileOptions, AThirtyNineLineFileGivesThemTheirDefaults) {
+    SavedSettings current = WithNewOptions(SavedSettings{});
+    SettingsFileReadResult read = ParseSettingsFile(SettingsFileBytes(Distinct()), current);
+    EXPECT_EQ(read.message, u"");
+    EXPECT_EQ(read.values.intOutputFileFormat, 0);
+    EXPECT_EQ(read.values.csvDelimiter, u',');
+    EXPECT_EQ(read.values.chkRelativeColumns, 0);
+    // A file that ends early keeps them as they were, like every line it did not reach.
+    SettingsFileReadResult shortFile = ParseSettingsFile(FirstLines(20), current);
+    EXPECT_EQ(shortFile.values.intOutputFileFormat, 2);
+    EXPECT_EQ(shortFile.values.chkRelativeColumns, 1);
+}
+
+TEST(SettingsFileOptions, UnknownKeysAndOtherLinesAreSkipped) {
+    std::string bytes = kDefaults +
+                        "\r\nextra line\r\nColour=blue\r\n  OutputFileFormat = tsv \r\n"
+                        "RelativeColumns=1";
+    SettingsFileReadResult read = ParseSettingsFile(bytes, SavedSettings{});
+    EXPECT_EQ(read.message, u"");
+    EXPECT_EQ(read.values.intOutputFileFormat, 3);
+    EXPECT_EQ(read.values.chkRelativeColumns, 1);
+    EXPECT_EQ(WithoutNewOptions(read.values), ParseSettingsFile(kDefaults, Distinct()).values);
+}
+
+TEST(SettingsFileOptions, ValuesTheyDoNotTakeAreRefused) {
+    for (const char* line : {"OutputFileFormat=xml", "OutputFileFormat=CSV", "CsvDelimiter=|",
+                             "CsvDelimiter=", "RelativeColumns=yes", "RelativeColumns=2"}) {
+        SCOPED_TRACE(line);
+        SettingsFileReadResult read =
+            ParseSettingsFile(kDefaults + "CsvDelimiter=;\r\n" + line + "\r\n", Distinct());
+        EXPECT_EQ(Utf16ToUtf8(read.message), kRestore + "Invalid property value");
+        EXPECT_EQ(read.linesRead, 39);
+        EXPECT_EQ(read.values.csvDelimiter, u';');  // read before the bad line
+    }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Words to ignore: their tidy form and the check of their characters; counts in words.
 #include <gtest/gtest.h>
 
-#include "services/MessageBoxService.h"
 #include "settings/NumberInWords.h"
 #include "settings/WordsToIgnore.h"
+#include "support/ScriptedMessageBoxService.h"
 #include "support/TextLiterals.h"
 
 namespace zqf {

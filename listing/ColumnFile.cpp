@@ -1,0 +1,181 @@
+// Rows of the UTF-8 tables.
+#include "listing/ColumnFile.h"
+
+#include <array>
+#include <vector>
+
+#include "listing/SpreadsheetText.h"
+#include "services/CodePage.h"
+
+namespace zqf {
+
+namespace {
+
+constexpr size_t kChunkBytes = size_t{1} << 16;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The keys with their quotes.
+constexpr std::array<std::u16string_view, 6> kJsonKeys = {
+    u"\"rank\"",    u"\"frequency\"",  u"\"word\"",
+    u"\"percent\"", u"\"perMillion\"", u"\"cumulativePercent\""};
+
+std::u16string ToDecimal(int64_t value) {
+    std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+// TSV has no quoting: a tab or line break, which the word rules never let into a word, would
+// end its field or row, so it is written as a space.
+std::u16string TsvField(std::u16string_view text) {
+    std::u16string field(text);
+    for (char16_t& c : field) {
+        if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
+    }
+    return field;
+}
+
+}  // namespace
+
+std::u16string CsvField(std::u16string_view text, char16_t delimiter) {
+    if (text.find_first_of(std::u16string{delimiter, u'"', u'\r', u'\n'}) ==
+        std::u16string_view::npos) {
+        return std::u16string(text);
+    }
+    std::u16string field = u"\"";
+    for (char16_t c : text) {
+        field += c;
+        if (c == u'"') field += u'"';
+    }
+    field += u'"';
+    return field;
+}
+
+std::u16string JsonString(std::u16string_view text) {
+    static constexpr char16_t kHex[] = u"0123456789abcdef";
+    std::u16string literal = u"\"";
+    for (char16_t c : text) {
+        switch (c) {
+            case u'"':
+                literal += u"\\\"";
+                break;
+            case u'\\':
+                literal += u"\\\\";
+                break;
+            case u'\b':
+                literal += u"\\b";
+                break;
+            case u'\f':
+                literal += u"\\f";
+                break;
+            case u'\n':
+                literal += u"\\n";
+                break;
+            case u'\r':
+                literal += u"\\r";
+                break;
+            case u'\t':
+                literal += u"\\t";
+                break;
+            default:
+                if (c < 0x20 || c == 0x2028 || c == 0x2029) {
+                    literal += u"\\u";
+                    for (int shift = 12; shift >= 0; shift -= 4)
+                        literal += kHex[(c >> shift) & 0xF];
+                } else {
+                    literal += c;
+                }
+        }
+    }
+    literal += u'"';
+    return literal;
+}
+
+ColumnFileSink::ColumnFileSink(std::function<bool(std::string_view)> write, const ListingData& data,
+                               const ListingOptions& options)
+    : write_(std::move(write)),
+      data_(data),
+      kind_(options.outputFileKind),
+      delimiter_(kind_ == OutputFileKind::Tsv ? u'\t' : options.csvDelimiter) {
+    if (options.chkRelativeColumns) {
+        // Where ";" separates the fields, the numbers are read with a decimal comma.
+        char16_t decimal = IsCsvKind(kind_) && delimiter_ == kCsvSemicolon ? u',' : u'.';
+        relative_.emplace(ListedOccurrences(data), decimal);
+    }
+    buffer_.reserve(kChunkBytes + 1024);
+}
+
+void ColumnFileSink::Begin() {
+    if (kind_ == OutputFileKind::Json) {
+        buffer_ += '[';
+        return;
+    }
+    if (kind_ == OutputFileKind::CsvWithBom) buffer_ += kByteOrderMark;
+    std::vector<std::u16string_view> titles = {kRankColumnTitle, kFrequencyColumnTitle,
+                                               kWordColumnTitle};
+    if (relative_) {
+        titles.insert(titles.end(), kRelativeColumnTitles.begin(), kRelativeColumnTitles.end());
+    }
+    std::u16string row;
+    for (std::u16string_view title : titles) {
+        if (!row.empty()) row += delimiter_;
+        row += IsCsvKind(kind_) ? CsvField(title, delimiter_) : TsvField(title);
+    }
+    row += u"\r\n";
+    buffer_ += Utf16ToUtf8(row);
+}
+
+void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
+    const WordEntryView entry = data_.entry(index);
+    std::u16string_view word = entry.strWord;
+    size_t first = word.find_first_not_of(u' ');
+    word = first == std::u16string_view::npos
+               ? std::u16string_view()
+               : word.substr(first, word.find_last_not_of(u' ') - first + 1);
+    std::vector<std::u16string> values = {ToDecimal(entry.lngFreqRank),
+                                          ToDecimal(entry.lngFrequency)};
+    if (kind_ == OutputFileKind::Json) {
+        values.push_back(JsonString(word));
+    } else if (IsCsvKind(kind_)) {
+        values.push_back(CsvField(SpreadsheetSafeText(word), delimiter_));
+    } else {
+        values.push_back(TsvField(word));
+    }
+    if (relative_) {
+        RelativeColumns columns = relative_->Next(entry.lngFrequency);
+        values.push_back(std::move(columns.percent));
+        values.push_back(std::move(columns.perMillion));
+        values.push_back(std::move(columns.cumulativePercent));
+    }
+
+    std::u16string row;
+    if (kind_ == OutputFileKind::Json) {
+        row = firstObject_ ? u"\r\n{" : u",\r\n{";
+        firstObject_ = false;
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i > 0) row += u", ";
+            row += kJsonKeys[i];
+            row += u": ";
+            row += values[i];
+        }
+        row += u'}';
+    } else {
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i > 0) row += delimiter_;
+            row += values[i];
+        }
+        row += u"\r\n";
+    }
+    buffer_ += Utf16ToUtf8(row);
+    if (buffer_.size() >= kChunkBytes) Flush();
+}
+
+void ColumnFileSink::Finish(bool /*byFrequency*/) {
+    if (kind_ == OutputFileKind::Json) buffer_ += "\r\n]\r\n";
+    Flush();
+}
+
+void ColumnFileSink::Flush() {
+    if (!failed_ && !buffer_.empty() && !write_(buffer_)) failed_ = true;
+    buffer_.clear();
+}
+
+}  // namespace zqf

@@ -1,0 +1,63 @@
+// The output file as a UTF-8 table for spreadsheets and scripts: one row per listed word with the
+// columns rank, frequency and word, and on request percent, per million and cumulative percent,
+// whatever the display format. CSV follows RFC 4180 (one header row, fields quoted where needed,
+// CR LF), optionally after a byte-order mark; TSV is the same table separated by tabs without
+// quoting; JSON is an array of objects with the same columns.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "listing/ListingData.h"
+#include "listing/ListingOptions.h"
+#include "listing/ListingSink.h"
+#include "listing/RelativeFrequencies.h"
+
+namespace zqf {
+
+class ColumnFileSink : public ListingSink {
+  public:
+    // write gets the bytes in chunks; returning false (a failed write) stops further output.
+    // The kind, the CSV separator and the relative columns come from options.
+    ColumnFileSink(std::function<bool(std::string_view)> write, const ListingData& data,
+                   const ListingOptions& options);
+
+    // The byte-order mark, the header row, or the array's opening bracket.
+    void Begin();
+    // The display format's header line has no place in a table.
+    void Header(std::u16string_view /*line*/) override {}
+    // The row of the entry at this table index; the laid-out line is not used.
+    void Entry(int64_t index, std::u16string_view line) override;
+    // Closes the JSON array (also after a stop, so the file stays valid) and hands on the rest.
+    void Finish(bool byFrequency) override;
+    bool Failed() const { return failed_; }
+
+  private:
+    void Flush();
+
+    std::function<bool(std::string_view)> write_;
+    const ListingData& data_;
+    OutputFileKind kind_;
+    char16_t delimiter_;
+    std::optional<RelativeFrequencies> relative_;
+    bool firstObject_ = true;
+    bool failed_ = false;
+    std::string buffer_;
+};
+
+// A CSV field: quoted, with its double quotes doubled, when it holds the separator, a double
+// quote, CR or LF; otherwise as it is.
+std::u16string CsvField(std::u16string_view text, char16_t delimiter);
+// A JSON string literal with its quotes: ", \ and control characters escaped, and U+2028 and
+// U+2029, which some JavaScript readers take for line ends.
+std::u16string JsonString(std::u16string_view text);
+
+// The header titles of the first three columns.
+inline constexpr std::u16string_view kRankColumnTitle = u"Rank";
+inline constexpr std::u16string_view kFrequencyColumnTitle = u"Frequency";
+inline constexpr std::u16string_view kWordColumnTitle = u"Word";
+
+}  // namespace zqf

@@ -1,0 +1,45 @@
+// The relative columns of a listing, which make lists of texts of different lengths comparable:
+// each word's share of the listed occurrences in percent and per million, and the running share
+// of the words listed so far (cumulative percent, the coverage of the list).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "listing/ListingData.h"
+
+namespace zqf {
+
+// The occurrences of every included entry: what the shares are shares of. A list cut to its top
+// ranks keeps this total, so its cumulative percent tells how much of the text the top covers.
+int64_t ListedOccurrences(const ListingData& data);
+
+struct RelativeColumns {
+    std::u16string percent;            // four decimals
+    std::u16string perMillion;         // two decimals
+    std::u16string cumulativePercent;  // four decimals
+};
+
+// Gives the columns of the listed entries one after the other, in the order they are listed.
+// Values are rounded half up from the exact fractions, so the last entry of a whole list has a
+// cumulative percent of exactly 100.
+class RelativeFrequencies {
+  public:
+    explicit RelativeFrequencies(int64_t listedOccurrences, char16_t decimalSeparator = u'.');
+    RelativeColumns Next(int64_t frequency);
+
+  private:
+    int64_t total_;
+    int64_t running_ = 0;
+    char16_t decimalSeparator_;
+};
+
+// The titles of the three columns in the tables, and in the command line's listing.
+inline constexpr std::array<std::u16string_view, 3> kRelativeColumnTitles = {
+    u"Percent", u"Per million", u"Cumulative percent"};
+inline constexpr std::array<std::u16string_view, 3> kRelativeColumnShortTitles = {
+    u"Percent", u"Per million", u"Cumulative"};
+
+}  // namespace zqf

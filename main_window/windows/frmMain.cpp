@@ -1,0 +1,502 @@
+// The main window: design, layout, start-up, and the handlers of its commands outside the count
+// run.
+#include "main_window/windows/frmMain.h"
+
+#include <algorithm>
+
+#include "forms/Platform.h"
+#include "listing/ListingOptions.h"
+#include "services/NumberFormat.h"
+#include "services/ProgramText.h"
+#include "services/TemporaryPaths.h"
+#include "services/windows/frmHelp.h"
+#include "services/windows/frmPopUp.h"
+#include "settings/windows/frmParams.h"
+
+namespace zqf {
+
+namespace {
+
+// Client area the layout is drawn for, and the least it works with, in pixels.
+constexpr int kDesignWidth = 960;
+constexpr int kDesignHeight = 640;
+constexpr int kMinimumWidth = 900;
+constexpr int kMinimumHeight = 560;
+// Width of the statistics column: the text progress bar (39 characters of bold Courier New at
+// 10 points) must fit in it.
+constexpr int kPanelWidth = 340;
+
+}  // namespace
+
+frmMain::frmMain(Platform& platform) : Form(platform, "frmMain"), CommonDialog1(platform) {
+    SetDesignProperties();
+    WireHandlers();
+    LayOut();
+}
+
+frmMain::~frmMain() = default;
+
+frmParams& frmMain::Params() {
+    if (!params_) {
+        params_ = std::make_unique<frmParams>(GetPlatform(), *this);
+        params_->Load();
+    }
+    return *params_;
+}
+
+frmHelp& frmMain::Help() {
+    if (!help_) {
+        help_ = std::make_unique<frmHelp>(GetPlatform(), *this);
+        help_->Load();
+    }
+    return *help_;
+}
+
+frmPopUp& frmMain::PopUpWindow() {
+    if (!popUp_) {
+        popUp_ = std::make_unique<frmPopUp>(GetPlatform());
+        popUp_->Load();
+    }
+    return *popUp_;
+}
+
+void frmMain::SetDesignProperties() {
+    SetCaption(u"ZQF word frequency counter");
+    Move(0, 0, Px(kDesignWidth) + kFrameWidth, Px(kDesignHeight) + kFrameHeight);
+    SetMinimumSize(Px(kMinimumWidth) + kFrameWidth, Px(kMinimumHeight) + kFrameHeight);
+
+    Frame1.SetCaption(u"Source and files");
+    Label5.SetCaption(u"Source: ");
+    optInFile.SetCaption(u"file");
+    optOnClipboard.SetCaption(u"clipboard");
+    optInFile.SetContainer(&Frame1);
+    optOnClipboard.SetContainer(&Frame1);
+    cmdFile(0).SetCaption(u"Input file");
+    cmdFile(1).SetCaption(u"Output file");
+    for (int index : {0, 1}) {
+        cmdClearFile(index).SetCaption(u"Clear");
+        txbFile(index).SetFont({"Courier New", 9, false});
+    }
+    chkUTF8.SetCaption(u"UTF-8");
+    chkDisableOutputToFile.SetCaption(u"Disable");
+    lblFilesize.SetCaption(u"Filesize: ");
+    lblXMLsize.SetCaption(u"Text: ");
+
+    Frame2.SetCaption(u"Count and listing");
+    cmdListWords.SetCaption(u"Count words");
+    cmdListWords.SetFontBold(true);
+    chkSuppressWords.SetCaption(u"Don't display words as found");
+    lblWordOrder.SetCaption(u"Word order:");
+    lblDisplayFormat.SetCaption(u"Format:");
+    cmdSetParameters.SetCaption(u"Settings");
+
+    txbOutput.SetMultiLine(true);
+    txbOutput.SetVerticalScrollBar(true);
+    txbOutput.SetFont({"Courier New", 10, false});
+    txbIntro.SetMultiLine(true);
+    txbIntro.SetVerticalScrollBar(true);
+    txbIntro.SetLocked(true);
+    txbIntro.SetFont({"Arial", 9, false});
+
+    Frame4.SetCaption(u"Statistics");
+    lblTimeElapsed.SetCaption(u"Time elapsed: ");
+    lblTwirler.SetCaption(u" ");
+    lblTwirler.SetFontSize(12);
+    lblTwirler.SetAlignment(Alignment::Center);
+    for (Label* label :
+         {&lblNumberOfWords, &lblNumWordsExcluded, &lblNumOccurrences, &lblTotalNumOccurrences}) {
+        label->SetAlignment(Alignment::Right);
+    }
+    lblTotalNumOccurrences.SetFontSize(10);
+    lblOnlineDocumentation.SetCaption(u"Online user manual");
+    lblKestrinSystems.SetCaption(u"ZQF project");
+    lblOnlineDocumentation.SetLink(true);
+    lblKestrinSystems.SetLink(true);
+    cmdClearOutput.SetCaption(u"Clear textbox");
+    cmdCopyToClipboard.SetFontBold(false);
+    cmdSaveState.SetCaption(u"Save settings");
+    cmdHelp.SetCaption(u"Help");
+    cmdQuit.SetCaption(u"Quit");
+
+    SetTabOrder({&optInFile,
+                 &optOnClipboard,
+                 &cmdFile(0),
+                 &txbFile(0),
+                 &cmdClearFile(0),
+                 &chkUTF8,
+                 &cmdFile(1),
+                 &txbFile(1),
+                 &cmdClearFile(1),
+                 &chkDisableOutputToFile,
+                 &cmdListWords,
+                 &chkSuppressWords,
+                 &cboWordOrder,
+                 &cboDisplayFormat,
+                 &cmdSetParameters,
+                 &txbOutput,
+                 &txbIntro,
+                 &cmdClearOutput,
+                 &cmdCopyToClipboard,
+                 &cmdSaveState,
+                 &cmdHelp,
+                 &cmdQuit});
+}
+
+void frmMain::WireHandlers() {
+    onLoad = [this] { Form_Load(); };
+    onResize = [this] { Form_Resize(); };
+    onClose = [this] { cmdQuit_Click(); };
+    optInFile.onClick = [this] { optInFile_Click(); };
+    optOnClipboard.onClick = [this] { optOnClipboard_Click(); };
+    cmdFile.OnClick([this](int index) { cmdFile_Click(index); });
+    cmdClearFile.OnClick([this](int index) { cmdClearFile_Click(index); });
+    txbFile.OnLostFocus([this](int index) { txbFile_LostFocus(index); });
+    cmdListWords.onClick = [this] { cmdListWords_Click(); };
+    chkSuppressWords.onClick = [this] { chkSuppressWords_Click(); };
+    cboWordOrder.onClick = [this] { cboWordOrder_Click(); };
+    cboDisplayFormat.onClick = [this] { cboDisplayFormat_Click(); };
+    cmdSetParameters.onClick = [this] { cmdSetParameters_Click(); };
+    txbIntro.onClick = [this] { txbIntro_Click(); };
+    lblOnlineDocumentation.onClick = [this] { lblOnlineDocumentation_Click(); };
+    lblKestrinSystems.onClick = [this] { lblKestrinSystems_Click(); };
+    cmdClearOutput.onClick = [this] { cmdClearOutput_Click(); };
+    cmdCopyToClipboard.onClick = [this] { CopyOutputToClipboard(); };
+    cmdSaveState.onClick = [this] { cmdSaveState_Click(); };
+    cmdHelp.onClick = [this] { cmdHelp_Click(); };
+    cmdQuit.onClick = [this] { cmdQuit_Click(); };
+    auto helpKey = [this](int keyCode, int) { HelpKey_KeyUp(keyCode); };
+    cmdHelp.onKeyUp = helpKey;
+    cmdListWords.onKeyUp = helpKey;
+    cmdFile.OnKeyUp([this](int, int keyCode, int) { HelpKey_KeyUp(keyCode); });
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    Timer2.onTimer = [this] { Timer2_Timer(); };
+}
+
+void frmMain::Form_Resize() {
+    if (State() == WindowState::Minimized) return;
+    LayOut();
+}
+
+// Source and files on top, the count and listing commands below them, then the output box
+// (which takes what is left) beside the statistics column, and the commands at the bottom.
+void frmMain::LayOut() {
+    const int w = std::max(ScaleWidth(), Px(kMinimumWidth)) / kTwipsPerPixel;
+    const int h = std::max(ScaleHeight(), Px(kMinimumHeight)) / kTwipsPerPixel;
+    const int m = 8;
+    auto place = [](Control& control, int x, int y, int width, int height) {
+        control.Move(Px(x), Px(y), Px(std::max(width, 0)), Px(std::max(height, 0)));
+    };
+
+    place(Frame1, m, 4, w - 2 * m, 116);
+    place(Label5, m + 12, 26, 52, 20);
+    place(optInFile, m + 64, 24, 56, 22);
+    place(optOnClipboard, m + 124, 24, 90, 22);
+    place(lblSizeOfClipboardContents, m + 220, 26, 240, 20);
+    place(lblXMLsize, w - m - 12 - 150, 26, 150, 20);
+    place(lblFilesize, w - m - 12 - 150 - 8 - 170, 26, 170, 20);
+    const int checkWidth = 76, clearWidth = 60, buttonWidth = 100;
+    const int boxLeft = m + 12 + buttonWidth + 8;
+    const int boxWidth = w - m - 12 - checkWidth - 8 - clearWidth - 8 - boxLeft;
+    for (int index : {0, 1}) {
+        int y = index == 0 ? 52 : 84;
+        place(cmdFile(index), m + 12, y - 2, buttonWidth, 28);
+        place(txbFile(index), boxLeft, y, boxWidth, 24);
+        place(cmdClearFile(index), boxLeft + boxWidth + 8, y - 2, clearWidth, 28);
+    }
+    place(chkUTF8, w - m - 12 - checkWidth, 53, checkWidth, 22);
+    place(chkDisableOutputToFile, w - m - 12 - checkWidth, 85, checkWidth, 22);
+
+    place(Frame2, m, 126, w - 2 * m, 62);
+    place(cmdListWords, m + 12, 146, 130, 32);
+    place(chkSuppressWords, m + 154, 151, 196, 22);
+    place(lblWordOrder, m + 360, 154, 72, 20);
+    place(cboWordOrder, m + 432, 150, 130, 26);
+    place(lblDisplayFormat, m + 574, 154, 50, 20);
+    place(cboDisplayFormat, m + 624, 150, 160, 26);
+    place(cmdSetParameters, w - m - 12 - 90, 148, 90, 28);
+
+    const int top = 198;
+    const int bottomBar = h - 38;
+    const int panelLeft = w - m - kPanelWidth;
+    place(txbOutput, m, top, panelLeft - 8 - m, bottomBar - 8 - top);
+    place(Frame4, panelLeft, top - 6, kPanelWidth, 142);
+    place(lblTimeElapsed, panelLeft + 10, top + 14, kPanelWidth - 50, 20);
+    place(lblTwirler, panelLeft + kPanelWidth - 34, top + 12, 22, 22);
+    int y = top + 36;
+    for (Label* label : {&lblNumberOfWords, &lblNumWordsExcluded, &lblNumOccurrences}) {
+        place(*label, panelLeft + 8, y, kPanelWidth - 16, 20);
+        y += 22;
+    }
+    place(lblTotalNumOccurrences, panelLeft + 8, y, kPanelWidth - 16, 22);
+    const int introTop = top + 144;
+    const int linksTop = bottomBar - 8 - 40;
+    place(txbIntro, panelLeft, introTop, kPanelWidth, linksTop - 6 - introTop);
+    place(lblOnlineDocumentation, panelLeft + 2, linksTop, 150, 18);
+    place(lblKestrinSystems, panelLeft + 2, linksTop + 20, 100, 18);
+    place(lblKS_URL, panelLeft + 104, linksTop + 20, kPanelWidth - 106, 18);
+
+    place(cmdClearOutput, m, bottomBar, 110, 30);
+    place(cmdCopyToClipboard, m + 116, bottomBar, 150, 30);
+    place(cmdQuit, w - m - 80, bottomBar, 80, 30);
+    place(cmdHelp, w - m - 80 - 6 - 80, bottomBar, 80, 30);
+    place(cmdSaveState, w - m - 80 - 6 - 80 - 6 - 120, bottomBar, 120, 30);
+}
+
+void frmMain::Form_Load() {
+    blnStartUpCompleted = false;
+    strProgramTextFile = "zqf.dat";
+    int32_t status = LoadProgramText(strProgramTextFile);
+    if (status <= 0) {
+        ReportProgramTextFailure(GetPlatform().Messages(), status,
+                                 ProgramTextPath(strProgramTextFile));
+        GetPlatform().End();
+        return;
+    }
+    // Start-up set-up of the shared state.
+    intMaxPermittedWordLength = 30;
+    optInFile.SetValue(true);
+    lngMaxClipboardChars = 100000;
+    strAllPossibleExtraChars = u"'0123456789-_@:/.\\";
+    strProhibitedInitialOrFinalChars = u"-'.:,()+";
+    std::u16string intro;
+    for (int number : {19, 20, 21, 30, 22, 23}) {
+        if (!intro.empty()) intro += u"\r\n\r\n";
+        intro += GetProgramText(number);
+    }
+    txbIntro.SetText(intro);
+    lngTextBoxLimit = 65000;
+    cmdCopyToClipboard.SetCaption(GetProgramText(9));
+    lblKS_URL.SetCaption(GetProgramText(14));
+    FillOrderAndFormatLists();
+    InitializeVariables();
+    cmdFile(1).SetEnabled(false);
+    txbFile(1).SetEnabled(false);
+    cmdClearFile(1).SetEnabled(false);
+
+    ConcealNumWords(true);
+    SetFormFont(*this, "Arial", false, true);
+    lblTwirler.SetFontName("Symbol");
+    // Centred on the screen, as far as the screen allows.
+    Move(std::max(0, (GetPlatform().ScreenWidth() - Width()) / 2),
+         std::max(0, (GetPlatform().ScreenHeight() - Height()) / 2), Width(), Height());
+    Show();
+
+    chkUTF8.SetValue(0);
+    ConcealNumWords(true);
+    Timer1.SetEnabled(true);
+    SetTheFocus();
+    blnStartUpCompleted = true;
+}
+
+void frmMain::FillOrderAndFormatLists() {
+    ComboBox& threshold = Params().cboThresholdFrequency;
+    threshold.Clear();
+    for (std::u16string_view item : kThresholdFrequencyItems)
+        threshold.AddItem(std::u16string(item));
+    threshold.SetListIndex(kInitialThresholdIndex);
+    cboWordOrder.Clear();
+    for (std::u16string_view item : kWordOrderItems) cboWordOrder.AddItem(std::u16string(item));
+    cboWordOrder.SetListIndex(kInitialWordOrder);
+    cboDisplayFormat.Clear();
+    for (std::u16string_view item : kDisplayFormatItems) {
+        cboDisplayFormat.AddItem(std::u16string(item));
+    }
+    cboDisplayFormat.SetListIndex(kInitialDisplayFormat);
+}
+
+void frmMain::InitializeVariables() {
+    blnWordsGot = false;
+    optInFile.SetValue(true);
+    intMaxPermittedWordLength = 80;
+    lblSizeOfClipboardContents.SetCaption(u"");
+    lblFilesize.SetCaption(u"");
+    lblXMLsize.SetCaption(u"");
+    intWithinComment = -1;
+    lblTwirler.SetCaption(u" ");
+    lngMaxClipboardChars = 100000;
+    Initialize();
+    intProgressBarWidth = 37;
+}
+
+void frmMain::Initialize() {
+    txbFile(0).SetText(u"");
+    txbFile(1).SetText(u"");
+    chkUTF8.SetValue(0);
+    frmParams& params = Params();
+    params.txbWordsToIgnore.SetText(u"");
+    params.SetDefaultValues();
+    chkSuppressWords.SetValue(0);
+    params.txbCommonWordsFile.SetText(u"");
+    strCommonWordsFile.clear();
+    params.txbParametersFile.SetText(u"");
+    params.txbWordsToIgnore_LostFocus();
+    if (txbFile(1).Text().empty()) {
+        chkDisableOutputToFile.SetValue(0);
+        chkDisableOutputToFile.SetEnabled(false);
+    } else {
+        chkDisableOutputToFile.SetEnabled(true);
+    }
+}
+
+void frmMain::SelectFirstOrderAndFormat() {
+    cboWordOrder.SetListIndex(0);
+    cboDisplayFormat.SetListIndex(0);
+}
+
+void frmMain::SetTheFocus() {
+    if (!Visible()) return;
+    if (cmdFile(0).Visible() && cmdFile(0).Enabled()) {
+        cmdFile(0).SetFocus();
+    } else if (cmdListWords.Visible() && cmdListWords.Enabled()) {
+        cmdListWords.SetFocus();
+    }
+    lblTwirler.SetCaption(u" ");
+    for (int index : {0, 1}) cmdClearFile(index).SetEnabled(!txbFile(index).Text().empty());
+}
+
+void frmMain::EnableControls(bool enabled) {
+    for (Control* control : std::initializer_list<Control*>{
+             &cmdFile(0), &txbFile(0), &cmdClearFile(0), &cmdClearFile(1), &cmdFile(1), &txbFile(1),
+             &chkDisableOutputToFile, &chkUTF8, &cmdHelp, &cmdSaveState, &cmdSetParameters,
+             &cmdClearOutput, &cboWordOrder, &cboDisplayFormat, &optOnClipboard, &optInFile}) {
+        control->SetEnabled(enabled);
+    }
+    cmdCopyToClipboard.SetEnabled(true);
+    Refresh();
+}
+
+void frmMain::ConcealNumWords(bool timeToo) {
+    for (Label* label :
+         {&lblNumberOfWords, &lblNumWordsExcluded, &lblNumOccurrences, &lblTotalNumOccurrences}) {
+        label->SetVisible(false);
+    }
+    if (timeToo) lblTimeElapsed.SetCaption(u"");
+}
+
+void frmMain::Timer1_Timer() {
+    frmParams& params = Params();
+    bool running = cmdListWords.Caption() == GetProgramText(74);
+    txbOutput.SetToolTipText(!running && txbOutput.Text().empty() ? GetProgramText(76) : u"");
+    const std::u16string& commonWordsFile = params.txbCommonWordsFile.Text();
+    params.txbCommonWordsFile.SetToolTipText(commonWordsFile.size() >= 58 ? commonWordsFile : u"");
+    cmdFile(0).SetToolTipText(
+        txbFile(0).Text().empty() ? u"Select an ANSI text file or a Word docx file" : u"");
+    cmdFile(1).SetToolTipText(
+        !txbFile(0).Text().empty() && txbFile(1).Text().empty()
+            ? u"Specify a file to which to write the word counts; recommended for large files."
+            : u"");
+    chkUTF8.SetToolTipText(!txbFile(0).Text().empty() && chkUTF8.Value() != 1
+                               ? u"Check this if the file is known to be UTF-8 encoded; this is "
+                                 u"normally done automatically when the file is processed."
+                               : u"");
+    bool outputUsable = !running && !txbOutput.Text().empty();
+    cmdCopyToClipboard.SetVisible(true);
+    cmdCopyToClipboard.SetEnabled(outputUsable);
+    cmdClearOutput.SetEnabled(outputUsable);
+    for (int index : {0, 1}) {
+        const std::u16string& path = txbFile(index).Text();
+        txbFile(index).SetToolTipText(path.size() > 70 ? path : u"");
+    }
+    params.cmdClearCommonWordsFile.SetEnabled(!params.txbCommonWordsFile.Text().empty());
+    params.cmdClearWordsToIgnore.SetEnabled(!params.txbWordsToIgnore.Text().empty());
+}
+
+void frmMain::cmdClearOutput_Click() {
+    txbOutput.SetText(u"");
+    if (cmdListWords.Caption() != GetProgramText(74)) {
+        ConcealNumWords(true);
+        blnWordsGot = false;
+        if (blnStartUpCompleted) SetTheFocus();
+    }
+}
+
+void frmMain::chkSuppressWords_Click() {
+    if (chkSuppressWords.Value() == 0) {
+        chkSuppressWords.SetToolTipText(
+            u"The program will run faster if this checkbox is checked.");
+        GetPlatform().Messages().Show(
+            u"The program will run faster if words are not displayed as found.",
+            MsgIcon::Information, MsgButtons::OK, u"Display words");
+    } else {
+        chkSuppressWords.SetToolTipText(u"");
+    }
+    SetTheFocus();
+}
+
+void frmMain::optInFile_Click() {
+    blnWordsGot = false;
+    if (blnListShown) txbOutput.SetText(u"");
+    lblSizeOfClipboardContents.SetCaption(u"");
+    SetTheFocus();
+}
+
+void frmMain::optOnClipboard_Click() {
+    blnWordsGot = false;
+    if (blnListShown) txbOutput.SetText(u"");
+    // The size of the clipboard text is shown here once the clipboard source is in place.
+    SetTheFocus();
+}
+
+void frmMain::cmdSetParameters_Click() { Params().Show(false); }
+
+void frmMain::CopyOutputToClipboard() {
+    GetPlatform().SetClipboardText(txbOutput.SelLength() > 0 ? txbOutput.SelText()
+                                                             : txbOutput.Text());
+    txbOutput.SetSelLength(0);
+}
+
+void frmMain::cmdHelp_Click() {
+    frmHelp& help = Help();
+    if (help.State() == WindowState::Minimized) {
+        help.SetWindowState(WindowState::Normal);
+    } else {
+        help.Show(false);
+    }
+}
+
+void frmMain::HelpKey_KeyUp(int keyCode) {
+    if (keyCode == kKeyF1) cmdHelp_Click();
+}
+
+void frmMain::lblOnlineDocumentation_Click() {
+    GetPlatform().OpenWebAddress(ResolveProgramAddress(GetProgramText(15)));
+}
+
+void frmMain::lblKestrinSystems_Click() {
+    GetPlatform().OpenWebAddress(ResolveProgramAddress(GetProgramText(14)));
+}
+
+void frmMain::cmdClearFile_Click(int index) {
+    txbFile(index).SetText(u"");
+    if (cmdFile(index).Enabled()) cmdFile(index).SetFocus();
+    cmdClearFile(index).SetEnabled(false);
+    if (index == 0) {
+        lblFilesize.SetCaption(u"");
+        lblXMLsize.SetCaption(u"");
+        chkUTF8.SetValue(0);
+    } else {
+        chkDisableOutputToFile.SetValue(0);
+        chkDisableOutputToFile.SetEnabled(false);
+    }
+}
+
+void frmMain::cmdQuit_Click() {
+    if (params_ && params_->chkSaveStateOnQuit.Value() == 1) SaveStateBeforeQuit();
+    // Quitting abandons any run, so what its temporary folder holds is of no further use.
+    RemoveTemporaryPaths();
+    GetPlatform().End();
+}
+
+// The handlers below belong to the count run, the file choice, the clipboard source, the listing
+// and the settings persistence; they are wired here and filled in with those features.
+void frmMain::cmdListWords_Click() {}
+void frmMain::cmdFile_Click(int) {}
+void frmMain::txbFile_LostFocus(int) {}
+void frmMain::cmdSaveState_Click() { SetTheFocus(); }
+void frmMain::SaveStateBeforeQuit() {}
+void frmMain::Timer2_Timer() {}
+void frmMain::txbIntro_Click() {}
+void frmMain::cboWordOrder_Click() {}
+void frmMain::cboDisplayFormat_Click() {}
+
+}  // namespace zqf

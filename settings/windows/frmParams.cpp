@@ -1,0 +1,383 @@
+// The settings window: design, defaults, and the handlers of its options and commands.
+#include "settings/windows/frmParams.h"
+
+#include <algorithm>
+
+#include "forms/Platform.h"
+#include "settings/windows/frmLanguageSelection.h"
+
+namespace zqf {
+
+void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
+                 bool commandButtonsToo) {
+    for (Control* control : form.Controls()) {
+        switch (control->Kind()) {
+            case ControlKind::Label:
+            case ControlKind::Frame:
+            case ControlKind::CheckBox:
+            case ControlKind::OptionButton:
+            case ControlKind::ComboBox:
+                control->SetFontName(fontName);
+                break;
+            case ControlKind::TextBox:
+                if (textBoxesToo) control->SetFontName(fontName);
+                break;
+            case ControlKind::CommandButton:
+                if (commandButtonsToo) control->SetFontName(fontName);
+                break;
+            case ControlKind::Timer:
+                break;
+        }
+    }
+}
+
+namespace {
+
+std::u16string TrimSpaces(const std::u16string& text) {
+    size_t first = text.find_first_not_of(u' ');
+    if (first == std::u16string::npos) return {};
+    size_t last = text.find_last_not_of(u' ');
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+frmParams::frmParams(Platform& platform, SettingsWindowOwner& main)
+    : Form(platform, "frmParams"), CommonDialog1(platform), main_(main) {
+    SetDesignProperties();
+    LayOut();
+    WireHandlers();
+}
+
+frmParams::~frmParams() = default;
+
+frmLanguageSelection& frmParams::LanguageSelection() {
+    if (!languageSelection_) {
+        languageSelection_ = std::make_unique<frmLanguageSelection>(GetPlatform());
+        languageSelection_->SetCaption(cmdSelectCommonWordsFile(1).Caption());
+        languageSelection_->Load();
+    }
+    return *languageSelection_;
+}
+
+void frmParams::SetDesignProperties() {
+    SetBorderStyle(BorderStyle::FixedDialog);
+    fraWords.SetCaption(u"Words");
+    lblAllowWordsWith.SetCaption(u"Allow 'words' with:");
+    chkAllowWordsWithHyphens.SetCaption(u"hyphens -");
+    chkAllowWordsWithApostrophes.SetCaption(u"apostrophes '");
+    chkAllowWordsWithNumerals.SetCaption(u"numerals");
+    lblFurthermore.SetCaption(u"Furthermore:");
+    chkCaseSignificant.SetCaption(u"Upper/lower case significant");
+    chkDropFinalS.SetCaption(u"Convert plural words in English to singular form");
+    chkOnly7bitASCII.SetCaption(u"Allow only 7-bit ASCII characters");
+    chkIgnoreNoVowel.SetCaption(u"Ignore words with no vowel or 'y'");
+    chkIgnoreInfrequentWords.SetCaption(u"Ignore words with fewer than");
+    for (char16_t digit = u'2'; digit <= u'9'; ++digit)
+        cboThresholdFrequency.AddItem(std::u16string(1, digit));
+    lblOccurrences.SetCaption(u"occurrences");
+    fraOutput.SetCaption(u"Output file");
+    chkOutputWithCommas.SetCaption(u"Include commas in output file");
+    chkWarnOnOverwrite.SetCaption(u"Warn before overwriting output file");
+    chkSaveStateOnQuit.SetCaption(u"Save settings on quit");
+    fraCommentMarkers.SetCaption(u"Comments");
+    chkAllowCommentMarkers.SetCaption(u"Allow start- and end-comment markers");
+    lblFirstPair.SetCaption(u"1st pair:");
+    lblSecondPair.SetCaption(u"2nd pair:");
+    txbStartComment(0).SetText(u"/*");
+    txbEndComment(0).SetText(u"*/");
+    txbStartComment(1).SetText(u"//");
+    cmdSetOrClearCheckboxes(0).SetCaption(u"Clear checkboxes");
+    cmdQuit.SetCaption(u"Quit");
+    cmdClose.SetCaption(u"Hide settings");
+    fraCommonWords.SetCaption(u"Words to ignore");
+    chkIgnoreCommonWords.SetCaption(u"Ignore common words in file:");
+    cmdSelectCommonWordsFile(1).SetCaption(u"Select common words in some language");
+    cmdSelectCommonWordsFile(0).SetCaption(u"Select some other common words file");
+    cmdClearCommonWordsFile.SetCaption(u"Clear");
+    lblIgnoreTheseWords.SetCaption(u"Ignore these words:");
+    cmdClearWordsToIgnore.SetCaption(u"Clear");
+    fraSettingsFile.SetCaption(u"Settings files");
+    cmdSaveLoadState(0).SetCaption(u"Save settings to file");
+    cmdSaveLoadState(1).SetCaption(u"Load settings from file");
+    cmdInitialize.SetCaption(u"Reinitialize");
+    for (TextBox* box :
+         {&txbCommonWordsFile, &txbWordsToIgnore, &txbParametersFile, &txbStartComment(0),
+          &txbEndComment(0), &txbStartComment(1), &txbEndComment(1)}) {
+        box->SetFont({"Courier New", 9, false});
+    }
+    txbParametersFile.SetLocked(true);
+    // The comment-marker and common-words boxes keep these values unless the user changes them.
+    chkAllowCommentMarkers.SetValue(1);
+}
+
+void frmParams::LayOut() {
+    const int rowHeight = Px(20);
+    fraWords.Move(Px(8), Px(4), Px(324), Px(240));
+    lblAllowWordsWith.Move(Px(16), Px(24), Px(200), Px(18));
+    chkAllowWordsWithHyphens.Move(Px(28), Px(42), Px(200), rowHeight);
+    chkAllowWordsWithApostrophes.Move(Px(28), Px(62), Px(200), rowHeight);
+    chkAllowWordsWithNumerals.Move(Px(28), Px(82), Px(200), rowHeight);
+    lblFurthermore.Move(Px(16), Px(108), Px(200), Px(18));
+    chkCaseSignificant.Move(Px(28), Px(126), Px(296), rowHeight);
+    chkDropFinalS.Move(Px(28), Px(146), Px(296), rowHeight);
+    chkOnly7bitASCII.Move(Px(28), Px(166), Px(296), rowHeight);
+    chkIgnoreNoVowel.Move(Px(28), Px(186), Px(296), rowHeight);
+    chkIgnoreInfrequentWords.Move(Px(28), Px(210), Px(180), rowHeight);
+    cboThresholdFrequency.Move(Px(208), Px(208), Px(44), Px(24));
+    lblOccurrences.Move(Px(256), Px(212), Px(72), Px(18));
+
+    fraOutput.Move(Px(340), Px(4), Px(292), Px(86));
+    chkOutputWithCommas.Move(Px(352), Px(22), Px(276), rowHeight);
+    chkWarnOnOverwrite.Move(Px(352), Px(42), Px(276), rowHeight);
+    chkSaveStateOnQuit.Move(Px(352), Px(62), Px(276), rowHeight);
+
+    fraCommentMarkers.Move(Px(340), Px(96), Px(292), Px(106));
+    chkAllowCommentMarkers.Move(Px(352), Px(114), Px(276), rowHeight);
+    lblFirstPair.Move(Px(356), Px(143), Px(64), Px(18));
+    txbStartComment(0).Move(Px(424), Px(140), Px(56), Px(22));
+    txbEndComment(0).Move(Px(488), Px(140), Px(56), Px(22));
+    lblSecondPair.Move(Px(356), Px(171), Px(64), Px(18));
+    txbStartComment(1).Move(Px(424), Px(168), Px(56), Px(22));
+    txbEndComment(1).Move(Px(488), Px(168), Px(56), Px(22));
+
+    cmdSetOrClearCheckboxes(0).Move(Px(340), Px(214), Px(116), Px(28));
+    cmdQuit.Move(Px(460), Px(214), Px(68), Px(28));
+    cmdClose.Move(Px(532), Px(214), Px(100), Px(28));
+
+    fraCommonWords.Move(Px(8), Px(250), Px(624), Px(162));
+    chkIgnoreCommonWords.Move(Px(16), Px(270), Px(300), rowHeight);
+    txbCommonWordsFile.Move(Px(16), Px(294), Px(540), Px(22));
+    cmdClearCommonWordsFile.Move(Px(564), Px(293), Px(60), Px(24));
+    cmdSelectCommonWordsFile(1).Move(Px(16), Px(322), Px(260), Px(26));
+    cmdSelectCommonWordsFile(0).Move(Px(282), Px(322), Px(260), Px(26));
+    lblIgnoreTheseWords.Move(Px(16), Px(358), Px(200), Px(18));
+    txbWordsToIgnore.Move(Px(16), Px(378), Px(540), Px(22));
+    cmdClearWordsToIgnore.Move(Px(564), Px(377), Px(60), Px(24));
+
+    fraSettingsFile.Move(Px(8), Px(418), Px(624), Px(82));
+    cmdSaveLoadState(0).Move(Px(16), Px(436), Px(150), Px(28));
+    cmdSaveLoadState(1).Move(Px(172), Px(436), Px(150), Px(28));
+    cmdInitialize.Move(Px(328), Px(436), Px(100), Px(28));
+    lblParameters.Move(Px(436), Px(436), Px(188), Px(18));
+    txbParametersFile.Move(Px(16), Px(470), Px(608), Px(22));
+
+    Move(0, 0, Px(640) + kFrameWidth, Px(506) + kFrameHeight);
+    SetTabOrder({&chkAllowWordsWithHyphens,
+                 &chkAllowWordsWithApostrophes,
+                 &chkAllowWordsWithNumerals,
+                 &chkCaseSignificant,
+                 &chkDropFinalS,
+                 &chkOnly7bitASCII,
+                 &chkIgnoreNoVowel,
+                 &chkIgnoreInfrequentWords,
+                 &cboThresholdFrequency,
+                 &chkOutputWithCommas,
+                 &chkWarnOnOverwrite,
+                 &chkSaveStateOnQuit,
+                 &chkAllowCommentMarkers,
+                 &txbStartComment(0),
+                 &txbEndComment(0),
+                 &txbStartComment(1),
+                 &txbEndComment(1),
+                 &cmdSetOrClearCheckboxes(0),
+                 &cmdQuit,
+                 &cmdClose,
+                 &chkIgnoreCommonWords,
+                 &txbCommonWordsFile,
+                 &cmdClearCommonWordsFile,
+                 &cmdSelectCommonWordsFile(1),
+                 &cmdSelectCommonWordsFile(0),
+                 &txbWordsToIgnore,
+                 &cmdClearWordsToIgnore,
+                 &cmdSaveLoadState(0),
+                 &cmdSaveLoadState(1),
+                 &cmdInitialize,
+                 &txbParametersFile});
+}
+
+void frmParams::WireHandlers() {
+    onLoad = [this] { Form_Load(); };
+    onActivate = [this] { Form_Activate(); };
+    onClose = [this] { cmdClose_Click(); };
+    chkCaseSignificant.onClick = [this] { RecognitionOption_Click(chkCaseSignificant, false); };
+    chkDropFinalS.onClick = [this] { RecognitionOption_Click(chkDropFinalS, false); };
+    chkAllowWordsWithHyphens.onClick = [this] {
+        RecognitionOption_Click(chkAllowWordsWithHyphens, true);
+    };
+    chkAllowWordsWithApostrophes.onClick = [this] {
+        RecognitionOption_Click(chkAllowWordsWithApostrophes, true);
+    };
+    chkAllowWordsWithNumerals.onClick = [this] {
+        RecognitionOption_Click(chkAllowWordsWithNumerals, true);
+    };
+    chkIgnoreInfrequentWords.onClick = [this] { chkIgnoreInfrequentWords_Click(); };
+    cboThresholdFrequency.onClick = [this] { cboThresholdFrequency_Click(); };
+    for (int index : {0, 1}) {
+        txbStartComment(index).onLostFocus = [this, index] {
+            CommentMarker_LostFocus(txbStartComment(index));
+        };
+        txbEndComment(index).onLostFocus = [this, index] {
+            CommentMarker_LostFocus(txbEndComment(index));
+        };
+    }
+    cmdSetOrClearCheckboxes.OnClick([this](int index) { cmdSetOrClearCheckboxes_Click(index); });
+    cmdInitialize.onClick = [this] { cmdInitialize_Click(); };
+    cmdClose.onClick = [this] { cmdClose_Click(); };
+    cmdQuit.onClick = [this] { cmdQuit_Click(); };
+    chkIgnoreCommonWords.onClick = [this] { chkIgnoreCommonWords_Click(); };
+    cmdSelectCommonWordsFile.OnClick([this](int index) { cmdSelectCommonWordsFile_Click(index); });
+    cmdClearCommonWordsFile.onClick = [this] { cmdClearCommonWordsFile_Click(); };
+    txbCommonWordsFile.onLostFocus = [this] { txbCommonWordsFile_LostFocus(); };
+    txbCommonWordsFile.onKeyDown = [this](int keyCode, int) {
+        txbCommonWordsFile_KeyDown(keyCode);
+    };
+    txbWordsToIgnore.onLostFocus = [this] { txbWordsToIgnore_LostFocus(); };
+    cmdClearWordsToIgnore.onClick = [this] { cmdClearWordsToIgnore_Click(); };
+    cmdSaveLoadState.OnClick([this](int index) { cmdSaveLoadState_Click(index); });
+}
+
+void frmParams::Form_Load() {
+    lblParameters.SetCaption(u"");
+    txbParametersFile.SetText(u"");
+    txbParametersFile.SetVisible(false);
+    SetCaption(main_.SetParametersCaption());
+    cmdSelectCommonWordsFile(0).SetToolTipText(
+        u"This is for a file containing words (such as common words) "
+        u"which should be ignored.");
+    cmdSelectCommonWordsFile(1).SetToolTipText(
+        u"This is for a file containing words in some language which are to be ignored.");
+    txbWordsToIgnore.SetToolTipText(
+        u"Add additional words to ignore here.  Words must be separated by spaces, not commas.");
+    SetFormFont(*this, "Arial", false, true);
+    SetHeight(fraSettingsFile.Top() + fraSettingsFile.Height() + 600);
+    chkAllowCommentMarkers.SetValue(1);
+    lblParameters.SetTop(cmdInitialize.Top() + 150);
+}
+
+void frmParams::Form_Activate() {
+    if (!placed_) {
+        // Beside the main window when the screen has room, otherwise over its right part.
+        placed_ = true;
+        const Form& owner = main_.OwnerForm();
+        int left = owner.Left() + owner.Width();
+        if (left + Width() > GetPlatform().ScreenWidth()) {
+            left = std::max(0, GetPlatform().ScreenWidth() - Width());
+        }
+        Move(left, owner.Top(), Width(), Height());
+    }
+    if (cmdClose.Visible() && cmdClose.Enabled()) cmdClose.SetFocus();
+}
+
+void frmParams::SetDefaultValues() {
+    main_.SetWordsGot(false);
+    chkCaseSignificant.SetValue(0);
+    chkIgnoreInfrequentWords.SetValue(0);
+    chkAllowWordsWithHyphens.SetValue(1);
+    chkAllowWordsWithApostrophes.SetValue(0);
+    chkAllowWordsWithNumerals.SetValue(0);
+    chkDropFinalS.SetValue(0);
+    chkOutputWithCommas.SetValue(0);
+    chkAllowCommentMarkers.SetValue(1);
+    chkWarnOnOverwrite.SetValue(0);
+    chkSaveStateOnQuit.SetValue(0);
+    chkOnly7bitASCII.SetValue(0);
+    chkIgnoreNoVowel.SetValue(1);
+    cboThresholdFrequency.SetListIndex(0);
+}
+
+bool frmParams::ConfirmReread() {
+    if (!main_.WordsGot()) return true;
+    return GetPlatform().Messages().Show(
+               u"Changing this entails reading the file anew.  Is this OK?", MsgIcon::Question,
+               MsgButtons::YesNo, Caption()) == MsgAnswer::Yes;
+}
+
+void frmParams::RecognitionOption_Click(CheckBox& box, bool checksExtraChars) {
+    if (!main_.StartUpCompleted() || blnRevertingOption) return;
+    if (main_.WordsGot()) {
+        if (ConfirmReread()) {
+            main_.SetWordsGot(false);
+        } else {
+            blnRevertingOption = true;
+            box.SetValue(box.Value() == 1 ? 0 : 1);
+            blnRevertingOption = false;
+        }
+    }
+    if (checksExtraChars) CheckAllowedExtraChars();
+}
+
+void frmParams::chkIgnoreInfrequentWords_Click() {
+    if (main_.StartUpCompleted() && Visible()) cmdClose.SetFocus();
+}
+
+void frmParams::cboThresholdFrequency_Click() {
+    if (main_.StartUpCompleted() && Visible()) cmdClose.SetFocus();
+}
+
+void frmParams::CommentMarker_LostFocus(TextBox& box) {
+    box.SetText(TrimSpaces(box.Text()));
+    main_.SetWordsGot(false);
+}
+
+void frmParams::cmdSetOrClearCheckboxes_Click(int) {
+    blnClearingOptions = true;
+    for (CheckBox* box :
+         {&chkAllowWordsWithHyphens, &chkAllowWordsWithApostrophes, &chkAllowWordsWithNumerals,
+          &chkCaseSignificant, &chkDropFinalS, &chkIgnoreInfrequentWords, &chkOutputWithCommas,
+          &chkWarnOnOverwrite, &chkSaveStateOnQuit, &chkOnly7bitASCII, &chkIgnoreNoVowel}) {
+        box->SetValue(0);
+    }
+    blnClearingOptions = false;
+    lblParameters.SetCaption(u"");
+}
+
+void frmParams::cmdInitialize_Click() {
+    main_.Initialize();
+    main_.SelectFirstOrderAndFormat();
+    SetDefaultValues();
+    chkIgnoreCommonWords.SetValue(0);
+    lblParameters.SetCaption(u"Program reinitialized.");
+    txbParametersFile.SetVisible(false);
+    Show();
+}
+
+void frmParams::cmdClose_Click() {
+    Hide();
+    placed_ = false;
+    main_.SetTheFocus();
+}
+
+void frmParams::cmdQuit_Click() {
+    if (GetPlatform().Messages().Show(u"Really quit?", MsgIcon::Question, MsgButtons::YesNo,
+                                      u"Quit") == MsgAnswer::Yes) {
+        main_.cmdQuit_Click();
+    }
+}
+
+void frmParams::cmdSelectCommonWordsFile_Click(int index) {
+    if (index == 1) {
+        LanguageSelection().Show(true);
+        // Loading the chosen language's file follows with the common-words reading.
+    }
+}
+
+void frmParams::cmdClearWordsToIgnore_Click() {
+    txbWordsToIgnore.SetText(u"");
+    cmdClose.SetFocus();
+}
+
+void frmParams::txbCommonWordsFile_KeyDown(int keyCode) {
+    if (keyCode == kKeyReturn) txbCommonWordsFile_LostFocus();
+}
+
+// The handlers below belong to the common words, the words to ignore and the settings files,
+// which are wired here and filled in with those features.
+void frmParams::chkIgnoreCommonWords_Click() {}
+void frmParams::cmdClearCommonWordsFile_Click() {}
+void frmParams::txbCommonWordsFile_LostFocus() {}
+void frmParams::txbWordsToIgnore_LostFocus() {}
+bool frmParams::CheckAllowedExtraChars() { return true; }
+void frmParams::cmdSaveLoadState_Click(int) {}
+
+}  // namespace zqf

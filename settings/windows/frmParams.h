@@ -1,0 +1,118 @@
+// The settings window: every option that decides which words are counted, which are dropped and
+// how the output file looks, read straight from its controls by the rest of the program; plus
+// the commands for the common words, the settings files, resetting and quitting.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "forms/CheckBox.h"
+#include "forms/ComboBox.h"
+#include "forms/CommandButton.h"
+#include "forms/CommonDialog.h"
+#include "forms/ControlArray.h"
+#include "forms/Form.h"
+#include "forms/Frame.h"
+#include "forms/Label.h"
+#include "forms/TextBox.h"
+#include "settings/windows/SettingsWindowOwner.h"
+
+namespace zqf {
+
+class frmLanguageSelection;
+
+// Gives a window's labels, frames, check boxes, option buttons and combo boxes the font; text
+// boxes only with textBoxesToo, command buttons only with commandButtonsToo.
+void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
+                 bool commandButtonsToo);
+
+class frmParams : public Form {
+  public:
+    frmParams(Platform& platform, SettingsWindowOwner& main);
+    ~frmParams() override;
+
+    // The language chooser, created (and loaded) on first use.
+    frmLanguageSelection& LanguageSelection();
+
+    void SetDefaultValues();
+    void txbWordsToIgnore_LostFocus();
+    // True when every character of the words to ignore may occur in words as set now.
+    bool CheckAllowedExtraChars();
+    // True when the current list may be given up (asks only while one is shown).
+    bool ConfirmReread();
+
+    Frame fraWords{*this, "fraWords"};
+    Label lblAllowWordsWith{*this, "lblAllowWordsWith"};
+    CheckBox chkAllowWordsWithHyphens{*this, "chkAllowWordsWithHyphens"};
+    CheckBox chkAllowWordsWithApostrophes{*this, "chkAllowWordsWithApostrophes"};
+    CheckBox chkAllowWordsWithNumerals{*this, "chkAllowWordsWithNumerals"};
+    Label lblFurthermore{*this, "lblFurthermore"};
+    CheckBox chkCaseSignificant{*this, "chkCaseSignificant"};
+    CheckBox chkDropFinalS{*this, "chkDropFinalS"};
+    CheckBox chkOnly7bitASCII{*this, "chkOnly7bitASCII"};
+    CheckBox chkIgnoreNoVowel{*this, "chkIgnoreNoVowel"};
+    CheckBox chkIgnoreInfrequentWords{*this, "chkIgnoreInfrequentWords"};
+    ComboBox cboThresholdFrequency{*this, "cboThresholdFrequency"};
+    Label lblOccurrences{*this, "lblOccurrences"};
+    Frame fraOutput{*this, "fraOutput"};
+    CheckBox chkOutputWithCommas{*this, "chkOutputWithCommas"};
+    CheckBox chkWarnOnOverwrite{*this, "chkWarnOnOverwrite"};
+    CheckBox chkSaveStateOnQuit{*this, "chkSaveStateOnQuit"};
+    Frame fraCommentMarkers{*this, "fraCommentMarkers"};
+    CheckBox chkAllowCommentMarkers{*this, "chkAllowCommentMarkers"};
+    Label lblFirstPair{*this, "lblFirstPair"};
+    Label lblSecondPair{*this, "lblSecondPair"};
+    ControlArray<TextBox> txbStartComment{*this, "txbStartComment", {0, 1}};
+    ControlArray<TextBox> txbEndComment{*this, "txbEndComment", {0, 1}};
+    ControlArray<CommandButton> cmdSetOrClearCheckboxes{*this, "cmdSetOrClearCheckboxes", {0}};
+    CommandButton cmdQuit{*this, "cmdQuit"};
+    CommandButton cmdClose{*this, "cmdClose"};
+    Frame fraCommonWords{*this, "fraCommonWords"};
+    CheckBox chkIgnoreCommonWords{*this, "chkIgnoreCommonWords"};
+    ControlArray<CommandButton> cmdSelectCommonWordsFile{*this, "cmdSelectCommonWordsFile", {0, 1}};
+    TextBox txbCommonWordsFile{*this, "txbCommonWordsFile"};
+    CommandButton cmdClearCommonWordsFile{*this, "cmdClearCommonWordsFile"};
+    Label lblIgnoreTheseWords{*this, "lblIgnoreTheseWords"};
+    TextBox txbWordsToIgnore{*this, "txbWordsToIgnore"};
+    CommandButton cmdClearWordsToIgnore{*this, "cmdClearWordsToIgnore"};
+    Frame fraSettingsFile{*this, "fraSettingsFile"};
+    ControlArray<CommandButton> cmdSaveLoadState{*this, "cmdSaveLoadState", {0, 1}};
+    CommandButton cmdInitialize{*this, "cmdInitialize"};
+    Label lblParameters{*this, "lblParameters"};
+    TextBox txbParametersFile{*this, "txbParametersFile"};
+    CommonDialog CommonDialog1;
+
+    // Set while a handler puts a check box back, and while "Clear checkboxes" runs: the change
+    // handlers then stand aside.
+    bool blnRevertingOption = false;
+    bool blnClearingOptions = false;
+
+  private:
+    void SetDesignProperties();
+    void LayOut();
+    void WireHandlers();
+    void Form_Load();
+    void Form_Activate();
+    // The shared change handler of the recognition options.
+    void RecognitionOption_Click(CheckBox& box, bool checksExtraChars);
+    void chkIgnoreInfrequentWords_Click();
+    void cboThresholdFrequency_Click();
+    void CommentMarker_LostFocus(TextBox& box);
+    void cmdSetOrClearCheckboxes_Click(int index);
+    void cmdInitialize_Click();
+    void cmdClose_Click();
+    void cmdQuit_Click();
+    void chkIgnoreCommonWords_Click();
+    void cmdSelectCommonWordsFile_Click(int index);
+    void cmdClearCommonWordsFile_Click();
+    void txbCommonWordsFile_LostFocus();
+    void txbCommonWordsFile_KeyDown(int keyCode);
+    void cmdClearWordsToIgnore_Click();
+    void cmdSaveLoadState_Click(int index);
+
+    SettingsWindowOwner& main_;
+    bool placed_ = false;
+    std::unique_ptr<frmLanguageSelection> languageSelection_;
+};
+
+}  // namespace zqf

@@ -1,0 +1,287 @@
+// The main window after start-up, its layout, and the commands that work already: Settings,
+// Help (button and F1), Quit, the output-box commands and the periodic refresh.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "services/FileSystem.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
+#include "support/WindowsFixture.h"
+
+namespace zqf {
+namespace {
+
+using frmMainTest = WindowsFixture;
+
+TEST_F(frmMainTest, StartUpLeavesTheDesignStateAndTheTexts) {
+    EXPECT_TRUE(main->Visible());
+    EXPECT_TRUE(main->blnStartUpCompleted);
+    EXPECT_TRUE(main->optInFile.Value());
+    EXPECT_FALSE(main->optOnClipboard.Value());
+    EXPECT_EQ(main->intMaxPermittedWordLength, 80);
+    EXPECT_EQ(main->chkUTF8.Value(), 0);
+    EXPECT_EQ(main->chkSuppressWords.Value(), 0);
+    EXPECT_EQ(main->txbFile(0).Text(), u"");
+    EXPECT_FALSE(main->cmdFile(1).Enabled());
+    EXPECT_FALSE(main->txbFile(1).Enabled());
+    EXPECT_FALSE(main->cmdClearFile(1).Enabled());
+    EXPECT_TRUE(main->Timer1.Enabled());
+    EXPECT_FALSE(main->Timer2.Enabled());
+    EXPECT_EQ(main->Timer1.Interval(), 1000);
+    EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
+    EXPECT_EQ(main->cmdCopyToClipboard.Caption(), GetProgramText(9));
+    EXPECT_FALSE(GetProgramText(9).empty());
+    EXPECT_EQ(main->txbIntro.Text(), GetProgramText(19) + u"\r\n\r\n" + GetProgramText(20) +
+                                         u"\r\n\r\n" + GetProgramText(21) + u"\r\n\r\n" +
+                                         GetProgramText(30) + u"\r\n\r\n" + GetProgramText(22) +
+                                         u"\r\n\r\n" + GetProgramText(23));
+    EXPECT_EQ(main->lblTwirler.Caption(), u" ");
+    EXPECT_EQ(main->strAllPossibleExtraChars, u"'0123456789-_@:/.\\");
+    EXPECT_EQ(main->strProhibitedInitialOrFinalChars, u"-'.:,()+");
+    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_FALSE(main->lblNumberOfWords.Visible());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(frmMainTest, StartUpFillsTheOrderFormatAndThresholdLists) {
+    ASSERT_EQ(main->cboWordOrder.ListCount(), 2);
+    EXPECT_EQ(main->cboWordOrder.List(0), u"by frequency");
+    EXPECT_EQ(main->cboWordOrder.Text(), u"alphabetical");
+    ASSERT_EQ(main->cboDisplayFormat.ListCount(), 10);
+    EXPECT_EQ(main->cboDisplayFormat.ListIndex(), 0);
+    EXPECT_EQ(main->cboDisplayFormat.Text(), u"rank frequency word");
+    EXPECT_EQ(main->cboDisplayFormat.List(9), u"word (+ commas)");
+    const ComboBox& threshold = main->Params().cboThresholdFrequency;
+    ASSERT_EQ(threshold.ListCount(), 8);
+    EXPECT_EQ(threshold.List(0), u"2");
+    EXPECT_EQ(threshold.List(7), u"9");
+    EXPECT_EQ(threshold.ListIndex(), 0);
+}
+
+TEST_F(frmMainTest, FontsAreArialExceptTextBoxesAndTheTwirler) {
+    for (Control* control : main->Controls()) {
+        SCOPED_TRACE(control->Name());
+        if (control == &main->lblTwirler) {
+            EXPECT_EQ(control->Font().name, "Symbol");
+        } else if (control->Kind() == ControlKind::TextBox && control != &main->txbIntro) {
+            EXPECT_EQ(control->Font().name, "Courier New");
+        } else if (control->Kind() != ControlKind::Timer) {
+            EXPECT_EQ(control->Font().name, "Arial");
+        }
+    }
+    EXPECT_TRUE(main->cmdListWords.Font().bold);
+    EXPECT_FALSE(main->cmdCopyToClipboard.Font().bold);
+    EXPECT_EQ(main->lblNumOccurrences.GetAlignment(), Alignment::Right);
+    EXPECT_TRUE(main->txbOutput.MultiLine());
+    EXPECT_TRUE(main->txbOutput.VerticalScrollBar());
+}
+
+TEST_F(frmMainTest, OutputBoxTakesWhatTheWindowGains) {
+    int width = main->txbOutput.Width(), height = main->txbOutput.Height();
+    int panelLeft = main->Frame4.Left();
+    user.Resize(*main, main->Width() + 1500, main->Height() + 900);
+    EXPECT_EQ(main->txbOutput.Width(), width + 1500);
+    EXPECT_EQ(main->txbOutput.Height(), height + 900);
+    EXPECT_EQ(main->Frame4.Left(), panelLeft + 1500);
+    EXPECT_EQ(main->cmdQuit.Top() + main->cmdQuit.Height() + Px(8), main->ScaleHeight());
+    // Every control stays inside the client area.
+    for (Control* control : main->Controls()) {
+        if (control->Kind() == ControlKind::Timer) continue;
+        SCOPED_TRACE(control->Name());
+        EXPECT_LE(control->Left() + control->Width(), main->ScaleWidth());
+        EXPECT_LE(control->Top() + control->Height(), main->ScaleHeight());
+    }
+}
+
+TEST_F(frmMainTest, LayoutFitsASmallScreen) {
+    EXPECT_LE(main->Width(), 1366 * kTwipsPerPixel);
+    EXPECT_LE(main->Height(), 768 * kTwipsPerPixel - Px(40));
+    EXPECT_GE(main->Left(), 0);
+    EXPECT_GE(main->Top(), 0);
+}
+
+TEST_F(frmMainTest, SettingsShowsTheSettingsWindowNotModal) {
+    ASSERT_TRUE(user.Click(main->cmdSetParameters));
+    frmParams& params = main->Params();
+    EXPECT_TRUE(params.Visible());
+    EXPECT_FALSE(params.Modal());
+    EXPECT_EQ(params.Caption(), u"Settings");
+    EXPECT_TRUE(platform.modalFormsShown.empty());
+}
+
+TEST_F(frmMainTest, HelpShowsTheHelpWindowAndRestoresItWhenMinimised) {
+    ASSERT_TRUE(user.Click(main->cmdHelp));
+    frmHelp& help = main->Help();
+    EXPECT_TRUE(help.Visible());
+    EXPECT_EQ(help.Caption(), u"ZQF Help");
+    user.Minimize(help);
+    ASSERT_TRUE(user.Click(main->cmdHelp));
+    EXPECT_EQ(help.State(), WindowState::Normal);
+}
+
+TEST_F(frmMainTest, ReleasingF1OnTheFileCountAndHelpButtonsShowsHelp) {
+    for (Control* control :
+         {static_cast<Control*>(&main->cmdFile(1)), static_cast<Control*>(&main->cmdListWords),
+          static_cast<Control*>(&main->cmdHelp)}) {
+        SCOPED_TRACE(control->Name());
+        main->cmdFile(1).SetEnabled(true);
+        main->Help().Hide();
+        ASSERT_TRUE(user.PressKey(*control, kKeyF1));
+        EXPECT_TRUE(main->Help().Visible());
+    }
+    main->Help().Hide();
+    ASSERT_TRUE(user.PressKey(main->cmdQuit, kKeyF1));
+    EXPECT_FALSE(main->Help().Visible());
+}
+
+// Quitting in the middle of a document's count left its temporary folder behind.
+TEST_F(frmMainTest, QuitAndClosingEndTheProgramAndRemoveItsTemporaryFolder) {
+    TempFolder tmp;
+    ScopedEnv env("TMPDIR", tmp.Path());
+    for (bool byClosing : {false, true}) {
+        SCOPED_TRACE(byClosing ? "closing" : "Quit");
+        const std::string folder = CreateTempFolder("ZQF", false);
+        ASSERT_TRUE(FolderExists(folder));
+        platform.ended = false;
+        if (byClosing) {
+            user.Close(*main);
+        } else {
+            ASSERT_TRUE(user.Click(main->cmdQuit));
+        }
+        EXPECT_TRUE(platform.ended);
+        EXPECT_FALSE(FolderExists(folder));
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(frmMainTest, LinksOpenTheirAddresses) {
+    ASSERT_TRUE(user.Click(main->lblOnlineDocumentation));
+    ASSERT_TRUE(user.Click(main->lblKestrinSystems));
+    EXPECT_EQ(platform.webAddressesOpened,
+              (std::vector<std::u16string>{ResolveProgramAddress(GetProgramText(15)),
+                                           ResolveProgramAddress(GetProgramText(14))}));
+    EXPECT_EQ(main->lblKS_URL.Caption(), GetProgramText(14));
+}
+
+TEST_F(frmMainTest, UncheckingSuppressWordsAlwaysGivesTheNotice) {
+    ASSERT_TRUE(user.Click(main->chkSuppressWords));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(main->chkSuppressWords.ToolTipText(), u"");
+    ASSERT_TRUE(user.Click(main->chkSuppressWords));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(
+        messages.shown[0],
+        (MessageBoxRequest{u"The program will run faster if words are not displayed as found.",
+                           u"Display words", MsgIcon::Information, MsgButtons::OK}));
+    EXPECT_EQ(main->chkSuppressWords.ToolTipText(),
+              u"The program will run faster if this checkbox is checked.");
+    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+}
+
+TEST_F(frmMainTest, CopyPutsTheSelectionOrTheWholeTextOnTheClipboard) {
+    main->txbOutput.SetText(u"alpha 3\r\nbeta 2");
+    platform.clipboard = u"old";
+    ASSERT_TRUE(user.SelectText(main->txbOutput, 9, 4));
+    main->Timer1.Tick();
+    ASSERT_TRUE(user.Click(main->cmdCopyToClipboard));
+    EXPECT_EQ(platform.clipboard, u"beta");
+    EXPECT_EQ(main->txbOutput.SelLength(), 0);
+    ASSERT_TRUE(user.Click(main->cmdCopyToClipboard));
+    EXPECT_EQ(platform.clipboard, u"alpha 3\r\nbeta 2");
+}
+
+TEST_F(frmMainTest, RefreshFollowsTheOutputBoxAndTheRunState) {
+    platform.AdvanceClock(1000);
+    EXPECT_FALSE(main->cmdCopyToClipboard.Enabled());
+    EXPECT_FALSE(main->cmdClearOutput.Enabled());
+    EXPECT_EQ(main->txbOutput.ToolTipText(), GetProgramText(76));
+    EXPECT_FALSE(GetProgramText(76).empty());
+    EXPECT_EQ(main->cmdFile(0).ToolTipText(), u"Select an ANSI text file or a Word docx file");
+    main->txbOutput.SetText(u"words");
+    platform.AdvanceClock(1000);
+    EXPECT_TRUE(main->cmdCopyToClipboard.Enabled());
+    EXPECT_TRUE(main->cmdClearOutput.Enabled());
+    EXPECT_EQ(main->txbOutput.ToolTipText(), u"");
+    main->cmdListWords.SetCaption(GetProgramText(74));
+    platform.AdvanceClock(1000);
+    EXPECT_FALSE(main->cmdCopyToClipboard.Enabled());
+    EXPECT_FALSE(main->cmdClearOutput.Enabled());
+}
+
+TEST_F(frmMainTest, RefreshGivesLongPathsTheirTooltips) {
+    struct Case {
+        size_t fileLength;
+        size_t commonWordsLength;
+        bool fileTip;
+        bool commonWordsTip;
+    };
+    for (Case c : {Case{70, 57, false, false}, Case{71, 58, true, true}}) {
+        SCOPED_TRACE(c.fileLength);
+        std::u16string path(c.fileLength, u'a');
+        std::u16string commonWords(c.commonWordsLength, u'c');
+        main->txbFile(0).SetText(path);
+        main->Params().txbCommonWordsFile.SetText(commonWords);
+        main->Timer1.Tick();
+        EXPECT_EQ(main->txbFile(0).ToolTipText(), c.fileTip ? path : u"");
+        EXPECT_EQ(main->Params().txbCommonWordsFile.ToolTipText(),
+                  c.commonWordsTip ? commonWords : u"");
+        EXPECT_EQ(
+            main->cmdFile(1).ToolTipText(),
+            u"Specify a file to which to write the word counts; recommended for large files.");
+        EXPECT_TRUE(main->Params().cmdClearCommonWordsFile.Enabled());
+        EXPECT_FALSE(main->Params().cmdClearWordsToIgnore.Enabled());
+    }
+}
+
+TEST_F(frmMainTest, ClearOutputEmptiesTheBoxAndHidesTheStatistics) {
+    main->txbOutput.SetText(u"list");
+    main->lblNumberOfWords.SetVisible(true);
+    main->lblTimeElapsed.SetCaption(u"Time elapsed: 5s");
+    main->blnWordsGot = true;
+    main->Timer1.Tick();
+    ASSERT_TRUE(user.Click(main->cmdClearOutput));
+    EXPECT_EQ(main->txbOutput.Text(), u"");
+    EXPECT_FALSE(main->lblNumberOfWords.Visible());
+    EXPECT_EQ(main->lblTimeElapsed.Caption(), u"");
+    EXPECT_FALSE(main->blnWordsGot);
+}
+
+TEST_F(frmMainTest, EnableControlsLeavesCountQuitAndTheBoxesAlone) {
+    main->EnableControls(false);
+    EXPECT_FALSE(main->cmdFile(0).Enabled());
+    EXPECT_FALSE(main->optInFile.Enabled());
+    EXPECT_FALSE(main->cboDisplayFormat.Enabled());
+    EXPECT_FALSE(main->cmdSetParameters.Enabled());
+    EXPECT_TRUE(main->cmdListWords.Enabled());
+    EXPECT_TRUE(main->cmdQuit.Enabled());
+    EXPECT_TRUE(main->chkSuppressWords.Enabled());
+    EXPECT_TRUE(main->txbOutput.Enabled());
+    EXPECT_TRUE(main->cmdCopyToClipboard.Enabled());
+    main->SetTheFocus();
+    EXPECT_EQ(main->ActiveControl(), &main->cmdListWords);
+    main->EnableControls(true);
+    EXPECT_TRUE(main->cmdFile(1).Enabled());
+}
+
+TEST_F(frmMainTest, ClearingTheInputFileEmptiesItsLabelsAndUtf8) {
+    main->txbFile(0).SetText(u"/tmp/in.txt");
+    main->lblFilesize.SetCaption(u"Filesize: 1 KB");
+    main->chkUTF8.SetValue(1);
+    main->SetTheFocus();
+    ASSERT_TRUE(user.Click(main->cmdClearFile(0)));
+    EXPECT_EQ(main->txbFile(0).Text(), u"");
+    EXPECT_EQ(main->lblFilesize.Caption(), u"");
+    EXPECT_EQ(main->chkUTF8.Value(), 0);
+    EXPECT_FALSE(main->cmdClearFile(0).Enabled());
+    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+}
+
+// Appending a word at a time must cost only the append: no widget is touched per word.
+TEST_F(frmMainTest, AppendingManyWordsKeepsEveryWord) {
+    for (int i = 0; i < 20000; ++i) main->txbOutput.AppendText(u"word ");
+    EXPECT_EQ(main->txbOutput.Text().size(), 100000u);
+}
+
+}  // namespace
+}  // namespace zqf
