@@ -197,16 +197,13 @@ class PrefixPacking {
     bool narrow_ = true;
 };
 
-// Records 1..n (element 0 unused) of entries 1..n with texts textOf(record), in ascending order
-// of the texts; make(i) gives the record of the i-th before its prefix is packed.
-template <class Make, class TextOf>
-std::vector<SortRecord> SortedRecords(size_t n, const Make& make, const TextOf& textOf) {
-    std::vector<SortRecord> records(n + 1, SortRecord{0, 0, 0});
+// Sorts records 1..n (element 0 unused) into ascending order of their texts textOf(record),
+// packing their prefixes first.
+template <class TextOf>
+void SortRecords(std::vector<SortRecord>& records, const TextOf& textOf) {
+    const size_t n = records.size() - 1;
     PrefixPacking packing;
-    for (size_t i = 1; i <= n; ++i) {
-        records[i] = make(i);
-        packing.See(textOf(records[i]));
-    }
+    for (size_t i = 1; i <= n; ++i) packing.See(textOf(records[i]));
     for (size_t i = 1; i <= n; ++i) records[i].prefix = packing.Pack(textOf(records[i]));
     const auto less = [&textOf](const SortRecord& a, const SortRecord& b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
@@ -215,7 +212,7 @@ std::vector<SortRecord> SortedRecords(size_t n, const Make& make, const TextOf& 
     const unsigned parts = WorkParts(n);
     if (parts < 2) {
         std::sort(records.begin() + 1, records.end(), less);
-        return records;
+        return;
     }
     // Large sorts: each thread sorts a run of its own, and the runs are merged in pairs.
     std::vector<size_t> bounds(parts + 1);
@@ -239,7 +236,6 @@ std::vector<SortRecord> SortedRecords(size_t n, const Make& make, const TextOf& 
         });
         records.swap(merged);
     }
-    return records;
 }
 
 }  // namespace
@@ -399,12 +395,11 @@ void WordTable::Impl::EnsureOrder() const {
         orderIsEntries = true;
     } else if (covered < n) {
         const auto wordOf = [this](size_t entry) { return entries[entry].Word(); };
-        std::vector<SortRecord> fresh = SortedRecords(
-            n - covered,
-            [covered](size_t k) {
-                return SortRecord{0, static_cast<uint32_t>(covered + k), 0};
-            },
-            [&wordOf](const SortRecord& r) { return wordOf(r.entry); });
+        std::vector<SortRecord> fresh(n - covered + 1, SortRecord{0, 0, 0});
+        for (size_t k = 1; k <= n - covered; ++k) {
+            fresh[k].entry = static_cast<uint32_t>(covered + k);
+        }
+        SortRecords(fresh, [&wordOf](const SortRecord& r) { return wordOf(r.entry); });
         std::vector<uint32_t> freshOrder(fresh.size(), 0);
         for (size_t k = 1; k < fresh.size(); ++k) freshOrder[k] = fresh[k].entry;
         std::vector<SortRecord>().swap(fresh);
@@ -718,73 +713,93 @@ void WordTable::MakeSortKey(std::u16string_view word, std::u16string& key) const
 void WordTable::SortWordTable() {
     Impl& t = *impl_;
     const size_t n = t.Count();
+    // The index is dropped before the sort needs memory; a word added later builds it again.
+    t.index.Release();
+    t.indexCurrent = false;
     if (n < 2) t.EnsureOrder();
-    if (n >= 2) {
-        // Keys that differ from their words are made into a store of their own for the sort;
-        // the others are the words' own texts.
-        TextStore keyTexts;
-        std::vector<std::u16string_view> madeKeys(1);
-        std::u16string key;
-        const auto keyOf = [&](const SortRecord& r) {
-            return r.key == 0 ? t.entries[r.entry].Word() : madeKeys[r.key];
-        };
-        // The index is dropped before the sort needs memory; a word added later builds it again.
-        t.index.Release();
-        t.indexCurrent = false;
-        std::vector<SortRecord> records = SortedRecords(
-            n,
-            [&](size_t i) {
-                const std::u16string_view word = t.entries[i].Word();
-                MakeSortKey(word, key);
-                if (key == word) return SortRecord{0, static_cast<uint32_t>(i), 0};
-                char16_t* text = keyTexts.Allocate(key.size());
-                std::copy(key.begin(), key.end(), text);
-                madeKeys.emplace_back(text, key.size());
-                return SortRecord{0, static_cast<uint32_t>(i),
-                                  static_cast<uint32_t>(madeKeys.size() - 1)};
-            },
-            keyOf);
-        // Keys with different prefixes differ; only equal prefixes need the texts.
-        const auto sameKey = [&keyOf](const SortRecord& a, const SortRecord& b) {
-            return a.prefix == b.prefix && keyOf(a) == keyOf(b);
-        };
-        bool keysAlike = false;
-        for (size_t k = 2; k <= n && !keysAlike; ++k)
-            keysAlike = sameKey(records[k - 1], records[k]);
-        std::vector<uint32_t> sorted(n + 1, 0);
-        if (!keysAlike) {
-            for (size_t k = 1; k <= n; ++k) sorted[k] = records[k].entry;
-        } else {
-            // rank[entry]: equal keys share a rank, and ranks rise with the keys.
-            std::vector<uint32_t>& rank = sorted;
-            uint32_t current = 0;
-            for (size_t k = 1; k <= n; ++k) {
-                if (k == 1 || !sameKey(records[k - 1], records[k])) ++current;
-                rank[records[k].entry] = current;
-            }
-            std::vector<SortRecord>().swap(records);
-            t.EnsureOrder();
-            struct Ranked {
-                uint32_t rank;
-                uint32_t entry;
-            };
-            std::vector<Ranked> items(n + 1, Ranked{0, 0});
-            for (size_t k = 1; k <= n; ++k) {
-                const uint32_t entry = t.orderIsEntries ? static_cast<uint32_t>(k) : t.order[k];
-                items[k] = {rank[entry], entry};
-            }
-            ExactQuickSort(items.data(), 1, static_cast<int64_t>(n),
-                           [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
-            for (size_t k = 1; k <= n; ++k) sorted[k] = items[k].entry;
-        }
-        t.Gather(sorted);
-        t.entriesInWordOrder = false;
-    }
+    if (n >= 2) t.Gather(SortOrder());
+    t.entriesInWordOrder = n < 2;
     t.orderBySortKey = true;
     t.orderIsEntries = true;
     std::vector<uint32_t>(1, 0).swap(t.order);
     t.orderCovered = n;
     t.orderCurrent.store(true, std::memory_order_release);
+}
+
+std::vector<uint32_t> WordTable::SortOrder() const {
+    const Impl& t = *impl_;
+    const size_t n = t.Count();
+    // Keys that differ from their words are made into stores of their own, on several threads
+    // for a large table; the others are the words' own texts. A record's key is 0 for the
+    // word's own text, else the number of its key in madeKeys.
+    const unsigned parts = std::max(1u, WorkParts(n));
+    std::vector<size_t> bounds(parts + 1);
+    for (unsigned p = 0; p <= parts; ++p) bounds[p] = 1 + n * p / parts;
+    std::vector<TextStore> keyTexts(parts);
+    std::vector<std::vector<std::u16string_view>> partKeys(parts);
+    std::vector<SortRecord> records(n + 1, SortRecord{0, 0, 0});
+    RunParts(parts, [&](unsigned p) {
+        std::u16string key;
+        for (size_t i = bounds[p]; i < bounds[p + 1]; ++i) {
+            const std::u16string_view word = t.entries[i].Word();
+            MakeSortKey(word, key);
+            records[i].entry = static_cast<uint32_t>(i);
+            if (key == word) continue;
+            char16_t* text = keyTexts[p].Allocate(key.size());
+            std::copy(key.begin(), key.end(), text);
+            partKeys[p].emplace_back(text, key.size());
+            records[i].key = static_cast<uint32_t>(partKeys[p].size());
+        }
+    });
+    std::vector<std::u16string_view> madeKeys(1);
+    for (unsigned p = 0; p < parts; ++p) {
+        const auto base = static_cast<uint32_t>(madeKeys.size() - 1);
+        madeKeys.insert(madeKeys.end(), partKeys[p].begin(), partKeys[p].end());
+        std::vector<std::u16string_view>().swap(partKeys[p]);
+        for (size_t i = bounds[p]; i < bounds[p + 1] && base != 0; ++i) {
+            if (records[i].key != 0) records[i].key += base;
+        }
+    }
+    const auto keyOf = [&](const SortRecord& r) {
+        return r.key == 0 ? t.entries[r.entry].Word() : madeKeys[r.key];
+    };
+    SortRecords(records, keyOf);
+
+    // Keys with different prefixes differ; only equal prefixes need the texts.
+    const auto sameKey = [&keyOf](const SortRecord& a, const SortRecord& b) {
+        return a.prefix == b.prefix && keyOf(a) == keyOf(b);
+    };
+    bool keysAlike = false;
+    for (size_t k = 2; k <= n && !keysAlike; ++k) keysAlike = sameKey(records[k - 1], records[k]);
+    std::vector<uint32_t> sorted(n + 1, 0);
+    if (!keysAlike) {
+        for (size_t k = 1; k <= n; ++k) sorted[k] = records[k].entry;
+        return sorted;
+    }
+    // rank[entry]: equal keys share a rank, and ranks rise with the keys.
+    std::vector<uint32_t>& rank = sorted;
+    uint32_t current = 0;
+    for (size_t k = 1; k <= n; ++k) {
+        if (k == 1 || !sameKey(records[k - 1], records[k])) ++current;
+        rank[records[k].entry] = current;
+    }
+    std::vector<SortRecord>().swap(records);
+    std::vector<std::u16string_view>().swap(madeKeys);
+    keyTexts.clear();
+    t.EnsureOrder();
+    struct Ranked {
+        uint32_t rank;
+        uint32_t entry;
+    };
+    std::vector<Ranked> items(n + 1, Ranked{0, 0});
+    for (size_t k = 1; k <= n; ++k) {
+        const uint32_t entry = t.orderIsEntries ? static_cast<uint32_t>(k) : t.order[k];
+        items[k] = {rank[entry], entry};
+    }
+    ExactQuickSort(items.data(), 1, static_cast<int64_t>(n),
+                   [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
+    for (size_t k = 1; k <= n; ++k) sorted[k] = items[k].entry;
+    return sorted;
 }
 
 void WordTable::MarkInfrequentWords() {

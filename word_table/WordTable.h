@@ -134,6 +134,8 @@ class WordTable final : public WordSink {
     int64_t maxWords_;
 
     void CountWord(std::u16string_view word, uint64_t hash, int64_t count);
+    // The entry numbers in the order SortWordTable leaves them.
+    std::vector<uint32_t> SortOrder() const;
     // strSortKey of a word: wordForms' key, or else MakeSortKey's.
     void MakeSortKey(std::u16string_view word, std::u16string& key) const;
     void ShowNewWord(std::u16string_view word);
