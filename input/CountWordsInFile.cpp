@@ -121,10 +121,6 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     scanner.SetMarkupMode(settings.extension);
     scanner.intWithinComment = -1;
 
-    LineReader reader;
-    result.error = reader.Open(settings.path);
-    if (result.error) return result;
-
     const bool htmlExtension = settings.extension.find(u"htm") != std::u16string::npos;
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
     const bool drawProgress = settings.showProgress && hooks != nullptr && settings.totalBytes > 0;
@@ -134,9 +130,12 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     std::u16string& line = scanner.strLine;
     std::string_view bytes;
 
-    // A table that cannot grow ends the scan as a reading error would: the words counted up to
-    // then stay counted.
+    // A table (or line buffer) that cannot grow ends the scan as a reading error would: the
+    // words counted up to then stay counted.
+    LineReader reader;
     try {
+        result.error = reader.Open(settings.path);
+        if (result.error) return result;
         while (!reader.AtEnd()) {
             if (scanner.yield != nullptr) scanner.yield->Yield();
             if (!reader.ReadLine(bytes)) break;

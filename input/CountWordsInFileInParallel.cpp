@@ -109,10 +109,11 @@ void ScanPart(Part& part, int startState, const FileScanSettings& settings) {
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
     const bool repair = IsUtf8Line(settings, part.scanner, settings.blnUtf8);
     const bool foldWhileDecoding = CanFoldWhileDecoding(settings, part.scanner);
-    LineReader reader;
-    part.error = reader.OpenRange(settings.path, part.begin, part.end);
-    if (!part.error) {
-        try {
+    // A part whose table (or line buffer) cannot grow ends there, as at a reading error.
+    try {
+        LineReader reader;
+        part.error = reader.OpenRange(settings.path, part.begin, part.end);
+        if (!part.error) {
             std::string_view bytes;
             while (!reader.AtEnd()) {
                 if (!reader.ReadLine(bytes)) break;
@@ -121,11 +122,11 @@ void ScanPart(Part& part, int startState, const FileScanSettings& settings) {
                 ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner);
             }
             part.error = reader.Error();
-        } catch (const std::bad_alloc&) {
-            part.error = MakeSystemError(kErrOutOfMemory);
-        } catch (const std::length_error&) {
-            part.error = MakeSystemError(kErrOutOfMemory);
         }
+    } catch (const std::bad_alloc&) {
+        part.error = MakeSystemError(kErrOutOfMemory);
+    } catch (const std::length_error&) {
+        part.error = MakeSystemError(kErrOutOfMemory);
     }
     part.endState = part.scanner.intWithinComment;
 }
@@ -192,12 +193,17 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
                                   : std::max<int64_t>(1, (size + kPartsPerThread * threads - 1) /
                                                              (kPartsPerThread * threads));
     std::vector<std::unique_ptr<Part>> parts;
-    for (int64_t begin = 0; begin < size || parts.empty();) {
-        const int64_t end = begin + partBytes >= size
-                                ? size
-                                : NextLineStart(file.Get(), begin + partBytes - 1, size);
-        parts.push_back(std::make_unique<Part>(begin, end, scanner, table));
-        begin = end;
+    try {
+        for (int64_t begin = 0; begin < size || parts.empty();) {
+            const int64_t end = begin + partBytes >= size
+                                    ? size
+                                    : NextLineStart(file.Get(), begin + partBytes - 1, size);
+            parts.push_back(std::make_unique<Part>(begin, end, scanner, table));
+            begin = end;
+        }
+    } catch (const std::bad_alloc&) {
+        result.error = MakeSystemError(kErrOutOfMemory);
+        return result;
     }
     threads = std::min<unsigned>(threads, static_cast<unsigned>(parts.size()));
 
@@ -208,7 +214,15 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     size_t nextPart = 0;
     size_t partsAdded = 0;
     bool stopTaking = false;
-    std::vector<bool> scanned(parts.size(), false);
+    std::vector<char> scanned;
+    std::vector<std::thread> workers;
+    try {
+        scanned.assign(parts.size(), 0);
+        workers.reserve(threads);
+    } catch (const std::bad_alloc&) {
+        result.error = MakeSystemError(kErrOutOfMemory);
+        return result;
+    }
     std::exception_ptr failure;
     const size_t partsAhead = static_cast<size_t>(kPartsAhead) * threads;
     auto work = [&] {
@@ -226,22 +240,22 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
                 lock.lock();
                 if (!failure) failure = std::current_exception();
                 stopTaking = true;
-                scanned[k] = true;
+                scanned[k] = 1;
                 changed.notify_all();
                 return;
             }
             lock.lock();
-            scanned[k] = true;
+            scanned[k] = 1;
             changed.notify_all();
         }
     };
-    std::vector<std::thread> workers;
-    workers.reserve(threads);
     for (unsigned i = 0; i < threads; ++i) {
         try {
             workers.emplace_back(work);
         } catch (const std::system_error&) {
             break;  // go on with the threads there are
+        } catch (const std::bad_alloc&) {
+            break;
         }
     }
     const bool alone = workers.empty();
