@@ -3,7 +3,6 @@
 // in the default format, each with the table's resident memory per distinct word. Counting
 // and listing should grow linearly, the ordering as n log n.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <cstdint>
@@ -133,9 +132,12 @@ void BM_TableList(benchmark::State& state) {
 }
 
 #define ZQF_TABLE_SIZES ->Arg(100000)->Arg(1000000)->Arg(10000000)
-BENCHMARK(BM_TableCount) ZQF_TABLE_SIZES->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_TableOrder) ZQF_TABLE_SIZES->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_TableList) ZQF_TABLE_SIZES->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_TableCount)
+ZQF_TABLE_SIZES->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_TableOrder)
+ZQF_TABLE_SIZES->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_TableList)
+ZQF_TABLE_SIZES->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 }  // namespace zqf

@@ -225,9 +225,10 @@ void SortRecords(std::vector<SortRecord>& records, const TextOf& textOf) {
     for (unsigned width = 1; width < parts; width *= 2) {
         const unsigned pairs = (parts + 2 * width - 1) / (2 * width);
         RunParts(pairs, [&](unsigned pair) {
-            const size_t first = bounds[pair * 2 * width];
-            const size_t middle = bounds[std::min(parts, pair * 2 * width + width)];
-            const size_t last = bounds[std::min(parts, pair * 2 * width + 2 * width)];
+            const size_t start = size_t{pair} * 2 * width;
+            const size_t first = bounds[start];
+            const size_t middle = bounds[std::min<size_t>(parts, start + width)];
+            const size_t last = bounds[std::min<size_t>(parts, start + size_t{2} * width)];
             std::merge(records.begin() + static_cast<ptrdiff_t>(first),
                        records.begin() + static_cast<ptrdiff_t>(middle),
                        records.begin() + static_cast<ptrdiff_t>(middle),
