@@ -68,7 +68,9 @@ void frmChart::Form_Resize() {
     int bottomRow = height - kMargin - kButtonHeight;
     chtWords.Move(kMargin, chartTop, width - 2 * kMargin, bottomRow - Px(6) - chartTop);
     cmdClose.Move(width - kMargin - kButtonWidth, bottomRow, kButtonWidth, kButtonHeight);
-    lblSummary.Move(kMargin, bottomRow + Px(5), width - 3 * kMargin - kButtonWidth, Px(20));
+    // Two lines beside the button, centred on it, for a long summary in a narrow window.
+    lblSummary.Move(kMargin, bottomRow + kButtonHeight / 2 - Px(17),
+                    width - 3 * kMargin - kButtonWidth, Px(34));
 }
 
 void frmChart::ShowChart(const ListingData& data) { ShowChart(CollectChartData(data)); }
@@ -148,7 +150,7 @@ std::u16string frmChart::RankFrequencySummary(const ChartData& data) {
     if (data.Thinned()) {
         text += u" Drawn at " +
                 FormatGroupedInteger(static_cast<int64_t>(data.rankFrequency.size())) +
-                u" ranks spread evenly on the log scale.";
+                u" ranks, evenly spaced on the log scale.";
     }
     return text;
 }

@@ -138,6 +138,9 @@ TEST(ChartWindowTest, ShowsBothViewsOfACountedText) {
     }
     QTest::qWait(50);
     SaveScreenshot(window, "frmChart-zipf");
+    chart.Move(chart.Left(), chart.Top(), chart.MinWidth(), chart.MinHeight());
+    QTest::qWait(50);
+    SaveScreenshot(window, "frmChart-zipf-smallest");
 
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());

@@ -158,7 +158,7 @@ TEST_F(frmChartTest, SummariesOfABigList) {
               u"Ranks 1 to 30 of 12,345 listed words, 790,123 occurrences in all.");
     EXPECT_EQ(frmChart::RankFrequencySummary(data),
               u"Every listed word: ranks 1 to 12,345, 790,123 occurrences in all. Drawn at 402 "
-              u"ranks spread evenly on the log scale.");
+              u"ranks, evenly spaced on the log scale.");
     EXPECT_EQ(frmChart::MostFrequentPlot(data).title, u"The 30 most frequent words");
     ChartData one;
     one.lngNumWordsIncluded = 1;
