@@ -23,7 +23,8 @@ enum class ControlKind {
     ComboBox,
     CommandButton,
     Frame,
-    Timer
+    Timer,
+    Chart
 };
 
 // Key codes of the key events, as the windows test them.

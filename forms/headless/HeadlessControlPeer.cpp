@@ -14,6 +14,9 @@ HeadlessControlPeer::HeadlessControlPeer(HeadlessPlatform& platform, Control& co
     if (kind_ == ControlKind::Timer) {
         timer_ = static_cast<Timer*>(&control_);
         platform_.RegisterTimer(*timer_);
+    } else if (kind_ == ControlKind::Chart) {
+        plotOnScreen_ = static_cast<const Chart&>(control_).Plot();
+        if (plotOnScreen_.kind != ChartKind::Empty) plotsShown_.push_back(plotOnScreen_);
     } else if (const std::u16string* text = CurrentText()) {
         // What the window shows once it is loaded.
         onScreen_ = *text;
@@ -39,6 +42,7 @@ const std::u16string* HeadlessControlPeer::CurrentText() const {
             return &static_cast<const CaptionedControl&>(control_).Caption();
         case ControlKind::ComboBox:
         case ControlKind::Timer:
+        case ControlKind::Chart:
             break;
     }
     return nullptr;
@@ -53,6 +57,7 @@ void HeadlessControlPeer::PropertyChanged(ControlProperty property) {
         case ControlProperty::Caption:
         case ControlProperty::Text:
         case ControlProperty::TextAppended:
+        case ControlProperty::Plot:
             if (property != ControlProperty::TextAppended) replaced_ = true;
             if (!dirty_) {
                 dirty_ = true;
@@ -73,6 +78,13 @@ void HeadlessControlPeer::ShowText(bool byRepaint) {
     if (!dirty_) return;
     dirty_ = false;
     platform_.ForgetPendingText(this);
+    if (kind_ == ControlKind::Chart) {
+        const ChartPlot& plot = static_cast<const Chart&>(control_).Plot();
+        if (plot == plotOnScreen_) return;
+        plotOnScreen_ = plot;
+        plotsShown_.push_back(plot);
+        return;
+    }
     const std::u16string* text = CurrentText();
     if (text == nullptr) return;
     if (!replaced_ && text->size() >= onScreen_.size()) {

@@ -1,11 +1,13 @@
-// The headless side of one control: it records what the control showed (each caption or text as
-// it reached the screen, that is at a repaint or when events were served, not each value set in
-// between) and how often it was repainted; a timer's peer keeps its period on the virtual clock.
+// The headless side of one control: it records what the control showed (each caption or text, and
+// each plot of a chart, as it reached the screen, that is at a repaint or when events were
+// served, not each value set in between) and how often it was repainted; a timer's peer keeps
+// its period on the virtual clock.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "forms/Chart.h"
 #include "forms/Control.h"
 #include "forms/ControlPeer.h"
 
@@ -38,9 +40,12 @@ class HeadlessControlPeer : public ControlPeer {
     // Records the control's text when it differs from what it showed last.
     void ShowText(bool byRepaint);
     const std::vector<ShownText>& Shown() const { return shown_; }
+    // A chart's plots as they reached the screen, oldest first.
+    const std::vector<ChartPlot>& PlotsShown() const { return plotsShown_; }
     // Empties the record; the next text shown is recorded whole.
     void ForgetShown() {
         shown_.clear();
+        plotsShown_.clear();
         replaced_ = true;
     }
     int Repaints() const { return repaints_; }
@@ -57,6 +62,9 @@ class HeadlessControlPeer : public ControlPeer {
     bool replaced_ = false;
     bool dirty_ = false;
     std::vector<ShownText> shown_;
+    // A chart's plot as last shown, and the record of them.
+    ChartPlot plotOnScreen_;
+    std::vector<ChartPlot> plotsShown_;
     int repaints_ = 0;
 };
 

@@ -180,6 +180,13 @@ const std::vector<ShownText>& HeadlessPlatform::ShownEntries(const Control& cont
     return peer ? peer->Shown() : kNothing;
 }
 
+const std::vector<ChartPlot>& HeadlessPlatform::PlotsShown(const Chart& chart) {
+    static const std::vector<ChartPlot> kNothing;
+    ShowPendingTexts();
+    const HeadlessControlPeer* peer = PeerOf(chart);
+    return peer ? peer->PlotsShown() : kNothing;
+}
+
 std::vector<std::u16string> HeadlessPlatform::TextsShown(const Control& control) {
     std::vector<std::u16string> texts;
     for (const ShownText& entry : ShownEntries(control)) {

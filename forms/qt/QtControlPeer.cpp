@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include "forms/Chart.h"
 #include "forms/CheckBox.h"
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
@@ -26,6 +27,7 @@
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
+#include "forms/qt/QtChartPeer.h"
 #include "forms/qt/QtFormPeer.h"
 #include "forms/qt/QtPlatform.h"
 #include "forms/qt/QtText.h"
@@ -458,6 +460,9 @@ std::unique_ptr<QtControlPeer> QtControlPeer::Create(Control& control, QWidget* 
         case ControlKind::Timer:
             peer.reset(new TimerPeer(static_cast<Timer&>(control), platform));
             break;
+        case ControlKind::Chart:
+            peer = CreateChartPeer(static_cast<Chart&>(control), window, platform);
+            break;
     }
     control.AttachPeer(peer.get());
     peer->PushAll();
@@ -470,7 +475,7 @@ void QtControlPeer::PushAll() {
           ControlProperty::Value, ControlProperty::ListIndex, ControlProperty::Text,
           ControlProperty::Locked, ControlProperty::Alignment, ControlProperty::Geometry,
           ControlProperty::Enabled, ControlProperty::Visible, ControlProperty::ToolTip,
-          ControlProperty::Interval, ControlProperty::AccessibleName}) {
+          ControlProperty::Interval, ControlProperty::AccessibleName, ControlProperty::Plot}) {
         PropertyChanged(property);
     }
 }
