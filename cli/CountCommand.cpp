@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <istream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -548,10 +549,16 @@ int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
 }
 
 int CountCommand::ListAndReport(bool scanFailed) {
-    table_.SortWordTable();
-    table_.MarkInfrequentWords();
-    table_.ComputeTotals();
-    table_.ComputeFrequencyOrder();
+    // The ordering needs memory of its own; without it the run ends with nothing listed.
+    try {
+        table_.SortWordTable();
+        table_.MarkInfrequentWords();
+        table_.ComputeTotals();
+        table_.ComputeFrequencyOrder();
+    } catch (const std::bad_alloc&) {
+        return Refuse(u"The words found cannot be ordered: " +
+                      ErrorText(MakeSystemError(kErrOutOfMemory)) + u"; nothing is listed.");
+    }
 
     ListingOptions listing;
     listing.intWordOrder = settings_.intWordOrder;
@@ -619,7 +626,15 @@ int CountCommand::ListAndReport(bool scanFailed) {
 int RunCountCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                     std::ostream& err, const CountCommandEnvironment& environment) {
     CountCommand command(in, out, err, environment);
-    return command.Finish(command.Run(args));
+    int status = kExitRefused;
+    // The scans and the ordering report memory running out themselves; anywhere else (a
+    // listing that cannot grow its lines) the run ends with the same reason.
+    try {
+        status = command.Run(args);
+    } catch (const std::bad_alloc&) {
+        err << "zqf-count: " << Utf16ToUtf8(ErrorText(MakeSystemError(kErrOutOfMemory))) << ".\n";
+    }
+    return command.Finish(status);
 }
 
 }  // namespace zqf

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
 #include "input/SkipHtmlHead.h"
 #include "input/Utf8Decoding.h"
@@ -119,10 +121,6 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     scanner.SetMarkupMode(settings.extension);
     scanner.intWithinComment = -1;
 
-    LineReader reader;
-    result.error = reader.Open(settings.path);
-    if (result.error) return result;
-
     const bool htmlExtension = settings.extension.find(u"htm") != std::u16string::npos;
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
     const bool drawProgress = settings.showProgress && hooks != nullptr && settings.totalBytes > 0;
@@ -132,49 +130,60 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     std::u16string& line = scanner.strLine;
     std::string_view bytes;
 
-    while (!reader.AtEnd()) {
-        if (scanner.yield != nullptr) scanner.yield->Yield();
-        if (!reader.ReadLine(bytes)) break;
-        result.bytesCounted += static_cast<int64_t>(bytes.size()) + lineEndBytes;
+    // A table (or line buffer) that cannot grow ends the scan as a reading error would: the
+    // words counted up to then stay counted.
+    LineReader reader;
+    try {
+        result.error = reader.Open(settings.path);
+        if (result.error) return result;
+        while (!reader.AtEnd()) {
+            if (scanner.yield != nullptr) scanner.yield->Yield();
+            if (!reader.ReadLine(bytes)) break;
+            result.bytesCounted += static_cast<int64_t>(bytes.size()) + lineEndBytes;
 
-        bool decoded = false;
-        if (htmlExtension && !headHandled &&
-            FindAsciiNoCase(bytes, "<!DOCTYPE") != std::string_view::npos &&
-            FindAsciiNoCase(bytes, "HTML") != std::string_view::npos) {
-            line = SkipHtmlHead(DecodeAnsi(bytes), reader, result.blnUtf8);
-            headHandled = true;
-            TrimControlCharsInPlace(line);
-            if (result.blnUtf8 && scanner.options.chkUnicodeWords) RedecodeAnsiAsUtf8(line);
-            decoded = true;
-        }
+            bool decoded = false;
+            if (htmlExtension && !headHandled &&
+                FindAsciiNoCase(bytes, "<!DOCTYPE") != std::string_view::npos &&
+                FindAsciiNoCase(bytes, "HTML") != std::string_view::npos) {
+                line = SkipHtmlHead(DecodeAnsi(bytes), reader, result.blnUtf8);
+                headHandled = true;
+                TrimControlCharsInPlace(line);
+                if (result.blnUtf8 && scanner.options.chkUnicodeWords) RedecodeAnsiAsUtf8(line);
+                decoded = true;
+            }
 
-        if (drawProgress) {
-            int64_t position = ProgressPosition(result.bytesCounted, settings.totalBytes);
-            if (position != lastPosition) {
-                lastPosition = position;
-                hooks->DrawProgress(position);
+            if (drawProgress) {
+                int64_t position = ProgressPosition(result.bytesCounted, settings.totalBytes);
+                if (position != lastPosition) {
+                    lastPosition = position;
+                    hooks->DrawProgress(position);
+                }
+            }
+
+            // The head may have switched UTF-8 on, so the choice is made for each line.
+            const bool repair = IsUtf8Line(settings, scanner, result.blnUtf8);
+            const bool scanned = decoded ? ScanDecodedLine(scanner, repair, false)
+                                         : ScanLineBytes(bytes, repair, foldWhileDecoding, scanner);
+            if (!scanned) continue;
+
+            if (scanner.blnStop) {
+                if (table.lngNumWords < kStopQuestionWords) {
+                    result.stopped = true;
+                    break;
+                }
+                MsgAnswer answer = messages.Show(StopQuestion(table.lngNumWords), MsgIcon::None,
+                                                 MsgButtons::YesNo, GetProgramText(74));
+                if (answer == MsgAnswer::Yes) {
+                    result.stopped = true;
+                    break;
+                }
+                scanner.blnStop = false;
             }
         }
-
-        // The head may have switched UTF-8 on, so the choice is made for each line.
-        const bool repair = IsUtf8Line(settings, scanner, result.blnUtf8);
-        const bool scanned = decoded ? ScanDecodedLine(scanner, repair, false)
-                                     : ScanLineBytes(bytes, repair, foldWhileDecoding, scanner);
-        if (!scanned) continue;
-
-        if (scanner.blnStop) {
-            if (table.lngNumWords < kStopQuestionWords) {
-                result.stopped = true;
-                break;
-            }
-            MsgAnswer answer = messages.Show(StopQuestion(table.lngNumWords), MsgIcon::None,
-                                             MsgButtons::YesNo, GetProgramText(74));
-            if (answer == MsgAnswer::Yes) {
-                result.stopped = true;
-                break;
-            }
-            scanner.blnStop = false;
-        }
+    } catch (const std::bad_alloc&) {
+        result.error = MakeSystemError(kErrOutOfMemory);
+    } catch (const std::length_error&) {
+        result.error = MakeSystemError(kErrOutOfMemory);
     }
     if (!result.error) result.error = reader.Error();
     return result;

@@ -1,10 +1,12 @@
 // The split reading loop. Only an open comment carries from one line to the next, so each part
 // is first scanned as if no comment were open at its start; a part whose predecessor turns out
-// to end inside a comment is scanned again from that state before it is added.
+// to end inside a comment is scanned again from that state before it is added. The calling
+// thread adds the parts' tables to the result in file order as they are done and frees each
+// one, and the workers keep only a few parts ahead of it, so that a text of many distinct words
+// is never held many times over.
 #include "input/CountWordsInFileInParallel.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,31 +17,24 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "services/ProgressBar.h"
+#include "word_table/ParallelWork.h"
 
 namespace zqf {
 namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(20);
-
-// The hardware threads, or fewer when the process may run on fewer CPUs (an affinity mask).
-unsigned HardwareThreads() {
-    unsigned threads = std::thread::hardware_concurrency();
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
-        const auto count = static_cast<unsigned>(CPU_COUNT(&allowed));
-        if (count > 0 && (threads == 0 || count < threads)) threads = count;
-    }
-    return threads == 0 ? 1 : threads;
-}
+// Parts per thread, and how many parts per thread may wait to be added up.
+constexpr int64_t kPartsPerThread = 2;
+constexpr unsigned kPartsAhead = 1;
 
 // Closes the descriptor on every way out.
 class FileDescriptor {
@@ -114,17 +109,24 @@ void ScanPart(Part& part, int startState, const FileScanSettings& settings) {
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
     const bool repair = IsUtf8Line(settings, part.scanner, settings.blnUtf8);
     const bool foldWhileDecoding = CanFoldWhileDecoding(settings, part.scanner);
-    LineReader reader;
-    part.error = reader.OpenRange(settings.path, part.begin, part.end);
-    if (!part.error) {
-        std::string_view bytes;
-        while (!reader.AtEnd()) {
-            if (!reader.ReadLine(bytes)) break;
-            part.bytesCounted += static_cast<int64_t>(bytes.size()) + lineEndBytes;
-            part.progressBytes.store(part.bytesCounted, std::memory_order_relaxed);
-            ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner);
+    // A part whose table (or line buffer) cannot grow ends there, as at a reading error.
+    try {
+        LineReader reader;
+        part.error = reader.OpenRange(settings.path, part.begin, part.end);
+        if (!part.error) {
+            std::string_view bytes;
+            while (!reader.AtEnd()) {
+                if (!reader.ReadLine(bytes)) break;
+                part.bytesCounted += static_cast<int64_t>(bytes.size()) + lineEndBytes;
+                part.progressBytes.store(part.bytesCounted, std::memory_order_relaxed);
+                ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner);
+            }
+            part.error = reader.Error();
         }
-        part.error = reader.Error();
+    } catch (const std::bad_alloc&) {
+        part.error = MakeSystemError(kErrOutOfMemory);
+    } catch (const std::length_error&) {
+        part.error = MakeSystemError(kErrOutOfMemory);
     }
     part.endState = part.scanner.intWithinComment;
 }
@@ -152,52 +154,6 @@ class ProgressDrawing {
     int64_t lastPosition_ = -1;
 };
 
-// Runs the tasks on at most the given number of threads and waits for them all; the first
-// exception is passed on.
-void RunTogether(const std::vector<std::function<void()>>& tasks, unsigned threads) {
-    std::atomic<size_t> next{0};
-    std::mutex mutex;
-    std::exception_ptr failure;
-    auto work = [&] {
-        for (size_t k = next++; k < tasks.size(); k = next++) {
-            try {
-                tasks[k]();
-            } catch (...) {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (!failure) failure = std::current_exception();
-            }
-        }
-    };
-    // The calling thread works too, and alone if no thread can be started.
-    std::vector<std::thread> helpers;
-    const size_t count = std::min<size_t>(std::max(threads, 1u), tasks.size());
-    helpers.reserve(count);
-    try {
-        for (size_t i = 1; i < count; ++i) helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-    }
-    work();
-    for (std::thread& thread : helpers) thread.join();
-    if (failure) std::rethrow_exception(failure);
-}
-
-// Adds the tables of parts 1 to count - 1 into part 0's, in file order, as a tree: each round
-// adds every other group into the group before it, so the rounds run on several threads and
-// the order of discovery stays the file's.
-void MergeInFileOrder(const std::vector<std::unique_ptr<Part>>& parts, size_t count,
-                      unsigned threads) {
-    for (size_t step = 1; step < count; step *= 2) {
-        std::vector<std::function<void()>> merges;
-        for (size_t first = 0; first + step < count; first += 2 * step) {
-            merges.emplace_back([&parts, first, step] {
-                parts[first]->table.AddWordsOf(parts[first + step]->table);
-                parts[first + step]->table.Reset();
-            });
-        }
-        RunTogether(merges, threads);
-    }
-}
-
 }  // namespace
 
 bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
@@ -205,7 +161,7 @@ bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& sca
     if (settings.extension.find(u"htm") != std::u16string::npos) return false;
     if (scanner.yield != nullptr || scanner.blnStop || scanner.blnReadingWords) return false;
     if (table.hooks != nullptr || table.blnReadingWords) return false;
-    if (HardwareThreads() < 2) return false;
+    if (UsableCpus() < 2) return false;
     struct stat info {};
     if (::stat(settings.path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     return static_cast<int64_t>(info.st_size) >= minimumBytes;
@@ -228,94 +184,133 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     const auto size = static_cast<int64_t>(info.st_size);
 
     unsigned threads =
-        layout.threads != 0 ? layout.threads : std::min(HardwareThreads(), kMaxScanThreads);
+        layout.threads != 0 ? layout.threads : std::min(UsableCpus(), kMaxScanThreads);
     threads = std::max(threads, 1u);
+    // A few parts per thread, so that the parts' tables are added up while later parts are
+    // still being counted.
     const int64_t partBytes = layout.partBytes > 0
                                   ? layout.partBytes
-                                  : std::max<int64_t>(1, (size + threads - 1) / threads);
+                                  : std::max<int64_t>(1, (size + kPartsPerThread * threads - 1) /
+                                                             (kPartsPerThread * threads));
     std::vector<std::unique_ptr<Part>> parts;
-    for (int64_t begin = 0; begin < size || parts.empty();) {
-        const int64_t end = begin + partBytes >= size
-                                ? size
-                                : NextLineStart(file.Get(), begin + partBytes - 1, size);
-        parts.push_back(std::make_unique<Part>(begin, end, scanner, table));
-        begin = end;
+    try {
+        for (int64_t begin = 0; begin < size || parts.empty();) {
+            const int64_t end = begin + partBytes >= size
+                                    ? size
+                                    : NextLineStart(file.Get(), begin + partBytes - 1, size);
+            parts.push_back(std::make_unique<Part>(begin, end, scanner, table));
+            begin = end;
+        }
+    } catch (const std::bad_alloc&) {
+        result.error = MakeSystemError(kErrOutOfMemory);
+        return result;
     }
     threads = std::min<unsigned>(threads, static_cast<unsigned>(parts.size()));
 
-    // Every part is scanned from "no comment open"; workers take the parts in file order.
-    std::atomic<size_t> nextPart{0};
+    // Every part is scanned from "no comment open"; workers take the parts in file order, at
+    // most kPartsAhead parts past the last one added up.
     std::mutex mutex;
-    std::condition_variable finished;
-    unsigned running = 0;
-    std::exception_ptr failure;
-    auto work = [&] {
-        try {
-            for (size_t k = nextPart++; k < parts.size(); k = nextPart++) {
-                ScanPart(*parts[k], -1, settings);
-            }
-        } catch (...) {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (!failure) failure = std::current_exception();
-            nextPart = parts.size();
-        }
-        std::lock_guard<std::mutex> lock(mutex);
-        --running;
-        finished.notify_all();
-    };
+    std::condition_variable changed;
+    size_t nextPart = 0;
+    size_t partsAdded = 0;
+    bool stopTaking = false;
+    std::vector<char> scanned;
     std::vector<std::thread> workers;
-    workers.reserve(threads);
+    try {
+        scanned.assign(parts.size(), 0);
+        workers.reserve(threads);
+    } catch (const std::bad_alloc&) {
+        result.error = MakeSystemError(kErrOutOfMemory);
+        return result;
+    }
+    std::exception_ptr failure;
+    const size_t partsAhead = static_cast<size_t>(kPartsAhead) * threads;
+    auto work = [&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] {
+                return stopTaking || nextPart >= parts.size() || nextPart < partsAdded + partsAhead;
+            });
+            if (stopTaking || nextPart >= parts.size()) return;
+            const size_t k = nextPart++;
+            lock.unlock();
+            try {
+                ScanPart(*parts[k], -1, settings);
+            } catch (...) {
+                lock.lock();
+                if (!failure) failure = std::current_exception();
+                stopTaking = true;
+                scanned[k] = 1;
+                changed.notify_all();
+                return;
+            }
+            lock.lock();
+            scanned[k] = 1;
+            changed.notify_all();
+        }
+    };
     for (unsigned i = 0; i < threads; ++i) {
-        std::lock_guard<std::mutex> lock(mutex);
-        ++running;
         try {
             workers.emplace_back(work);
         } catch (const std::system_error&) {
-            --running;  // go on with the threads there are
+            break;  // go on with the threads there are
+        } catch (const std::bad_alloc&) {
             break;
         }
     }
-    if (workers.empty()) {
-        running = 1;
-        work();
-    }
-
-    ProgressDrawing progress(settings, hooks);
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (running > 0) {
-            finished.wait_for(lock, kProgressInterval);
-            if (!progress.Enabled()) continue;
-            int64_t bytes = 0;
-            for (const auto& part : parts) {
-                bytes += part->progressBytes.load(std::memory_order_relaxed);
-            }
-            lock.unlock();
-            progress.Draw(bytes);
-            lock.lock();
-        }
-    }
-    for (std::thread& worker : workers) worker.join();
-    if (failure) std::rethrow_exception(failure);
+    const bool alone = workers.empty();
 
     // In file order: a part that did not start from its predecessor's end state is scanned
     // again from it, which may change its own end state for the next part. A part that failed
-    // to read is the last one counted.
+    // (to read, or to find memory for its words) is the last one counted.
+    ProgressDrawing progress(settings, hooks);
+    const auto bytesSoFar = [&] {
+        int64_t bytes = 0;
+        for (const auto& part : parts) bytes += part->progressBytes.load(std::memory_order_relaxed);
+        return bytes;
+    };
     int state = -1;
-    size_t counted = 0;
-    while (counted < parts.size()) {
-        Part& part = *parts[counted++];
+    for (size_t k = 0; k < parts.size(); ++k) {
+        Part& part = *parts[k];
+        if (alone) {
+            ScanPart(part, state, settings);
+        } else {
+            std::unique_lock<std::mutex> lock(mutex);
+            while (!scanned[k] && !failure) {
+                changed.wait_for(lock, kProgressInterval);
+                if (!progress.Enabled()) continue;
+                lock.unlock();
+                progress.Draw(bytesSoFar());
+                lock.lock();
+            }
+            if (failure) break;
+        }
         if (part.startState != state) ScanPart(part, state, settings);
         state = part.endState;
         scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
         result.bytesCounted += part.bytesCounted;
-        if (part.error) {
-            result.error = part.error;
-            break;
+        try {
+            table.AddWordsOf(std::move(part.table));
+        } catch (const std::bad_alloc&) {
+            result.error = MakeSystemError(kErrOutOfMemory);
+        } catch (const std::length_error&) {
+            result.error = MakeSystemError(kErrOutOfMemory);
         }
+        part.table.Reset();
+        if (!result.error) result.error = part.error;
+        std::lock_guard<std::mutex> lock(mutex);
+        partsAdded = k + 1;
+        if (result.error) stopTaking = true;
+        changed.notify_all();
+        if (result.error) break;
     }
-    MergeInFileOrder(parts, counted, threads);
-    table.AddWordsOf(std::move(parts[0]->table));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopTaking = true;
+        changed.notify_all();
+    }
+    for (std::thread& worker : workers) worker.join();
+    if (failure) std::rethrow_exception(failure);
     scanner.intWithinComment = state;
     progress.Draw(result.bytesCounted);
     return result;

@@ -17,7 +17,7 @@ ChartData CollectChartData(const ListingData& data, size_t topWords) {
     for (int64_t n = 1; n <= count; ++n) {
         // A chain shorter than its count would otherwise walk off the table.
         if (current < 1 || current > data.lngNumWords) break;
-        const WordEntry& entry = data.entry(current);
+        const WordEntryView entry = data.entry(current);
         ++chart.lngNumWordsIncluded;
         chart.lngNumOccurrences += entry.lngFrequency;
         if (chart.topWords.size() < topWords) {

@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <new>
+#include <stdexcept>
 #include <string_view>
 
 #include "input/LineReader.h"
@@ -94,29 +96,35 @@ bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
         LineReader reader;
         readError = reader.Open(path);
         if (!readError) {
-            std::string_view bytes;
-            const bool unicodeWords = scanner_.options.chkUnicodeWords;
-            while (!scanner_.blnStop && reader.ReadLine(bytes)) {
-                std::u16string line;
-                if (unicodeWords) {
-                    // Decoded whole; the words are folded as they are found.
-                    DecodeLineForUnicodeWords(bytes, isUtf8, line);
-                } else {
-                    line = DecodeAnsi(bytes);
-                }
-                line = std::u16string(TrimSpaces(line));
-                if (!line.empty()) {
-                    if (!unicodeWords) {
-                        if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
-                        LowerCaseWithAccentsInPlace(line);
+            try {
+                std::string_view bytes;
+                const bool unicodeWords = scanner_.options.chkUnicodeWords;
+                while (!scanner_.blnStop && reader.ReadLine(bytes)) {
+                    std::u16string line;
+                    if (unicodeWords) {
+                        // Decoded whole; the words are folded as they are found.
+                        DecodeLineForUnicodeWords(bytes, isUtf8, line);
+                    } else {
+                        line = DecodeAnsi(bytes);
                     }
-                    line += u' ';
-                    scanner_.strLine = std::move(line);
-                    scanner_.GetWordsFromLine();
+                    line = std::u16string(TrimSpaces(line));
+                    if (!line.empty()) {
+                        if (!unicodeWords) {
+                            if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
+                            LowerCaseWithAccentsInPlace(line);
+                        }
+                        line += u' ';
+                        scanner_.strLine = std::move(line);
+                        scanner_.GetWordsFromLine();
+                    }
+                    if (blnStartUpCompleted && scanner_.yield != nullptr) scanner_.yield->Yield();
                 }
-                if (blnStartUpCompleted && scanner_.yield != nullptr) scanner_.yield->Yield();
+                readError = reader.Error();
+            } catch (const std::bad_alloc&) {
+                readError = MakeSystemError(kErrOutOfMemory);  // the table could not grow
+            } catch (const std::length_error&) {
+                readError = MakeSystemError(kErrOutOfMemory);
             }
-            readError = reader.Error();
         }
         ok = !scanner_.blnStop && !readError;
         if (ok) {

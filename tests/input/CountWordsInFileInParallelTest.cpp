@@ -381,6 +381,26 @@ TEST(CountWordsInFileInParallel, MissingFileGivesTheSerialError) {
     ExpectSameOutcome(ScanSplit(setup, path, 0, {}), serial);
 }
 
+// As in the serial scan, the words counted before the table could not grow stay: the parts are
+// added in file order, so those are the first distinct words of the file.
+TEST(CountWordsInFileInParallel, TableThatCannotGrowEndsTheScanWithAnError) {
+    const ScanSetup setup{.name = "full"};
+    TempFolder folder;
+    const std::string text = "one two\r\nthree two one\r\nfour five\r\nsix\r\n";
+    const std::string path = folder.Write("full.txt", text);
+    for (int64_t partBytes : {int64_t{1}, int64_t{9}, int64_t{0}}) {
+        SCOPED_TRACE(partBytes);
+        Counter counter(setup);
+        counter.table.SetCapacityLimit(3);
+        FileScanResult result =
+            CountWordsInFileInParallel(SettingsFor(setup, path, static_cast<int64_t>(text.size())),
+                                       counter.scanner, counter.table, nullptr, {2, partBytes});
+        EXPECT_EQ(result.error, (SystemError{7, u"Out of memory"}));
+        EXPECT_EQ(counter.table.WordsInDiscoveryOrder(),
+                  (std::vector<std::u16string>{u"one", u"two", u"three"}));
+    }
+}
+
 class RecordingProgress : public FileScanHooks {
   public:
     void DrawProgress(int64_t position) override { positions.push_back(position); }
