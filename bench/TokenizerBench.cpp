@@ -1,5 +1,6 @@
 // Tokenizer throughput on plain English text: ten copies of the King James Bible with CR LF
-// line ends, fed line by line the way the file scan prepares its lines.
+// line ends, fed line by line the way the file scan prepares its lines, by the default rules
+// and in the Unicode word mode.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -89,7 +90,10 @@ void ScanCorpus(benchmark::State& state, const RecognitionOptions& options) {
             scanner.strLine = DecodeAnsi(bytes);
             TrimControlCharsInPlace(scanner.strLine);
             if (scanner.strLine.empty()) continue;
-            if (!options.chkCaseSignificant) LowerCaseWithAccentsInPlace(scanner.strLine);
+            // The Unicode word mode folds each word itself.
+            if (!options.chkCaseSignificant && !options.chkUnicodeWords) {
+                LowerCaseWithAccentsInPlace(scanner.strLine);
+            }
             scanner.strLine += u' ';
             scanner.GetWordsFromLine();
         }
@@ -109,6 +113,11 @@ void BM_FileScanLinesAllOptions(benchmark::State& state) {
                                          .chkAllowWordsWithNumerals = true,
                                          .chkDropFinalS = true,
                                          .chkIgnoreNoVowel = true});
+}
+
+// The Unicode word mode on the same English text (ICU's word boundaries, folding per word).
+void BM_FileScanLinesUnicode(benchmark::State& state) {
+    ScanCorpus(state, RecognitionOptions{.chkUnicodeWords = true});
 }
 
 // The tokenizer alone, over lines already decoded, lower-cased and given their space.
@@ -143,6 +152,7 @@ void BM_GetWordsFromLineOnly(benchmark::State& state) {
 
 BENCHMARK(BM_FileScanLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileScanLinesAllOptions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileScanLinesUnicode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetWordsFromLineOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <istream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -478,7 +479,15 @@ int CountCommand::ListAndReport(bool countFailed) {
 int RunCountCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                     std::ostream& err, const CountCommandEnvironment& environment) {
     CountCommand command(in, out, err, environment);
-    return command.Finish(command.Run(args));
+    int status = kExitRefused;
+    // The scans and the ordering report memory running out themselves; anywhere else (a
+    // listing that cannot grow its lines) the run ends with the same reason.
+    try {
+        status = command.Run(args);
+    } catch (const std::bad_alloc&) {
+        err << "zqf-count: " << Utf16ToUtf8(ErrorText(MakeSystemError(kErrOutOfMemory))) << ".\n";
+    }
+    return command.Finish(status);
 }
 
 }  // namespace zqf

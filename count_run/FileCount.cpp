@@ -176,6 +176,11 @@ FileCountResult FileCount::Scan() {
                           ? CountWordsInFileInParallel(scan, scanner_, table_, messages_, hooks_)
                           : CountWordsInFile(scan, scanner_, table_, messages_, hooks_);
     });
+    // Memory running out is the count's failure, not the file's.
+    if (!result.tableError && result.scan.outOfMemory) {
+        result.tableError = result.scan.error;
+        result.scan.error = {};
+    }
     if (facts_.blnDocxInput) reader_.DeleteTempFolder();
     return result;
 }

@@ -6,7 +6,7 @@
 namespace zqf {
 
 bool CommonDialog::Show(FileDialogKind kind) {
-    auto chosen = platform_.ShowFileDialog({kind, DialogTitle, Filter, FileName, Flags});
+    auto chosen = platform_.ShowFileDialog({kind, DialogTitle, Filter, FileName, Flags, InitDir});
     if (!chosen) return false;
     FileName = std::move(*chosen);
     return true;

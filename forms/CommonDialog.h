@@ -1,5 +1,6 @@
-// The file dialog as the windows use it: set the title, filter, file name and flags, then
-// ShowOpen or ShowSave; FileName holds the chosen path afterwards and stays unchanged on Cancel.
+// The file dialog as the windows use it: set the title, filter, initial folder, file name and
+// flags, then ShowOpen or ShowSave; FileName holds the chosen path afterwards and stays unchanged
+// on Cancel.
 #pragma once
 
 #include <string>
@@ -17,6 +18,8 @@ class CommonDialog {
     std::u16string DialogTitle;
     std::u16string Filter;
     std::u16string FileName;
+    // The folder the dialog opens in; empty leaves it to the backend.
+    std::u16string InitDir;
     unsigned Flags = 0;
 
     // True when the user chose a file.

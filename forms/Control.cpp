@@ -82,6 +82,12 @@ void Control::SetTabIndex(int tabIndex) {
     Changed(ControlProperty::TabOrder);
 }
 
+void Control::SetAccessibleName(std::u16string name) {
+    if (name == accessibleName_) return;
+    accessibleName_ = std::move(name);
+    Changed(ControlProperty::AccessibleName);
+}
+
 bool Control::SetFocus() { return form_.MoveFocus(*this, true); }
 
 bool Control::HasFocus() const { return form_.ActiveControl() == this; }
@@ -108,6 +114,19 @@ void CaptionedControl::SetCaption(std::u16string caption) {
     if (caption == caption_) return;
     caption_ = std::move(caption);
     Changed(ControlProperty::Caption);
+    if (ExplicitAccessibleName().empty()) Changed(ControlProperty::AccessibleName);
+}
+
+std::u16string CaptionedControl::AccessibleName() const {
+    if (!ExplicitAccessibleName().empty()) return ExplicitAccessibleName();
+    // A caption of several lines is announced as one: each line break becomes a space.
+    std::u16string name;
+    for (size_t i = 0; i < caption_.size(); ++i) {
+        char16_t c = caption_[i];
+        if (c == u'\r' && i + 1 < caption_.size() && caption_[i + 1] == u'\n') continue;
+        name.push_back(c == u'\r' || c == u'\n' ? u' ' : c);
+    }
+    return name;
 }
 
 }  // namespace zqf

@@ -1,5 +1,6 @@
 // A control of a form: the properties every kind shares (geometry in twips, enabled, visible,
-// tooltip, font, alignment, tab order) and the events every kind can raise.
+// tooltip, font, alignment, tab order, the name screen readers announce) and the events every
+// kind can raise.
 #pragma once
 
 #include <functional>
@@ -22,7 +23,8 @@ enum class ControlKind {
     ComboBox,
     CommandButton,
     Frame,
-    Timer
+    Timer,
+    Chart
 };
 
 // Key codes of the key events, as the windows test them.
@@ -69,6 +71,10 @@ class Control {
     void SetAlignment(Alignment alignment);
     int TabIndex() const { return tabIndex_; }
     void SetTabIndex(int tabIndex);
+    // The name a screen reader announces: the one set here, else the caption of a control that
+    // has one (a text box or a list gets the text of its label set here).
+    virtual std::u16string AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(std::u16string name);
 
     // The frame that groups this control (option buttons of one frame exclude each other);
     // nullptr for the form itself. Positions stay relative to the form.
@@ -103,6 +109,7 @@ class Control {
 
   protected:
     void Changed(ControlProperty property);
+    const std::u16string& ExplicitAccessibleName() const { return accessibleName_; }
 
   private:
     Form& form_;
@@ -115,6 +122,7 @@ class Control {
     ControlFont font_;
     Alignment alignment_ = Alignment::Left;
     int tabIndex_ = 0;
+    std::u16string accessibleName_;
     Frame* container_ = nullptr;
     ControlPeer* peer_ = nullptr;
 };
@@ -125,6 +133,7 @@ class CaptionedControl : public Control {
     using Control::Control;
     const std::u16string& Caption() const { return caption_; }
     void SetCaption(std::u16string caption);
+    std::u16string AccessibleName() const override;
 
   private:
     std::u16string caption_;

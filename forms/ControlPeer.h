@@ -24,6 +24,8 @@ enum class ControlProperty {
     Interval,
     TabOrder,
     Locked,
+    AccessibleName,
+    Plot,  // a chart's whole plot was replaced
 };
 
 class ControlPeer {

@@ -58,6 +58,15 @@ void Form::SetMinimumSize(int width, int height) {
     Changed(FormProperty::MinimumSize);
 }
 
+void Form::CenterOn(const Form& owner) {
+    int left = owner.Left() + (owner.Width() - width_) / 2;
+    int top = owner.Top() + (owner.Height() - height_) / 2;
+    // A window larger than the screen keeps its top left corner on it.
+    left = std::max(0, std::min(left, platform_.ScreenWidth() - width_));
+    top = std::max(0, std::min(top, platform_.ScreenHeight() - height_));
+    Move(left, top, width_, height_);
+}
+
 void Form::SetWindowState(WindowState state) {
     if (state == state_) return;
     state_ = state;
@@ -138,6 +147,18 @@ void Form::ResizeFromUser(int width, int height) { Move(left_, top_, width, heig
 void Form::MoveFromUser(int left, int top) { Move(left, top, width_, height_); }
 
 void Form::WindowStateFromUser(WindowState state) { SetWindowState(state); }
+
+bool Form::EscapeFromUser() {
+    if (!onEscape) return false;
+    onEscape();
+    return true;
+}
+
+bool Form::FilesDroppedFromUser(const std::vector<std::u16string>& paths) {
+    if (!onFilesDropped || paths.empty()) return false;
+    onFilesDropped(paths);
+    return true;
+}
 
 void Form::CloseFromUser() {
     if (onClose) {

@@ -1,7 +1,8 @@
-// A form (window): caption, outer position and size in twips, window state, showing (modal or
-// not) and hiding, repainting, the focus among its controls, and the form events. Controls are
-// members of the derived form and register themselves on construction; the form is loaded (its
-// peer made, Load run) on first Show or Load and is only hidden afterwards.
+// A form (window): caption, outer position and size in twips, window state, the window it belongs
+// to, showing (modal or not) and hiding, repainting, the focus among its controls, and the form
+// events (files dropped on it, Escape, closing). Controls are members of the derived form and
+// register themselves on construction; the form is loaded (its peer made, Load run) on first Show
+// or Load and is only hidden afterwards.
 #pragma once
 
 #include <functional>
@@ -48,9 +49,17 @@ class Form {
     // The client area, where the controls are placed.
     int ScaleWidth() const;
     int ScaleHeight() const;
+    // The smallest outer size the user can give the window (0: no limit of ours). Code may still
+    // make it smaller; the user's resizing stops there.
     int MinWidth() const { return minWidth_; }
     int MinHeight() const { return minHeight_; }
     void SetMinimumSize(int width, int height);
+    // Moves the window so that its centre is on the centre of owner, kept on the screen.
+    void CenterOn(const Form& owner);
+    // The window this one belongs to (a secondary window's main window): the backend keeps it
+    // above that one. Set before the form is loaded; nullptr for a window of its own.
+    const Form* ParentForm() const { return parentForm_; }
+    void SetParentForm(const Form* parent) { parentForm_ = parent; }
     BorderStyle GetBorderStyle() const { return borderStyle_; }
     void SetBorderStyle(BorderStyle style) { borderStyle_ = style; }
 
@@ -81,6 +90,12 @@ class Form {
     std::function<void()> onResize;
     // The user asked to close the window. Without a handler the window is hidden.
     std::function<void()> onClose;
+    // The user pressed Escape in the window (after the control with the focus got its key
+    // events). Without a handler Escape does nothing here.
+    std::function<void()> onEscape;
+    // Files were dropped on the window: their local paths, in the order given. Without a
+    // handler the window takes no drops.
+    std::function<void(const std::vector<std::u16string>& paths)> onFilesDropped;
 
     // Backend side.
     void Register(Control& control) { controls_.push_back(&control); }
@@ -92,6 +107,11 @@ class Form {
     void WindowStateFromUser(WindowState state);
     void CloseFromUser();
     void FocusFromUser(Control& control) { MoveFocus(control, false); }
+    // False when the form has no Escape handler, so the key goes on to the control.
+    bool EscapeFromUser();
+    // False (nothing runs) when the form takes no drops or no path was given.
+    bool FilesDroppedFromUser(const std::vector<std::u16string>& paths);
+    bool AcceptsDrops() const { return static_cast<bool>(onFilesDropped); }
 
   private:
     void Changed(FormProperty property);
@@ -108,6 +128,7 @@ class Form {
     bool resizedOnce_ = false;
     std::vector<Control*> controls_;
     Control* activeControl_ = nullptr;
+    const Form* parentForm_ = nullptr;
     std::unique_ptr<FormPeer> peer_;
 };
 

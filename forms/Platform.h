@@ -45,9 +45,15 @@ class Platform {
     // Runs events until the form, shown modally, is hidden again.
     virtual void RunModal(Form& form) = 0;
 
-    // For long loops: serves pending events at most once every ~20 ms of wall time.
+    // For long loops: serves pending events at most once every ~20 ms of wall time. A core
+    // routine on the user-interface thread is handed either this platform's throttle (it takes a
+    // YieldThrottle*) or a callback that calls Yield(), [&] { platform.Yield(); }, with no throttle
+    // of its own between: both keep to one throttle, and both follow a backend that serves at
+    // every call (the headless backend's deterministic mode).
     void Yield() { throttle_.Yield(); }
+    // Serves pending events now, whatever the time since the last serving.
     void YieldNow() { throttle_.YieldNow(); }
+    YieldThrottle& Throttle() { return throttle_; }
 
   private:
     YieldThrottle throttle_;

@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "input/SkipHtmlHead.h"
+#include "input/Utf8Decoding.h"
 #include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
 #include "recognition/TextOperations.h"
 #include "services/CodePage.h"
+#include "services/ErrorReport.h"
 #include "services/ProgramText.h"
 #include "services/ProgressBar.h"
 #include "services/TextFunctions.h"
@@ -68,6 +70,12 @@ std::u16string StopQuestion(int64_t distinctWords) {
 bool ScanDecodedLine(WordScanner& scanner, bool repair, bool folded) {
     std::u16string& line = scanner.strLine;
     if (line.empty()) return false;
+    if (scanner.options.chkUnicodeWords) {
+        // Decoded whole already; the words are folded one by one as they are found.
+        line.push_back(u' ');
+        scanner.GetWordsFromLine();
+        return true;
+    }
     if (repair) line = FixUtf8Punctuation(RepairUtf8(line));
     if (!scanner.options.chkCaseSignificant && !folded) LowerCaseWithAccentsInPlace(line);
     line.push_back(u' ');
@@ -83,13 +91,25 @@ bool AnswerStopRequest(int64_t lngNumWords, MessageBoxService& messages) {
                          GetProgramText(kTextStopCaption)) == MsgAnswer::Yes;
 }
 
+bool IsUtf8Line(const FileScanSettings& settings, const WordScanner& scanner, bool blnUtf8) {
+    // The text of a document holds the document's own UTF-8 bytes wherever its runs were not
+    // repaired; decoding it whole gives back the characters the repair would have lost.
+    if (scanner.options.chkUnicodeWords) return blnUtf8 || settings.blnDocxText;
+    return blnUtf8 && !settings.blnDocxText;
+}
+
 bool CanFoldWhileDecoding(const FileScanSettings& settings, const WordScanner& scanner) {
-    return !scanner.options.chkCaseSignificant && FoldedAnsiTable() != nullptr &&
-           !(settings.blnUtf8 && !settings.blnDocxText);
+    return !scanner.options.chkCaseSignificant && !scanner.options.chkUnicodeWords &&
+           FoldedAnsiTable() != nullptr && !(settings.blnUtf8 && !settings.blnDocxText);
 }
 
 bool ScanLineBytes(std::string_view bytes, bool repair, bool foldWhileDecoding,
                    WordScanner& scanner) {
+    if (scanner.options.chkUnicodeWords) {
+        // A line to repair is a UTF-8 line: this mode decodes it whole instead.
+        DecodeLineForUnicodeWords(TrimControlBytes(bytes), repair, scanner.strLine);
+        return ScanDecodedLine(scanner, false, false);
+    }
     const bool folded = foldWhileDecoding && !repair;
     DecodeInto(scanner.strLine, TrimControlBytes(bytes), folded ? *FoldedAnsiTable() : AnsiTable());
     return ScanDecodedLine(scanner, repair, folded);
@@ -103,10 +123,6 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     scanner.SetMarkupMode(settings.extension);
     scanner.intWithinComment = -1;
 
-    LineReader reader;
-    result.error = reader.Open(settings.path);
-    if (result.error) return result;
-
     const bool htmlExtension = settings.extension.find(u"htm") != std::u16string::npos;
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
     const bool drawProgress = settings.showProgress && hooks != nullptr && settings.totalBytes > 0;
@@ -116,39 +132,52 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     std::u16string& line = scanner.strLine;
     std::string_view bytes;
 
-    while (!reader.AtEnd()) {
-        scanner.run.Yield();
-        if (!reader.ReadLine(bytes)) break;
-        result.bytesCounted += static_cast<int64_t>(bytes.size()) + lineEndBytes;
+    // A table (or line buffer) that cannot grow ends the scan as a reading error would: the
+    // words counted up to then stay counted.
+    LineReader reader;
+    const SystemError outOfMemory = TrapOutOfMemory([&] {
+        result.error = reader.Open(settings.path);
+        if (result.error) return;
+        while (!reader.AtEnd()) {
+            scanner.run.Yield();
+            if (!reader.ReadLine(bytes)) break;
+            result.bytesCounted += static_cast<int64_t>(bytes.size()) + lineEndBytes;
 
-        bool decoded = false;
-        if (htmlExtension && !headHandled &&
-            FindAsciiNoCase(bytes, "<!DOCTYPE") != std::string_view::npos &&
-            FindAsciiNoCase(bytes, "HTML") != std::string_view::npos) {
-            line = SkipHtmlHead(DecodeAnsi(bytes), reader, result.blnUtf8);
-            headHandled = true;
-            TrimControlCharsInPlace(line);
-            decoded = true;
-        }
-
-        if (int64_t position = 0;
-            drawProgress && progress.MovedTo(result.bytesCounted, settings.totalBytes, position)) {
-            hooks->DrawProgress(position);
-        }
-
-        // The head may have switched UTF-8 on, so the choice is made for each line.
-        const bool repair = result.blnUtf8 && !settings.blnDocxText;
-        const bool scanned = decoded ? ScanDecodedLine(scanner, repair, false)
-                                     : ScanLineBytes(bytes, repair, foldWhileDecoding, scanner);
-        if (!scanned) continue;
-
-        if (scanner.run.StopRequested()) {
-            if (AnswerStopRequest(table.lngNumWords, messages)) {
-                result.stopped = true;
-                break;
+            bool decoded = false;
+            if (htmlExtension && !headHandled &&
+                FindAsciiNoCase(bytes, "<!DOCTYPE") != std::string_view::npos &&
+                FindAsciiNoCase(bytes, "HTML") != std::string_view::npos) {
+                line = SkipHtmlHead(DecodeAnsi(bytes), reader, result.blnUtf8);
+                headHandled = true;
+                TrimControlCharsInPlace(line);
+                if (result.blnUtf8 && scanner.options.chkUnicodeWords) RedecodeAnsiAsUtf8(line);
+                decoded = true;
             }
-            scanner.run.ClearStop();
+
+            if (int64_t position = 0;
+                drawProgress &&
+                progress.MovedTo(result.bytesCounted, settings.totalBytes, position)) {
+                hooks->DrawProgress(position);
+            }
+
+            // The head may have switched UTF-8 on, so the choice is made for each line.
+            const bool repair = IsUtf8Line(settings, scanner, result.blnUtf8);
+            const bool scanned = decoded ? ScanDecodedLine(scanner, repair, false)
+                                         : ScanLineBytes(bytes, repair, foldWhileDecoding, scanner);
+            if (!scanned) continue;
+
+            if (scanner.run.StopRequested()) {
+                if (AnswerStopRequest(table.lngNumWords, messages)) {
+                    result.stopped = true;
+                    break;
+                }
+                scanner.run.ClearStop();
+            }
         }
+    });
+    if (outOfMemory) {
+        result.error = outOfMemory;
+        result.outOfMemory = true;
     }
     if (!result.error) result.error = reader.Error();
     return result;

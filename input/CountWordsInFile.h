@@ -18,7 +18,8 @@ struct FileScanSettings {
     std::string path;           // the file to read: the input, or the text made from a document
     std::u16string extension;   // the input file's extension, lower-cased (chooses the markup)
     bool blnUtf8 = false;       // decode each line from UTF-8
-    bool blnDocxText = false;   // the file is the text made from a document: never decoded
+    bool blnDocxText = false;   // the file is the text made from a document: never repaired
+                                // (decoded whole in the Unicode word mode)
     int intLineEndingKind = 1;  // bytes counted per line end: 1 for kinds above 1, else 2
     int64_t totalBytes = 0;     // what progress is measured against
     bool showProgress = false;  // the input file is longer than 10240 bytes
@@ -36,7 +37,9 @@ class FileScanHooks {
 };
 
 struct FileScanResult {
-    SystemError error;     // reading failed; the words found up to then stay counted
+    SystemError error;  // reading failed; the words found up to then stay counted
+    // The error is memory running out (the table or a line could not grow), not the file.
+    bool outOfMemory = false;
     bool stopped = false;  // the user stopped the scan (the stop request is still set)
     // A stopped split scan: the line start it stopped at. The lines before it are counted, as a
     // serial scan of just those lines would count them, and none after it.
@@ -57,13 +60,18 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
 // false when the user lets it go on.
 bool AnswerStopRequest(int64_t lngNumWords, MessageBoxService& messages);
 
+// Whether a line of this scan is taken as UTF-8 (the repair of the default rules, the whole
+// decoding of the Unicode word mode), blnUtf8 being the scan's UTF-8 flag at that line.
+bool IsUtf8Line(const FileScanSettings& settings, const WordScanner& scanner, bool blnUtf8);
+
 // Whether the lines of this scan may be lower-cased while they are decoded (no UTF-8 repair
 // comes between, and the folding is one character for one).
 bool CanFoldWhileDecoding(const FileScanSettings& settings, const WordScanner& scanner);
 
 // One line of the reading loop, read as bytes: trimmed, decoded (folded at once when allowed and
-// no repair is due), repaired, lower-cased and tokenized. False for a line left empty by the
-// trim, which the tokenizer never sees.
+// no repair is due), repaired, lower-cased and tokenized. In the Unicode word mode a line to
+// repair is decoded whole from UTF-8 instead, and the words are folded as they are found.
+// False for a line left empty by the trim, which the tokenizer never sees.
 bool ScanLineBytes(std::string_view bytes, bool repair, bool foldWhileDecoding,
                    WordScanner& scanner);
 

@@ -1,10 +1,13 @@
 // The split reading loop. Only an open comment carries from one line to the next, so each part
 // is first scanned as if no comment were open at its start; a part whose predecessor turns out
-// to end inside a comment is scanned again from that state before it is added.
+// to end inside a comment is scanned again from that state before it is added. The calling
+// thread adds the parts' tables to the result in file order as they are done and frees each
+// one, and the workers keep only a few parts ahead of it, so that a text of many distinct words
+// is never held many times over. While it waits for a part, the calling thread serves events
+// and draws the progress bar; a stop request ends each part at its next line.
 #include "input/CountWordsInFileInParallel.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -14,32 +17,26 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "services/ErrorReport.h"
 #include "services/FileHandle.h"
 #include "services/ProgressBar.h"
+#include "word_table/ParallelWork.h"
 
 namespace zqf {
 namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(20);
-
-// The hardware threads, or fewer when the process may run on fewer CPUs (an affinity mask).
-unsigned HardwareThreads() {
-    unsigned threads = std::thread::hardware_concurrency();
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
-        const auto count = static_cast<unsigned>(CPU_COUNT(&allowed));
-        if (count > 0 && (threads == 0 || count < threads)) threads = count;
-    }
-    return threads == 0 ? 1 : threads;
-}
+// Parts per thread, and how many parts per thread may wait to be added up.
+constexpr int64_t kPartsPerThread = 2;
+constexpr unsigned kPartsAhead = 1;
 
 // A thread for every kParallelScanMinimumBytes of the file, two at least, and no more than the
 // CPUs: a small file gains nothing from threads that each count a few megabytes and then wait
@@ -96,6 +93,7 @@ struct Part {
     int64_t scannedTo = begin;
     int64_t bytesCounted = 0;
     SystemError error;
+    bool outOfMemory = false;                           // the error is memory running out
     alignas(64) std::atomic<int64_t> progressBytes{0};  // read by the drawing thread
 
     bool Complete() const { return scannedTo >= end; }
@@ -112,26 +110,35 @@ void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings&
     part.startState = startState;
     part.scannedTo = part.begin;
     part.bytesCounted = 0;
-    part.progressBytes.store(0, std::memory_order_relaxed);
     part.error = {};
+    part.outOfMemory = false;
 
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
-    const bool repair = settings.blnUtf8 && !settings.blnDocxText;
+    const bool repair = IsUtf8Line(settings, part.scanner, settings.blnUtf8);
     const bool foldWhileDecoding = CanFoldWhileDecoding(settings, part.scanner);
-    LineReader reader;
-    part.error = reader.OpenRange(settings.path, part.begin, limit);
-    if (!part.error) {
+    // A part whose table (or line buffer) cannot grow ends there, as at a reading error.
+    const SystemError outOfMemory = TrapOutOfMemory([&] {
+        LineReader reader;
+        part.error = reader.OpenRange(settings.path, part.begin, limit);
+        if (part.error) return;
         std::string_view bytes;
         while (!reader.AtEnd()) {
             if (stopper != nullptr && stopper->StopRequested()) break;
             if (serving != nullptr) serving->Yield();
             if (!reader.ReadLine(bytes)) break;
             part.bytesCounted += static_cast<int64_t>(bytes.size()) + lineEndBytes;
-            part.progressBytes.store(part.bytesCounted, std::memory_order_relaxed);
+            // A part scanned again does not move the bar back.
+            if (part.bytesCounted > part.progressBytes.load(std::memory_order_relaxed)) {
+                part.progressBytes.store(part.bytesCounted, std::memory_order_relaxed);
+            }
             ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner);
         }
         part.error = reader.Error();
         if (!part.error) part.scannedTo = reader.NextLineOffset();
+    });
+    if (outOfMemory) {
+        part.error = outOfMemory;
+        part.outOfMemory = true;
     }
     part.endState = part.scanner.intWithinComment;
 }
@@ -158,50 +165,182 @@ class ProgressDrawing {
     ProgressTracker tracker_;
 };
 
-// Runs the tasks on at most the given number of threads and waits for them all; the first
-// exception is passed on.
-void RunTogether(const std::vector<std::function<void()>>& tasks, unsigned threads) {
-    std::atomic<size_t> next{0};
-    std::mutex mutex;
-    std::exception_ptr failure;
-    auto work = [&] {
-        for (size_t k = next++; k < tasks.size(); k = next++) {
-            try {
-                tasks[k]();
-            } catch (...) {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (!failure) failure = std::current_exception();
+// What one round of the split scan leaves.
+struct RoundOutcome {
+    int endState = -1;
+    // A stop request ended the round at this line start; -1 when it read to the end.
+    int64_t stoppedAt = -1;
+    SystemError error;
+    bool outOfMemory = false;
+    int64_t bytesCounted = 0;
+};
+
+// One round of the split scan: the lines from the line start from on (in comment state
+// startState), cut into parts that the workers count while this thread adds them up in file
+// order, serving events and drawing the bar meanwhile. The first part that a stop request cut
+// short, or that failed, is the last one added: the lines counted are those before one line
+// start, as a serial scan stopped there would have counted them.
+RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int startState,
+                       const FileScanSettings& settings, WordScanner& scanner, WordTable& table,
+                       ProgressDrawing& progress, unsigned threads, ParallelScanLayout layout,
+                       int64_t bytesBefore) {
+    RoundOutcome outcome;
+    outcome.endState = startState;
+    RunControl& run = scanner.run;
+    const int64_t rest = size - from;
+    // A few parts per thread, so that the parts' tables are added up while later parts are
+    // still being counted.
+    const int64_t partBytes = layout.partBytes > 0
+                                  ? layout.partBytes
+                                  : std::max<int64_t>(1, (rest + kPartsPerThread * threads - 1) /
+                                                             (kPartsPerThread * threads));
+    std::vector<std::unique_ptr<Part>> parts;
+    if (SystemError error = TrapOutOfMemory([&] {
+            for (int64_t begin = from; begin < size || parts.empty();) {
+                const int64_t end = begin + partBytes >= size
+                                        ? size
+                                        : NextLineStart(file, begin + partBytes - 1, size);
+                parts.push_back(std::make_unique<Part>(begin, end, scanner, table));
+                begin = end;
             }
+        })) {
+        outcome.error = error;
+        outcome.outOfMemory = true;
+        return outcome;
+    }
+    threads = std::min<unsigned>(threads, static_cast<unsigned>(parts.size()));
+
+    // Every part is scanned from "no comment open"; workers take the parts in file order, at
+    // most kPartsAhead parts past the last one added up, and none once a stop is requested.
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t nextPart = 0;
+    size_t partsAdded = 0;
+    bool stopTaking = false;
+    std::vector<char> scanned;
+    std::vector<std::thread> workers;
+    if (SystemError error = TrapOutOfMemory([&] {
+            scanned.assign(parts.size(), 0);
+            workers.reserve(threads);
+        })) {
+        outcome.error = error;
+        outcome.outOfMemory = true;
+        return outcome;
+    }
+    std::exception_ptr failure;
+    const size_t partsAhead = static_cast<size_t>(kPartsAhead) * threads;
+    auto work = [&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] {
+                return stopTaking || run.StopRequested() || nextPart >= parts.size() ||
+                       nextPart < partsAdded + partsAhead;
+            });
+            if (stopTaking || run.StopRequested() || nextPart >= parts.size()) return;
+            const size_t k = nextPart++;
+            lock.unlock();
+            try {
+                ScanPart(*parts[k], -1, parts[k]->end, settings, &run, nullptr);
+            } catch (...) {
+                lock.lock();
+                if (!failure) failure = std::current_exception();
+                stopTaking = true;
+                scanned[k] = 1;
+                changed.notify_all();
+                return;
+            }
+            lock.lock();
+            scanned[k] = 1;
+            changed.notify_all();
         }
     };
-    // The calling thread works too, and alone if no thread can be started.
-    std::vector<std::thread> helpers;
-    const size_t count = std::min<size_t>(std::max(threads, 1u), tasks.size());
-    helpers.reserve(count);
-    try {
-        for (size_t i = 1; i < count; ++i) helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-    }
-    work();
-    for (std::thread& thread : helpers) thread.join();
-    if (failure) std::rethrow_exception(failure);
-}
-
-// Adds the tables of parts 1 to count - 1 into part 0's, in file order, as a tree: each round
-// adds every other group into the group before it, so the rounds run on several threads and
-// the order of discovery stays the file's.
-void MergeInFileOrder(const std::vector<std::unique_ptr<Part>>& parts, size_t count,
-                      unsigned threads) {
-    for (size_t step = 1; step < count; step *= 2) {
-        std::vector<std::function<void()>> merges;
-        for (size_t first = 0; first + step < count; first += 2 * step) {
-            merges.emplace_back([&parts, first, step] {
-                parts[first]->table.AddWordsOf(parts[first + step]->table);
-                parts[first + step]->table.Reset();
-            });
+    for (unsigned i = 0; i < threads; ++i) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // go on with the threads there are
+        } catch (const std::bad_alloc&) {
+            break;
         }
-        RunTogether(merges, threads);
     }
+    const bool alone = workers.empty();
+
+    // The calling thread keeps the window alive while it waits: the Stop command, the timers
+    // and repainting are served, and the bar drawn, at once and then every ~20 ms.
+    const auto bytesSoFar = [&] {
+        int64_t bytes = bytesBefore;
+        for (const auto& part : parts) bytes += part->progressBytes.load(std::memory_order_relaxed);
+        return bytes;
+    };
+    auto nextServing = std::chrono::steady_clock::now();
+    const auto serve = [&](std::unique_lock<std::mutex>& lock) {
+        lock.unlock();
+        progress.Draw(bytesSoFar());
+        run.YieldNow();
+        lock.lock();
+        // A stop requested while events were served stops the waiting workers taking parts.
+        changed.notify_all();
+        nextServing = std::chrono::steady_clock::now() + kProgressInterval;
+    };
+    int state = startState;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        Part& part = *parts[k];
+        if (alone) {
+            ScanPart(part, state, part.end, settings, &run, &run);
+        } else {
+            std::unique_lock<std::mutex> lock(mutex);
+            // A part no worker took before the stop request will not be scanned.
+            while (!scanned[k] && !failure && !(run.StopRequested() && k >= nextPart)) {
+                if (std::chrono::steady_clock::now() >= nextServing) {
+                    serve(lock);
+                    continue;
+                }
+                changed.wait_until(lock, nextServing);
+            }
+            if (failure) break;
+        }
+        // Scanned again on this thread, serving events, to where the workers' scan ended.
+        if (part.scannedTo > part.begin && part.startState != state) {
+            ScanPart(part, state, part.scannedTo, settings, nullptr, &run);
+        }
+        if (part.scannedTo == part.begin) part.endState = state;  // never scanned
+        state = part.endState;
+        scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
+        outcome.bytesCounted += part.bytesCounted;
+        if (SystemError error = TrapOutOfMemory([&] {
+                // Words added from a part are not shown one by one: their display is
+                // suppressed, or the scan would not be split.
+                WordDisplayHooks* shown = table.hooks;
+                table.hooks = nullptr;
+                table.AddWordsOf(std::move(part.table));
+                table.hooks = shown;
+            })) {
+            outcome.error = error;
+            outcome.outOfMemory = true;
+        }
+        part.table.Reset();
+        if (!outcome.error) {
+            outcome.error = part.error;
+            outcome.outOfMemory = part.outOfMemory;
+        }
+        const bool last = outcome.error || !part.Complete();
+        if (!outcome.error && !part.Complete()) outcome.stoppedAt = part.scannedTo;
+        std::lock_guard<std::mutex> lock(mutex);
+        partsAdded = k + 1;
+        if (last) stopTaking = true;
+        changed.notify_all();
+        if (last) break;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopTaking = true;
+        changed.notify_all();
+    }
+    for (std::thread& worker : workers) worker.join();
+    if (failure) std::rethrow_exception(failure);
+    if (table.hooks != nullptr) table.hooks->ShowNumberOfWordsLabel({});
+    outcome.endState = state;
+    return outcome;
 }
 
 }  // namespace
@@ -214,180 +353,11 @@ bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& sca
     if ((table.hooks != nullptr && !table.options.chkSuppressWords) || table.blnReadingWords) {
         return false;
     }
-    if (HardwareThreads() < 2) return false;
+    if (UsableCpus() < 2) return false;
     struct stat info {};
     if (::stat(settings.path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     return static_cast<int64_t>(info.st_size) >= minimumBytes;
 }
-
-namespace {
-
-// One round of the split scan: the lines from a line start on, cut into parts that the workers
-// count while the calling thread serves events and draws the progress bar.
-class SplitRound {
-  public:
-    SplitRound(const FileScanSettings& settings, WordScanner& scanner, WordTable& table,
-               ProgressDrawing& progress, unsigned threads)
-        : settings_(settings),
-          scanner_(scanner),
-          table_(table),
-          progress_(progress),
-          threads_(threads) {}
-
-    struct Outcome {
-        int endState = -1;
-        // A stop request ended the round at this line start; -1 when it read to the end.
-        int64_t stoppedAt = -1;
-        SystemError error;
-        int64_t bytesCounted = 0;
-    };
-
-    // Counts the lines from offset from (in comment state startState) into the table; bytes
-    // counted before the round are where the progress bar starts.
-    Outcome Run(const FileHandle& file, int64_t size, int64_t from, int startState,
-                ParallelScanLayout layout, int64_t bytesBefore);
-
-  private:
-    void CountTogether();
-    Outcome AddUpInFileOrder(int startState);
-
-    const FileScanSettings& settings_;
-    WordScanner& scanner_;
-    WordTable& table_;
-    ProgressDrawing& progress_;
-    unsigned threads_;
-    std::vector<std::unique_ptr<Part>> parts_;
-    int64_t bytesBefore_ = 0;
-};
-
-SplitRound::Outcome SplitRound::Run(const FileHandle& file, int64_t size, int64_t from,
-                                    int startState, ParallelScanLayout layout,
-                                    int64_t bytesBefore) {
-    bytesBefore_ = bytesBefore;
-    const int64_t rest = size - from;
-    const int64_t partBytes = layout.partBytes > 0
-                                  ? layout.partBytes
-                                  : std::max<int64_t>(1, (rest + threads_ - 1) / threads_);
-    for (int64_t begin = from; begin < size || parts_.empty();) {
-        const int64_t end =
-            begin + partBytes >= size ? size : NextLineStart(file, begin + partBytes - 1, size);
-        parts_.push_back(std::make_unique<Part>(begin, end, scanner_, table_));
-        begin = end;
-    }
-    threads_ = std::min<unsigned>(threads_, static_cast<unsigned>(parts_.size()));
-    CountTogether();
-    return AddUpInFileOrder(startState);
-}
-
-// Every part is scanned from "no comment open"; the workers take the parts in file order and
-// stop taking them, and stop counting at the next line, once a stop is requested.
-void SplitRound::CountTogether() {
-    RunControl& run = scanner_.run;
-    std::atomic<size_t> nextPart{0};
-    std::mutex mutex;
-    std::condition_variable finished;
-    unsigned running = 0;
-    std::exception_ptr failure;
-    auto work = [&] {
-        try {
-            for (size_t k = nextPart++; k < parts_.size() && !run.StopRequested(); k = nextPart++) {
-                Part& part = *parts_[k];
-                ScanPart(part, -1, part.end, settings_, &run, nullptr);
-            }
-        } catch (...) {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (!failure) failure = std::current_exception();
-            nextPart = parts_.size();
-        }
-        std::lock_guard<std::mutex> lock(mutex);
-        --running;
-        finished.notify_all();
-    };
-    std::vector<std::thread> workers;
-    workers.reserve(threads_);
-    for (unsigned i = 0; i < threads_; ++i) {
-        std::lock_guard<std::mutex> lock(mutex);
-        ++running;
-        try {
-            workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            --running;  // go on with the threads there are
-            break;
-        }
-    }
-    if (workers.empty()) {
-        running = 1;
-        work();
-    }
-
-    // The calling thread keeps the window alive: the Stop command, the timers and repainting
-    // are served, and the bar drawn, at once and then every ~20 ms until the workers are done.
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (running > 0) {
-            lock.unlock();
-            if (progress_.Enabled()) {
-                int64_t bytes = bytesBefore_;
-                for (const auto& part : parts_) {
-                    bytes += part->progressBytes.load(std::memory_order_relaxed);
-                }
-                progress_.Draw(bytes);
-            }
-            run.YieldNow();
-            lock.lock();
-            // A worker that ends wakes this thread early; the next events wait their turn.
-            const auto next = std::chrono::steady_clock::now() + kProgressInterval;
-            while (running > 0 && finished.wait_until(lock, next) != std::cv_status::timeout) {
-            }
-        }
-    }
-    for (std::thread& worker : workers) worker.join();
-    if (failure) std::rethrow_exception(failure);
-}
-
-// In file order: a part that did not start from its predecessor's end state is scanned again
-// from it (on this thread, serving events), which may change its own end state for the next
-// part. The first part that a stop request cut short, or that failed to read, is the last one
-// counted: the lines counted are those before one line start, as a serial scan stopped there
-// would have counted them.
-SplitRound::Outcome SplitRound::AddUpInFileOrder(int startState) {
-    RunControl& run = scanner_.run;
-    // Once the workers have stopped, the line where the scan ends is theirs to say; otherwise
-    // a stop during a scan again ends it.
-    const bool stoppedBefore = run.StopRequested();
-    Outcome outcome;
-    int state = startState;
-    size_t counted = 0;
-    while (counted < parts_.size()) {
-        Part& part = *parts_[counted++];
-        if (part.startState != state && part.scannedTo > part.begin) {
-            ScanPart(part, state, part.scannedTo, settings_, stoppedBefore ? nullptr : &run, &run);
-        }
-        if (part.scannedTo == part.begin) part.endState = state;  // never scanned
-        state = part.endState;
-        scanner_.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
-        outcome.bytesCounted += part.bytesCounted;
-        if (part.error) {
-            outcome.error = part.error;
-            break;
-        }
-        if (!part.Complete()) {
-            outcome.stoppedAt = part.scannedTo;
-            break;
-        }
-    }
-    MergeInFileOrder(parts_, counted, threads_);
-    // Words merged in are not shown one by one: the display of words as found is suppressed.
-    WordDisplayHooks* shown = table_.hooks;
-    table_.hooks = nullptr;
-    table_.AddWordsOf(std::move(parts_[0]->table));
-    table_.hooks = shown;
-    if (shown != nullptr) shown->ShowNumberOfWordsLabel({});
-    outcome.endState = state;
-    return outcome;
-}
-
-}  // namespace
 
 FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, WordScanner& scanner,
                                           WordTable& table, MessageBoxService& messages,
@@ -405,30 +375,30 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
         return result;
     }
     const unsigned threads =
-        std::max(layout.threads != 0 ? layout.threads : ThreadsFor(size, HardwareThreads()), 1u);
+        std::max(layout.threads != 0 ? layout.threads : ThreadsFor(size, UsableCpus()), 1u);
     ProgressDrawing progress(settings, hooks);
 
     // A stop that the user takes back lets the scan go on from the line where it stopped.
     int64_t from = 0;
     int state = -1;
     for (;;) {
-        SplitRound round(settings, scanner, table, progress, threads);
-        const SplitRound::Outcome outcome =
-            round.Run(file, size, from, state, layout, result.bytesCounted);
-        result.bytesCounted += outcome.bytesCounted;
-        state = outcome.endState;
-        if (outcome.error) {
-            result.error = outcome.error;
+        const RoundOutcome round = ScanRound(file, size, from, state, settings, scanner, table,
+                                             progress, threads, layout, result.bytesCounted);
+        result.bytesCounted += round.bytesCounted;
+        state = round.endState;
+        if (round.error) {
+            result.error = round.error;
+            result.outOfMemory = round.outOfMemory;
             break;
         }
-        if (outcome.stoppedAt < 0) break;
+        if (round.stoppedAt < 0) break;
         if (AnswerStopRequest(table.lngNumWords, messages)) {
             result.stopped = true;
-            result.stoppedAt = outcome.stoppedAt;
+            result.stoppedAt = round.stoppedAt;
             break;
         }
         scanner.run.ClearStop();
-        from = outcome.stoppedAt;
+        from = round.stoppedAt;
     }
     scanner.intWithinComment = state;
     progress.Draw(result.bytesCounted);

@@ -400,7 +400,7 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
                 ReplaceAll(t, u"&amp;", u"&");
                 ReplaceAll(t, u"&lt;", u"<");
                 ReplaceAll(t, u"&gt;", u">");
-                t = FixUtf8Punctuation(RepairUtf8(t));
+                if (blnRepairRuns) t = FixUtf8Punctuation(RepairUtf8(t));
             }
             size += static_cast<int64_t>(t.size());
             if (n == 0) {

@@ -95,6 +95,10 @@ class DocxReader {
     int64_t lngMaxDocumentSize = 20971520;
     std::vector<std::u16string> DocxTextRuns{std::u16string()};
     SystemError lastError;
+    // False keeps each run as the document's bytes, one ANSI character per byte, without the
+    // UTF-8 repairs: the text file written from the runs then holds the document's UTF-8, which
+    // the Unicode word mode decodes whole.
+    bool blnRepairRuns = true;
 
     MessageBoxService& messages;
     RunControl& run;         // not owned

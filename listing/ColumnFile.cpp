@@ -120,7 +120,7 @@ void ColumnFileSink::Begin() {
 }
 
 void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
-    const WordEntry& entry = data_.entry(index);
+    const WordEntryView entry = data_.entry(index);
     std::u16string_view word = entry.strWord;
     size_t first = word.find_first_not_of(u' ');
     word = first == std::u16string_view::npos

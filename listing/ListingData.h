@@ -13,7 +13,7 @@ namespace zqf {
 
 struct ListingData {
     // Entry at a 1-based table index.
-    std::function<const WordEntry&(int64_t)> entry;
+    std::function<WordEntryView(int64_t)> entry;
     int64_t lngNumWords = 0;
     int64_t lngNumWordsIncluded = 0;
     int64_t lngFirstFreq = 0;
@@ -23,7 +23,7 @@ struct ListingData {
     // The view of a table after its ordering steps; the table must outlive the view.
     static ListingData Of(const WordTable& table) {
         ListingData data;
-        data.entry = [&table](int64_t index) -> const WordEntry& { return table[index]; };
+        data.entry = [&table](int64_t index) { return table.Entry(index); };
         data.lngNumWords = table.lngNumWords;
         data.lngNumWordsIncluded = table.lngNumWordsIncluded;
         data.lngFirstFreq = table.lngFirstFreq;

@@ -35,7 +35,7 @@ constexpr uint64_t kPerMillionScale = 1000000ULL * 100;  // per million, two dec
 int64_t ListedOccurrences(const ListingData& data) {
     int64_t total = 0;
     for (int64_t i = 1; i <= data.lngNumWords; ++i) {
-        const WordEntry& entry = data.entry(i);
+        const WordEntryView entry = data.entry(i);
         if (entry.blnIncluded) total += entry.lngFrequency;
     }
     return total;

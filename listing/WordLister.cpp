@@ -140,7 +140,7 @@ ListingEnd WordLister::ListWordsAlphabetically() {
     ListingEnd end = ListingEnd::Completed;
     int64_t counted = 0;
     for (int64_t i = 1; i <= data_.lngNumWords; ++i) {
-        const WordEntry& entry = data_.entry(i);
+        const WordEntryView entry = data_.entry(i);
         if (entry.blnIncluded && (options_.lngTop <= 0 || entry.lngFreqRank <= options_.lngTop)) {
             DisplayNextLine(i);
             if (++counted % kLinesPerUpdate == 0 &&

@@ -1,13 +1,35 @@
 // The desktop program: the main window on the Qt backend. Without a display it says so and
-// points to the command-line counter.
+// points to the command-line counter. --start-up-check starts the window and quits, so that an
+// installation can be checked without a user.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "forms/qt/QtApplication.h"
 #include "forms/qt/QtPlatform.h"
 #include "main_window/windows/frmMain.h"
+#include "services/CodePage.h"
+#include "services/ProgramText.h"
 
 namespace {
+
+const char* const kUsage =
+    "Usage: zqf [options] [FILE]\n"
+    "The word frequency counter's window: counts how often each distinct word occurs in a\n"
+    "text, web, XML, PHP or docx file or in the clipboard, and lists the words. zqf-count\n"
+    "does the same from the command line.\n"
+    "\n"
+    "  FILE                accepted for the desktop's file associations; the window does not\n"
+    "                      take it as its input file yet\n"
+    "  --start-up-check    start the main window and quit at once: exit status 0 when it\n"
+    "                      started with its data files, 1 (and the reason) when not\n"
+    "  --help, --version\n"
+    "Qt's own options (-platform NAME, -style NAME, ...) are accepted as well.\n"
+    "\n"
+    "Exit status: 0 when the window was closed (or the check passed), 1 without a display or\n"
+    "when the program could not start, 2 for a usage error.\n";
 
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -17,9 +39,67 @@ bool HasDisplay() {
     return false;
 }
 
+// What the arguments Qt leaves ask for.
+struct ProgramOptions {
+    bool startUpCheck = false;
+    std::optional<std::string> file;
+};
+
+// Parses the arguments after Qt took its own; returns an error text, empty when they are fine.
+std::string ParseProgramOptions(int argc, char** argv, ProgramOptions& options) {
+    bool endOfOptions = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (!endOfOptions && arg == "--") {
+            endOfOptions = true;
+        } else if (!endOfOptions && arg == "--start-up-check") {
+            options.startUpCheck = true;
+        } else if (!endOfOptions && arg.size() > 1 && arg[0] == '-') {
+            return "unknown option " + std::string(arg);
+        } else if (options.file) {
+            return "only one FILE may be given";
+        } else {
+            options.file = std::string(arg);
+        }
+    }
+    return {};
+}
+
+// The program texts are the first data file the window reads; without them it cannot start.
+// The window reports a failure in a message box, which nobody answers in a check.
+bool ProgramTextsLoad() {
+    int32_t status = zqf::LoadProgramText("zqf.dat");
+    if (status > 0) return true;
+    std::string message =
+        zqf::Utf16ToUtf8(zqf::ProgramTextFailureMessage(status, zqf::ProgramTextPath("zqf.dat")));
+    // The message breaks its lines with CR LF; on standard error each line gets the prefix.
+    std::string out = "zqf: ";
+    for (size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == '\r' || message[i] == '\n') {
+            if (message[i] == '\r' && i + 1 < message.size() && message[i + 1] == '\n') ++i;
+            out += "\nzqf: ";
+        } else {
+            out += message[i];
+        }
+    }
+    std::fprintf(stderr, "%s\n", out.c_str());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::fputs("zqf " ZQF_VERSION "\n", stdout);
+            return 0;
+        }
+    }
     if (!HasDisplay()) {
         std::fputs(
             "zqf: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
@@ -28,7 +108,25 @@ int main(int argc, char** argv) {
         return 1;
     }
     zqf::QtApplication application(argc, argv);
+    ProgramOptions options;
+    if (std::string error = ParseProgramOptions(argc, argv, options); !error.empty()) {
+        std::fprintf(stderr, "zqf: %s\nTry 'zqf --help' for more information.\n", error.c_str());
+        return 2;
+    }
+    // TODO(window): name options.file as the input file, as if chosen in the file dialog (its
+    // checks and notices included), once the main window offers that.
+    if (options.startUpCheck && !ProgramTextsLoad()) return 1;
     zqf::frmMain window(application.Platform());
     window.Load();
+    if (options.startUpCheck) {
+        application.Platform().ServePendingEvents();
+        if (!window.Visible()) {
+            std::fputs("zqf: the main window did not start\n", stderr);
+            return 1;
+        }
+        std::printf("zqf: the main window started with %s\n",
+                    zqf::ProgramTextPath("zqf.dat").c_str());
+        return 0;
+    }
     return application.Run();
 }

@@ -10,6 +10,7 @@
 #include "recognition/MarkupSkipping.h"
 #include "recognition/PluralToSingular.h"
 #include "recognition/TextOperations.h"
+#include "recognition/UnicodeWordFinder.h"
 #include "services/CaseMapping.h"
 #include "services/CodePage.h"
 
@@ -101,6 +102,8 @@ WordScanner::WordScanner(const WordScanner& settings, WordSink& sink, RunControl
       table(sink),
       run(runControl) {}
 
+WordScanner::~WordScanner() = default;
+
 void WordScanner::SetExtraWordChars() {
     strExtraWordChars.clear();
     if (options.chkAllowWordsWithHyphens) strExtraWordChars += u'-';
@@ -147,6 +150,11 @@ void WordScanner::PrepareMarkerFilter() {
 }
 
 void WordScanner::GetWordsFromLine() {
+    if (options.chkUnicodeWords) {
+        if (!unicodeWords_) unicodeWords_ = std::make_unique<UnicodeWordFinder>();
+        unicodeWords_->FindWords(*this);
+        return;
+    }
     CleanLineInPlace(strLine, false, !blnReadingWords);
     if (blnReadingWords) {
         blnCommentsPossible = true;
@@ -208,6 +216,32 @@ void WordScanner::GetWordsFromLine() {
         }
         YieldIfStarted();
         if (run.StopRequested()) return;
+    }
+}
+
+void WordScanner::BlankCommentText() {
+    PrepareMarkerFilter();
+    lngLP = 1;
+    const auto size = static_cast<int64_t>(strLine.size());
+    // Positions from (1-based) up to the scan position become spaces.
+    auto blankSkipped = [&](int64_t from) {
+        const int64_t to = std::min(lngLP, size + 1);
+        for (int64_t p = from; p < to; ++p) strLine[static_cast<size_t>(p - 1)] = u' ';
+    };
+    while (lngLP < size) {
+        if (intWithinComment == -1) intWithinComment = CommentMarkerAtIfPossible();
+        while (intWithinComment >= 0) {
+            const int64_t from = lngLP;
+            SkipCommentText();
+            blankSkipped(from);
+            if (lngLP > size) return;  // an open pair carries over to the next line
+            if (lngLP == size && strLine.back() == u' ') {
+                intWithinComment = -1;
+                return;
+            }
+            intWithinComment = CommentMarkerAtIfPossible();
+        }
+        ++lngLP;
     }
 }
 

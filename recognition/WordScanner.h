@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,15 @@ struct RecognitionOptions {
     bool chkAllowWordsWithNumerals = false;
     bool chkDropFinalS = false;
     bool chkIgnoreNoVowel = false;
+    // Words of every script: lines are taken as Unicode text, words are found by ICU's word
+    // boundaries and folded with full Unicode case folding (UnicodeWordFinder). Off, the rules
+    // above read the text one ANSI character at a time.
+    bool chkUnicodeWords = false;
+    // In that mode, I and İ fold as in Turkish and Azerbaijani (to ı and i).
+    bool chkTurkicCaseFolding = false;
 };
+
+class UnicodeWordFinder;
 
 class WordScanner {
   public:
@@ -33,6 +42,7 @@ class WordScanner {
     // language of settings, no comment open and its own occurrence count at zero: one of the
     // scanners of a split scan.
     WordScanner(const WordScanner& settings, WordSink& table, RunControl& run);
+    ~WordScanner();
 
     // Turns strLine into words. Every caller appends one space to the text first.
     void GetWordsFromLine();
@@ -47,6 +57,10 @@ class WordScanner {
     void SetCommentMarkers(std::u16string_view mode);  // "C", "XML", "HTML" or "PHP"
     int CommentMarkerAt() const;
     void SkipCommentText();
+    // The comment state machine of GetWordsFromLine run over the whole of strLine, with every
+    // character it skips replaced by a space: what is left is the text outside comments and
+    // markup, at the same positions. The state carries over to the next line as it does there.
+    void BlankCommentText();
 
     // State, named as the main window keeps it.
     std::u16string strLine;
@@ -91,6 +105,7 @@ class WordScanner {
     std::array<bool, 256> markerMayStart_{};
     std::array<std::u16string, 10> filterBuiltFor_;
     int filterBuiltForCount_ = -1;
+    std::unique_ptr<UnicodeWordFinder> unicodeWords_;  // made on the first line of that mode
 };
 
 // "-'.:,()+": may continue a word, never start one.

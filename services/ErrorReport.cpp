@@ -42,12 +42,9 @@ MessageBoxRequest ErrorReport(int32_t number, std::u16string_view description,
 }
 
 SystemError ErrorOfException(const std::exception& error) {
-    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr ||
+        dynamic_cast<const std::length_error*>(&error) != nullptr) {
         return MakeSystemError(kErrOutOfMemory);
-    }
-    if (dynamic_cast<const std::length_error*>(&error) != nullptr) {
-        return {kErrOutOfMemory,
-                ErrorDescription(kErrOutOfMemory) + u" (too many different words)"};
     }
     return {kErrInvalidProcedureCall, u"Invalid procedure call or argument"};
 }

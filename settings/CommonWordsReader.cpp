@@ -3,10 +3,13 @@
 
 #include <sys/stat.h>
 
+#include <new>
+#include <stdexcept>
 #include <string_view>
 
 #include "input/LineReader.h"
 #include "input/TextFileClassification.h"
+#include "input/Utf8Decoding.h"
 #include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
 #include "recognition/TextOperations.h"
@@ -95,19 +98,35 @@ bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
         LineReader reader;
         readError = reader.Open(path);
         if (!readError) {
-            std::string_view bytes;
-            while (!run.StopRequested() && reader.ReadLine(bytes)) {
-                std::u16string line(TrimSpaces(DecodeAnsi(bytes)));
-                if (!line.empty()) {
-                    if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
-                    LowerCaseWithAccentsInPlace(line);
-                    line += u' ';
-                    scanner_.strLine = std::move(line);
-                    scanner_.GetWordsFromLine();
+            try {
+                std::string_view bytes;
+                const bool unicodeWords = scanner_.options.chkUnicodeWords;
+                while (!run.StopRequested() && reader.ReadLine(bytes)) {
+                    std::u16string line;
+                    if (unicodeWords) {
+                        // Decoded whole; the words are folded as they are found.
+                        DecodeLineForUnicodeWords(bytes, isUtf8, line);
+                    } else {
+                        line = DecodeAnsi(bytes);
+                    }
+                    line = std::u16string(TrimSpaces(line));
+                    if (!line.empty()) {
+                        if (!unicodeWords) {
+                            if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
+                            LowerCaseWithAccentsInPlace(line);
+                        }
+                        line += u' ';
+                        scanner_.strLine = std::move(line);
+                        scanner_.GetWordsFromLine();
+                    }
+                    run.YieldIfStarted();
                 }
-                run.YieldIfStarted();
+                readError = reader.Error();
+            } catch (const std::bad_alloc&) {
+                readError = MakeSystemError(kErrOutOfMemory);  // the table could not grow
+            } catch (const std::length_error&) {
+                readError = MakeSystemError(kErrOutOfMemory);
             }
-            readError = reader.Error();
         }
         ok = !run.StopRequested() && !readError;
         if (ok) {

@@ -17,6 +17,9 @@ struct WordsToIgnore {
 // Lower-cased, commas taken as spaces, duplicates dropped, sorted by character codes, one space
 // between words. An empty (or all-space) box leaves its text and empties the filter.
 WordsToIgnore NormalizeWordsToIgnore(std::u16string_view boxText);
+// The same in the Unicode word mode: each word folded by FoldWordListEntry instead of
+// lower-cased, so that it matches the counted words in any case and spelling.
+WordsToIgnore NormalizeWordsToIgnoreForUnicodeWords(std::u16string_view boxText, bool turkic);
 
 // "+;<>" and the double quote: never part of a word, whatever the options.
 extern const std::u16string_view strNeverWordChars;
@@ -25,11 +28,17 @@ extern const std::u16string_view strNeverWordChars;
 // strExtraWordChars; empty when there is none.
 std::u16string DisallowedCharacterMessage(std::u16string_view wordsToIgnore,
                                           std::u16string_view strExtraWordChars);
+// The same in the Unicode word mode, where the letters and marks of every script are allowed
+// (IsUnicodeWordCharacter).
+std::u16string UnicodeDisallowedCharacterMessage(std::u16string_view wordsToIgnore,
+                                                 std::u16string_view strExtraWordChars);
 
-// Shows that message (exclamation icon, title "Character not allowed") when there is one.
-// True when every character is allowed. The callers skip the check during start-up, while an
-// option is being reverted or cleared, and for an empty box.
+// Shows that message (exclamation icon, title "Character not allowed") when there is one; with
+// unicodeWords the message of the Unicode word mode. True when every character is allowed. The
+// callers skip the check during start-up, while an option is being reverted or cleared, and
+// for an empty box.
 bool CheckAllowedExtraChars(std::u16string_view wordsToIgnore,
-                            std::u16string_view strExtraWordChars, MessageBoxService& messages);
+                            std::u16string_view strExtraWordChars, MessageBoxService& messages,
+                            bool unicodeWords = false);
 
 }  // namespace zqf

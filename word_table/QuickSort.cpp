@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "word_table/ExactQuickSort.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -14,40 +15,15 @@ std::u16string_view PartFrom(const std::u16string& text, int start) {
     return skip < text.size() ? std::u16string_view(text).substr(skip) : std::u16string_view();
 }
 
-void SortDescending(std::vector<std::u16string>& list, int64_t lo, int64_t hi, int start) {
-    // The two parts left by a pass are disjoint, so sorting the smaller one first (and looping
-    // on the larger) gives the same array as the plain recursion with a bounded stack.
-    while (lo < hi) {
-        // The pivot is a copy: exchanges move other elements through its place.
-        const std::u16string pivot(PartFrom(list[lo + (hi - lo) / 2], start));
-        int64_t i = lo;
-        int64_t j = hi;
-        while (i <= j) {
-            while (i < hi && PartFrom(list[i], start) > pivot) ++i;
-            while (j > lo && PartFrom(list[j], start) < pivot) --j;
-            if (i <= j) {
-                if (i < j) std::swap(list[i], list[j]);
-                ++i;
-                --j;
-            }
-        }
-        if (j - lo < hi - i) {
-            SortDescending(list, lo, j, start);
-            lo = i;
-        } else {
-            SortDescending(list, i, hi, start);
-            hi = j;
-        }
-    }
-}
-
 }  // namespace
 
 void QuickSort(std::vector<std::u16string>& list, int64_t lo, int64_t hi, int start) {
     lo = std::max<int64_t>(lo, 0);
     hi = std::min<int64_t>(hi, static_cast<int64_t>(list.size()) - 1);
     if (lo >= hi) return;
-    SortDescending(list, lo, hi, start);
+    ExactQuickSort(list.data(), lo, hi, [start](const std::u16string& a, const std::u16string& b) {
+        return PartFrom(a, start) > PartFrom(b, start);
+    });
     for (int64_t m = 0; lo + m < hi - m; ++m) std::swap(list[lo + m], list[hi - m]);
 }
 

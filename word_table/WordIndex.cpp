@@ -1,8 +1,9 @@
-// The word table's hash index: linear probing at a load of at most one half, doubling as it
-// fills; a word's hash is recomputed from its slot (or its entry) when the index grows.
+// The word table's hash index: linear probing at a load of at most three quarters, doubling as
+// it fills.
 #include "word_table/WordIndex.h"
 
 #include <bit>
+#include <cstring>
 
 namespace zqf {
 namespace {
@@ -11,87 +12,76 @@ constexpr size_t kStartingSlots = 1024;  // room for the 500 entries a fresh tab
 
 }  // namespace
 
-WordIndex::WordIndex() { Clear(); }
+namespace {
 
+uint64_t Load4(const char16_t* units) {
+    uint64_t block;
+    std::memcpy(&block, units, sizeof block);
+    return block;
+}
+
+uint32_t Load2(const char16_t* units) {
+    uint32_t block;
+    std::memcpy(&block, units, sizeof block);
+    return block;
+}
+
+}  // namespace
+
+// Words are short: up to eight units are read as two (perhaps overlapping) blocks of four, up
+// to three as two of two, so that hashing a word takes a few loads and multiplications.
 uint64_t WordIndex::Hash(std::u16string_view word) {
     constexpr uint64_t kMultiplier1 = 0x9E3779B97F4A7C15ull;
     constexpr uint64_t kMultiplier2 = 0xC2B2AE3D27D4EB4Full;
-    uint64_t hash = (word.size() + 1) * kMultiplier1;
-    size_t i = 0;
-    for (; i + 4 <= word.size(); i += 4) {
-        uint64_t block;
-        std::memcpy(&block, word.data() + i, sizeof block);
-        hash = std::rotl(hash ^ (block * kMultiplier2), 29) * kMultiplier1;
+    const char16_t* units = word.data();
+    const size_t size = word.size();
+    uint64_t hash = (size + 1) * kMultiplier1;
+    uint64_t first = 0;
+    uint64_t last = 0;
+    if (size >= 4) {
+        size_t i = 0;
+        for (; i + 8 < size; i += 4) {
+            hash = std::rotl(hash ^ (Load4(units + i) * kMultiplier2), 29) * kMultiplier1;
+        }
+        first = Load4(units + i);
+        last = Load4(units + size - 4);
+    } else if (size >= 2) {
+        first = Load2(units);
+        last = Load2(units + size - 2);
+    } else if (size == 1) {
+        first = units[0];
     }
-    uint64_t tail = 0;
-    for (; i < word.size(); ++i) tail = (tail << 16) | word[i];
-    hash = std::rotl(hash ^ (tail * kMultiplier2), 29) * kMultiplier1;
-    // Final avalanche, so that both the low bits (the slot) and the high bits (the tag) depend
-    // on every character.
+    hash = std::rotl(hash ^ (first * kMultiplier2), 29) * kMultiplier1;
+    hash = std::rotl(hash ^ (last * kMultiplier2), 31) * kMultiplier1;
+    // Final avalanche, so that the high bits (the slot and the tag) depend on every character.
     hash ^= hash >> 33;
     hash *= 0xFF51AFD7ED558CCDull;
-    hash ^= hash >> 33;
-    hash *= 0xC4CEB9FE1A85EC53ull;
     hash ^= hash >> 33;
     return hash;
 }
 
-void WordIndex::Clear() {
-    std::vector<Slot>(kStartingSlots).swap(slots_);
-    mask_ = kStartingSlots - 1;
+void WordIndex::Release() {
+    slots_ = PageArray<Slot>();
+    mask_ = 0;
+    shift_ = 32;
     used_ = 0;
 }
 
-void WordIndex::Insert(std::u16string_view word, uint64_t hash, uint32_t index, int64_t count,
-                       const std::vector<WordEntry>& entries) {
-    if (2 * (used_ + 1) > slots_.size()) Grow(entries);
-    Slot slot;
-    slot.index = index;
-    slot.length = StoredLength(word.size());
-    slot.tag = static_cast<uint16_t>(hash >> 48);
-    slot.count = count;
-    if (word.size() <= kInlineLength) {
-        std::memcpy(slot.text, word.data(), word.size() * sizeof(char16_t));
+void WordIndex::Grow() {
+    const size_t size = slots_.Empty() ? kStartingSlots : 2 * slots_.Size();
+    PageArray<Slot> grown(size);
+    const size_t mask = size - 1;
+    const int shift = 32 - std::countr_zero(size);
+    for (size_t i = 0; i < slots_.Size(); ++i) {
+        const Slot& slot = slots_[i];
+        if (slot.entry == 0) continue;
+        size_t position = static_cast<size_t>(slot.tag) >> shift;
+        while (grown[position].entry != 0) position = (position + 1) & mask;
+        grown[position] = slot;
     }
-    Place(slot, hash);
-    ++used_;
-}
-
-void WordIndex::Place(const Slot& slot, uint64_t hash) {
-    size_t position = hash & mask_;
-    while (slots_[position].index != 0) position = (position + 1) & mask_;
-    slots_[position] = slot;
-}
-
-void WordIndex::Grow(const std::vector<WordEntry>& entries) {
-    std::vector<Slot> old(2 * slots_.size());
-    old.swap(slots_);
-    mask_ = slots_.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.index == 0) continue;
-        const std::u16string_view word = slot.length <= kInlineLength
-                                             ? std::u16string_view(slot.text, slot.length)
-                                             : std::u16string_view(entries[slot.index].strWord);
-        Place(slot, Hash(word));
-    }
-}
-
-void WordIndex::StoreCountsIn(std::vector<WordEntry>& entries) const {
-    for (const Slot& slot : slots_) {
-        if (slot.index != 0) entries[slot.index].lngFrequency = slot.count;
-    }
-}
-
-void WordIndex::LoadCountsFrom(const std::vector<WordEntry>& entries) {
-    for (Slot& slot : slots_) {
-        if (slot.index != 0) slot.count = entries[slot.index].lngFrequency;
-    }
-}
-
-void WordIndex::Renumber(const std::vector<uint32_t>& newIndexOf) {
-    for (Slot& slot : slots_) {
-        if (slot.index != 0) slot.index = newIndexOf[slot.index];
-    }
+    slots_.Swap(grown);
+    mask_ = mask;
+    shift_ = shift;
 }
 
 }  // namespace zqf

@@ -1,105 +1,87 @@
-// The lookup behind the word table: an open-addressing hash index from a word to the 1-based
-// index of its entry and to its running count, so that a word already counted costs one hash,
-// usually one probe into one cache line and one comparison, however many distinct words the
-// table holds.
+// The lookup behind the word table: an open-addressing hash index of entry numbers. A slot is
+// sixteen bytes (the entry number, 32 bits of the word's hash and where the word's text is), so
+// the index costs a few bytes per distinct word; the hash bits place a slot when the index
+// grows, without reading a word, and spare most comparisons of words that only share a slot,
+// and a word is compared with its text without a detour through its entry.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
-#include <vector>
 
-#include "word_table/WordEntry.h"
+#include "word_table/PageArray.h"
 
 namespace zqf {
 
 class WordIndex {
   public:
-    // Entry indices are kept in 32 bits; the table's memory runs out long before this many
-    // distinct words.
+    // Entry numbers are kept in 32 bits, 0 meaning an empty slot.
     static constexpr uint64_t kMaxEntries = 0xFFFFFFFEu;
 
-    WordIndex();
-
     static uint64_t Hash(std::u16string_view word);
+    // The hash bits a slot keeps.
+    static uint32_t TagOf(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
 
-    // Forgets every word and drops back to the starting capacity.
-    void Clear();
+    WordIndex() = default;
 
-    // The running count of the word, or null when the word is not in the index.
-    int64_t* FindCount(std::u16string_view word, uint64_t hash,
-                       const std::vector<WordEntry>& entries) {
-        const Probe probe(word, hash);
-        size_t slot = hash & mask_;
+    // Forgets every word, keeping no memory; the first Grow makes room again.
+    void Release();
+    bool Empty() const { return used_ == 0; }
+
+    // The entry whose word has this tag and for which sameWord(entry, text) holds, or 0; slot
+    // is then the empty slot where that word goes.
+    template <class SameWord>
+    uint32_t Find(uint32_t tag, const SameWord& sameWord, size_t& slot) const {
+        if (slots_.Empty()) {
+            slot = 0;
+            return 0;
+        }
+        size_t position = Home(tag);
         for (;;) {
-            Slot& s = slots_[slot];
-            if (s.index == 0) return nullptr;
-            if (s.tag == probe.tag && s.length == StoredLength(word.size())) {
-                if (word.size() <= kInlineLength ? probe.SameText(s)
-                                                 : entries[s.index].strWord == word) {
-                    return &s.count;
-                }
+            const Slot& s = slots_[position];
+            if (s.entry == 0) {
+                slot = position;
+                return 0;
             }
-            slot = (slot + 1) & mask_;
+            if (s.tag == tag && sameWord(s.entry, s.text)) return s.entry;
+            position = (position + 1) & mask_;
         }
     }
 
-    // Adds entry index, whose word is not in the index yet, with the given count.
-    void Insert(std::u16string_view word, uint64_t hash, uint32_t index, int64_t count,
-                const std::vector<WordEntry>& entries);
+    // Whether one more word fits without growing; Grow doubles the room (strong guarantee),
+    // after which the empty slot of a word must be found again.
+    bool HasRoomForOneMore() const { return 4 * (used_ + 1) <= 3 * slots_.Size(); }
+    void Grow();
+    // Room for words more words without growing on the way (strong guarantee).
+    void Reserve(size_t words) {
+        if (slots_.Empty()) Grow();
+        while (4 * (used_ + words) > 3 * slots_.Size()) Grow();
+    }
+    // Fills the empty slot Find gave (with no Grow in between).
+    void Fill(size_t slot, uint32_t entry, uint32_t tag, const char16_t* text) {
+        slots_[slot] = Slot{text, entry, tag};
+        ++used_;
+    }
 
-    // The counts move between the index (while words are counted) and the entries (while the
-    // table is read), so that counting a word touches nothing but its slot.
-    void StoreCountsIn(std::vector<WordEntry>& entries) const;
-    void LoadCountsFrom(const std::vector<WordEntry>& entries);
-
-    // After the entries were permuted: newIndexOf[old] is the new index of entry old.
-    void Renumber(const std::vector<uint32_t>& newIndexOf);
+    // Brings the cache line of a word's first slot in ahead of its lookup.
+    void Prefetch(uint32_t tag) const {
+        if (!slots_.Empty()) __builtin_prefetch(&slots_[Home(tag)]);
+    }
 
   private:
-    // Nearly all words fit in the slot itself, so that finding one reads a single cache line;
-    // longer words are compared with their entry.
-    static constexpr size_t kInlineLength = 24;
-
-    struct alignas(64) Slot {
-        uint32_t index = 0;  // 0: empty, as entry 0 is never used
-        uint16_t length = 0;
-        uint16_t tag = 0;  // high bits of the hash
-        int64_t count = 0;
-        char16_t text[kInlineLength] = {};  // the word, zero-padded, when it fits
+    struct Slot {
+        const char16_t* text = nullptr;
+        uint32_t entry = 0;
+        uint32_t tag = 0;
     };
-    static_assert(sizeof(Slot) == 64);
+    static_assert(sizeof(Slot) == 16);
 
-    // Lengths past the 16 bits of a slot (only with a raised word-length limit) all look alike
-    // here; such words are told apart by comparing them whole.
-    static uint16_t StoredLength(size_t length) {
-        return static_cast<uint16_t>(length < 0xFFFF ? length : 0xFFFF);
-    }
+    // The top bits of the tag choose the slot, so growing only spreads the slots further apart.
+    size_t Home(uint32_t tag) const { return static_cast<size_t>(tag) >> shift_; }
 
-    // The searched word laid out as a slot holds it, so that the comparison is a few loads.
-    struct Probe {
-        static constexpr size_t kWords = kInlineLength * sizeof(char16_t) / sizeof(uint64_t);
-        uint16_t tag;
-        uint64_t words[kWords] = {};
-        Probe(std::u16string_view word, uint64_t hash) : tag(static_cast<uint16_t>(hash >> 48)) {
-            if (word.size() <= kInlineLength) {
-                std::memcpy(words, word.data(), word.size() * sizeof(char16_t));
-            }
-        }
-        bool SameText(const Slot& s) const {
-            uint64_t other[kWords];
-            std::memcpy(other, s.text, sizeof other);
-            uint64_t difference = 0;
-            for (size_t i = 0; i < kWords; ++i) difference |= words[i] ^ other[i];
-            return difference == 0;
-        }
-    };
-
-    void Place(const Slot& slot, uint64_t hash);
-    void Grow(const std::vector<WordEntry>& entries);
-
-    std::vector<Slot> slots_;
+    PageArray<Slot> slots_;
     size_t mask_ = 0;
+    int shift_ = 32;
     size_t used_ = 0;
 };
 

@@ -11,6 +11,7 @@
 
 #include "services/RunControl.h"
 #include "word_table/WordEntry.h"
+#include "word_table/WordForms.h"
 #include "word_table/WordSink.h"
 
 namespace zqf {
@@ -71,7 +72,8 @@ class WordTable final : public WordSink {
     // other empty.
     void AddWordsOf(WordTable&& other);
 
-    // After the scan, in this order.
+    // After the scan, in this order. SortWordTable is the one step that moves entries (into
+    // sort-key order); it and the others may throw std::bad_alloc when memory runs out.
     void SortWordTable();  // whole table, by strSortKey from position 1
     void MarkInfrequentWords();
     void ComputeTotals();
@@ -80,19 +82,28 @@ class WordTable final : public WordSink {
     // The same without yielding.
     void ComputeFrequencyOrder();
 
-    // Entries 1 to lngNumWords. Once a scan has ended (any read after the last AddWordToList)
-    // they stand in ascending binary order of strWord, as binary-insertion would have left them;
-    // after SortWordTable, in sort-key order.
-    const WordEntry& operator[](int64_t index) const;
-    WordEntry& operator[](int64_t index);
+    // Reads. Entries 1 to lngNumWords stand in ascending binary order of strWord while words are
+    // counted, as binary insertion would have left them; after SortWordTable, in sort-key order.
+    // Every read returns a value and leaves the entries where they are, so nothing a caller holds
+    // changes under it; tables that are only read may be read from several threads at once.
+    // Out of range, an empty entry.
+    WordEntry operator[](int64_t index) const;  // the whole entry, with its sort key
+    // The word as a view of the table's own text, valid until SortWordTable, Reset or the
+    // table's end.
+    WordEntryView Entry(int64_t index) const;
+    // Entries 0 to lngNumWords in table order, as operator[] gives them (for FindWordPosition).
+    std::vector<WordEntry> Entries() const;
     // The distinct words in order of discovery (the order in which they were first displayed).
     std::vector<std::u16string> WordsInDiscoveryOrder() const;
-    // Entries 0 to lngNumWords in table order, as operator[] sees them (for FindWordPosition).
-    // Writing strWord through operator[] is not allowed: the lookup index keys on it.
-    const std::vector<WordEntry>& Entries() const;
     // strWord of entries 1 to lngNumWords in table order, element 0 empty: after a
     // common-words reading, ascending binary order, ready to become CommonWords.
     std::vector<std::u16string> WordsInTableOrder() const;
+
+    // A table that cannot grow (no memory left, or more distinct words than it can number)
+    // throws std::bad_alloc or std::length_error from the call that adds a word, and keeps
+    // every word it held before; the scans turn that into their error. A smaller limit on the
+    // number of distinct words makes that happen on purpose (tests).
+    void SetCapacityLimit(int64_t maxWords);
 
     int64_t lngNumWords = 0;
     int intMaxPermittedWordLength = 80;
@@ -114,13 +125,20 @@ class WordTable final : public WordSink {
     int64_t lngFirstFreq = 0;
 
     WordDisplayHooks* hooks = nullptr;  // not owned; null shows nothing
+    // Sort keys and filter forms; null: MakeSortKey and LowerCaseWithAccents. Not owned.
+    const WordForms* wordForms = nullptr;
 
     // Implementation state is private to WordTable.cpp.
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    int64_t maxWords_;
 
-    void StoreNewWord(std::u16string_view word, uint64_t hash, int64_t count = 1);
+    void CountWord(std::u16string_view word, uint64_t hash, int64_t count);
+    // The entry numbers in the order SortWordTable leaves them.
+    std::vector<uint32_t> SortOrder() const;
+    // strSortKey of a word: wordForms' key, or else MakeSortKey's.
+    void MakeSortKey(std::u16string_view word, std::u16string& key) const;
     void ShowNewWord(std::u16string_view word);
     bool IsWordToIgnore(std::u16string_view lowerWord);
 };

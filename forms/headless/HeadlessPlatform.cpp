@@ -1,4 +1,4 @@
-// The headless services, the virtual clock and the modal loop.
+// The headless services, the virtual clock, the scheduled actions and the modal loop.
 #include "forms/headless/HeadlessPlatform.h"
 
 #include <algorithm>
@@ -6,68 +6,86 @@
 #include "forms/Control.h"
 #include "forms/Form.h"
 #include "forms/Timer.h"
+#include "forms/headless/HeadlessFormPeer.h"
 
 namespace zqf {
 
 namespace {
 
-// Restarts its timer's period whenever the interval or the enabled state changes.
-class HeadlessTimerPeer : public ControlPeer {
-  public:
-    HeadlessTimerPeer(HeadlessPlatform& platform, Timer& timer)
-        : platform_(platform), timer_(timer) {
-        platform_.RegisterTimer(timer_);
-    }
-    ~HeadlessTimerPeer() override { platform_.UnregisterTimer(timer_); }
-    void PropertyChanged(ControlProperty property) override {
-        if (property == ControlProperty::Enabled || property == ControlProperty::Interval) {
-            platform_.RestartTimer(timer_);
-        }
-    }
-
-  private:
-    HeadlessPlatform& platform_;
-    Timer& timer_;
-};
-
-class HeadlessFormPeer : public FormPeer {
-  public:
-    HeadlessFormPeer(HeadlessPlatform& platform, Form& form) {
-        for (Control* control : form.Controls()) {
-            if (control->Kind() != ControlKind::Timer) continue;
-            auto& timer = static_cast<Timer&>(*control);
-            timerPeers_.push_back(std::make_unique<HeadlessTimerPeer>(platform, timer));
-            timer.AttachPeer(timerPeers_.back().get());
-        }
-    }
-    void PropertyChanged(FormProperty) override {}
-    void Show(bool) override {}
-    void Hide() override {}
-    void Repaint() override {}
-
-  private:
-    std::vector<std::unique_ptr<HeadlessTimerPeer>> timerPeers_;
-};
+const HeadlessControlPeer* PeerOf(const Control& control) {
+    return dynamic_cast<const HeadlessControlPeer*>(control.Peer());
+}
 
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform() = default;
 HeadlessPlatform::~HeadlessPlatform() = default;
 
+MsgAnswer HeadlessPlatform::BoxGate::ShowMessage(const MessageBoxRequest& request) {
+    platform_.BoxUp({request.title, request.text, false});
+    return platform_.messages_->ShowMessage(request);
+}
+
+std::optional<std::u16string> HeadlessPlatform::BoxGate::ShowInputBox(
+    const InputBoxRequest& request) {
+    platform_.BoxUp({request.title, request.prompt, true});
+    return platform_.messages_->ShowInputBox(request);
+}
+
+// A modal box runs an event loop of its own: the window paints what is pending, and timers tick
+// while the user reads.
+void HeadlessPlatform::BoxUp(const ShownBox& box) {
+    ShowPendingTexts();
+    if (timePerBox_ > 0) AdvanceClock(timePerBox_);
+    if (!whileBoxUp_.empty()) {
+        auto action = std::move(whileBoxUp_.front());
+        whileBoxUp_.pop_front();
+        action(box);
+    }
+}
+
+void HeadlessPlatform::QueueFileDialogAnswer(std::optional<std::u16string> path) {
+    QueueFileDialogAction([path = std::move(path)](const FileDialogRequest&) { return path; });
+}
+
 std::optional<std::u16string> HeadlessPlatform::ShowFileDialog(const FileDialogRequest& request) {
     fileDialogsShown.push_back(request);
-    if (fileDialogAnswers.empty()) return std::nullopt;
-    auto answer = std::move(fileDialogAnswers.front());
-    fileDialogAnswers.pop_front();
-    return answer;
+    ShowPendingTexts();
+    if (timePerBox_ > 0) AdvanceClock(timePerBox_);
+    if (fileDialogActions_.empty()) return std::nullopt;
+    auto action = std::move(fileDialogActions_.front());
+    fileDialogActions_.pop_front();
+    return action(request);
+}
+
+void HeadlessPlatform::ScheduleAfterServings(int servings, std::function<void()> action) {
+    scheduled_.push_back({std::max(servings, 1), {}, std::move(action)});
+}
+
+void HeadlessPlatform::ScheduleWhen(std::function<bool()> condition, std::function<void()> action) {
+    scheduled_.push_back({0, std::move(condition), std::move(action)});
 }
 
 void HeadlessPlatform::ServePendingEvents() {
     ++eventsServed;
-    // Only what was queued before this serving runs now; actions queued by actions wait.
-    std::deque<std::function<void()>> due;
-    due.swap(eventActions_);
+    if (timePerServing_ > 0) AdvanceClock(timePerServing_);
+    // Only what was scheduled before this serving can run now; actions scheduled by actions
+    // wait for a later one. Due actions run in the order they were scheduled.
+    std::vector<std::function<void()>> due;
+    size_t count = scheduled_.size();
+    for (size_t i = 0; i < count;) {
+        ScheduledAction& entry = scheduled_[i];
+        bool ready = entry.condition ? entry.condition() : --entry.servingsLeft == 0;
+        if (ready) {
+            due.push_back(std::move(entry.action));
+            scheduled_.erase(scheduled_.begin() + static_cast<std::ptrdiff_t>(i));
+            --count;
+        } else {
+            ++i;
+        }
+    }
     for (auto& action : due) action();
+    ShowPendingTexts();
 }
 
 bool HeadlessPlatform::OpenWebAddress(const std::u16string& address) {
@@ -110,12 +128,14 @@ void HeadlessPlatform::AdvanceClock(long long milliseconds) {
         slot->due += timer->Interval();
         // The handler may add or remove timers; the slot pointer is not used after this.
         timer->Tick();
+        ShowPendingTexts();
     }
     now_ = target;
 }
 
 void HeadlessPlatform::RunModal(Form& form) {
     modalFormsShown.push_back(form.Name());
+    ShowPendingTexts();
     if (!modalActions_.empty()) {
         auto action = std::move(modalActions_.front());
         modalActions_.pop_front();
@@ -135,6 +155,58 @@ void HeadlessPlatform::RunModal(Form& form) {
         }
         AdvanceClock(slot->due - now_);
     }
+}
+
+void HeadlessPlatform::UnregisterPeer(HeadlessControlPeer* peer) {
+    peers_.erase(peer);
+    pendingTexts_.erase(peer);
+}
+
+void HeadlessPlatform::ShowPendingTexts() {
+    std::set<HeadlessControlPeer*> pending;
+    pending.swap(pendingTexts_);
+    for (HeadlessControlPeer* peer : pending) peer->ShowText(false);
+}
+
+void HeadlessPlatform::ForgetShownTexts() {
+    ShowPendingTexts();
+    for (HeadlessControlPeer* peer : peers_) peer->ForgetShown();
+}
+
+const std::vector<ShownText>& HeadlessPlatform::ShownEntries(const Control& control) {
+    static const std::vector<ShownText> kNothing;
+    ShowPendingTexts();
+    const HeadlessControlPeer* peer = PeerOf(control);
+    return peer ? peer->Shown() : kNothing;
+}
+
+const std::vector<ChartPlot>& HeadlessPlatform::PlotsShown(const Chart& chart) {
+    static const std::vector<ChartPlot> kNothing;
+    ShowPendingTexts();
+    const HeadlessControlPeer* peer = PeerOf(chart);
+    return peer ? peer->PlotsShown() : kNothing;
+}
+
+std::vector<std::u16string> HeadlessPlatform::TextsShown(const Control& control) {
+    std::vector<std::u16string> texts;
+    for (const ShownText& entry : ShownEntries(control)) {
+        if (entry.appended && !texts.empty()) {
+            texts.push_back(texts.back() + entry.text);
+        } else {
+            texts.push_back(entry.text);
+        }
+    }
+    return texts;
+}
+
+int HeadlessPlatform::Repaints(const Control& control) const {
+    const HeadlessControlPeer* peer = PeerOf(control);
+    return peer ? peer->Repaints() : 0;
+}
+
+int HeadlessPlatform::Repaints(const Form& form) const {
+    const auto* peer = dynamic_cast<const HeadlessFormPeer*>(form.Peer());
+    return peer ? peer->Repaints() : 0;
 }
 
 }  // namespace zqf

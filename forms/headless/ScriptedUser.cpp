@@ -1,6 +1,8 @@
 // The scripted user's actions on the control models.
 #include "forms/headless/ScriptedUser.h"
 
+#include <algorithm>
+
 #include "forms/ComboBox.h"
 #include "forms/Form.h"
 #include "forms/TextBox.h"
@@ -50,12 +52,33 @@ bool ScriptedUser::Pick(ComboBox& box, int index) {
     return box.SetListIndex(index);
 }
 
-void ScriptedUser::Resize(Form& form, int width, int height) { form.ResizeFromUser(width, height); }
+void ScriptedUser::Resize(Form& form, int width, int height) {
+    // The window system stops the user's resizing at the form's minimum size.
+    form.ResizeFromUser(std::max(width, form.MinWidth()), std::max(height, form.MinHeight()));
+}
 
 void ScriptedUser::Minimize(Form& form) { form.WindowStateFromUser(WindowState::Minimized); }
 
 void ScriptedUser::Restore(Form& form) { form.WindowStateFromUser(WindowState::Normal); }
 
 void ScriptedUser::Close(Form& form) { form.CloseFromUser(); }
+
+bool ScriptedUser::PressEscape(Form& form) {
+    if (!form.Visible()) return false;
+    Control* focused = form.ActiveControl();
+    if (focused) focused->KeyDownFromUser(kKeyEscape, 0);
+    form.EscapeFromUser();
+    // The Escape handler may have hidden the form or moved the focus: then the key goes up
+    // elsewhere.
+    if (focused && form.Visible() && form.ActiveControl() == focused) {
+        focused->KeyUpFromUser(kKeyEscape, 0);
+    }
+    return true;
+}
+
+bool ScriptedUser::DropFiles(Form& form, const std::vector<std::u16string>& paths) {
+    if (!form.Visible()) return false;
+    return form.FilesDroppedFromUser(paths);
+}
 
 }  // namespace zqf

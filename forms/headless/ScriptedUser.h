@@ -1,11 +1,12 @@
-// The user of the headless backend: clicks, typing, focus moves, keys, list picks and window
-// actions, each doing what the same action does on a real window (a click on a control that
-// takes the focus moves the focus there first, so LostFocus runs before Click). Each action
-// returns false, doing nothing, when the user could not reach the control (hidden, disabled,
-// or its form not shown).
+// The user of the headless backend: clicks, typing, focus moves, keys, list picks, dropped files
+// and window actions, each doing what the same action does on a real window (a click on a
+// control that takes the focus moves the focus there first, so LostFocus runs before Click).
+// Each action returns false, doing nothing, when the user could not reach the control (hidden,
+// disabled, or its form not shown).
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zqf {
 
@@ -28,6 +29,12 @@ class ScriptedUser {
     void Minimize(Form& form);
     void Restore(Form& form);
     void Close(Form& form);
+    // Escape pressed in the form: the control with the focus gets key down, the form's Escape
+    // handler runs, the control gets key up. False when the form is not shown.
+    bool PressEscape(Form& form);
+    // Files dropped on the form from a file manager. False when the form is not shown or
+    // takes no drops.
+    bool DropFiles(Form& form, const std::vector<std::u16string>& paths);
 
   private:
     static bool Reachable(const Control& control);

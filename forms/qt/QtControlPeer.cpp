@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include "forms/Chart.h"
 #include "forms/CheckBox.h"
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
@@ -26,6 +27,8 @@
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
+#include "forms/qt/QtChartPeer.h"
+#include "forms/qt/QtFormPeer.h"
 #include "forms/qt/QtPlatform.h"
 #include "forms/qt/QtText.h"
 
@@ -457,6 +460,9 @@ std::unique_ptr<QtControlPeer> QtControlPeer::Create(Control& control, QWidget* 
         case ControlKind::Timer:
             peer.reset(new TimerPeer(static_cast<Timer&>(control), platform));
             break;
+        case ControlKind::Chart:
+            peer = CreateChartPeer(static_cast<Chart&>(control), window, platform);
+            break;
     }
     control.AttachPeer(peer.get());
     peer->PushAll();
@@ -469,7 +475,7 @@ void QtControlPeer::PushAll() {
           ControlProperty::Value, ControlProperty::ListIndex, ControlProperty::Text,
           ControlProperty::Locked, ControlProperty::Alignment, ControlProperty::Geometry,
           ControlProperty::Enabled, ControlProperty::Visible, ControlProperty::ToolTip,
-          ControlProperty::Interval}) {
+          ControlProperty::Interval, ControlProperty::AccessibleName, ControlProperty::Plot}) {
         PropertyChanged(property);
     }
 }
@@ -487,6 +493,9 @@ void QtControlPeer::PropertyChanged(ControlProperty property) {
                 break;
             case ControlProperty::ToolTip:
                 widget_->setToolTip(ToQString(control_.ToolTipText()));
+                break;
+            case ControlProperty::AccessibleName:
+                widget_->setAccessibleName(ToQString(control_.AccessibleName()));
                 break;
             case ControlProperty::Font:
                 widget_->setFont(ToQFont(control_.Font()));
@@ -526,6 +535,8 @@ void QtControlPeer::Repaint() {
 }
 
 bool QtControlPeer::eventFilter(QObject* watched, QEvent* event) {
+    // Files dropped on a text box name files for the form, not text to insert.
+    if (TakeFileDrop(control_.Owner(), event)) return true;
     switch (event->type()) {
         case QEvent::FocusIn: {
             auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -539,6 +550,12 @@ bool QtControlPeer::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             control_.KeyDownFromUser(ToKeyCode(key->key()), ToShift(key->modifiers()));
+            // Escape is the form's once the control has seen it; without a form handler the
+            // widget keeps it.
+            if (watched == widget_ && key->key() == Qt::Key_Escape &&
+                key->modifiers() == Qt::NoModifier && control_.Owner().EscapeFromUser()) {
+                return true;
+            }
             break;
         }
         case QEvent::KeyRelease: {

@@ -1,7 +1,10 @@
 // The Qt widgets behind the control models, one peer class per control kind: QLabel,
-// QLineEdit/QPlainTextEdit, QCheckBox, QRadioButton, QComboBox, QPushButton, QGroupBox, QTimer.
+// QLineEdit/QPlainTextEdit, QCheckBox, QRadioButton, QComboBox, QPushButton, QGroupBox, QTimer,
+// and a chart's QChartView (QtChartPeer.h).
 // Model changes are pushed to the widget with its signals blocked; the widget's user signals
 // call the model's "...FromUser" entry points. Text-box text is pushed lazily (see QtPlatform).
+// Each widget carries the control's accessible name; files dropped on a widget and Escape
+// pressed in it go to the form.
 #pragma once
 
 #include <QObject>

@@ -2,10 +2,16 @@
 #include "forms/qt/QtFormPeer.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QUrl>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "forms/Control.h"
@@ -27,11 +33,59 @@ int FrameHeight(const Form& form) {
 
 }  // namespace
 
+std::vector<std::u16string> LocalFilesOf(const QMimeData* data) {
+    std::vector<std::u16string> paths;
+    if (data == nullptr || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) {
+            paths.push_back(FromQString(url.toLocalFile()));
+        }
+    }
+    return paths;
+}
+
+bool TakeFileDrop(Form& form, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!form.AcceptsDrops() || LocalFilesOf(drag->mimeData()).empty()) return false;
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            std::vector<std::u16string> paths = LocalFilesOf(drop->mimeData());
+            if (!form.AcceptsDrops() || paths.empty()) return false;
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+            form.FilesDroppedFromUser(paths);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 class FormWindow : public QWidget {
   public:
-    FormWindow(Form& form, QtFormPeer& peer) : form_(form), peer_(peer) {}
+    FormWindow(Form& form, QtFormPeer& peer) : form_(form), peer_(peer) { setAcceptDrops(true); }
 
   protected:
+    bool event(QEvent* event) override {
+        if (TakeFileDrop(form_, event)) return true;
+        return QWidget::event(event);
+    }
+    // Escape that no control of the window took (or pressed with no control focused).
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+            form_.EscapeFromUser()) {
+            event->accept();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         form_.CloseFromUser();
@@ -142,6 +196,17 @@ void QtFormPeer::PropertyChanged(FormProperty property) {
 }
 
 void QtFormPeer::Show(bool modal) {
+    // A secondary window stays above the window it belongs to.
+    if (const Form* parent = form_.ParentForm()) {
+        auto* parentPeer = dynamic_cast<QtFormPeer*>(parent->Peer());
+        if (parentPeer && parentPeer->Window()) {
+            window_->winId();
+            parentPeer->Window()->winId();
+            if (window_->windowHandle()) {
+                window_->windowHandle()->setTransientParent(parentPeer->Window()->windowHandle());
+            }
+        }
+    }
     if (modal && !window_->isModal()) {
         window_->hide();
         window_->setWindowModality(Qt::ApplicationModal);

@@ -1,14 +1,19 @@
 // A form as a top-level QWidget, with the peers of its controls as children. Positions are the
 // model's twips at 15 twips a pixel; the client area is the form's ScaleWidth by ScaleHeight.
+// The window takes drops of local files for the form's handler, passes Escape that no control
+// took to the form, and is transient for its parent form's window.
 #pragma once
 
 #include <QPointer>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "forms/FormPeer.h"
 
+class QEvent;
 class QEventLoop;
+class QMimeData;
 class QWidget;
 
 namespace zqf {
@@ -17,6 +22,11 @@ class Form;
 class QtControlPeer;
 class QtPlatform;
 class FormWindow;
+
+// The local files of a drag, as paths; empty when it carries none.
+std::vector<std::u16string> LocalFilesOf(const QMimeData* data);
+// Takes a drag or drop of local files for the form (true: the event was taken).
+bool TakeFileDrop(Form& form, QEvent* event);
 
 class QtFormPeer : public FormPeer {
   public:

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
@@ -23,21 +25,21 @@ namespace zqf {
 
 namespace {
 
-// "description|pattern|…" as Qt's "description (pattern);;…"; a description without a pattern
-// stands for all files.
-QString ToQtFilter(const std::u16string& filter) {
-    QStringList parts = ToQString(filter).split(u'|');
-    QStringList result;
-    for (qsizetype i = 0; i < parts.size(); i += 2) {
-        QString description = parts[i].trimmed();
-        QString pattern = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString();
-        if (description.isEmpty() && pattern.isEmpty()) continue;
-        if (pattern.isEmpty()) pattern = QStringLiteral("*");
-        pattern.replace(u';', u' ');
-        if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
-        result << QStringLiteral("%1 (%2)").arg(description, pattern);
+// Why the chosen path cannot be taken under the request's flags; empty when it can.
+QString RefusalOf(const FileDialogRequest& request, const QString& path) {
+    QFileInfo file(path);
+    if ((request.flags & kPathMustExist) && !file.absoluteDir().exists()) {
+        return QStringLiteral("The folder %1 does not exist.")
+            .arg(QDir::toNativeSeparators(file.absolutePath()));
     }
-    return result.join(QStringLiteral(";;"));
+    if ((request.flags & kFileMustExist) && !file.isFile()) {
+        return QStringLiteral("The file %1 does not exist.").arg(QDir::toNativeSeparators(path));
+    }
+    if ((request.flags & kNoReadOnlyReturn) && file.exists() && !file.isWritable()) {
+        return QStringLiteral("The file %1 is read-only. Choose another file.")
+            .arg(QDir::toNativeSeparators(path));
+    }
+    return {};
 }
 
 }  // namespace
@@ -47,18 +49,31 @@ QtPlatform::~QtPlatform() = default;
 
 std::optional<std::u16string> QtPlatform::ShowFileDialog(const FileDialogRequest& request) {
     QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
-    dialog.setNameFilter(ToQtFilter(request.filter));
+    QString filter = ToQtFilter(request.filter);
+    if (!filter.isEmpty()) dialog.setNameFilter(filter);
     bool save = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.flags & kFileMustExist ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
-    if (!(request.flags & kOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Only a save dialog asks about replacing a file, and only when the caller wants it.
+    if (!save || !(request.flags & kOverwritePrompt)) {
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    if (!request.initialFolder.empty()) dialog.setDirectory(ToQString(request.initialFolder));
     if (!request.fileName.empty()) dialog.selectFile(ToQString(request.fileName));
     ++nesting_;
-    int result = dialog.exec();
+    std::optional<std::u16string> chosen;
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        QString path = dialog.selectedFiles().first();
+        QString refusal = RefusalOf(request, path);
+        if (refusal.isEmpty()) {
+            chosen = FromQString(path);
+            break;
+        }
+        QMessageBox::warning(&dialog, dialog.windowTitle(), refusal);
+    }
     --nesting_;
-    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FromQString(dialog.selectedFiles().first());
+    return chosen;
 }
 
 std::u16string QtPlatform::ClipboardText() {

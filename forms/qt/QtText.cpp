@@ -1,5 +1,8 @@
-// Line-end and position conversions between the toolkit's text and Qt's text widgets.
+// Line-end and position conversions between the toolkit's text and Qt's text widgets, and the
+// file dialog's filters.
 #include "forms/qt/QtText.h"
+
+#include <QStringList>
 
 namespace zqf {
 
@@ -58,6 +61,39 @@ int FromWidgetPosition(const std::u16string& text, int widgetPosition) {
         ++widget;
     }
     return i;
+}
+
+namespace {
+
+// One pattern of the filter as this platform matches it: "*.*" means every file here, not
+// only names with a point.
+QString ToQtPattern(QString pattern) {
+    pattern = pattern.trimmed();
+    return pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern;
+}
+
+}  // namespace
+
+QString ToQtFilter(const std::u16string& filter) {
+    QStringList parts = ToQString(filter).split(u'|');
+    QStringList result;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QString given = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString();
+        if (description.isEmpty() && given.isEmpty()) continue;
+        QStringList patterns;
+        for (const QString& pattern : given.split(u';', Qt::SkipEmptyParts)) {
+            if (!pattern.trimmed().isEmpty()) patterns << ToQtPattern(pattern);
+        }
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");
+        // Qt takes the patterns from the last parentheses of the entry, so a description that
+        // shows its patterns itself ("Text files (*.txt)") has them replaced by ours.
+        qsizetype open = description.lastIndexOf(u'(');
+        if (description.endsWith(u')') && open >= 0) description = description.left(open).trimmed();
+        if (description.isEmpty()) description = patterns.join(u' ');
+        result << QStringLiteral("%1 (%2)").arg(description, patterns.join(u' '));
+    }
+    return result.join(QStringLiteral(";;"));
 }
 
 }  // namespace zqf

@@ -1,5 +1,5 @@
-// Conversions between the program's 16-bit strings and Qt's, and between the toolkit's
-// CR LF line ends and the widgets' "\n".
+// Conversions between the program's 16-bit strings and Qt's, between the toolkit's CR LF line
+// ends and the widgets' "\n", and from the file dialog's filters to Qt's.
 #pragma once
 
 #include <QString>
@@ -29,5 +29,9 @@ std::u16string FromWidgetLines(const QString& text);
 // A position in the toolkit's text (CR LF counted as two) as a position in the widget's text.
 int ToWidgetPosition(const std::u16string& text, int position);
 int FromWidgetPosition(const std::u16string& text, int widgetPosition);
+// "description|pattern|…" as Qt's name filter "description (pattern);;…": a description without
+// a pattern stands for all files, "*.*" becomes "*", and patterns a description shows in its
+// last parentheses are replaced by the converted ones.
+QString ToQtFilter(const std::u16string& filter);
 
 }  // namespace zqf

@@ -18,8 +18,16 @@ class YieldThrottle {
 
     void SetHandler(std::function<void()> handler) { handler_ = std::move(handler); }
     bool HasHandler() const { return static_cast<bool>(handler_); }
+    // Every Yield runs the handler, whatever the time: tests make the places where a loop serves
+    // events deterministic with it.
+    void SetEveryCall(bool everyCall) { everyCall_ = everyCall; }
+    bool EveryCall() const { return everyCall_; }
 
     void Yield() {
+        if (everyCall_) {
+            YieldNow();
+            return;
+        }
         if (!handler_ || --countdown_ > 0) return;
         countdown_ = kCallsBetweenClockReads;
         Clock::time_point now = Clock::now();
@@ -43,6 +51,7 @@ class YieldThrottle {
     std::chrono::milliseconds interval_;
     Clock::time_point last_{};
     int countdown_ = 1;
+    bool everyCall_ = false;
 };
 
 }  // namespace zqf

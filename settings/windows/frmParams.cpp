@@ -27,6 +27,7 @@ void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
                 if (commandButtonsToo) control->SetFontName(fontName);
                 break;
             case ControlKind::Timer:
+            case ControlKind::Chart:
                 break;
         }
     }

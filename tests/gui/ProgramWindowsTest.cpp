@@ -21,6 +21,7 @@
 #include "forms/qt/QtApplication.h"
 #include "forms/qt/QtPlatform.h"
 #include "forms/qt/QtText.h"
+#include "gui/GuiApplication.h"
 #include "main_window/windows/frmMain.h"
 #include "services/windows/frmHelp.h"
 #include "services/windows/frmPopUp.h"
@@ -30,32 +31,10 @@
 namespace zqf {
 namespace {
 
-QWidget* TopLevel(const char* name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(name)) return widget;
-    }
-    return nullptr;
-}
-
-void SaveScreenshot(QWidget* window, const char* name) {
-    QDir().mkpath(QStringLiteral(ZQF_SCREENSHOT_DIR));
-    QString path = QStringLiteral(ZQF_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name));
-    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
-}
-
 class ProgramWindowsTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "zqf_gui_tests";
-        static char* argv[] = {name, nullptr};
-        application = new QtApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete application;
-        application = nullptr;
-    }
     void SetUp() override {
+        application = &GuiApplication();
         main = std::make_unique<frmMain>(application->Platform());
         main->Load();
         window = TopLevel("frmMain");
@@ -71,12 +50,10 @@ class ProgramWindowsTest : public ::testing::Test {
         return child;
     }
 
-    static QtApplication* application;
+    QtApplication* application = nullptr;
     std::unique_ptr<frmMain> main;
     QWidget* window = nullptr;
 };
-
-QtApplication* ProgramWindowsTest::application = nullptr;
 
 TEST_F(ProgramWindowsTest, MainWindowSettingsAndHelpAppearWithTheirCaptions) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("ZQF word frequency counter"));
@@ -204,25 +181,5 @@ TEST_F(ProgramWindowsTest, MessageBoxHasItsIconButtonsAndDefault) {
     EXPECT_EQ(buttons, 2);
 }
 
-TEST(QtTextTest, LineEndsAndPositionsBetweenModelAndWidget) {
-    const std::u16string text = u"ab\r\ncd\rx";
-    EXPECT_EQ(ToWidgetLines(text), QStringLiteral("ab\ncd\nx"));
-    EXPECT_EQ(ToWidgetLines(u"\nq", true), QStringLiteral("q"));
-    EXPECT_EQ(FromWidgetLines(QStringLiteral("a\nb")), u"a\r\nb");
-    struct Case {
-        int model, widget;
-    };
-    for (Case c : {Case{0, 0}, Case{2, 2}, Case{4, 3}, Case{6, 5}, Case{8, 7}}) {
-        SCOPED_TRACE(c.model);
-        EXPECT_EQ(ToWidgetPosition(text, c.model), c.widget);
-        EXPECT_EQ(FromWidgetPosition(text, c.widget), c.model);
-    }
-}
-
 }  // namespace
 }  // namespace zqf
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -20,6 +20,7 @@
 #include "listing/ListingOptions.h"
 #include "listing/StreamListing.h"
 #include "listing/WordLister.h"
+#include "recognition/UnicodeWordMode.h"
 #include "services/ProgramText.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
@@ -38,6 +39,7 @@ struct ScanSetup {
     RecognitionOptions options{};
     bool wordLists = false;
     bool asciiOnly = false;
+    bool unicode = false;  // the Unicode word mode, with words of other scripts in the text
 };
 
 void PrintTo(const ScanSetup& setup, std::ostream* out) { *out << setup.name; }
@@ -46,6 +48,7 @@ void PrintTo(const ScanSetup& setup, std::ostream* out) { *out << setup.name; }
 struct Counter {
     explicit Counter(const ScanSetup& setup) : scanner(table, run) {
         scanner.options = setup.options;
+        SetUnicodeWordMode(scanner, table, setup.unicode);
         scanner.SetExtraWordChars();
         table.options.chkSuppressWords = true;
         table.options.chkOnly7bitASCII = setup.asciiOnly;
@@ -166,6 +169,12 @@ std::string MakeText(const ScanSetup& setup, int lines, uint32_t seed) {
         "\xE2\x80\x9Cquoted\xE2\x80\x9D", "\x93" "curly\x94", "long--dash", "-", "x", ",", ".",
         "&amp;", "&eacute;t\xE9", "\t", "\x01", "  ", "(paren)", "e-mail", "a.b", "\xA0", "it's",
     };
+    static const char* const kOtherScripts[] = {
+        "\xD0\x9C\xD0\xB8\xD1\x80",  // Мир
+        "\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82",  // λόγος
+        "\xE5\xAD\xA6\xE7\x94\x9F\xE6\x88\x91\xE4\xBB\xAC",  // 学生我们
+        "Stra\xC3\x9F" "e", "STRASSE", "\xC3\xA9t\xC3\xA9", "e\xCC\x81t\xC3\xA9",
+    };
     // clang-format on
     // The comment pairs of the markup in force: C for text files, tags and comments for XML,
     // both for PHP.
@@ -193,6 +202,8 @@ std::string MakeText(const ScanSetup& setup, int lines, uint32_t seed) {
                 text += closers[next(static_cast<uint32_t>(closers.size()))];
             } else if (pick < 10) {
                 text += "\n";  // a lone LF inside a line of other line ends
+            } else if (setup.unicode && pick < 30) {
+                text += kOtherScripts[next(std::size(kOtherScripts))];
             } else {
                 text += kPieces[next(std::size(kPieces))];
             }
@@ -233,6 +244,18 @@ const ScanSetup kSetups[] = {
     {.name = "7-bit ASCII only", .asciiOnly = true},
     {.name = "XML markup", .extension = "xml"},
     {.name = "PHP markup", .extension = "php", .utf8 = true, .wordLists = true},
+    {.name = "Unicode words", .utf8 = true, .unicode = true},
+    {.name = "Unicode words of ANSI text", .unicode = true},
+    {.name = "Unicode words with extra characters and word lists",
+     .utf8 = true,
+     .options = AllExtraCharacters(),
+     .wordLists = true,
+     .unicode = true},
+    {.name = "Unicode words, case significant, PHP markup",
+     .extension = "php",
+     .utf8 = true,
+     .options = CaseSignificant(),
+     .unicode = true},
 };
 
 class SplitScanOf : public ::testing::TestWithParam<ScanSetup> {};
@@ -366,6 +389,28 @@ TEST(CountWordsInFileInParallel, MissingFileGivesTheSerialError) {
     const Outcome serial = SerialScan(setup, path, 0);
     EXPECT_EQ(serial.result.error, (SystemError{53, u"File not found"}));
     ExpectSameOutcome(ScanSplit(setup, path, 0, {}), serial);
+}
+
+// As in the serial scan, the words counted before the table could not grow stay: the parts are
+// added in file order, so those are the first distinct words of the file.
+TEST(CountWordsInFileInParallel, TableThatCannotGrowEndsTheScanWithAnError) {
+    const ScanSetup setup{.name = "full"};
+    TempFolder folder;
+    const std::string text = "one two\r\nthree two one\r\nfour five\r\nsix\r\n";
+    const std::string path = folder.Write("full.txt", text);
+    for (int64_t partBytes : {int64_t{1}, int64_t{9}, int64_t{0}}) {
+        SCOPED_TRACE(partBytes);
+        Counter counter(setup);
+        counter.table.SetCapacityLimit(3);
+        ScriptedMessageBoxService boxes;
+        FileScanResult result = CountWordsInFileInParallel(
+            SettingsFor(setup, path, static_cast<int64_t>(text.size())), counter.scanner,
+            counter.table, boxes, nullptr, {2, partBytes});
+        EXPECT_EQ(result.error, (SystemError{7, u"Out of memory"}));
+        EXPECT_TRUE(result.outOfMemory);
+        EXPECT_EQ(counter.table.WordsInDiscoveryOrder(),
+                  (std::vector<std::u16string>{u"one", u"two", u"three"}));
+    }
 }
 
 class RecordingProgress : public FileScanHooks {

@@ -324,5 +324,15 @@ TEST_F(CountWordsInFileTest, MissingFileIsAnError) {
     EXPECT_EQ(result.error, (SystemError{53, u"File not found"}));
 }
 
+// A table that cannot take another word ends the scan with the out-of-memory error; the words
+// counted before it stay, and no later line is read.
+TEST_F(CountWordsInFileTest, TableThatCannotGrowEndsTheScanWithAnError) {
+    table.SetCapacityLimit(3);
+    FileScanResult result = Scan("a.txt", "alpha beta\r\ngamma delta beta\r\nalpha epsilon\r\n");
+    EXPECT_EQ(result.error, (SystemError{7, u"Out of memory"}));
+    EXPECT_EQ(Words(), (Counts{{u"alpha", 1}, {u"beta", 1}, {u"gamma", 1}}));
+    EXPECT_EQ(result.bytesCounted, 12 + 18);
+}
+
 }  // namespace
 }  // namespace zqf

@@ -110,6 +110,17 @@ TEST_F(DocxReaderTest, TabBeforeTheNextRunSeparatesWords) {
         << "a table cell alone does not separate (no paragraph end between)";
 }
 
+// Without the repairs a run keeps the document's bytes (read one ANSI character per byte), so
+// that writing it as ANSI gives back the UTF-8 of the document: č (C4 8D) is not made a c.
+TEST_F(DocxReaderTest, RunsMayKeepTheDocumentsBytes) {
+    const std::u16string xml = DecodeAnsi("<w:t>\xC4\x8D\xC3\xADslo it\xE2\x80\x99s</w:t>");
+    EXPECT_EQ(Walk(xml), (Runs{U("císlo it's")}));
+    reader.blnRepairRuns = false;
+    const Runs runs = Walk(xml);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(EncodeAnsi(runs[0]), "\xC4\x8D\xC3\xADslo it\xE2\x80\x99s");
+}
+
 TEST_F(DocxReaderTest, SizeIsTheLengthOfTheRuns) {
     Runs runs;
     int64_t size = 0;

@@ -58,7 +58,7 @@ TEST_F(ErrorReportTest, OtherErrorsNameTheStepNumberAndDescription) {
 TEST(ErrorOfException, ATableThatCannotGrowIsOutOfMemory) {
     EXPECT_EQ(ErrorOfException(std::bad_alloc()), (SystemError{7, u"Out of memory"}));
     EXPECT_EQ(ErrorOfException(std::length_error("too many distinct words")),
-              (SystemError{7, u"Out of memory (too many different words)"}));
+              (SystemError{7, u"Out of memory"}));
     EXPECT_EQ(ErrorOfException(std::runtime_error("other")),
               (SystemError{5, u"Invalid procedure call or argument"}));
 }

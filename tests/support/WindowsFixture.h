@@ -1,4 +1,5 @@
-// The program's windows on the headless backend, started as the program starts them.
+// The program's windows on the headless backend, started as the program starts them, with the
+// user's configuration and temporary folders fresh for each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "services/windows/frmPopUp.h"
 #include "settings/windows/frmLanguageSelection.h"
 #include "settings/windows/frmParams.h"
+#include "support/IsolatedUserFolders.h"
 #include "support/ScriptedMessageBoxService.h"
 
 namespace zqf {
@@ -28,6 +30,7 @@ class WindowsFixture : public ::testing::Test {
         ProgramTextStore::Instance().Clear();
     }
 
+    IsolatedUserFolders folders;
     ScriptedMessageBoxService messages;
     HeadlessPlatform platform;
     ScriptedUser user;

@@ -2,6 +2,10 @@
 // steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
 #include "ReferenceWordTable.h"
 #include "recognition/CharacterClasses.h"
 #include "services/CodePage.h"
@@ -237,6 +241,49 @@ TEST(WordTable, EmptyCopyKeepsTheFiltersAndDropsTheWords) {
         copy.GetWords2(word);
     }
     EXPECT_EQ(CountedWords(copy), (std::vector<std::u16string>{u"word"}));
+}
+
+// A table that cannot take another word says so and stays as it was; the words it holds are
+// still counted.
+TEST(WordTable, TableThatCannotGrowThrowsAndKeepsItsWords) {
+    WordTable table;
+    table.SetCapacityLimit(2);
+    table.AddWordToList(u"one");
+    table.AddWordToList(u"two");
+    EXPECT_THROW(table.AddWordToList(u"three"), std::length_error);
+    table.AddWordToList(u"one");
+    EXPECT_EQ(table.lngNumWords, 2);
+    EXPECT_EQ(CountedWords(table), (std::vector<std::u16string>{u"one", u"two"}));
+    EXPECT_EQ(table[1].lngFrequency, 2);
+    WordTable part = table.EmptyCopy();
+    part.AddWordToList(u"four");
+    part.AddWordToList(u"one");
+    EXPECT_THROW(table.AddWordsOf(part), std::length_error);
+    EXPECT_EQ(table.WordsInDiscoveryOrder(), (std::vector<std::u16string>{u"one", u"two"}));
+}
+
+// Reads return values and never move entries: a view taken earlier still names its word after
+// later reads, and tables that are only read can be read from several threads at once, the
+// first read after new words working out their order.
+TEST(WordTable, ReadsLeaveTheEntriesWhereTheyAre) {
+    WordTable table;
+    for (int i = 0; i < 3000; ++i) table.AddWordToList(NumberedWord(i * 7 % 2000));
+    const WordEntryView first = table.Entry(1);
+    const std::vector<WordEntry> entries = table.Entries();
+    EXPECT_EQ(first.strWord, entries[1].strWord);
+    table.AddWordToList(u"a");  // before every other word
+    std::vector<std::vector<std::u16string>> seen(4);
+    std::vector<std::thread> readers;
+    for (auto& words : seen)
+        readers.emplace_back([&table, &words] { words = CountedWords(table); });
+    for (std::thread& reader : readers) reader.join();
+    for (const auto& words : seen) {
+        ASSERT_EQ(words.size(), 2001u);
+        EXPECT_EQ(words[0], u"a");
+        EXPECT_EQ(words[1], entries[1].strWord);
+        EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
+    }
+    EXPECT_EQ(first.strWord, entries[1].strWord);
 }
 
 // --- Display of words as found ---

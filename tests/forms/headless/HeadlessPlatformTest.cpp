@@ -1,6 +1,9 @@
-// The headless services: timers on the virtual clock, modal forms, scripted answers.
+// The headless services: timers on the virtual clock, modal forms, scripted answers, the
+// deterministic serving of events, time while a box is up, and the record of what was shown.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "forms/CommonDialog.h"
@@ -15,6 +18,7 @@ struct PlatformFixture : ::testing::Test {
     ScriptedMessageBoxService messages;
     HeadlessPlatform platform;
     TestForm form{platform};
+    ScriptedUser user;
 };
 
 TEST_F(PlatformFixture, TimerTicksOnlyWhileEnabledOncePerInterval) {
@@ -109,16 +113,37 @@ TEST_F(PlatformFixture, FileDialogRecordsTheRequestAndCancelKeepsTheName) {
     dialog.DialogTitle = u"Specify input file";
     dialog.Filter = u"A text file or a docx file";
     dialog.Flags = kFileMustExist | kPathMustExist;
+    dialog.InitDir = u"/home/user/texts";
     platform.QueueFileDialogAnswer(u"/tmp/in.txt");
     EXPECT_TRUE(dialog.ShowOpen());
     EXPECT_EQ(dialog.FileName, u"/tmp/in.txt");
     EXPECT_FALSE(dialog.ShowOpen());
     EXPECT_EQ(dialog.FileName, u"/tmp/in.txt");
     ASSERT_EQ(platform.fileDialogsShown.size(), 2u);
-    EXPECT_EQ(
-        platform.fileDialogsShown[0],
-        (FileDialogRequest{FileDialogKind::Open, u"Specify input file",
-                           u"A text file or a docx file", u"", kFileMustExist | kPathMustExist}));
+    EXPECT_EQ(platform.fileDialogsShown[0],
+              (FileDialogRequest{FileDialogKind::Open, u"Specify input file",
+                                 u"A text file or a docx file", u"",
+                                 kFileMustExist | kPathMustExist, u"/home/user/texts"}));
+    EXPECT_EQ(platform.fileDialogsShown[1].fileName, u"/tmp/in.txt");
+}
+
+TEST_F(PlatformFixture, FileDialogActionAnswersFromTheRequestWhileTimePasses) {
+    CommonDialog dialog(platform);
+    dialog.DialogTitle = u"Specify file to save settings to";
+    dialog.Filter = u"Settings files (*.zqf) | *.zqf";
+    dialog.Flags = kOverwritePrompt | kHideReadOnly | kPathMustExist | kNoReadOnlyReturn;
+    dialog.InitDir = u"/home/user";
+    dialog.FileName = u"mine.zqf";
+    platform.SetTimePerBox(1500);
+    platform.QueueFileDialogAction([](const FileDialogRequest& request) {
+        EXPECT_EQ(request.kind, FileDialogKind::Save);
+        EXPECT_EQ(request.title, u"Specify file to save settings to");
+        EXPECT_EQ(request.filter, u"Settings files (*.zqf) | *.zqf");
+        return std::optional<std::u16string>(request.initialFolder + u"/" + request.fileName);
+    });
+    EXPECT_TRUE(dialog.ShowSave());
+    EXPECT_EQ(dialog.FileName, u"/home/user/mine.zqf");
+    EXPECT_EQ(platform.Now(), 1500);
 }
 
 TEST_F(PlatformFixture, EventActionsRunAtTheNextServingAndYieldIsThrottled) {
@@ -129,6 +154,149 @@ TEST_F(PlatformFixture, EventActionsRunAtTheNextServingAndYieldIsThrottled) {
     EXPECT_LE(platform.eventsServed, 2);
     platform.YieldNow();
     EXPECT_EQ(platform.eventsServed >= 2, true);
+}
+
+// A loop as the counting core runs one: a step per line, events served after each, the stop flag
+// looked at after serving. It knows nothing but the callback.
+int RunLines(int lines, const bool& blnStop, const std::function<void()>& serveEvents) {
+    int done = 0;
+    while (done < lines) {
+        ++done;
+        serveEvents();
+        if (blnStop) break;
+    }
+    return done;
+}
+
+TEST_F(PlatformFixture, EveryYieldServesSoAScheduledClickLandsAtAChosenStep) {
+    bool blnStop = false;
+    form.cmdGo.onClick = [&] { blnStop = true; };
+    form.Show();
+    platform.SetEveryYieldServes(true);
+    auto serveEvents = [&] { platform.Yield(); };
+
+    platform.ScheduleAfterServings(250, [&] { user.Click(form.cmdGo); });
+    EXPECT_EQ(RunLines(1000, blnStop, serveEvents), 250);
+
+    blnStop = false;
+    int done = 0;
+    platform.ScheduleWhen([&] { return done >= 40; }, [&] { user.Click(form.cmdGo); });
+    // The core's own loops take the platform's throttle itself.
+    YieldThrottle* yield = &platform.Throttle();
+    while (done < 1000 && !blnStop) {
+        ++done;
+        yield->Yield();
+    }
+    EXPECT_EQ(done, 40);
+    EXPECT_EQ(platform.PendingEventActions(), 0);
+
+    platform.SetEveryYieldServes(false);
+    int before = platform.eventsServed;
+    for (int i = 0; i < 1000; ++i) platform.Yield();
+    EXPECT_LE(platform.eventsServed - before, 1);
+}
+
+TEST_F(PlatformFixture, ActionsScheduledByAnActionWaitForALaterServing) {
+    std::vector<std::string> ran;
+    platform.QueueEventAction([&] {
+        ran.push_back("first");
+        platform.QueueEventAction([&] { ran.push_back("queued by first"); });
+    });
+    platform.ScheduleAfterServings(2, [&] { ran.push_back("second serving"); });
+    platform.ServePendingEvents();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(platform.PendingEventActions(), 2);
+    platform.ServePendingEvents();
+    // Due together, they run in the order they were scheduled.
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second serving", "queued by first"}));
+}
+
+TEST_F(PlatformFixture, TimeSetPerServingTicksTheTimersOfALongLoop) {
+    int ticks = 0;
+    form.tmrTick.onTimer = [&] { ++ticks; };
+    form.Show();
+    form.tmrTick.SetEnabled(true);
+    platform.SetEveryYieldServes(true);
+    platform.SetTimePerServing(50);
+    bool blnStop = false;
+    RunLines(100, blnStop, [&] { platform.Yield(); });
+    EXPECT_EQ(platform.Now(), 5000);
+    EXPECT_EQ(ticks, 5);
+}
+
+TEST_F(PlatformFixture, WhileABoxIsUpTimePassesAndTheQueuedActionRunsBeforeTheAnswer) {
+    platform.SetMessages(messages);
+    int ticks = 0;
+    form.tmrTick.onTimer = [&] { ++ticks; };
+    form.Show();
+    form.tmrTick.SetEnabled(true);
+    platform.SetTimePerBox(3000);
+    std::vector<std::u16string> seen;
+    platform.QueueWhileBoxUp([&](const HeadlessPlatform::ShownBox& box) {
+        seen.push_back(box.title + u": " + box.text);
+        EXPECT_EQ(ticks, 3);
+        EXPECT_FALSE(box.inputBox);
+        EXPECT_TRUE(messages.shown.empty());  // not answered yet
+    });
+    platform.QueueWhileBoxUp([&](const HeadlessPlatform::ShownBox& box) {
+        seen.push_back(box.title + u": " + box.text);
+        EXPECT_TRUE(box.inputBox);
+    });
+    messages.QueueAnswer(MsgAnswer::No);
+    messages.QueueInput(u"/tmp/other.txt");
+    EXPECT_EQ(platform.Messages().Show(u"Large file. Go on?", MsgIcon::Question,
+                                       MsgButtons::YesNoCancel, u"Large file"),
+              MsgAnswer::No);
+    EXPECT_EQ(platform.Messages().ShowInputBox({u"Overwrite?", u"The output file exists.", u"x"}),
+              u"/tmp/other.txt");
+    EXPECT_EQ(seen, (std::vector<std::u16string>{u"Large file: Large file. Go on?",
+                                                 u"The output file exists.: Overwrite?"}));
+    EXPECT_EQ(platform.Now(), 6000);
+    EXPECT_EQ(ticks, 6);
+    // Without a queued action a box only lets its time pass.
+    platform.Messages().Show(u"Done.", MsgIcon::None, MsgButtons::OK, u"Done");
+    EXPECT_EQ(platform.Now(), 9000);
+}
+
+TEST_F(PlatformFixture, TextsAreRecordedAsTheyReachTheScreen) {
+    form.cmdGo.SetCaption(u"Count words");
+    form.Show();
+    form.lblInfo.SetCaption(u"Reading ...");
+    form.lblInfo.SetCaption(u"Now processing input file ...");
+    platform.ServePendingEvents();
+    form.lblInfo.SetCaption(u"Done");
+    form.lblInfo.SetCaption(u"Now processing input file ...");  // what the screen shows already
+    platform.ServePendingEvents();
+    form.txbName.SetText(u"one");
+    form.txbName.Refresh();
+    form.txbName.AppendText(u" two");
+    form.txbName.AppendText(u" three");
+    platform.YieldNow();
+    form.txbName.SetText(u"");
+    form.Refresh();
+    form.cmdGo.SetCaption(u"Stop");  // shown when the test reads, as after a handler returns
+
+    EXPECT_EQ(platform.TextsShown(form.cmdGo),
+              (std::vector<std::u16string>{u"Count words", u"Stop"}));
+    EXPECT_EQ(platform.TextsShown(form.lblInfo),
+              (std::vector<std::u16string>{u"Now processing input file ..."}));
+    EXPECT_EQ(platform.TextsShown(form.txbName),
+              (std::vector<std::u16string>{u"one", u"one two three", u""}));
+    EXPECT_EQ(platform.ShownEntries(form.txbName),
+              (std::vector<ShownText>{
+                  {u"one", false, true}, {u" two three", true, false}, {u"", false, true}}));
+    EXPECT_EQ(platform.Repaints(form.txbName), 1);
+    EXPECT_EQ(platform.Repaints(form), 1);
+    EXPECT_EQ(platform.Repaints(form.lblInfo), 0);
+
+    platform.ForgetShownTexts();
+    form.txbName.AppendText(u"word");
+    form.txbName.AppendText(u"\r\n");
+    platform.ServePendingEvents();
+    form.txbName.AppendText(u"next");
+    EXPECT_EQ(platform.TextsShown(form.txbName),
+              (std::vector<std::u16string>{u"word\r\n", u"word\r\nnext"}));
+    EXPECT_TRUE(platform.TextsShown(form.lblInfo).empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A small form with one control of each kind, for the toolkit tests.
 #pragma once
 
+#include "forms/Chart.h"
 #include "forms/CheckBox.h"
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"
@@ -32,6 +33,7 @@ class TestForm : public Form {
     ControlArray<TextBox> txbFile{*this, "txbFile", {0, 1}};
     ControlArray<CommandButton> cmdFile{*this, "cmdFile", {0, 1}};
     Timer tmrTick{*this, "tmrTick", 1000};
+    Chart chtCounts{*this, "chtCounts"};
 };
 
 }  // namespace zqf

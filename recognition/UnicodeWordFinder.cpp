@@ -1,0 +1,480 @@
+// The Unicode word mode's tokenizer. ICU finds the word runs; everything after that (which
+// characters a word keeps, the word rules, the counting path) follows the default tokenizer as
+// closely as words of other scripts allow.
+#include "recognition/UnicodeWordFinder.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/rbbi.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uscript.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <string_view>
+
+#include "recognition/CharacterClasses.h"
+#include "recognition/MarkupSkipping.h"
+#include "recognition/PluralToSingular.h"
+#include "recognition/TextOperations.h"
+#include "recognition/UnicodeFolding.h"
+#include "recognition/WordScanner.h"
+
+namespace zqf {
+namespace {
+
+// ICU is given the line in windows of at most this many code units, cut after a character that
+// cannot be part of a word, so that a huge line without line ends costs bounded memory.
+constexpr size_t kWindow = size_t{1} << 20;
+
+constexpr UChar32 kZeroWidthNonJoiner = 0x200C;
+constexpr UChar32 kZeroWidthJoiner = 0x200D;
+constexpr UChar32 kMiddleDot = 0x00B7;
+constexpr UChar32 kHebrewGeresh = 0x05F3;
+constexpr UChar32 kHebrewGershayim = 0x05F4;
+
+bool IsLetterCategory(int8_t category) {
+    return category >= U_UPPERCASE_LETTER && category <= U_OTHER_LETTER;
+}
+bool IsMarkCategory(int8_t category) {
+    return category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK ||
+           category == U_COMBINING_SPACING_MARK;
+}
+bool IsLetterOrNumberOrMark(UChar32 c) {
+    const int8_t category = u_charType(c);
+    return IsLetterCategory(category) || IsMarkCategory(category) ||
+           category == U_DECIMAL_DIGIT_NUMBER || category == U_LETTER_NUMBER;
+}
+
+bool IsHyphen(UChar32 c) { return c == u'-' || c == 0x2010 || c == 0x2011; }
+bool IsApostrophe(UChar32 c) { return c == u'\'' || c == 0x2019 || c == 0x2018; }
+
+UChar32 CodePointAt(std::u16string_view text, size_t& i) {
+    UChar32 c = 0;
+    size_t next = i;
+    U16_NEXT(text.data(), next, text.size(), c);
+    i = next;
+    return c;
+}
+
+// What a character does inside a word run.
+enum class Role { Keep, Drop, Split };
+
+// The word characters the scan's options allow, from strExtraWordChars as the default rules
+// take them: "-" brings the other hyphens, "'" the typographic apostrophes, a digit every digit.
+struct AllowedCharacters {
+    std::u16string_view extra;
+    bool hyphens = false;
+    bool apostrophes = false;
+    bool digits = false;
+
+    explicit AllowedCharacters(std::u16string_view extraWordChars) : extra(extraWordChars) {
+        hyphens = extra.find(u'-') != std::u16string_view::npos;
+        apostrophes = extra.find(u'\'') != std::u16string_view::npos;
+        digits = extra.find_first_of(u"0123456789") != std::u16string_view::npos;
+    }
+
+    Role RoleOf(UChar32 c) const {
+        const int8_t category = u_charType(c);
+        if (IsLetterCategory(category) || IsMarkCategory(category) || category == U_LETTER_NUMBER) {
+            return Role::Keep;
+        }
+        if (category == U_DECIMAL_DIGIT_NUMBER) return digits ? Role::Keep : Role::Split;
+        if (category == U_FORMAT_CHAR) {
+            return c == kZeroWidthJoiner || c == kZeroWidthNonJoiner ? Role::Keep : Role::Drop;
+        }
+        if (c == kMiddleDot || c == kHebrewGeresh || c == kHebrewGershayim || c == u'"') {
+            return Role::Keep;  // ICU puts them inside a word only between letters
+        }
+        if (IsHyphen(c)) return hyphens ? Role::Keep : Role::Split;
+        if (IsApostrophe(c)) return apostrophes ? Role::Keep : Role::Split;
+        if (c < 0x10000 && extra.find(static_cast<char16_t>(c)) != std::u16string_view::npos) {
+            return Role::Keep;
+        }
+        return Role::Split;
+    }
+};
+
+bool IsAscii(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
+}
+
+// Below U+0300 no character joins its neighbour into one grapheme cluster (the combining marks
+// start there), so such a word has one cluster per code unit.
+bool IsOneClusterPerUnit(std::u16string_view word) {
+    return std::all_of(word.begin(), word.end(), [](char16_t c) { return c < 0x300; });
+}
+
+// Every letter of the word belongs to the Latin script (or to none in particular); a word
+// without letters counts as Latin, so that numbers meet the rules they meet by default.
+bool IsLatinScriptWord(std::u16string_view word) {
+    if (IsAscii(word)) return true;
+    for (size_t i = 0; i < word.size();) {
+        const UChar32 c = CodePointAt(word, i);
+        if (!IsLetterCategory(u_charType(c))) continue;
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(c, &status);
+        if (script != USCRIPT_LATIN && script != USCRIPT_COMMON && script != USCRIPT_INHERITED) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Written in a script whose characters stand for syllables or morphemes.
+bool IsSyllabicScriptWord(std::u16string_view word) {
+    if (IsAscii(word)) return false;
+    bool any = false;
+    for (size_t i = 0; i < word.size();) {
+        const UChar32 c = CodePointAt(word, i);
+        if (!IsLetterCategory(u_charType(c))) continue;
+        UErrorCode status = U_ZERO_ERROR;
+        switch (uscript_getScript(c, &status)) {
+            case USCRIPT_HAN:
+            case USCRIPT_HIRAGANA:
+            case USCRIPT_KATAKANA:
+            case USCRIPT_KATAKANA_OR_HIRAGANA:
+            case USCRIPT_HANGUL:
+            case USCRIPT_BOPOMOFO:
+            case USCRIPT_YI:
+                any = true;
+                break;
+            case USCRIPT_COMMON:
+            case USCRIPT_INHERITED:
+                break;
+            default:
+                return false;
+        }
+    }
+    return any;
+}
+
+// A vowel of the Latin script: one of the default vowel set (with y), such a vowel with marks
+// added (ą, ů, ő), or one of the vowel letters without a decomposition.
+bool IsLatinVowel(UChar32 c) {
+    static constexpr std::u16string_view kOtherVowels = u"œŒıəƏɛƐɔƆ";
+    if (c < 0x10000) {
+        const auto unit = static_cast<char16_t>(c);
+        if (strVowels.find(unit) != std::u16string_view::npos) return true;
+        if (kOtherVowels.find(unit) != std::u16string_view::npos) return true;
+    }
+    if (c < 0xC0) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    icu::UnicodeString decomposition;
+    if (U_FAILURE(status) || !nfd->getDecomposition(c, decomposition)) return false;
+    const UChar32 base = decomposition.char32At(0);
+    return base < 0x10000 && base != c && IsLatinVowel(base);
+}
+
+bool HasNoLatinVowel(std::u16string_view word) {
+    for (size_t i = 0; i < word.size();) {
+        if (IsLatinVowel(CodePointAt(word, i))) return false;
+    }
+    return true;
+}
+
+// Numeric character references (&#1087; &#x43F;) to letters, marks and digits replaced by their
+// characters. Other references stay, and the markup rules skip them as they skip every "&#";
+// so an escaped "<" never turns into the start of a tag.
+void DecodeNumericWordCharacterReferences(std::u16string& text) {
+    size_t p = text.find(u"&#");
+    if (p == std::u16string::npos) return;
+    std::u16string out;
+    size_t copied = 0;
+    for (; p != std::u16string::npos; p = text.find(u"&#", p + 1)) {
+        size_t i = p + 2;
+        const bool hex = i < text.size() && (text[i] == u'x' || text[i] == u'X');
+        if (hex) ++i;
+        const size_t digitsStart = i;
+        // Past U+10FFFF the value stays there: such a reference is no character, however long.
+        UChar32 value = 0;
+        while (i < text.size()) {
+            const char16_t d = text[i];
+            int digit = -1;
+            if (d >= u'0' && d <= u'9') digit = d - u'0';
+            if (hex && d >= u'a' && d <= u'f') digit = d - u'a' + 10;
+            if (hex && d >= u'A' && d <= u'F') digit = d - u'A' + 10;
+            if (digit < 0) break;
+            value = std::min<UChar32>(value * (hex ? 16 : 10) + digit, 0x110000);
+            ++i;
+        }
+        if (i == digitsStart || i >= text.size() || text[i] != u';') continue;
+        if (value > 0x10FFFF || U_IS_SURROGATE(value) || !IsLetterOrNumberOrMark(value)) continue;
+        out.append(text, copied, p - copied);
+        if (value >= 0x10000) {
+            out.push_back(U16_LEAD(value));
+            out.push_back(U16_TRAIL(value));
+        } else {
+            out.push_back(static_cast<char16_t>(value));
+        }
+        copied = i + 1;
+        p = i;
+    }
+    if (copied == 0) return;
+    out.append(text, copied);
+    text.swap(out);
+}
+
+// Where the window that starts at start ends: the end of the text, or just after the last
+// character of the window that cannot be part of a word and is not followed by a mark (which
+// might combine with it). A window without such a character is cut at its full length.
+size_t WindowEnd(std::u16string_view text, size_t start) {
+    if (text.size() - start <= kWindow) return text.size();
+    size_t cut = start + kWindow;
+    if (U16_IS_TRAIL(text[cut]) && U16_IS_LEAD(text[cut - 1])) --cut;
+    for (size_t p = cut; p > start + 1; --p) {
+        const char16_t before = text[p - 1];
+        const char16_t after = text[p];
+        if (U16_IS_SURROGATE(before) || U16_IS_SURROGATE(after)) continue;
+        if (!IsLetterOrNumberOrMark(before) && !IsMarkCategory(u_charType(after))) return p;
+    }
+    return cut;
+}
+
+}  // namespace
+
+bool IsUnicodeWordCharacter(char32_t c, std::u16string_view strExtraWordChars) {
+    return AllowedCharacters(strExtraWordChars).RoleOf(static_cast<UChar32>(c)) != Role::Split;
+}
+
+struct UnicodeWordFinder::Impl {
+    std::unique_ptr<icu::BreakIterator> words;
+    std::unique_ptr<icu::BreakIterator> clusters;
+    std::u16string piece;
+    std::u16string word;
+    std::u16string scratch;
+
+    Impl() {
+        UErrorCode status = U_ZERO_ERROR;
+        words.reset(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) words.reset();
+        status = U_ZERO_ERROR;
+        clusters.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) clusters.reset();
+    }
+
+    // The word runs of line[from, to), as ICU marks them, hyphenated runs joined; false when a
+    // stop request ended the line.
+    bool FindWordsIn(WordScanner& scanner, size_t from, size_t to);
+    bool TakeRun(WordScanner& scanner, std::u16string_view run);
+    bool TakePiece(WordScanner& scanner, std::u16string_view piece);
+    int64_t ClusterCount(std::u16string_view text);
+    bool IsRepetitionOfOneCluster(std::u16string_view text);
+};
+
+bool UnicodeWordFinder::Impl::FindWordsIn(WordScanner& scanner, size_t from, size_t to) {
+    const std::u16string_view text = std::u16string_view(scanner.strLine).substr(from, to - from);
+    const bool hyphens = AllowedCharacters(scanner.strExtraWordChars).hyphens;
+    size_t runStart = 0;
+    size_t runEnd = 0;
+    bool open = false;
+    auto take = [&](size_t start, size_t end) {
+        // Two runs with one hyphen between them are one word where hyphens are allowed.
+        if (open && hyphens && start == runEnd + 1 && IsHyphen(text[runEnd])) {
+            runEnd = end;
+            return true;
+        }
+        if (open && !TakeRun(scanner, text.substr(runStart, runEnd - runStart))) return false;
+        runStart = start;
+        runEnd = end;
+        open = true;
+        return true;
+    };
+
+    if (words) {
+        // The string is an alias of the line, alive for as long as the iterator reads it.
+        const icu::UnicodeString alias(false, text.data(), static_cast<int32_t>(text.size()));
+        words->setText(alias);
+        int32_t start = words->first();
+        for (int32_t end = words->next(); end != icu::BreakIterator::DONE;
+             start = end, end = words->next()) {
+            if (words->getRuleStatus() < UBRK_WORD_NONE_LIMIT) continue;
+            if (!take(static_cast<size_t>(start), static_cast<size_t>(end))) return false;
+        }
+    } else {
+        // Without ICU's rules, runs of letters, marks and digits.
+        for (size_t i = 0; i < text.size();) {
+            const size_t start = i;
+            if (!IsLetterOrNumberOrMark(CodePointAt(text, i))) continue;
+            size_t end = i;
+            while (end < text.size()) {
+                size_t next = end;
+                if (!IsLetterOrNumberOrMark(CodePointAt(text, next))) break;
+                end = next;
+            }
+            if (!take(start, end)) return false;
+            i = end;
+        }
+    }
+    return !open || TakeRun(scanner, text.substr(runStart, runEnd - runStart));
+}
+
+bool UnicodeWordFinder::Impl::TakeRun(WordScanner& scanner, std::u16string_view run) {
+    const AllowedCharacters allowed(scanner.strExtraWordChars);
+    // Most runs keep every character and go on as they stand; the others are built up in
+    // piece, which nothing else touches until the word has been handed on.
+    size_t kept = 0;
+    bool building = false;
+    piece.clear();
+    for (size_t i = 0; i < run.size();) {
+        const size_t start = i;
+        const UChar32 c = CodePointAt(run, i);
+        const Role role = allowed.RoleOf(c);
+        if (role == Role::Keep) {
+            if (building) piece.append(run.substr(start, i - start));
+            kept = i;
+            continue;
+        }
+        if (!building) {
+            piece.assign(run.substr(0, kept));
+            building = true;
+        }
+        if (role == Role::Split && !piece.empty()) {
+            if (!TakePiece(scanner, piece)) return false;
+            piece.clear();
+        }
+    }
+    if (!building) return TakePiece(scanner, run);
+    return piece.empty() || TakePiece(scanner, piece);
+}
+
+// One word through the rules of GetNextWord and the final acceptance, then to the table.
+bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_view raw) {
+    // A word starts with a letter or a digit and ends with a letter, a mark or a digit.
+    size_t first = 0;
+    while (first < raw.size()) {
+        size_t next = first;
+        const UChar32 c = CodePointAt(raw, next);
+        const int8_t category = u_charType(c);
+        if (IsLetterCategory(category) || category == U_DECIMAL_DIGIT_NUMBER ||
+            category == U_LETTER_NUMBER) {
+            break;
+        }
+        first = next;
+    }
+    size_t last = raw.size();
+    while (last > first) {
+        size_t before = last;
+        UChar32 c = 0;
+        U16_PREV(raw.data(), first, before, c);
+        if (IsLetterOrNumberOrMark(c)) break;
+        last = before;
+    }
+    if (first == last) return true;
+    raw = raw.substr(first, last - first);
+
+    const RecognitionOptions& options = scanner.options;
+    const bool reading = scanner.blnReadingWords;
+    if (reading || !options.chkCaseSignificant) {
+        FoldWord(raw, options.chkTurkicCaseFolding, word);
+    } else {
+        // The line is in NFC, but a format character dropped from between a letter and its
+        // mark leaves them to be composed.
+        word.assign(raw);
+        NormalizeNfcInPlace(word);
+    }
+
+    const bool latin = IsLatinScriptWord(word);
+    if (options.chkDropFinalS && scanner.intLanguageSelected == 0 && !reading && latin) {
+        const PluralEdit edit = FindPluralEdit(word, options.chkCaseSignificant);
+        if (edit.changed) {
+            scratch.assign(word, 0, edit.keep);
+            scratch.append(edit.replacement);
+            word.swap(scratch);
+        }
+    }
+    if (!options.chkAllowWordsWithApostrophes && !reading) {
+        const bool fragment =
+            word.size() == 1 && (LowerFast(word[0]) == u's' || LowerFast(word[0]) == u't');
+        if (fragment || IsNegatedAuxiliaryStem(word)) word.clear();
+    }
+    // Applies while a word list is read as well.
+    if (options.chkIgnoreNoVowel && latin && HasNoLatinVowel(word)) word.clear();
+
+    bool accepted = !word.empty() && static_cast<int64_t>(word.size()) <=
+                                         static_cast<int64_t>(scanner.intMaxPermittedWordLength);
+    if (accepted && !IsSyllabicScriptWord(word)) {
+        accepted = ClusterCount(word) > 2 && !IsRepetitionOfOneCluster(word);
+    }
+    if (accepted && latin && IsRomanNumeral(word)) accepted = false;
+    if (accepted) {
+        if (reading) {
+            scanner.table.AddWordToList(word);
+        } else {
+            ++scanner.lngTotalNumOccurrences;
+            scanner.table.GetWords2(word);
+        }
+    }
+    scanner.run.YieldIfStarted();
+    return !scanner.run.StopRequested();
+}
+
+int64_t UnicodeWordFinder::Impl::ClusterCount(std::u16string_view text) {
+    if (IsOneClusterPerUnit(text) || !clusters) return static_cast<int64_t>(text.size());
+    const icu::UnicodeString alias(false, text.data(), static_cast<int32_t>(text.size()));
+    clusters->setText(alias);
+    int64_t count = 0;
+    clusters->first();
+    while (clusters->next() != icu::BreakIterator::DONE) ++count;
+    return count;
+}
+
+bool UnicodeWordFinder::Impl::IsRepetitionOfOneCluster(std::u16string_view text) {
+    if (IsOneClusterPerUnit(text) || !clusters) return IsRepetitionOfOneChar(text);
+    const icu::UnicodeString alias(false, text.data(), static_cast<int32_t>(text.size()));
+    clusters->setText(alias);
+    const auto firstEnd = static_cast<size_t>(clusters->following(0));
+    const std::u16string_view firstCluster = text.substr(0, firstEnd);
+    size_t start = firstEnd;
+    for (int32_t end = clusters->next(); end != icu::BreakIterator::DONE; end = clusters->next()) {
+        if (text.substr(start, static_cast<size_t>(end) - start) != firstCluster) return false;
+        start = static_cast<size_t>(end);
+    }
+    return true;
+}
+
+UnicodeWordFinder::UnicodeWordFinder() : impl_(std::make_unique<Impl>()) {}
+UnicodeWordFinder::~UnicodeWordFinder() = default;
+
+void UnicodeWordFinder::FindWords(WordScanner& scanner) {
+    std::u16string& line = scanner.strLine;
+    CleanLineInPlace(line, false, false);
+    if (scanner.blnReadingWords) {
+        scanner.blnCommentsPossible = true;
+    } else {
+        scanner.blnCommentsPossible = scanner.intNumCommentMarkers >= 1;
+        if (scanner.blnCharacterEntitiesPossible && line.find(u'&') != std::u16string::npos) {
+            line = DecodeCharacterEntities(line);
+            DecodeNumericWordCharacterReferences(line);
+        }
+    }
+
+    if (line.size() <= kWindow) {
+        NormalizeNfcInPlace(line);
+    } else {
+        std::u16string normalized;
+        normalized.reserve(line.size());
+        for (size_t start = 0; start < line.size();) {
+            const size_t end = WindowEnd(line, start);
+            std::u16string window = line.substr(start, end - start);
+            NormalizeNfcInPlace(window);
+            normalized += window;
+            start = end;
+        }
+        line.swap(normalized);
+    }
+    if (scanner.blnCommentsPossible) scanner.BlankCommentText();
+
+    for (size_t start = 0; start < line.size();) {
+        const size_t end = WindowEnd(line, start);
+        if (!impl_->FindWordsIn(scanner, start, end)) return;
+        start = end;
+    }
+}
+
+}  // namespace zqf

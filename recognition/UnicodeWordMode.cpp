@@ -1,0 +1,14 @@
+// The switch of the Unicode word mode.
+#include "recognition/UnicodeWordMode.h"
+
+#include "word_table/UnicodeWordForms.h"
+
+namespace zqf {
+
+void SetUnicodeWordMode(WordScanner& scanner, WordTable& table, bool on, bool turkic) {
+    scanner.options.chkUnicodeWords = on;
+    scanner.options.chkTurkicCaseFolding = on && turkic;
+    table.wordForms = on ? &UnicodeWordForms::For(turkic) : nullptr;
+}
+
+}  // namespace zqf

@@ -1,0 +1,40 @@
+// The GUI tests' main: one Qt application for all of them, on the Qt backend.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <memory>
+
+#include "gui/GuiApplication.h"
+
+namespace zqf {
+
+namespace {
+QtApplication* application = nullptr;
+}  // namespace
+
+QtApplication& GuiApplication() { return *application; }
+
+QWidget* TopLevel(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name)) return widget;
+    }
+    return nullptr;
+}
+
+void SaveScreenshot(QWidget* window, const char* name) {
+    QDir().mkpath(QStringLiteral(ZQF_SCREENSHOT_DIR));
+    QString path = QStringLiteral(ZQF_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name));
+    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+}
+
+}  // namespace zqf
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    auto application = std::make_unique<zqf::QtApplication>(argc, argv);
+    zqf::application = application.get();
+    int status = RUN_ALL_TESTS();
+    zqf::application = nullptr;
+    return status;
+}
