@@ -5,8 +5,8 @@
 
 #include <cerrno>
 
-#include "count_run/FileCount.h"
 #include "input/TextFileClassification.h"
+#include "main_window/FileCount.h"
 #include "services/CodePage.h"
 #include "services/SystemError.h"
 #include "services/TextFunctions.h"

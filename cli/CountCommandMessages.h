@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/StderrMessageBoxService.h"
-#include "count_run/InputFacts.h"
+#include "main_window/InputFacts.h"
 
 namespace zqf {
 

@@ -1,5 +1,5 @@
 // The statistics of a count.
-#include "count_run/CountStatistics.h"
+#include "main_window/CountStatistics.h"
 
 namespace zqf {
 

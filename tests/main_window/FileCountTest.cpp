@@ -7,9 +7,9 @@
 #include <new>
 #include <string>
 
-#include "count_run/CountRun.h"
-#include "count_run/CountSettings.h"
-#include "count_run/FileCount.h"
+#include "main_window/CountRun.h"
+#include "main_window/CountSettings.h"
+#include "main_window/FileCount.h"
 #include "services/ErrorReport.h"
 #include "services/FileSystem.h"
 #include "support/ScopedEnv.h"

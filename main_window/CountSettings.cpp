@@ -1,5 +1,5 @@
 // Configuring a count from the settings record.
-#include "count_run/CountSettings.h"
+#include "main_window/CountSettings.h"
 
 namespace zqf {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "count_run/InputFacts.h"
 #include "input/CountWordsInFile.h"
 #include "input/DocxReader.h"
+#include "main_window/InputFacts.h"
 #include "recognition/WordScanner.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"

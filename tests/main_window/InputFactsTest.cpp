@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "count_run/InputFacts.h"
 #include "input/TextFileClassification.h"
+#include "main_window/InputFacts.h"
 #include "support/TempFolder.h"
 
 namespace zqf {

@@ -1,5 +1,5 @@
 // The count run's own steps and texts.
-#include "count_run/CountRun.h"
+#include "main_window/CountRun.h"
 
 #include "services/TextFunctions.h"
 

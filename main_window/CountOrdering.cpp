@@ -1,5 +1,5 @@
 // Ordering a counted table.
-#include "count_run/CountOrdering.h"
+#include "main_window/CountOrdering.h"
 
 #include "services/ErrorReport.h"
 #include "services/ProgramText.h"

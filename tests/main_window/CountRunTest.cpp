@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "count_run/CountOrdering.h"
-#include "count_run/CountRun.h"
-#include "count_run/CountSettings.h"
-#include "count_run/CountStatistics.h"
+#include "main_window/CountOrdering.h"
+#include "main_window/CountRun.h"
+#include "main_window/CountSettings.h"
+#include "main_window/CountStatistics.h"
 #include "services/ProgramText.h"
 
 namespace zqf {

@@ -1,5 +1,5 @@
 // The steps of a file count.
-#include "count_run/FileCount.h"
+#include "main_window/FileCount.h"
 
 #include <cerrno>
 
