@@ -25,7 +25,7 @@ TEST(CountCommandOptions, StepsKeepTheirOrder) {
     EXPECT_EQ(options.steps[2].number, 1);
     EXPECT_EQ(options.steps[3].kind, Kind::NoHyphens);
     EXPECT_EQ(options.steps[4].number, 3);
-    EXPECT_EQ(options.input, "in.txt");
+    EXPECT_EQ(options.inputs, std::vector<std::string>{"in.txt"});
     EXPECT_EQ(options.outputFile, "out.txt");
     EXPECT_TRUE(options.stats);
     EXPECT_EQ(options.encoding, EncodingChoice::Utf8);
@@ -49,10 +49,10 @@ TEST(CountCommandOptions, OutputFileKindsAreStepsAndTopIsNot) {
 TEST(CountCommandOptions, StandardInputAndEndOfOptions) {
     CountCommandOptions stdinOptions;
     EXPECT_EQ(ParseCountCommandOptions({"-"}, stdinOptions), "");
-    EXPECT_EQ(stdinOptions.input, "-");
+    EXPECT_EQ(stdinOptions.inputs, std::vector<std::string>{"-"});
     CountCommandOptions dashed;
     EXPECT_EQ(ParseCountCommandOptions({"--", "--odd-name.txt"}, dashed), "");
-    EXPECT_EQ(dashed.input, "--odd-name.txt");
+    EXPECT_EQ(dashed.inputs, std::vector<std::string>{"--odd-name.txt"});
 }
 
 TEST(CountCommandOptions, UsageErrors) {
@@ -62,7 +62,7 @@ TEST(CountCommandOptions, UsageErrors) {
     };
     const Row rows[] = {
         {{}, "no input file given"},
-        {{"a", "b"}, "more than one input file given: 'b'"},
+        {{"-", "a", "-"}, "standard input (-) can be given only once"},
         {{"--format", "10", "a"}, "--format takes a number from 0 to 9, not '10'"},
         {{"--format", "x", "a"}, "--format takes a number from 0 to 9, not 'x'"},
         {{"--order", "size", "a"}, "--order takes alpha or freq, not 'size'"},
