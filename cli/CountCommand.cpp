@@ -466,17 +466,18 @@ bool CountCommand::SettingsAllowTheInput(bool docx) {
 bool CountCommand::OutputFileCanBeOpened(const std::string& path) {
     struct stat before {};
     const bool existed = ::lstat(path.c_str(), &before) == 0;
-    FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    FileHandle file;
+    // A file made here is registered as it is made, so that a signal never leaves it behind.
+    createdOutputFile_ = MakeTemporaryPath([&]() -> std::string {
+        file = FileHandle(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        return file.IsOpen() && !existed ? path : "";
+    });
     if (!file.IsOpen()) {
         RefuseFile(path, u"Output file cannot be written: " +
                              ReasonText(SystemErrorFromErrno(file.OpenErrno(), path)) + u".");
         return false;
     }
     file.Reset();
-    if (!existed) {
-        createdOutputFile_ = path;
-        RegisterTemporaryPath(path);
-    }
     return true;
 }
 

@@ -82,8 +82,10 @@ class Lister {
             if (identities_[first].first != identity) continue;
             while (first > 0 && identities_[first - 1].first == identity) --first;
             CorpusFile& file = files_[at];
-            file.skipped = file.name + u": skipped: the same file as " +
-                           files_[identities_[first].second].name + u".";
+            const std::u16string& firstName = files_[identities_[first].second].name;
+            file.skipped = file.name + u": skipped: " +
+                           (firstName == file.name ? std::u16string(u"it is given more than once.")
+                                                   : u"the same file as " + firstName + u".");
         }
     }
 
