@@ -4,8 +4,8 @@
 namespace zqf {
 
 uint32_t FileFrequencies::AddFile(std::u16string name) {
-    names_.push_back(std::move(name));
-    return static_cast<uint32_t>(names_.size() - 1);
+    if (perFileCounts_) names_.push_back(std::move(name));
+    return static_cast<uint32_t>(files_++);
 }
 
 void FileFrequencies::Add(uint32_t file, uint32_t place, int64_t count) {

@@ -28,7 +28,8 @@ class FileFrequencies {
     // perFileCounts: keep each word's count in each file, not just the number of its files.
     explicit FileFrequencies(bool perFileCounts = false) : perFileCounts_(perFileCounts) {}
 
-    // A file counted, with the name that titles its column; returns its number.
+    // A file counted, with the name that titles its column (kept with perFileCounts only);
+    // returns its number.
     uint32_t AddFile(std::u16string name);
     // The word at this place of the table's order of discovery occurs count times in the file;
     // once per file and word, and the files' words in the order of the files.
@@ -39,7 +40,8 @@ class FileFrequencies {
     void IndexBy(const WordTable& table);
 
     bool PerFileCounts() const { return perFileCounts_; }
-    int64_t NumberOfFiles() const { return static_cast<int64_t>(names_.size()); }
+    int64_t NumberOfFiles() const { return files_; }
+    // With perFileCounts, the names of the files in their order; empty otherwise.
     const std::vector<std::u16string>& FileNames() const { return names_; }
     // The number of files the entry at a table index occurs in (0 out of range).
     int64_t FilesContaining(int64_t index) const;
@@ -60,6 +62,7 @@ class FileFrequencies {
     };
 
     bool perFileCounts_;
+    int64_t files_ = 0;
     std::vector<std::u16string> names_;
     // Before IndexBy: by place (element 0 unused), and the pairs in file order.
     std::vector<uint32_t> filesByPlace_;

@@ -174,7 +174,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
         return std::move(outcome);
     };
     const auto skip = [&](std::u16string_view reason) {
-        messages_.Note(file.name + u": skipped: " + std::u16string(reason));
+        messages_.Note(file.Name() + u": skipped: " + std::u16string(reason));
         return done();
     };
     if (!file.skipped.empty()) {
@@ -216,7 +216,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     outcome.counted = true;
     if (result.tableError) run.tableError = result.tableError;
     if (result.scan.error) {
-        messages_.Note(file.name + u": " + ReadErrorNotice(result.scan.error));
+        messages_.Note(file.Name() + u": " + ReadErrorNotice(result.scan.error));
         outcome.readError = true;
     }
     if (fileCounts_) {
@@ -236,9 +236,10 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
 // The notice names the file, by its name or by its path (which the message service may show
 // under another name), or gets the name in front.
 MessageBoxRequest NamingTheFile(MessageBoxRequest request, const CorpusFile& file) {
-    if (request.text.find(file.name) == std::u16string::npos &&
+    const std::u16string name = file.Name();
+    if (request.text.find(name) == std::u16string::npos &&
         request.text.find(Utf8ToUtf16(file.path)) == std::u16string::npos) {
-        request.text = file.name + u": " + request.text;
+        request.text = name + u": " + request.text;
     }
     return request;
 }
@@ -266,8 +267,7 @@ class CorpusCounter {
         hooks_.Progress({progress_.filesDone.load(std::memory_order_relaxed),
                          static_cast<int64_t>(files_.size()),
                          progress_.bytesDone.load(std::memory_order_relaxed),
-                         current < files_.size() ? std::u16string_view(files_[current].name)
-                                                 : std::u16string_view()});
+                         current < files_.size() ? files_[current].Name() : std::u16string()});
     }
 
     const std::vector<CorpusFile>& files_;
@@ -300,7 +300,8 @@ void CorpusCounter::AddRun(CountedRun& run) {
         }
         if (outcome.counted) {
             ++result_.filesCounted;
-            fileNumbers[i] = result_.files.AddFile(file.name);
+            fileNumbers[i] = result_.files.AddFile(
+                result_.files.PerFileCounts() ? file.Name() : std::u16string());
         } else {
             ++result_.filesSkipped;
         }

@@ -10,7 +10,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "input/DocxReader.h"
@@ -38,7 +38,7 @@ struct CorpusProgress {
     int64_t filesDone = 0;  // files whose count has ended (counted or not)
     int64_t files = 0;
     int64_t bytesDone = 0;  // the sizes of the files counted so far
-    std::u16string_view currentFile;
+    std::u16string currentFile;
 };
 
 class CorpusCountHooks {

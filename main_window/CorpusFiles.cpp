@@ -34,7 +34,7 @@ class Lister {
     }
 
     void AddInput(const CorpusInput& input) {
-        const std::u16string name = input.name.empty() ? Utf8ToUtf16(input.path) : input.name;
+        const std::u16string& name = input.name;  // empty: the path
         if (input.fromStandardInput) {
             files_.push_back({input.path, name, true, {}});
             return;
@@ -56,8 +56,11 @@ class Lister {
   private:
     using Identity = std::pair<dev_t, ino_t>;
 
+    // name: empty for the path, as in CorpusFile.
     void Skip(const std::string& path, const std::u16string& name, std::u16string_view reason) {
-        files_.push_back({path, name, false, name + u": skipped: " + std::u16string(reason)});
+        CorpusFile file{path, name, false, {}};
+        file.skipped = file.Name() + u": skipped: " + std::u16string(reason);
+        files_.push_back(std::move(file));
     }
 
     // A file to count, unless it is the output file or was listed before.
@@ -82,10 +85,11 @@ class Lister {
             if (identities_[first].first != identity) continue;
             while (first > 0 && identities_[first - 1].first == identity) --first;
             CorpusFile& file = files_[at];
-            const std::u16string& firstName = files_[identities_[first].second].name;
-            file.skipped = file.name + u": skipped: " +
-                           (firstName == file.name ? std::u16string(u"it is given more than once.")
-                                                   : u"the same file as " + firstName + u".");
+            const std::u16string name = file.Name();
+            const std::u16string firstName = files_[identities_[first].second].Name();
+            file.skipped = name + u": skipped: " +
+                           (firstName == name ? std::u16string(u"it is given more than once.")
+                                              : u"the same file as " + firstName + u".");
         }
     }
 
@@ -121,7 +125,7 @@ class Lister {
     }
 
     void AddEntry(const std::string& path, const FolderEntry& entry, dev_t device) {
-        const std::u16string name = Utf8ToUtf16(path);
+        const std::u16string name;  // the path
         const bool hidden = entry.name.front() == '.';
         unsigned char type = entry.type;
         struct stat info {};
@@ -190,6 +194,8 @@ class Lister {
 };
 
 }  // namespace
+
+std::u16string CorpusFile::Name() const { return name.empty() ? Utf8ToUtf16(path) : name; }
 
 std::vector<CorpusFile> ListCorpusFiles(const std::vector<CorpusInput>& inputs, bool recursive,
                                         const std::string& outputFile) {

@@ -26,11 +26,16 @@ struct CorpusInput {
 };
 
 struct CorpusFile {
-    std::string path;     // as given, or the folder's path, "/" and the entry's name
-    std::u16string name;  // what notices and the per-file columns call it
+    std::string path;  // as given, or the folder's path, "/" and the entry's name
+    // What notices and the per-file columns call it when that is not the path (kept apart only
+    // then, as a list may hold a great many files).
+    std::u16string name;
     bool fromStandardInput = false;
     // Not counted: the whole notice ("dir/.profile: skipped: a hidden file."); empty otherwise.
     std::u16string skipped;
+
+    // What notices and the per-file columns call it.
+    std::u16string Name() const;
 };
 
 // A folder's entries in ascending order of their names' bytes; a folder among them (with

@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/CountCommand.h"
+#include "services/CodePage.h"
 #include "support/TempFolder.h"
 
 namespace zqf {
@@ -299,6 +301,26 @@ TEST_F(CorpusCommandTest, TheColumnsOfTheFilesNeedATableToGoTo) {
         const RunResult result = RunCount(row.args);
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.err, row.error + tryHelp);
+    }
+}
+
+// On a terminal a line shows the files done, the bytes and the current file, never wider than
+// the terminal, and is cleared at the end.
+TEST_F(CorpusCommandTest, AProgressLineOnATerminal) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    CountCommandEnvironment terminal;
+    terminal.stderrIsTerminal = true;
+    terminal.terminalColumns = 40;
+    ASSERT_EQ(RunCountCommand({"--recursive", folder.File("texts")}, in, out, err, terminal), 0);
+    const std::string shown = err.str();
+    EXPECT_NE(shown.find("\r3 of 3 files, 159 bytes: "), std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 2), " \r") << "cleared at the end";
+    for (size_t start = 0, end = 0; start < shown.size(); start = end + 1) {
+        end = std::min(shown.find('\r', start), shown.size());
+        const std::string line = shown.substr(start, end - start);
+        EXPECT_LT(Utf8ToUtf16(line).size(), 40u) << line;
     }
 }
 

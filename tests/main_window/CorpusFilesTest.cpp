@@ -19,7 +19,7 @@ namespace {
 std::vector<std::string> Shown(const std::vector<CorpusFile>& files, const std::string& root) {
     std::vector<std::string> shown;
     for (const CorpusFile& file : files) {
-        std::string line = Utf16ToUtf8(file.name);
+        std::string line = Utf16ToUtf8(file.Name());
         if (!file.skipped.empty()) line += " | " + Utf16ToUtf8(file.skipped);
         if (line.rfind(root, 0) == 0) line.erase(0, root.size());
         size_t at = 0;
