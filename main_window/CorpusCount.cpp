@@ -17,6 +17,7 @@
 #include <thread>
 #include <utility>
 
+#include "input/CountWordsInFileInParallel.h"
 #include "input/TextFileClassification.h"
 #include "main_window/CountRun.h"
 #include "main_window/FileCount.h"
@@ -86,6 +87,50 @@ bool IsCountableText(int code) {
     return code == kClassText || code == kClassUnixText || code == kClassMacText;
 }
 
+// Files large enough to be split across cores are read one at a time with every core, the other
+// workers waiting between two readings: a split scan beside others would start a thread per CPU
+// and hold a few parts' tables per thread, once for every worker.
+class SplitGate {
+  public:
+    void Enter(bool split) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return !splitting_; });
+        if (!split) {
+            ++reading_;
+            return;
+        }
+        splitting_ = true;
+        changed_.wait(lock, [&] { return reading_ == 0; });
+    }
+    void Leave(bool split) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (split) {
+            splitting_ = false;
+        } else {
+            --reading_;
+        }
+        changed_.notify_all();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int reading_ = 0;         // readings of files that are not split
+    bool splitting_ = false;  // a split reading is waiting for them to end, or under way
+};
+
+class SplitGateEntry {
+  public:
+    SplitGateEntry(SplitGate& gate, bool split) : gate_(gate), split_(split) { gate_.Enter(split); }
+    ~SplitGateEntry() { gate_.Leave(split_); }
+    SplitGateEntry(const SplitGateEntry&) = delete;
+    SplitGateEntry& operator=(const SplitGateEntry&) = delete;
+
+  private:
+    SplitGate& gate_;
+    bool split_;
+};
+
 // What the count of one file leaves for the calling thread.
 struct FileOutcome {
     bool counted = false;
@@ -120,9 +165,11 @@ struct SharedProgress {
 class CorpusWorker {
   public:
     CorpusWorker(const WordScanner& scanner, const WordTable& table, const DocxReader& reader,
-                 const CorpusCountOptions& options, bool fileCounts, const CorpusCountHooks& hooks)
+                 const CorpusCountOptions& options, bool fileCounts, const CorpusCountHooks& hooks,
+                 SplitGate& gate)
         : options_(options),
           fileCounts_(fileCounts),
+          gate_(gate),
           messages_(hooks),
           runTable_(table.EmptyCopy()),
           fileTable_(table.EmptyCopy()),
@@ -141,6 +188,7 @@ class CorpusWorker {
 
     const CorpusCountOptions& options_;
     bool fileCounts_;
+    SplitGate& gate_;
     DeferredMessages messages_;
     RunControl quiet_;  // a worker never stops on its own and never serves events
     WordTable runTable_;
@@ -188,6 +236,8 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     FileCount count(scanner_, counting, reader_, messages_);
     InputFacts& input = count.Examine(file.path, file.fromStandardInput);
     outcome.size = input.size;
+    // The size the reading may be split by: the file's, or the document's text part's.
+    int64_t readSize = input.size;
     if (!file.fromStandardInput) {
         if (std::u16string why = WhyNotARegularFile(input, u"it"); !why.empty()) return skip(why);
     }
@@ -200,6 +250,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
         const int64_t size = count.PrepareDocument();
         if (size == kDocxNoTempFolder) messages_.Note(TempFolderFailureText(count.PrepareErrno()));
         if (size < 0) return done();
+        readSize = size;
     } else {
         if (!file.fromStandardInput && input.size == 0) return skip(u"it is zero-length.");
         const InputFacts& classified = ClassifyInput(input);
@@ -210,7 +261,11 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
         outcome.share = classified.share;
         if (!count.DecideEncoding(settings)) return skip(u"its encoding was not chosen.");
     }
-    FileCountResult result = count.Scan(/*keepWords=*/!fileCounts_);
+    FileCountResult result;
+    {
+        SplitGateEntry entry(gate_, readSize >= kParallelScanMinimumBytes);
+        result = count.Scan(/*keepWords=*/!fileCounts_);
+    }
     counting.options = filters;
     if (!result.gathered) return done();
     outcome.counted = true;
@@ -350,10 +405,11 @@ CorpusCountResult CorpusCounter::Count(const CorpusCountOptions& options,
     RunControl& run = scanner_.run;
 
     // The workers are made here, before any thread starts, as they copy the count's settings.
+    SplitGate gate;
     std::vector<std::unique_ptr<CorpusWorker>> workers;
     for (unsigned i = 0; i < std::max(threads, 1u); ++i) {
-        workers.push_back(
-            std::make_unique<CorpusWorker>(scanner_, table_, reader, options, fileCounts_, hooks_));
+        workers.push_back(std::make_unique<CorpusWorker>(scanner_, table_, reader, options,
+                                                         fileCounts_, hooks_, gate));
     }
     std::vector<std::unique_ptr<CountedRun>> counted(runs);
     const auto makeRun = [&](size_t r) {

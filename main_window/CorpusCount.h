@@ -6,7 +6,7 @@
 // calling thread adds each finished run's table to the table of the count in the order of the
 // list and frees it, while the workers stay a few runs ahead; so the count holds a few runs'
 // words besides its table, whatever the number of files. Files of 4 MB and more are split across
-// cores as in a count of one file.
+// all cores as in a count of one file, one at a time, the other workers waiting meanwhile.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "input/CountWordsInFileInParallel.h"
 #include "input/TextFileClassification.h"
 #include "main_window/CorpusCount.h"
 #include "main_window/CountOrdering.h"
@@ -193,6 +194,33 @@ TEST_F(CorpusCountTest, TheTableAndTheCountsPerFileDoNotDependOnTheThreadsOrTheR
         }
     }
     EXPECT_EQ(referenceDiscovery.front(), u"the");
+}
+
+// A file large enough to be split is read by every core while the other workers wait, and
+// counts as it counts alone.
+TEST_F(CorpusCountTest, AFileLargeEnoughToBeSplitAmongSmallOnes) {
+    std::string big;
+    for (int i = 0; big.size() <= static_cast<size_t>(kParallelScanMinimumBytes); ++i) {
+        big += "line " + std::to_string(i % 5000) + " of the long text, word" +
+               std::string(1, static_cast<char>('a' + i % 26)) + "\r\n";
+    }
+    std::vector<std::string> paths;
+    for (int i = 0; i < 12; ++i) {
+        paths.push_back(i == 5 ? folder.Write("big.txt", big)
+                               : folder.Write("small" + std::to_string(i) + ".txt",
+                                              "small words of file " + std::to_string(i) + "\r\n"));
+    }
+    Words expected;
+    for (const std::string& path : paths) {
+        for (const auto& [word, count] : CountAlone(path)) expected[word] += count;
+    }
+    CorpusCountOptions options;
+    options.threads = 4;
+    options.filesPerRun = 1;
+    options.fileCounts = true;
+    const CorpusCountResult result = Count(Corpus(paths), options);
+    EXPECT_EQ(result.filesCounted, 12);
+    EXPECT_EQ(WordsOf(table), expected);
 }
 
 TEST_F(CorpusCountTest, TheNoticesComeInTheOrderOfTheFilesEachNamingItsFile) {
