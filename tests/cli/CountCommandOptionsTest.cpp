@@ -46,6 +46,22 @@ TEST(CountCommandOptions, OutputFileKindsAreStepsAndTopIsNot) {
     EXPECT_EQ(options.top, 25);
 }
 
+TEST(CountCommandOptions, SeveralInputsAndTheirSwitches) {
+    CountCommandOptions options;
+    ASSERT_EQ(ParseCountCommandOptions({"a.txt", "--recursive", "letters/", "--per-file", "-",
+                                        "--document-frequency", "--", "-b.txt"},
+                                       options),
+              "");
+    EXPECT_EQ(options.inputs, (std::vector<std::string>{"a.txt", "letters/", "-", "-b.txt"}));
+    EXPECT_TRUE(options.recursive);
+    EXPECT_TRUE(options.perFile);
+    EXPECT_TRUE(options.documentFrequency);
+    EXPECT_TRUE(options.steps.empty()) << "none of them is a setting";
+    CountCommandOptions plain;
+    ASSERT_EQ(ParseCountCommandOptions({"a.txt"}, plain), "");
+    EXPECT_FALSE(plain.recursive || plain.perFile || plain.documentFrequency);
+}
+
 TEST(CountCommandOptions, StandardInputAndEndOfOptions) {
     CountCommandOptions stdinOptions;
     EXPECT_EQ(ParseCountCommandOptions({"-"}, stdinOptions), "");
@@ -77,6 +93,7 @@ TEST(CountCommandOptions, UsageErrors) {
         {{"--top", "-3", "a"}, "--top takes a whole number from 1 up, not '-3'"},
         {{"--top", "ten", "a"}, "--top takes a whole number from 1 up, not 'ten'"},
         {{"--relative=1", "a"}, "unknown option --relative=1"},
+        {{"--recursive=yes", "a"}, "unknown option --recursive=yes"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
