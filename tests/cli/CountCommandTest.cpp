@@ -747,6 +747,13 @@ TEST(CountCommand, TheUnicodeWordModeFindsTheWordsOfEveryScript) {
                               folder.Write("ru.txt", "Это тест, ТЕСТ и мир.\n")});
     EXPECT_EQ(csv.status, 0) << csv.err;
     EXPECT_EQ(ReadWholeFile(out), "Rank,Frequency,Word\r\n1,2,тест\r\n2,1,мир\r\n");
+    // The Windows-1252 file cannot hold them, and says so.
+    RunResult ansi = RunCount({"--unicode", "--top", "2", "-o", out, folder.File("ru.txt")});
+    EXPECT_EQ(ansi.status, 0);
+    EXPECT_EQ(ansi.err,
+              "zqf-count: 2 listed words have characters that the Windows (ANSI) output file "
+              "cannot hold; they were written as \"?\". The UTF-8 output file formats (CSV, TSV, "
+              "JSON) keep every word intact. Use --output-format csv, csv-bom, tsv or json.\n");
 }
 
 TEST(CountCommand, NoWordsIsStillAList) {
