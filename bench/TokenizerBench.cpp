@@ -120,6 +120,16 @@ void BM_FileScanLinesUnicode(benchmark::State& state) {
     ScanCorpus(state, RecognitionOptions{.chkUnicodeWords = true});
 }
 
+// The same with every word option on, as BM_FileScanLinesAllOptions.
+void BM_FileScanLinesUnicodeAllOptions(benchmark::State& state) {
+    ScanCorpus(state, RecognitionOptions{.chkAllowWordsWithHyphens = true,
+                                         .chkAllowWordsWithApostrophes = true,
+                                         .chkAllowWordsWithNumerals = true,
+                                         .chkDropFinalS = true,
+                                         .chkIgnoreNoVowel = true,
+                                         .chkUnicodeWords = true});
+}
+
 // The tokenizer alone, over lines already decoded, lower-cased and given their space.
 void BM_GetWordsFromLineOnly(benchmark::State& state) {
     const Corpus& corpus = BibleCorpus();
@@ -153,6 +163,7 @@ void BM_GetWordsFromLineOnly(benchmark::State& state) {
 BENCHMARK(BM_FileScanLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileScanLinesAllOptions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileScanLinesUnicode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileScanLinesUnicodeAllOptions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetWordsFromLineOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace

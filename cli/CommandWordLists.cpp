@@ -39,10 +39,17 @@ WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
                                  bool inputReadAsUtf8, WordScanner& scanner, WordTable& table,
                                  MessageBoxService& messages) {
     WordListsResult result;
-    WordsToIgnore normalised = NormalizeWordsToIgnore(wordsToIgnore);
+    // In the Unicode word mode the words to ignore are folded as the counted words are, and may
+    // hold the letters of every script; the common words are read through the mode as well.
+    const bool unicodeWords = scanner.options.chkUnicodeWords;
+    WordsToIgnore normalised = unicodeWords
+                                   ? NormalizeWordsToIgnoreForUnicodeWords(
+                                         wordsToIgnore, scanner.options.chkTurkicCaseFolding)
+                                   : NormalizeWordsToIgnore(wordsToIgnore);
     scanner.SetExtraWordChars();
     if (!normalised.strWordsToIgnore.empty() &&
-        !CheckAllowedExtraChars(normalised.boxText, scanner.strExtraWordChars, messages)) {
+        !CheckAllowedExtraChars(normalised.boxText, scanner.strExtraWordChars, messages,
+                                unicodeWords)) {
         result.ok = false;
         return result;
     }

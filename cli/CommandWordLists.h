@@ -30,7 +30,8 @@ struct WordListsResult {
 };
 
 // Normalises the words to ignore into table.strWordsToIgnore and checks their characters against
-// the scanner's options; reads the chosen common words into table.CommonWords. Shows the
+// the scanner's options; reads the chosen common words into table.CommonWords. Both follow the
+// word mode the scanner and the table are set to (ConfigureScan comes first). Shows the
 // notices the window would show; ok is false when the count must not start. inputReadAsUtf8:
 // the count will read the input as UTF-8, and so does the language guess of "auto".
 WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,

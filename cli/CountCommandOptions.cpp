@@ -201,6 +201,14 @@ std::u16string ApplyDelimiter(const SettingStep& step, SavedSettings& settings,
     return {};
 }
 
+// The Turkish folding belongs to the Unicode word mode, so it asks for the mode too.
+std::u16string ApplyTurkic(const SettingStep& /*step*/, SavedSettings& settings,
+                           CommonWordsChoice& /*commonWords*/) {
+    settings.chkUnicodeWords = 1;
+    settings.chkTurkicCaseFolding = 1;
+    return {};
+}
+
 std::u16string ApplyMinFrequency(const SettingStep& step, SavedSettings& settings,
                                  CommonWordsChoice& /*commonWords*/) {
     settings.chkIgnoreInfrequentWords = 1;
@@ -300,6 +308,15 @@ const std::vector<Flag> kFlags = {
     {"--keep-no-vowel", Value::None, Section::Words, "--keep-no-vowel",
      "keep words with no vowel or 'y' (dropped by default)",
      RecordStep<Kind::KeepNoVowel>, SetCheckBox<&S::chkIgnoreNoVowel, 0>, Kind::KeepNoVowel},
+    {"--unicode", Value::None, Section::Words, "--unicode",
+     "words in every script: UTF-8 text decoded whole, words found\n"
+     "by Unicode word boundaries, full Unicode case folding,\n"
+     "alphabetical order by the Unicode root collation",
+     RecordStep<Kind::Unicode>, SetCheckBox<&S::chkUnicodeWords, 1>, Kind::Unicode},
+    {"--turkic", Value::None, Section::Words, "--turkic",
+     "--unicode with Turkish and Azerbaijani dotted and dotless i\n"
+     "(I folds to dotless i, I with a dot above to i)",
+     RecordStep<Kind::Turkic>, ApplyTurkic, Kind::Turkic},
     {"--min-frequency", Value::Required, Section::Words, "--min-frequency N",
      "ignore words with fewer than N occurrences (N 2-9)",
      ParseMinFrequency, ApplyMinFrequency, Kind::MinFrequency},
@@ -357,7 +374,11 @@ constexpr std::string_view kWordsSectionEnd =
     "  of Roman numerals, i v x l c d m (\"xiv\", also \"mix\" and \"mild\"; dim, mid, vim, cid,\n"
     "  lid, livid, vivid, civil and dill are kept). In a web, XML or PHP file tags, scripts,\n"
     "  styles and comments are skipped and character entities decoded; in any other file\n"
-    "  text from /* to */ and from // to the end of the line is skipped as a comment.\n";
+    "  text from /* to */ and from // to the end of the line is skipped as a comment.\n"
+    "  With --unicode, the least length counts characters as readers see them (a letter\n"
+    "  with its accents is one); Chinese, Japanese, Korean and Yi words may be shorter and\n"
+    "  may repeat one character; the Roman-numeral, no-vowel and plural rules apply to\n"
+    "  words in the Latin script only.\n";
 constexpr std::string_view kUsageEnd =
     "\n"
     "Exit status: 0 when a list was produced (even an empty one), 1 when the input was refused\n"

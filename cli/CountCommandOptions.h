@@ -37,7 +37,9 @@ struct SettingStep {
         SettingsFile,
         OutputFormat,
         Delimiter,
-        Relative
+        Relative,
+        Unicode,
+        Turkic
     };
     Kind kind;
     // Format, MinFrequency; Order: 1 = by frequency; OutputFormat: the kind's list position;

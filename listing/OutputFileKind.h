@@ -30,6 +30,8 @@ std::optional<OutputFileKind> OutputFileKindAt(int position);
 inline constexpr char16_t kCsvComma = u',';
 inline constexpr char16_t kCsvSemicolon = u';';
 inline bool IsCsvDelimiter(char16_t c) { return c == kCsvComma || c == kCsvSemicolon; }
+// The separators in the order of the settings window's "CSV separator" list.
+inline constexpr std::array<char16_t, 2> kCsvDelimiterItems = {kCsvComma, kCsvSemicolon};
 inline bool IsCsvKind(OutputFileKind kind) {
     return kind == OutputFileKind::Csv || kind == OutputFileKind::CsvWithBom;
 }

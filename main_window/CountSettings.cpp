@@ -1,6 +1,8 @@
 // Configuring a count from the settings record.
 #include "main_window/CountSettings.h"
 
+#include "recognition/UnicodeWordMode.h"
+
 namespace zqf {
 
 void ConfigureScan(const SavedSettings& settings, WordScanner& scanner, WordTable& table) {
@@ -11,6 +13,8 @@ void ConfigureScan(const SavedSettings& settings, WordScanner& scanner, WordTabl
     options.chkAllowWordsWithNumerals = settings.chkAllowWordsWithNumerals != 0;
     options.chkDropFinalS = settings.chkDropFinalS != 0;
     options.chkIgnoreNoVowel = settings.chkIgnoreNoVowel != 0;
+    SetUnicodeWordMode(scanner, table, settings.chkUnicodeWords != 0,
+                       settings.chkTurkicCaseFolding != 0);
     scanner.SetExtraWordChars();
     // The tokenizer's limit is the one; the table keeps to the same.
     table.intMaxPermittedWordLength = scanner.intMaxPermittedWordLength;

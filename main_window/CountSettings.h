@@ -12,10 +12,11 @@
 
 namespace zqf {
 
-// The options of scanner and table from settings, the extra word characters they allow
-// (SetExtraWordChars), and the table's word length limit from the tokenizer's. The word lists
-// themselves (words to ignore, common words) are loaded apart; chkIgnoreCommonWords says whether
-// the loaded common words are dropped.
+// The options of scanner and table from settings (the Unicode word mode on both, or off), the
+// extra word characters they allow (SetExtraWordChars), and the table's word length limit from
+// the tokenizer's. The word lists themselves (words to ignore, common words) are loaded apart,
+// after this, as the mode set here reads and folds them; chkIgnoreCommonWords says whether the
+// loaded common words are dropped.
 void ConfigureScan(const SavedSettings& settings, WordScanner& scanner, WordTable& table);
 
 // intThresholdFrequency: cboThresholdFrequency's list position plus 2.

@@ -124,6 +124,8 @@ bool FileCount::ReadDocument(FileScanSettings& scan) {
     FileCountHooks& hooks = hooks_ != nullptr ? *hooks_ : noHooks_;
     RunControl& run = scanner_.run;
     hooks.BeginDocumentReading();
+    // The Unicode word mode decodes the document's UTF-8 whole, so its runs keep their bytes.
+    reader_.blnRepairRuns = !scanner_.options.chkUnicodeWords;
     int64_t size = documentBytes_;
     // The tokenizer's line serves as the reader's buffer, as no line is scanned meanwhile.
     std::u16string error =

@@ -13,6 +13,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <string>
 #include <string_view>
@@ -155,7 +156,7 @@ bool IsSyllabicScriptWord(std::u16string_view word) {
 
 // A vowel of the Latin script: one of the default vowel set (with y), such a vowel with marks
 // added (ą, ů, ő), or one of the vowel letters without a decomposition.
-bool IsLatinVowel(UChar32 c) {
+bool IsLatinVowelByDecomposition(UChar32 c) {
     static constexpr std::u16string_view kOtherVowels = u"œŒıəƏɛƐɔƆ";
     if (c < 0x10000) {
         const auto unit = static_cast<char16_t>(c);
@@ -168,7 +169,21 @@ bool IsLatinVowel(UChar32 c) {
     icu::UnicodeString decomposition;
     if (U_FAILURE(status) || !nfd->getDecomposition(c, decomposition)) return false;
     const UChar32 base = decomposition.char32At(0);
-    return base < 0x10000 && base != c && IsLatinVowel(base);
+    return base < 0x10000 && base != c && IsLatinVowelByDecomposition(base);
+}
+
+// The same, looked up in a table for the Latin letters up to U+024F: the searches and the
+// decompositions cost a fifth of this mode's time on an English text.
+bool IsLatinVowel(UChar32 c) {
+    static constexpr UChar32 kTableLimit = 0x250;
+    static const std::array<bool, kTableLimit> table = [] {
+        std::array<bool, kTableLimit> vowels{};
+        for (UChar32 letter = 0; letter < kTableLimit; ++letter)
+            vowels[static_cast<size_t>(letter)] = IsLatinVowelByDecomposition(letter);
+        return vowels;
+    }();
+    if (c >= 0 && c < kTableLimit) return table[static_cast<size_t>(c)];
+    return IsLatinVowelByDecomposition(c);
 }
 
 bool HasNoLatinVowel(std::u16string_view word) {

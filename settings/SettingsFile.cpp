@@ -158,7 +158,17 @@ std::u16string OneLine(std::u16string text) {
 
 constexpr std::u16string_view kOutputFileFormatKey = u"OutputFileFormat";
 constexpr std::u16string_view kCsvDelimiterKey = u"CsvDelimiter";
-constexpr std::u16string_view kRelativeColumnsKey = u"RelativeColumns";
+
+// The check boxes stored after line 39, as 0 or 1.
+struct OptionBoxLine {
+    std::u16string_view key;
+    int SavedSettings::*field;
+};
+constexpr OptionBoxLine kOptionBoxLines[] = {
+    {u"RelativeColumns", &SavedSettings::chkRelativeColumns},
+    {u"UnicodeWords", &SavedSettings::chkUnicodeWords},
+    {u"TurkicCaseFolding", &SavedSettings::chkTurkicCaseFolding},
+};
 
 // The KEY=VALUE lines of the options that differ from their defaults.
 std::string OptionLines(const SavedSettings& values) {
@@ -178,8 +188,10 @@ std::string OptionLines(const SavedSettings& values) {
     if (values.csvDelimiter != defaults.csvDelimiter) {
         add(kCsvDelimiterKey, std::u16string(1, values.csvDelimiter));
     }
-    if (values.chkRelativeColumns != defaults.chkRelativeColumns) {
-        add(kRelativeColumnsKey, values.chkRelativeColumns != 0 ? u"1" : u"0");
+    for (const OptionBoxLine& box : kOptionBoxLines) {
+        if (values.*box.field != defaults.*box.field) {
+            add(box.key, values.*box.field != 0 ? u"1" : u"0");
+        }
     }
     return EncodeAnsi(lines);
 }
@@ -197,9 +209,12 @@ bool ApplyOptionLine(std::u16string_view line, SavedSettings& values) {
     } else if (key == kCsvDelimiterKey) {
         if (value.size() != 1 || !IsCsvDelimiter(value[0])) return false;
         values.csvDelimiter = value[0];
-    } else if (key == kRelativeColumnsKey) {
-        if (value != u"0" && value != u"1") return false;
-        values.chkRelativeColumns = value == u"1" ? 1 : 0;
+    } else {
+        for (const OptionBoxLine& box : kOptionBoxLines) {
+            if (key != box.key) continue;
+            if (value != u"0" && value != u"1") return false;
+            values.*box.field = value == u"1" ? 1 : 0;
+        }
     }
     return true;
 }
@@ -290,7 +305,9 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
     const SavedSettings defaults;
     result.values.intOutputFileFormat = defaults.intOutputFileFormat;
     result.values.csvDelimiter = defaults.csvDelimiter;
-    result.values.chkRelativeColumns = defaults.chkRelativeColumns;
+    for (const OptionBoxLine& box : kOptionBoxLines) {
+        result.values.*box.field = defaults.*box.field;
+    }
     for (size_t n = kSettingsFileLines; n < lines.size(); ++n) {
         if (!ApplyOptionLine(lines[n], result.values)) {
             result.message = RestoreError(MakeSystemError(kErrInvalidPropertyValue));

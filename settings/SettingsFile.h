@@ -55,6 +55,8 @@ struct SavedSettings {
     int intOutputFileFormat = static_cast<int>(kInitialOutputFileKind);
     char16_t csvDelimiter = kCsvComma;  // CsvDelimiter=, or ;
     int chkRelativeColumns = 0;         // RelativeColumns=0|1
+    int chkUnicodeWords = 0;            // UnicodeWords=0|1: words in every script
+    int chkTurkicCaseFolding = 0;  // TurkicCaseFolding=0|1: in that mode, I and İ as in Turkish
     // Not in the file: the main window's UTF-8 box, set for each input (by the user, or by the
     // answer to the encoding question).
     int chkUTF8 = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "forms/Platform.h"
+#include "listing/OutputFileKind.h"
 #include "services/TextFunctions.h"
 #include "settings/windows/frmLanguageSelection.h"
 
@@ -63,6 +64,14 @@ void frmParams::SetDesignProperties() {
     chkDropFinalS.SetCaption(u"Convert plural words in English to singular form");
     chkOnly7bitASCII.SetCaption(u"Allow only 7-bit ASCII characters");
     chkIgnoreNoVowel.SetCaption(u"Ignore words with no vowel or 'y'");
+    chkUnicodeWords.SetCaption(u"Words in every script (Unicode)");
+    chkUnicodeWords.SetToolTipText(
+        u"Words of any script: UTF-8 text is read whole, words are found by the Unicode word "
+        u"rules and folded by full Unicode case folding.");
+    chkTurkicCaseFolding.SetCaption(u"Turkish/Azerbaijani dotted and dotless i");
+    chkTurkicCaseFolding.SetToolTipText(
+        u"With words in every script: I folds to \u0131 and \u0130 to i, as in Turkish and "
+        u"Azerbaijani.");
     chkIgnoreInfrequentWords.SetCaption(u"Ignore words with fewer than");
     for (char16_t digit = u'2'; digit <= u'9'; ++digit)
         cboThresholdFrequency.AddItem(std::u16string(1, digit));
@@ -71,6 +80,17 @@ void frmParams::SetDesignProperties() {
     chkOutputWithCommas.SetCaption(u"Include commas in output file");
     chkWarnOnOverwrite.SetCaption(u"Warn before overwriting output file");
     chkSaveStateOnQuit.SetCaption(u"Save settings on quit");
+    lblOutputFileFormat.SetCaption(u"Format:");
+    for (std::u16string_view item : kOutputFileFormatItems)
+        cboOutputFileFormat.AddItem(std::u16string(item));
+    cboOutputFileFormat.SetAccessibleName(u"Output file format");
+    lblCsvDelimiter.SetCaption(u"CSV separator:");
+    for (char16_t delimiter : kCsvDelimiterItems)
+        cboCsvDelimiter.AddItem(std::u16string(1, delimiter));
+    cboCsvDelimiter.SetAccessibleName(u"CSV separator");
+    chkRelativeColumns.SetCaption(u"Relative columns");
+    chkRelativeColumns.SetToolTipText(
+        u"Percent, per million and cumulative percent in the CSV, TSV and JSON files.");
     fraCommentMarkers.SetCaption(u"Comments");
     chkAllowCommentMarkers.SetCaption(u"Allow start- and end-comment markers");
     lblFirstPair.SetCaption(u"1st pair:");
@@ -106,35 +126,42 @@ void frmParams::LayOut() {
     const int rowHeight = Px(20);
     fraWords.Move(Px(8), Px(4), Px(324), Px(240));
     lblAllowWordsWith.Move(Px(16), Px(24), Px(200), Px(18));
-    chkAllowWordsWithHyphens.Move(Px(28), Px(42), Px(200), rowHeight);
-    chkAllowWordsWithApostrophes.Move(Px(28), Px(62), Px(200), rowHeight);
-    chkAllowWordsWithNumerals.Move(Px(28), Px(82), Px(200), rowHeight);
-    lblFurthermore.Move(Px(16), Px(108), Px(200), Px(18));
-    chkCaseSignificant.Move(Px(28), Px(126), Px(296), rowHeight);
-    chkDropFinalS.Move(Px(28), Px(146), Px(296), rowHeight);
-    chkOnly7bitASCII.Move(Px(28), Px(166), Px(296), rowHeight);
-    chkIgnoreNoVowel.Move(Px(28), Px(186), Px(296), rowHeight);
+    chkAllowWordsWithHyphens.Move(Px(28), Px(42), Px(88), rowHeight);
+    chkAllowWordsWithApostrophes.Move(Px(120), Px(42), Px(108), rowHeight);
+    chkAllowWordsWithNumerals.Move(Px(232), Px(42), Px(92), rowHeight);
+    lblFurthermore.Move(Px(16), Px(68), Px(200), Px(18));
+    chkCaseSignificant.Move(Px(28), Px(86), Px(296), rowHeight);
+    chkDropFinalS.Move(Px(28), Px(106), Px(296), rowHeight);
+    chkOnly7bitASCII.Move(Px(28), Px(126), Px(296), rowHeight);
+    chkIgnoreNoVowel.Move(Px(28), Px(146), Px(296), rowHeight);
+    chkUnicodeWords.Move(Px(28), Px(166), Px(296), rowHeight);
+    chkTurkicCaseFolding.Move(Px(46), Px(186), Px(278), rowHeight);
     chkIgnoreInfrequentWords.Move(Px(28), Px(210), Px(180), rowHeight);
     cboThresholdFrequency.Move(Px(208), Px(208), Px(44), Px(24));
     lblOccurrences.Move(Px(256), Px(212), Px(72), Px(18));
 
-    fraOutput.Move(Px(340), Px(4), Px(292), Px(86));
+    fraOutput.Move(Px(340), Px(4), Px(292), Px(136));
     chkOutputWithCommas.Move(Px(352), Px(22), Px(276), rowHeight);
     chkWarnOnOverwrite.Move(Px(352), Px(42), Px(276), rowHeight);
     chkSaveStateOnQuit.Move(Px(352), Px(62), Px(276), rowHeight);
+    lblOutputFileFormat.Move(Px(352), Px(88), Px(48), Px(18));
+    cboOutputFileFormat.Move(Px(402), Px(84), Px(222), Px(24));
+    lblCsvDelimiter.Move(Px(352), Px(116), Px(84), Px(18));
+    cboCsvDelimiter.Move(Px(438), Px(112), Px(44), Px(24));
+    chkRelativeColumns.Move(Px(494), Px(114), Px(130), rowHeight);
 
-    fraCommentMarkers.Move(Px(340), Px(96), Px(292), Px(106));
-    chkAllowCommentMarkers.Move(Px(352), Px(114), Px(276), rowHeight);
-    lblFirstPair.Move(Px(356), Px(143), Px(64), Px(18));
-    txbStartComment(0).Move(Px(424), Px(140), Px(56), Px(22));
-    txbEndComment(0).Move(Px(488), Px(140), Px(56), Px(22));
-    lblSecondPair.Move(Px(356), Px(171), Px(64), Px(18));
-    txbStartComment(1).Move(Px(424), Px(168), Px(56), Px(22));
-    txbEndComment(1).Move(Px(488), Px(168), Px(56), Px(22));
+    fraCommentMarkers.Move(Px(340), Px(144), Px(292), Px(68));
+    chkAllowCommentMarkers.Move(Px(352), Px(162), Px(276), rowHeight);
+    lblFirstPair.Move(Px(352), Px(189), Px(50), Px(18));
+    txbStartComment(0).Move(Px(402), Px(186), Px(38), Px(22));
+    txbEndComment(0).Move(Px(444), Px(186), Px(38), Px(22));
+    lblSecondPair.Move(Px(494), Px(189), Px(50), Px(18));
+    txbStartComment(1).Move(Px(544), Px(186), Px(38), Px(22));
+    txbEndComment(1).Move(Px(586), Px(186), Px(38), Px(22));
 
-    cmdSetOrClearCheckboxes(0).Move(Px(340), Px(214), Px(116), Px(28));
-    cmdQuit.Move(Px(460), Px(214), Px(68), Px(28));
-    cmdClose.Move(Px(532), Px(214), Px(100), Px(28));
+    cmdSetOrClearCheckboxes(0).Move(Px(340), Px(216), Px(116), Px(28));
+    cmdQuit.Move(Px(460), Px(216), Px(68), Px(28));
+    cmdClose.Move(Px(532), Px(216), Px(100), Px(28));
 
     fraCommonWords.Move(Px(8), Px(250), Px(624), Px(162));
     chkIgnoreCommonWords.Move(Px(16), Px(270), Px(300), rowHeight);
@@ -161,11 +188,16 @@ void frmParams::LayOut() {
                  &chkDropFinalS,
                  &chkOnly7bitASCII,
                  &chkIgnoreNoVowel,
+                 &chkUnicodeWords,
+                 &chkTurkicCaseFolding,
                  &chkIgnoreInfrequentWords,
                  &cboThresholdFrequency,
                  &chkOutputWithCommas,
                  &chkWarnOnOverwrite,
                  &chkSaveStateOnQuit,
+                 &cboOutputFileFormat,
+                 &cboCsvDelimiter,
+                 &chkRelativeColumns,
                  &chkAllowCommentMarkers,
                  &txbStartComment(0),
                  &txbEndComment(0),
@@ -202,6 +234,8 @@ void frmParams::WireHandlers() {
     chkAllowWordsWithNumerals.onClick = [this] {
         RecognitionOption_Click(chkAllowWordsWithNumerals, true);
     };
+    chkUnicodeWords.onClick = [this] { RecognitionOption_Click(chkUnicodeWords, true); };
+    chkTurkicCaseFolding.onClick = [this] { RecognitionOption_Click(chkTurkicCaseFolding, false); };
     chkIgnoreInfrequentWords.onClick = [this] { chkIgnoreInfrequentWords_Click(); };
     cboThresholdFrequency.onClick = [this] { cboThresholdFrequency_Click(); };
     for (int index : {0, 1}) {
@@ -281,7 +315,17 @@ constexpr OptionBox kOptionBoxes[] = {
     {&frmParams::chkSaveStateOnQuit, &SavedSettings::chkSaveStateOnQuit},
     {&frmParams::chkOnly7bitASCII, &SavedSettings::chkOnly7bitASCII},
     {&frmParams::chkIgnoreNoVowel, &SavedSettings::chkIgnoreNoVowel},
+    {&frmParams::chkUnicodeWords, &SavedSettings::chkUnicodeWords},
+    {&frmParams::chkTurkicCaseFolding, &SavedSettings::chkTurkicCaseFolding},
+    {&frmParams::chkRelativeColumns, &SavedSettings::chkRelativeColumns},
 };
+
+// The CSV separator's position in its list; the first for a character it does not offer.
+int CsvDelimiterIndex(char16_t delimiter) {
+    auto found = std::find(kCsvDelimiterItems.begin(), kCsvDelimiterItems.end(), delimiter);
+    return found == kCsvDelimiterItems.end() ? 0
+                                             : static_cast<int>(found - kCsvDelimiterItems.begin());
+}
 
 }  // namespace
 
@@ -291,6 +335,8 @@ void frmParams::SetDefaultValues() {
     for (const OptionBox& option : kOptionBoxes)
         (this->*option.box).SetValue(defaults.*option.field);
     cboThresholdFrequency.SetListIndex(defaults.intThresholdIndex);
+    cboOutputFileFormat.SetListIndex(defaults.intOutputFileFormat);
+    cboCsvDelimiter.SetListIndex(CsvDelimiterIndex(defaults.csvDelimiter));
 }
 
 void frmParams::ReadSettings(SavedSettings& settings) const {
@@ -303,6 +349,10 @@ void frmParams::ReadSettings(SavedSettings& settings) const {
     settings.txbStartComment1 = txbStartComment(1).Text();
     settings.txbEndComment1 = txbEndComment(1).Text();
     settings.intThresholdIndex = cboThresholdFrequency.ListIndex();
+    settings.intOutputFileFormat = cboOutputFileFormat.ListIndex();
+    const int delimiter = cboCsvDelimiter.ListIndex();
+    settings.csvDelimiter = delimiter >= 0 ? kCsvDelimiterItems[static_cast<size_t>(delimiter)]
+                                           : SavedSettings{}.csvDelimiter;
 }
 
 bool frmParams::ConfirmReread() {

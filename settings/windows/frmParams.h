@@ -55,6 +55,8 @@ class frmParams : public Form {
     CheckBox chkDropFinalS{*this, "chkDropFinalS"};
     CheckBox chkOnly7bitASCII{*this, "chkOnly7bitASCII"};
     CheckBox chkIgnoreNoVowel{*this, "chkIgnoreNoVowel"};
+    CheckBox chkUnicodeWords{*this, "chkUnicodeWords"};
+    CheckBox chkTurkicCaseFolding{*this, "chkTurkicCaseFolding"};
     CheckBox chkIgnoreInfrequentWords{*this, "chkIgnoreInfrequentWords"};
     ComboBox cboThresholdFrequency{*this, "cboThresholdFrequency"};
     Label lblOccurrences{*this, "lblOccurrences"};
@@ -62,6 +64,11 @@ class frmParams : public Form {
     CheckBox chkOutputWithCommas{*this, "chkOutputWithCommas"};
     CheckBox chkWarnOnOverwrite{*this, "chkWarnOnOverwrite"};
     CheckBox chkSaveStateOnQuit{*this, "chkSaveStateOnQuit"};
+    Label lblOutputFileFormat{*this, "lblOutputFileFormat"};
+    ComboBox cboOutputFileFormat{*this, "cboOutputFileFormat"};
+    Label lblCsvDelimiter{*this, "lblCsvDelimiter"};
+    ComboBox cboCsvDelimiter{*this, "cboCsvDelimiter"};
+    CheckBox chkRelativeColumns{*this, "chkRelativeColumns"};
     Frame fraCommentMarkers{*this, "fraCommentMarkers"};
     CheckBox chkAllowCommentMarkers{*this, "chkAllowCommentMarkers"};
     Label lblFirstPair{*this, "lblFirstPair"};

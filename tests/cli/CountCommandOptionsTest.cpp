@@ -120,11 +120,11 @@ TEST(CountCommandOptions, OneRowPerFlagDrivesTheHelpAndTheRecord) {
         EXPECT_EQ(flag.kind.has_value(), flag.apply != nullptr);
         if (flag.kind) kinds.push_back(*flag.kind);
     }
-    EXPECT_EQ(kinds.size(), static_cast<size_t>(Kind::Relative) + 1) << "one row per step";
+    EXPECT_EQ(kinds.size(), static_cast<size_t>(Kind::Turkic) + 1) << "one row per step";
 
     CountCommandOptions options;
     ASSERT_EQ(ParseCountCommandOptions({"--no-hyphens", "--keep-no-vowel", "--min-frequency=4",
-                                        "--order", "freq", "--delimiter", ";", "a.txt"},
+                                        "--order", "freq", "--delimiter", ";", "--turkic", "a.txt"},
                                        options),
               "");
     SavedSettings settings;
@@ -139,6 +139,8 @@ TEST(CountCommandOptions, OneRowPerFlagDrivesTheHelpAndTheRecord) {
     expected.intThresholdIndex = 2;
     expected.intWordOrder = kOrderByFrequency;
     expected.csvDelimiter = u';';
+    expected.chkUnicodeWords = 1;  // --turkic is the Unicode word mode's option
+    expected.chkTurkicCaseFolding = 1;
     EXPECT_EQ(settings, expected);
 }
 

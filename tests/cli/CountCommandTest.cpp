@@ -690,6 +690,70 @@ TEST(CountCommand, SettingsFilesCarryTheOutputFileKind) {
     EXPECT_EQ(ReadWholeFile(out).substr(0, 19), "Rank,Frequency,Word");
 }
 
+// --unicode and --turkic, alone and from a settings file: words of every script, the words to
+// ignore and the common words folded as the counted words are.
+TEST(CountCommand, TheUnicodeWordModeFindsTheWordsOfEveryScript) {
+    TempFolder folder;
+    const std::string input =
+        folder.Write("in.txt", "Привет мир. Это тест, ТЕСТ. Işık İstanbul'da ılık.\n");
+    const std::string common = folder.Write("common.txt", "ЭТО\n");
+    struct Row {
+        const char* name;
+        std::vector<std::string> flags;
+        std::string out;
+    };
+    const Row rows[] = {
+        // Byte by byte in Windows-1252, as ever: Işık's UTF-8 read as "iåÿä".
+        {"default rules",
+         {},
+         "   Rank    Freq  Word (longest has 7 characters)\n"
+         "      1       1  iåÿä\n      2       1  stanbul\n"},
+        // İ folds to i and a combining dot above (9 code units).
+        {"--unicode",
+         {"--unicode", "--format", "8"},
+         "Word (longest has 9 characters)\nişık\ni\xCC\x87stanbul\nılık\nмир\nпривет\nтест\n"
+         "это\n"},
+        {"--turkic, words to ignore and common words",
+         {"--turkic", "--ignore", "МИР IŞIK", "--common-words", common},
+         "   Rank    Freq  Word (longest has 8 characters)\n"
+         "      2       1  istanbul\n      3       1  ılık\n      4       1  привет\n"
+         "      1       2  тест\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = row.flags;
+        args.push_back(input);
+        RunResult result = RunCount(args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, row.out);
+    }
+
+    // Letters outside Windows-1252 among the words to ignore: refused by the default rules only.
+    RunResult refused = RunCount({"--ignore", "мир", input});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "zqf-count: The character м occurs in some word to ignore\n"
+              "zqf-count: but is not currently set as a character allowed in a word.\n");
+
+    SavedSettings saved;
+    saved.chkUnicodeWords = 1;
+    saved.intOutputFileFormat = 1;  // CSV
+    saved.intWordOrder = 0;
+    ASSERT_EQ(WriteSettingsFile(folder.File("unicode.zqf"), saved), u"");
+    const std::string out = folder.File("words.csv");
+    RunResult csv = RunCount({"--settings", folder.File("unicode.zqf"), "--top", "2", "-o", out,
+                              folder.Write("ru.txt", "Это тест, ТЕСТ и мир.\n")});
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(ReadWholeFile(out), "Rank,Frequency,Word\r\n1,2,тест\r\n2,1,мир\r\n");
+    // The Windows-1252 file cannot hold them, and says so.
+    RunResult ansi = RunCount({"--unicode", "--top", "2", "-o", out, folder.File("ru.txt")});
+    EXPECT_EQ(ansi.status, 0);
+    EXPECT_EQ(ansi.err,
+              "zqf-count: 2 listed words have characters that the Windows (ANSI) output file "
+              "cannot hold; they were written as \"?\". The UTF-8 output file formats (CSV, TSV, "
+              "JSON) keep every word intact. Use --output-format csv, csv-bom, tsv or json.\n");
+}
+
 TEST(CountCommand, NoWordsIsStillAList) {
     TempFolder folder;
     std::string path = folder.Write("short.txt", "a an to it is\r\n");

@@ -207,6 +207,13 @@ std::vector<GoldenCase> GoldenCases() {
          "ansi_text.txt",
          {"--format", "5", "--order", "freq", "--keep-no-vowel", "--no-hyphens"},
          false},
+        // A Russian manual page (man-db's whatis(1), as man renders it): in the Unicode word
+        // mode its words in a UTF-8 CSV file; by the default rules only its Latin words.
+        {"ru_manual_page.file.csv.unicode.freq.csv",
+         "ru_manual_page.txt",
+         {"--unicode", "--order", "freq", "--output-format", "csv"},
+         true},
+        {"ru_manual_page.stdout.format0.alpha.txt", "ru_manual_page.txt", {}, false},
     };
     cases.insert(cases.end(), listings.begin(), listings.end());
     return cases;

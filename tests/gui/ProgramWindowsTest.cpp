@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -94,6 +95,42 @@ TEST_F(ProgramWindowsTest, MainWindowSettingsAndHelpAppearWithTheirCaptions) {
     QWidget* text = Child<QPlainTextEdit>(help, "txbHelpScreen");
     EXPECT_EQ(main->Help().Width(), 500 * 15 + Form::kFrameWidth);
     EXPECT_EQ(text->width(), (main->Help().Width() - 350) / 15);
+}
+
+// The Unicode word mode's boxes and the output file's format list on real widgets: a click and
+// a pick reach the settings record, and the window is pictured with them set.
+TEST_F(ProgramWindowsTest, SettingsWindowTakesTheUnicodeModeAndTheOutputFileFormat) {
+    QTest::mouseClick(Child<QPushButton>(window, "cmdSetParameters"), Qt::LeftButton);
+    QWidget* params = TopLevel("frmParams");
+    ASSERT_NE(params, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(params));
+    QCheckBox* unicode = Child<QCheckBox>(params, "chkUnicodeWords");
+    ASSERT_NE(unicode, nullptr);
+    EXPECT_EQ(unicode->text(), QStringLiteral("Words in every script (Unicode)"));
+    QTest::mouseClick(unicode, Qt::LeftButton);
+    QComboBox* format = Child<QComboBox>(params, "cboOutputFileFormat");
+    ASSERT_NE(format, nullptr);
+    ASSERT_EQ(format->count(), 5);
+    EXPECT_EQ(format->itemText(2), QStringLiteral("CSV, UTF-8 with byte-order mark"));
+    // Picked with the keyboard, as a user may pick.
+    format->setFocus();
+    QTest::keyClick(format, Qt::Key_Down);
+    QTest::keyClick(format, Qt::Key_Down);
+    QComboBox* separator = Child<QComboBox>(params, "cboCsvDelimiter");
+    ASSERT_NE(separator, nullptr);
+    separator->setFocus();
+    QTest::keyClick(separator, Qt::Key_Down);
+    QTest::mouseClick(Child<QCheckBox>(params, "chkRelativeColumns"), Qt::LeftButton);
+    QApplication::processEvents();
+
+    const SavedSettings settings = main->CurrentSettings();
+    EXPECT_EQ(settings.chkUnicodeWords, 1);
+    EXPECT_EQ(settings.intOutputFileFormat, 2);
+    EXPECT_EQ(settings.csvDelimiter, u';');
+    EXPECT_EQ(settings.chkRelativeColumns, 1);
+    // The longest item shows whole in the list's box.
+    EXPECT_GE(format->width(), format->sizeHint().width());
+    SaveScreenshot(params, "frmParams-unicode");
 }
 
 TEST_F(ProgramWindowsTest, TypingReachesTheModelAndAppendedTextReachesTheWidget) {

@@ -47,6 +47,22 @@ TEST(ConfigureScan, TheRecordSetsTheTokenizerTheTableAndTheListing) {
     EXPECT_TRUE(t.chkOnly7bitASCII && t.chkIgnoreCommonWords && t.chkIgnoreInfrequentWords &&
                 t.chkSuppressWords);
     EXPECT_EQ(t.intThresholdFrequency, 5);
+    EXPECT_FALSE(o.chkUnicodeWords || o.chkTurkicCaseFolding);
+    EXPECT_EQ(table.wordForms, nullptr);
+
+    // The Unicode word mode on the tokenizer and the table together; the Turkish folding only
+    // within it.
+    settings.chkTurkicCaseFolding = 1;
+    ConfigureScan(settings, scanner, table);
+    EXPECT_FALSE(o.chkUnicodeWords || o.chkTurkicCaseFolding);
+    settings.chkUnicodeWords = 1;
+    ConfigureScan(settings, scanner, table);
+    EXPECT_TRUE(o.chkUnicodeWords && o.chkTurkicCaseFolding);
+    EXPECT_NE(table.wordForms, nullptr);
+    settings.chkUnicodeWords = 0;
+    ConfigureScan(settings, scanner, table);
+    EXPECT_FALSE(o.chkUnicodeWords);
+    EXPECT_EQ(table.wordForms, nullptr);
 
     settings.intWordOrder = kOrderByFrequency;
     settings.intDisplayFormat = 7;

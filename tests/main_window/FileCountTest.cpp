@@ -152,6 +152,31 @@ TEST_F(FileCountTest, ADocumentIsPreparedOnceAndItsExtractionRemoved) {
     EXPECT_FALSE(FolderExists(extraction));
 }
 
+// In the Unicode word mode a document's runs keep their bytes and the text is decoded whole: the
+// letters of every script survive, where the default rules keep only the Latin-1 ones. The same
+// reader goes back to its repairs for the next count in the default mode.
+TEST_F(FileCountTest, ADocumentInTheUnicodeWordModeKeepsTheLettersOfEveryScript) {
+    auto count = [&](bool unicode) {
+        settings.chkUnicodeWords = unicode ? 1 : 0;
+        ConfigureScan(settings, scanner, table);
+        FileCount file(scanner, table, reader, boxes, &hooks);
+        file.Examine(kDocx + "scripts.docx");
+        EXPECT_GT(file.PrepareDocument(), 0);
+        EXPECT_TRUE(file.Scan().gathered);
+        return Words();
+    };
+    std::map<std::u16string, int64_t> words = count(true);
+    for (const char* word : {"příliš", "žluťoučký", "привет", "тест", "学生", "σωκράτησ", "zoë"}) {
+        EXPECT_EQ(words.count(U(word)), 1u) << word;
+    }
+    EXPECT_EQ(words[U("тест")], 2);
+    EXPECT_EQ(words.count(u"amp"), 0u);
+    words = count(false);
+    EXPECT_EQ(words.count(U("příliš")), 0u);
+    EXPECT_EQ(words.count(U("zoë")), 1u);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(FileCountTest, ADocumentWhoseReadingIsStoppedIsNotListed) {
     hooks.stopWhenReading = &run;
     FileCount count(scanner, table, reader, boxes, &hooks);

@@ -261,6 +261,8 @@ SavedSettings WithNewOptions(SavedSettings s) {
     s.intOutputFileFormat = 2;  // CSV with a byte-order mark
     s.csvDelimiter = u';';
     s.chkRelativeColumns = 1;
+    s.chkUnicodeWords = 1;
+    s.chkTurkicCaseFolding = 1;
     return s;
 }
 
@@ -269,18 +271,24 @@ SavedSettings WithoutNewOptions(SavedSettings s) {
     s.intOutputFileFormat = defaults.intOutputFileFormat;
     s.csvDelimiter = defaults.csvDelimiter;
     s.chkRelativeColumns = defaults.chkRelativeColumns;
+    s.chkUnicodeWords = defaults.chkUnicodeWords;
+    s.chkTurkicCaseFolding = defaults.chkTurkicCaseFolding;
     return s;
 }
 
 TEST(SettingsFileOptions, FollowTheThirtyNineLinesUnchanged) {
     std::string bytes = SettingsFileBytes(WithNewOptions(Distinct()));
     std::string layout = SettingsFileBytes(Distinct());
-    EXPECT_EQ(bytes,
-              layout + "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n");
+    EXPECT_EQ(bytes, layout +
+                         "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n"
+                         "UnicodeWords=1\r\nTurkicCaseFolding=1\r\n");
     // Only the options that differ from their defaults are written.
     SavedSettings json = Distinct();
     json.intOutputFileFormat = 4;
     EXPECT_EQ(SettingsFileBytes(json), layout + "OutputFileFormat=json\r\n");
+    SavedSettings unicode = Distinct();
+    unicode.chkUnicodeWords = 1;
+    EXPECT_EQ(SettingsFileBytes(unicode), layout + "UnicodeWords=1\r\n");
 }
 
 TEST(SettingsFileOptions, RestoreTheThirtyNineValuesAsBefore) {
@@ -306,26 +314,32 @@ TEST(SettingsFileOptions, AThirtyNineLineFileGivesThemTheirDefaults) {
     EXPECT_EQ(read.values.intOutputFileFormat, 0);
     EXPECT_EQ(read.values.csvDelimiter, u',');
     EXPECT_EQ(read.values.chkRelativeColumns, 0);
+    EXPECT_EQ(read.values.chkUnicodeWords, 0);
+    EXPECT_EQ(read.values.chkTurkicCaseFolding, 0);
     // A file that ends early keeps them as they were, like every line it did not reach.
     SettingsFileReadResult shortFile = ParseSettingsFile(FirstLines(20), current);
     EXPECT_EQ(shortFile.values.intOutputFileFormat, 2);
     EXPECT_EQ(shortFile.values.chkRelativeColumns, 1);
+    EXPECT_EQ(shortFile.values.chkUnicodeWords, 1);
 }
 
 TEST(SettingsFileOptions, UnknownKeysAndOtherLinesAreSkipped) {
     std::string bytes = kDefaults +
                         "\r\nextra line\r\nColour=blue\r\n  OutputFileFormat = tsv \r\n"
-                        "RelativeColumns=1";
+                        "RelativeColumns=1\r\nUnicodeWords=1";
     SettingsFileReadResult read = ParseSettingsFile(bytes, SavedSettings{});
     EXPECT_EQ(read.message, u"");
     EXPECT_EQ(read.values.intOutputFileFormat, 3);
     EXPECT_EQ(read.values.chkRelativeColumns, 1);
+    EXPECT_EQ(read.values.chkUnicodeWords, 1);
+    EXPECT_EQ(read.values.chkTurkicCaseFolding, 0);
     EXPECT_EQ(WithoutNewOptions(read.values), ParseSettingsFile(kDefaults, Distinct()).values);
 }
 
 TEST(SettingsFileOptions, ValuesTheyDoNotTakeAreRefused) {
     for (const char* line : {"OutputFileFormat=xml", "OutputFileFormat=CSV", "CsvDelimiter=|",
-                             "CsvDelimiter=", "RelativeColumns=yes", "RelativeColumns=2"}) {
+                             "CsvDelimiter=", "RelativeColumns=yes", "RelativeColumns=2",
+                             "UnicodeWords=on", "TurkicCaseFolding=-1"}) {
         SCOPED_TRACE(line);
         SettingsFileReadResult read =
             ParseSettingsFile(kDefaults + "CsvDelimiter=;\r\n" + line + "\r\n", Distinct());

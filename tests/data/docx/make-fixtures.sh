@@ -11,6 +11,8 @@
 #   no-document.docx   a zip archive without word/document.xml
 #   truncated.docx     the first 200 bytes of sample.docx
 #   not-a-zip.docx     a text file with a docx name
+#   scripts.docx       sample.docx with sentences in Czech, Russian, Chinese and Greek in place
+#                      of its first, second and last paragraphs' text
 set -euo pipefail
 cd "$(dirname "$0")"
 work=$(mktemp -d)
@@ -41,7 +43,23 @@ once('<w:t xml:space="preserve">Oslo</w:t></w:r>',
      '<w:r><w:t>&amp;lt;b&amp;gt; &amp;amp;</w:t></w:r>')
 open(path, "w", encoding="utf-8").write(xml)
 PY
-rm -f edited.docx no-document.docx corrupted-stored.docx
+cp -r "$work/parts" "$work/scripts"
+python3 - "$work/scripts/word/document.xml" <<'PY'
+import sys
+path = sys.argv[1]
+xml = open(path, encoding="utf-8").read()
+def once(old, new):
+    global xml
+    assert xml.count(old) == 1, old
+    xml = xml.replace(old, new)
+once('First paragraph with café, naïve and Ærøskøbing.',
+     'Příliš žluťoučký kůň úpěl ďábelské ódy.')
+once('Second paragraph: fish &amp; chips &lt;cheap&gt;', 'Привет, мир &amp; тест, тест')
+once('Last paragraph.', '我们是学生。Ο Σωκράτης ήταν Έλληνας φιλόσοφος.')
+open(path, "w", encoding="utf-8").write(xml)
+PY
+rm -f edited.docx no-document.docx corrupted-stored.docx scripts.docx
+(cd "$work/scripts" && zip -q -X -r "$OLDPWD/scripts.docx" '[Content_Types].xml' _rels docProps word)
 (cd "$work/parts" && zip -q -X -r "$OLDPWD/edited.docx" '[Content_Types].xml' _rels docProps word)
 (cd "$work/parts" && zip -q -X -r "$OLDPWD/no-document.docx" '[Content_Types].xml' _rels docProps \
     word/styles.xml)

@@ -1,9 +1,14 @@
-// The settings window: its design and defaults, the recognition options' change handler with
-// its guard flag, "Clear checkboxes", "Hide settings" and "Quit".
+// The settings window: its design, layout and defaults, the recognition options' change handler
+// with its guard flag, "Clear checkboxes", "Hide settings" and "Quit"; the Unicode word mode's
+// boxes and the output file's format list in the settings record.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "listing/OutputFileKind.h"
+#include "main_window/CountSettings.h"
+#include "settings/SettingsFile.h"
 #include "support/WindowsFixture.h"
 
 namespace zqf {
@@ -51,13 +56,62 @@ TEST_F(frmParamsTest, DefaultsAreSetAtStartUp) {
           Case{&params.chkIgnoreNoVowel, 1}, Case{&params.chkIgnoreCommonWords, 0},
           Case{&params.chkIgnoreInfrequentWords, 0}, Case{&params.chkOutputWithCommas, 0},
           Case{&params.chkWarnOnOverwrite, 0}, Case{&params.chkSaveStateOnQuit, 0},
-          Case{&params.chkAllowCommentMarkers, 1}}) {
+          Case{&params.chkAllowCommentMarkers, 1}, Case{&params.chkUnicodeWords, 0},
+          Case{&params.chkTurkicCaseFolding, 0}, Case{&params.chkRelativeColumns, 0}}) {
         SCOPED_TRACE(c.box->Name());
         EXPECT_EQ(c.box->Value(), c.value);
     }
     EXPECT_EQ(params.cboThresholdFrequency.ListCount(), 8);
     EXPECT_EQ(params.cboThresholdFrequency.ListIndex(), 0);
     EXPECT_EQ(params.cboThresholdFrequency.Text(), u"2");
+    EXPECT_EQ(params.cboOutputFileFormat.Text(), u"Text, Windows (ANSI)");
+    EXPECT_EQ(params.cboCsvDelimiter.Text(), u",");
+}
+
+TEST_F(frmParamsTest, UnicodeWordsAndOutputFileFormatControls) {
+    EXPECT_EQ(params.chkUnicodeWords.Caption(), u"Words in every script (Unicode)");
+    EXPECT_EQ(params.chkTurkicCaseFolding.Caption(), u"Turkish/Azerbaijani dotted and dotless i");
+    EXPECT_EQ(params.lblOutputFileFormat.Caption(), u"Format:");
+    EXPECT_EQ(params.cboOutputFileFormat.AccessibleName(), u"Output file format");
+    EXPECT_EQ(params.cboOutputFileFormat.Items(),
+              (std::vector<std::u16string>{u"Text, Windows (ANSI)", u"CSV, UTF-8",
+                                           u"CSV, UTF-8 with byte-order mark", u"TSV, UTF-8",
+                                           u"JSON, UTF-8"}));
+    EXPECT_EQ(params.lblCsvDelimiter.Caption(), u"CSV separator:");
+    EXPECT_EQ(params.cboCsvDelimiter.Items(), (std::vector<std::u16string>{u",", u";"}));
+    EXPECT_EQ(params.chkRelativeColumns.Caption(), u"Relative columns");
+    EXPECT_EQ(params.cboOutputFileFormat.Font().name, "Arial");
+}
+
+// Every control has a place of its own inside the window, and the window still fits a
+// 1024 by 600 screen.
+TEST_F(frmParamsTest, ControlsDoNotOverlapAndTheWindowFitsASmallScreen) {
+    struct Box {
+        const Control* control;
+        int left, top, right, bottom;
+    };
+    std::vector<Box> frames, controls;
+    for (const Control* control : params.Controls()) {
+        if (control->Kind() == ControlKind::Timer) continue;
+        Box box{control, control->Left(), control->Top(), control->Left() + control->Width(),
+                control->Top() + control->Height()};
+        EXPECT_LE(box.right, params.Width() - Form::kFrameWidth) << control->Name();
+        EXPECT_LE(box.bottom, params.Height() - Form::kFrameHeight) << control->Name();
+        (control->Kind() == ControlKind::Frame ? frames : controls).push_back(box);
+    }
+    for (const std::vector<Box>* group : {&frames, &controls}) {
+        for (size_t i = 0; i < group->size(); ++i) {
+            for (size_t j = i + 1; j < group->size(); ++j) {
+                const Box& a = (*group)[i];
+                const Box& b = (*group)[j];
+                const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top ||
+                                   b.bottom <= a.top;
+                EXPECT_TRUE(apart) << a.control->Name() << " and " << b.control->Name();
+            }
+        }
+    }
+    EXPECT_LE(params.Width(), Px(1024));
+    EXPECT_LE(params.Height(), Px(600 - 40));
 }
 
 TEST_F(frmParamsTest, OptionChangeBeforeAnyCountAsksNothing) {
@@ -88,6 +142,75 @@ TEST_F(frmParamsTest, AcceptedChangeGivesUpTheList) {
     EXPECT_FALSE(main->blnWordsGot);
     ASSERT_TRUE(user.Click(params.chkAllowWordsWithHyphens));
     EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// Words in every script changes which words are counted, as the other recognition options do;
+// the output file's format, separator and columns change only the next file.
+TEST_F(frmParamsTest, UnicodeWordsAsksLikeTheRecognitionOptions) {
+    params.Show();
+    main->blnWordsGot = true;
+    messages.QueueAnswer(MsgAnswer::No);
+    ASSERT_TRUE(user.Click(params.chkUnicodeWords));
+    EXPECT_EQ(params.chkUnicodeWords.Value(), 0);
+    EXPECT_TRUE(main->blnWordsGot);
+    messages.QueueAnswer(MsgAnswer::Yes);
+    ASSERT_TRUE(user.Click(params.chkTurkicCaseFolding));
+    EXPECT_EQ(params.chkTurkicCaseFolding.Value(), 1);
+    EXPECT_FALSE(main->blnWordsGot);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1], kReread);
+
+    main->blnWordsGot = true;
+    ASSERT_TRUE(user.Pick(params.cboOutputFileFormat, 3));
+    ASSERT_TRUE(user.Pick(params.cboCsvDelimiter, 1));
+    ASSERT_TRUE(user.Click(params.chkRelativeColumns));
+    EXPECT_EQ(messages.shown.size(), 2u);
+    EXPECT_TRUE(main->blnWordsGot);
+}
+
+// The new controls are read into the settings record with the others: written to a settings
+// file after line 39, read back, and applied to the next count and its output file.
+TEST_F(frmParamsTest, TheNewOptionsTravelInTheSettingsRecord) {
+    params.Show();
+    ASSERT_TRUE(user.Click(params.chkUnicodeWords));
+    ASSERT_TRUE(user.Click(params.chkTurkicCaseFolding));
+    ASSERT_TRUE(user.Pick(params.cboOutputFileFormat, 2));
+    ASSERT_TRUE(user.Pick(params.cboCsvDelimiter, 1));
+    ASSERT_TRUE(user.Click(params.chkRelativeColumns));
+    const SavedSettings settings = main->CurrentSettings();
+    SavedSettings expected;
+    expected.chkUnicodeWords = 1;
+    expected.chkTurkicCaseFolding = 1;
+    expected.intOutputFileFormat = static_cast<int>(OutputFileKind::CsvWithBom);
+    expected.csvDelimiter = u';';
+    expected.chkRelativeColumns = 1;
+    EXPECT_EQ(settings, expected);
+
+    const std::string bytes = SettingsFileBytes(settings);
+    EXPECT_EQ(bytes.substr(SettingsFileBytes(SavedSettings{}).size()),
+              "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n"
+              "UnicodeWords=1\r\nTurkicCaseFolding=1\r\n");
+    const SettingsFileReadResult read = ParseSettingsFile(bytes, SavedSettings{});
+    EXPECT_EQ(read.message, u"");
+    EXPECT_EQ(read.values, settings);
+
+    WordTable table;
+    RunControl run;
+    WordScanner scanner(table, run);
+    ConfigureScan(settings, scanner, table);
+    EXPECT_TRUE(scanner.options.chkUnicodeWords);
+    EXPECT_TRUE(scanner.options.chkTurkicCaseFolding);
+    EXPECT_NE(table.wordForms, nullptr);
+    const ListingOptions listing = ListingOptionsOf(settings);
+    EXPECT_EQ(listing.outputFileKind, OutputFileKind::CsvWithBom);
+    EXPECT_EQ(listing.csvDelimiter, u';');
+    EXPECT_TRUE(listing.chkRelativeColumns);
+
+    // Reinitialize gives them their defaults again (and the word order "by frequency").
+    ASSERT_TRUE(user.Click(params.cmdInitialize));
+    SavedSettings reinitialized;
+    reinitialized.intWordOrder = kOrderByFrequency;
+    EXPECT_EQ(main->CurrentSettings(), reinitialized);
 }
 
 TEST_F(frmParamsTest, OtherBoxesChangeWithoutAQuestion) {
