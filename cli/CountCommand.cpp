@@ -22,6 +22,9 @@
 #include "cli/CountCommandOptions.h"
 #include "cli/DescriptorStreamBuffer.h"
 #include "input/DocxReader.h"
+#include "input/TextFileClassification.h"
+#include "listing/FileColumnsSink.h"
+#include "listing/FileFrequencies.h"
 #include "listing/ListingOptions.h"
 #include "listing/NoWordsMessage.h"
 #include "listing/OutputFile.h"
@@ -30,6 +33,8 @@
 #include "listing/StatisticsTexts.h"
 #include "listing/StreamListing.h"
 #include "listing/WordLister.h"
+#include "main_window/CorpusCount.h"
+#include "main_window/CorpusFiles.h"
 #include "main_window/CountOrdering.h"
 #include "main_window/CountRun.h"
 #include "main_window/CountSettings.h"
@@ -40,6 +45,8 @@
 #include "services/ErrorReport.h"
 #include "services/FileHandle.h"
 #include "services/FileSystem.h"
+#include "services/Formatters.h"
+#include "services/NumberFormat.h"
 #include "services/ProgramFolder.h"
 #include "services/ProgramText.h"
 #include "services/ProgressBar.h"
@@ -62,17 +69,8 @@ constexpr int kExitUsage = 2;
 
 std::u16string FromUtf8(const std::string& text) { return Utf8ToUtf16(text); }
 
-// "Disk full (error #61)": the reason and the number the window's reports carry.
-std::u16string ErrorText(const SystemError& error) {
-    return error.description + u" (error #" + DecimalText(error.number) + u")";
-}
-
-// The notice when no temporary folder can be made, with the reason when errno gives one.
-std::u16string TempFolderFailure(int errnoValue) {
-    std::u16string text = FromUtf8(TempFolderBase()) + u": Unable to create temporary folder";
-    if (errnoValue != 0) text += u": " + ErrorText(SystemErrorFromErrno(errnoValue));
-    return text + u".";
-}
+// What notices and a column call standard input.
+constexpr std::u16string_view kStandardInputName = u"standard input";
 
 // Applies the options in their order to the record the windows would hold.
 std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& settings,
@@ -114,6 +112,53 @@ class TerminalProgress : public FileCountHooks {
     size_t width_ = 0;  // the longest bar on the line; 0 when the line is clear
 };
 
+// The progress of a corpus count on a terminal, in place: files done, bytes, the current file,
+// cut to the terminal's width. Notices clear the line first; it is drawn again with the next
+// progress.
+class CorpusProgressLine : public CorpusCountHooks {
+  public:
+    CorpusProgressLine(std::ostream& err, const CountCommandMessages& messages,
+                       const CountCommandEnvironment& environment)
+        : err_(err),
+          messages_(messages),
+          enabled_(environment.stderrIsTerminal),
+          columns_(std::max(environment.terminalColumns, 20)) {}
+    ~CorpusProgressLine() override { Clear(); }
+    CorpusProgressLine(const CorpusProgressLine&) = delete;
+    CorpusProgressLine& operator=(const CorpusProgressLine&) = delete;
+
+    MsgAnswer Answer(const MessageBoxRequest& request) const override {
+        return messages_.Answer(request);
+    }
+    void Progress(const CorpusProgress& progress) override {
+        if (!enabled_) return;
+        std::u16string line = FormatGroupedInteger(progress.filesDone) + u" of " +
+                              FormatGroupedInteger(progress.files) + u" files, " +
+                              FormatFileSize(progress.bytesDone, 1) + u": " + progress.currentFile;
+        // One column stays free, so that the line never wraps.
+        const size_t room = static_cast<size_t>(columns_) - 1;
+        if (line.size() > room) line = line.substr(0, room - 1) + u"\u2026";
+        std::string text = Utf16ToUtf8(line);
+        const size_t shown = line.size();
+        if (shown < width_) text.append(width_ - shown, ' ');
+        width_ = std::max(width_, shown);
+        err_ << '\r' << text << std::flush;
+    }
+    void BeforeNotices() override { Clear(); }
+    void Clear() {
+        if (width_ == 0) return;
+        err_ << '\r' << std::string(width_, ' ') << '\r' << std::flush;
+        width_ = 0;
+    }
+
+  private:
+    std::ostream& err_;
+    const CountCommandMessages& messages_;
+    bool enabled_;
+    int columns_;
+    size_t width_ = 0;  // the widest line drawn since the line was last clear
+};
+
 // Writes standard input into a file so that it can be checked and read like any input.
 class StandardInputCopy {
   public:
@@ -126,14 +171,14 @@ class StandardInputCopy {
     std::string Make(std::istream& in, std::u16string& error) {
         folder_ = CreateTempFolder("ZQF", true);
         if (folder_.empty()) {
-            error = TempFolderFailure(errno);
+            error = TempFolderFailureText(errno);
             return {};
         }
         std::string path = folder_ + "stdin";
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
                                                              &std::fclose);
         if (!file) {
-            error = FromUtf8(path) + u": " + ErrorText(SystemErrorFromErrno(errno, path));
+            error = FromUtf8(path) + u": " + ReasonText(SystemErrorFromErrno(errno, path));
             return {};
         }
         std::vector<char> block(1 << 20);
@@ -143,7 +188,7 @@ class StandardInputCopy {
                     static_cast<size_t>(in.gcount()) ||
                 std::fflush(file.get()) != 0) {
                 error = FromUtf8(path) + u": Standard input cannot be copied here: " +
-                        ErrorText(SystemErrorFromErrno(errno, path));
+                        ReasonText(SystemErrorFromErrno(errno, path));
                 return {};
             }
         }
@@ -212,6 +257,9 @@ class CountCommand {
     bool OutputFileRefused(const InputFacts& input);
     bool InputRefused(FileCount& count);
     int CountFile(const std::string& path, bool fromStandardInput);
+    std::string UsageOfFileColumns() const;
+    std::string FirstTextFile(const std::vector<CorpusFile>& files, bool& looksUtf8) const;
+    int CountInputs();
     bool ReportCount(const FileCountResult& result, const std::string& path);
     bool ListWords();
     int ListAndReport(bool countFailed);
@@ -232,6 +280,13 @@ class CountCommand {
     // The output file the run's check made (it did not exist before): removed again unless a
     // list is written to it, and removed by a signal before that.
     std::string createdOutputFile_;
+    // A count of several inputs or a folder; its totals of files.
+    bool corpus_ = false;
+    int64_t filesCounted_ = 0;
+    int64_t filesSkipped_ = 0;
+    // How the words are spread over the files, when a column of it is asked for.
+    std::optional<FileFrequencies> files_;
+    std::u16string singleFileName_;  // what the column of a single input's file is called
 };
 
 int CountCommand::Run(const std::vector<std::string>& args) {
@@ -265,22 +320,128 @@ int CountCommand::Run(const std::vector<std::string>& args) {
                      " writes an output file: add -o FILE");
     }
 
-    if (options_.input == "-") {
+    if (std::string usage = UsageOfFileColumns(); !usage.empty()) return Usage(usage);
+
+    corpus_ = options_.inputs.size() > 1 || IsFolderInput(options_.inputs[0]);
+    if (corpus_) return CountInputs();
+    const std::string& input = options_.inputs[0];
+    if (input == "-") {
         StandardInputCopy copy;
         std::u16string error;
         std::string path = copy.Make(in_, error);
         if (path.empty()) return Refuse(error);
-        messages_.NamePath(path, u"standard input");
+        messages_.NamePath(path, std::u16string(kStandardInputName));
+        singleFileName_ = kStandardInputName;
         return CountFile(path, true);
     }
-    return CountFile(options_.input, false);
+    singleFileName_ = FromUtf8(input);
+    return CountFile(input, false);
+}
+
+// The columns of the files go into the UTF-8 tables (and the document frequency in front of
+// the listing on standard output); anywhere else they would silently be missing.
+std::string CountCommand::UsageOfFileColumns() const {
+    const bool table = options_.outputFile && settings_.intOutputFileFormat != 0;
+    if (options_.perFile && !table) {
+        return "--per-file adds columns to the csv, csv-bom, tsv and json kinds of output "
+               "file: add --output-format KIND -o FILE";
+    }
+    if (options_.documentFrequency && options_.outputFile && !table) {
+        return "--document-frequency adds columns to the csv, csv-bom, tsv and json kinds of "
+               "output file and to the listing on standard output: add --output-format KIND";
+    }
+    return {};
+}
+
+// The first file of the list that is a text file, for the language guess of
+// --common-words auto; empty when there is none.
+std::string CountCommand::FirstTextFile(const std::vector<CorpusFile>& files,
+                                        bool& looksUtf8) const {
+    for (const CorpusFile& file : files) {
+        if (!file.skipped.empty()) continue;
+        InputFacts facts = ExamineInput(file.path, file.fromStandardInput);
+        if (!facts.IsRegularFile() || facts.blnDocxInput || facts.size == 0) continue;
+        const int code = ClassifyInput(facts).classification;
+        if (code != kClassText && code != kClassUnixText && code != kClassMacText) continue;
+        looksUtf8 = options_.encoding == EncodingChoice::Utf8 ||
+                    (options_.encoding == EncodingChoice::Auto && facts.looksUtf8);
+        return file.path;
+    }
+    return {};
+}
+
+// A count of several inputs or folders: the list of their files, the word lists and the
+// output file's check as for one file, then every file counted into one table and listed once.
+// A file that cannot be counted is skipped with its notice; the count fails only when no file
+// could be counted.
+int CountCommand::CountInputs() {
+    StandardInputCopy copy;
+    std::vector<CorpusInput> inputs;
+    for (const std::string& input : options_.inputs) {
+        if (input != "-") {
+            inputs.push_back({input, {}, false});
+            continue;
+        }
+        std::u16string error;
+        std::string path = copy.Make(in_, error);
+        if (path.empty()) return Refuse(error);
+        messages_.NamePath(path, std::u16string(kStandardInputName));
+        inputs.push_back({path, std::u16string(kStandardInputName), true});
+    }
+    // What would refuse every file: UTF-8 with 7-bit ASCII, an output file that is a document.
+    if (!SettingsAllowTheInput(false)) return kExitRefused;
+    const bool toFile = options_.outputFile && !IsStandardOutput(options_.outputFile);
+    if (toFile && OutputIsDocx(*options_.outputFile)) {
+        return RefuseFile(*options_.outputFile, std::u16string(kOutputCannotBeDocx));
+    }
+    const std::vector<CorpusFile> files =
+        ListCorpusFiles(inputs, options_.recursive, toFile ? *options_.outputFile : std::string());
+
+    ConfigureScan(settings_, scanner_, table_);
+    // The language guess of --common-words auto reads the first text file of the list.
+    bool guessAsUtf8 = false;
+    const std::string guessFrom = commonWords_.kind == CommonWordsChoice::Kind::Auto
+                                      ? FirstTextFile(files, guessAsUtf8)
+                                      : std::string();
+    WordListsResult lists = PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, guessFrom,
+                                             guessAsUtf8, scanner_, table_, messages_);
+    if (!lists.ok) return kExitRefused;
+    if (lists.languageSelected) scanner_.intLanguageSelected = *lists.languageSelected;
+    if (toFile && !OutputFileCanBeOpened(*options_.outputFile)) return kExitRefused;
+    StartCountRun(scanner_, table_);
+    // Each file's encoding question is answered as --encoding says, as for a single file.
+    settings_.chkUTF8 = options_.encoding == EncodingChoice::Utf8 ? 1 : 0;
+    messages_.AnswerEncodingQuestion(options_.encoding == EncodingChoice::Ansi ? MsgAnswer::No
+                                                                               : MsgAnswer::Yes);
+
+    CorpusCountOptions corpusOptions;
+    corpusOptions.settings = settings_;
+    corpusOptions.fileCounts = options_.documentFrequency;
+    corpusOptions.perFileCounts = options_.perFile;
+    CorpusCountResult result;
+    {
+        CorpusProgressLine progress(err_, messages_, environment_);
+        result = CountCorpus(files, corpusOptions, scanner_, table_, reader_, messages_, progress);
+    }
+    filesCounted_ = result.filesCounted;
+    filesSkipped_ = result.filesSkipped;
+    if (result.tableError) {
+        messages_.ShowMessage(ErrorReport(result.tableError.number, result.tableError.description,
+                                          kFileScanProcedure));
+    }
+    if (result.filesCounted == 0) {
+        if (!result.tableError) Refuse(u"No file was counted.");
+        return kExitRefused;
+    }
+    if (options_.documentFrequency || options_.perFile) files_ = std::move(result.files);
+    return ListAndReport(result.readErrors || static_cast<bool>(result.tableError));
 }
 
 int CountCommand::Finish(int status) {
     out_.flush();
     if (int error = StreamWriteErrno(out_); error != 0 && error != EPIPE) {
         err_ << "zqf-count: standard output: "
-             << Utf16ToUtf8(ErrorText(SystemErrorFromErrno(error))) << ".\n";
+             << Utf16ToUtf8(ReasonText(SystemErrorFromErrno(error))) << ".\n";
         status = kExitRefused;
     }
     err_.flush();
@@ -304,17 +465,18 @@ bool CountCommand::SettingsAllowTheInput(bool docx) {
 bool CountCommand::OutputFileCanBeOpened(const std::string& path) {
     struct stat before {};
     const bool existed = ::lstat(path.c_str(), &before) == 0;
-    FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    FileHandle file;
+    // A file made here is registered as it is made, so that a signal never leaves it behind.
+    createdOutputFile_ = MakeTemporaryPath([&]() -> std::string {
+        file = FileHandle(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        return file.IsOpen() && !existed ? path : "";
+    });
     if (!file.IsOpen()) {
         RefuseFile(path, u"Output file cannot be written: " +
-                             ErrorText(SystemErrorFromErrno(file.OpenErrno(), path)) + u".");
+                             ReasonText(SystemErrorFromErrno(file.OpenErrno(), path)) + u".");
         return false;
     }
     file.Reset();
-    if (!existed) {
-        createdOutputFile_ = path;
-        RegisterTemporaryPath(path);
-    }
     return true;
 }
 
@@ -347,7 +509,7 @@ bool CountCommand::InputRefused(FileCount& count) {
     const InputFacts& input = count.Facts();
     if (input.blnDocxInput) {
         const int64_t size = count.PrepareDocument();
-        if (size == kDocxNoTempFolder) Refuse(TempFolderFailure(count.PrepareErrno()));
+        if (size == kDocxNoTempFolder) Refuse(TempFolderFailureText(count.PrepareErrno()));
         return size < 0;
     }
     if (!input.fromStandardInput && input.size == 0) {
@@ -400,7 +562,7 @@ bool CountCommand::ReportCount(const FileCountResult& result, const std::string&
         return false;
     }
     if (result.scan.error) {
-        RefuseFile(path, u"Input file cannot be read to its end: " + ErrorText(result.scan.error) +
+        RefuseFile(path, u"Input file cannot be read to its end: " + ReasonText(result.scan.error) +
                              u"; the words read before the error are listed.");
         return false;
     }
@@ -411,7 +573,10 @@ bool CountCommand::ReportCount(const FileCountResult& result, const std::string&
 // file, or the output box's lines on standard output. False when the output file failed.
 bool CountCommand::ListWords() {
     ListingOptions listing = ListingOptionsOf(settings_, options_.top);
+    listing.blnFileColumns = options_.documentFrequency;
+    listing.blnPerFileColumns = options_.perFile;
     ListingData data = ListingData::Of(table_);
+    if (files_) data.files = &*files_;
     auto writeOut = [this](std::string_view bytes) {
         out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return static_cast<bool>(out_);
@@ -430,7 +595,7 @@ bool CountCommand::ListWords() {
         OutputFileResult written = WriteOutputFile(*options_.outputFile, data, listing, &run_);
         if (written.error) {
             RefuseFile(*options_.outputFile, u"Output file cannot be written: " +
-                                                 ErrorText(written.error) +
+                                                 ReasonText(written.error) +
                                                  u"; the file is left as it was.");
             listed = false;
         } else {
@@ -444,7 +609,11 @@ bool CountCommand::ListWords() {
         // The one-line format has no rows to give relative columns.
         std::optional<RelativeColumnsSink> relative;
         if (listing.chkRelativeColumns && !oneLine) relative.emplace(stream, data);
-        ListingSink& sink = relative ? static_cast<ListingSink&>(*relative) : stream;
+        ListingSink& inner = relative ? static_cast<ListingSink&>(*relative) : stream;
+        // The files' columns come after the relative ones, as in the tables.
+        std::optional<FileColumnsSink> fileColumns;
+        if (listing.blnFileColumns && files_ && !oneLine) fileColumns.emplace(inner, *files_);
+        ListingSink& sink = fileColumns ? static_cast<ListingSink&>(*fileColumns) : inner;
         WordLister lister(data, listing, sink);
         lister.run = &run_;
         lister.ListInChosenOrder();
@@ -455,6 +624,16 @@ bool CountCommand::ListWords() {
 
 int CountCommand::ListAndReport(bool countFailed) {
     if (SystemError error = OrderWordTable(table_, run_)) {
+        messages_.ShowMessage(ErrorReport(error.number, error.description, u"DoIt"));
+        return kExitRefused;
+    }
+    if (SystemError error = TrapOutOfMemory([this] {
+            if (files_) {
+                files_->IndexBy(table_);
+            } else if (options_.documentFrequency || options_.perFile) {
+                files_ = FileFrequencies::OfOneFile(table_, singleFileName_, options_.perFile);
+            }
+        })) {
         messages_.ShowMessage(ErrorReport(error.number, error.description, u"DoIt"));
         return kExitRefused;
     }
@@ -469,6 +648,11 @@ int CountCommand::ListAndReport(bool countFailed) {
              {&texts.lblNumberOfWords, &texts.lblNumWordsExcluded, &texts.lblNumOccurrences,
               &texts.lblTotalNumOccurrences}) {
             if (!line->empty()) err_ << Utf16ToUtf8(*line) << "\n";
+        }
+        if (corpus_) {
+            for (const std::u16string& line : FileTotalsTexts(filesCounted_, filesSkipped_)) {
+                err_ << Utf16ToUtf8(line) << "\n";
+            }
         }
     }
     return listed && !countFailed ? kExitListed : kExitRefused;
@@ -485,7 +669,7 @@ int RunCountCommand(const std::vector<std::string>& args, std::istream& in, std:
     try {
         status = command.Run(args);
     } catch (const std::bad_alloc&) {
-        err << "zqf-count: " << Utf16ToUtf8(ErrorText(MakeSystemError(kErrOutOfMemory))) << ".\n";
+        err << "zqf-count: " << Utf16ToUtf8(ReasonText(MakeSystemError(kErrOutOfMemory))) << ".\n";
     }
     return command.Finish(status);
 }

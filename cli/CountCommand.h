@@ -1,5 +1,5 @@
-// zqf-count: counts the words of one input with the same core, rules and notices as the window,
-// and lists them on standard output or into an output file.
+// zqf-count: counts the words of one input, or of many files into one list, with the same core,
+// rules and notices as the window, and lists them on standard output or into an output file.
 #pragma once
 
 #include <iosfwd>
@@ -11,6 +11,8 @@ namespace zqf {
 struct CountCommandEnvironment {
     // Standard error is a terminal: the progress bar is drawn there.
     bool stderrIsTerminal = false;
+    // Its width, for the progress line of a count of several files.
+    int terminalColumns = 80;
 };
 
 // Runs the command with argv[1..]. Returns the exit status: 0 listed, 1 input refused or the

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "input/TextFileClassification.h"
+#include "main_window/CorpusFiles.h"
 #include "main_window/FileCount.h"
 #include "services/CodePage.h"
 #include "services/SystemError.h"
@@ -19,6 +20,8 @@ const std::u16string_view CountCommandMessages::kCopyTextAdvice =
 const std::u16string_view CountCommandMessages::kConvertMacLineEndsAdvice =
     u"Each CR ends a line, so the file is counted as it is;\r\n"
     u"tr '\\r' '\\n' converts its line ends to LF.";
+const std::u16string_view CountCommandMessages::kFolderWithinFolderAdvice =
+    u"--recursive counts its files";
 
 void CountCommandMessages::NamePath(const std::string& path, std::u16string name) {
     names_.emplace_back(Utf8ToUtf16(path), std::move(name));
@@ -31,38 +34,20 @@ std::u16string CountCommandMessages::NameOf(const std::string& path) const {
 std::u16string CountCommandMessages::Shown(std::u16string text) const {
     ReplaceAll(text, zqf::kCopyTextAdvice, kCopyTextAdvice);
     ReplaceAll(text, zqf::kConvertMacLineEndsAdvice, kConvertMacLineEndsAdvice);
+    ReplaceAll(text, zqf::kFolderWithinFolderAdvice, kFolderWithinFolderAdvice);
     for (const auto& [path, name] : names_) ReplaceAll(text, path, name);
     return text;
 }
 
-std::u16string WhyNotARegularFile(const InputFacts& facts, std::u16string_view what) {
-    const std::u16string sentence(what);
-    switch (facts.kind) {
-        case InputKind::Regular:
-            return {};
-        case InputKind::Missing:
-            return sentence + u" does not exist.";
-        case InputKind::Unreachable: {
-            const SystemError error = SystemErrorFromErrno(facts.statErrno, facts.path);
-            return sentence + u" cannot be reached: " + error.description + u" (error #" +
-                   DecimalText(error.number) + u").";
-        }
-        case InputKind::Folder:
-            return sentence + u" is a folder, not a file.";
-        case InputKind::NamedPipe:
-            return sentence +
-                   u" is a named pipe, not a file; to count what comes through it, give - and "
-                   u"redirect standard input from it.";
-        case InputKind::Socket:
-            return sentence + u" is a socket, not a file.";
-        case InputKind::Device:
-            break;
-    }
-    return sentence + u" is a device, not a file.";
-}
-
-std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view what) {
-    return WhyNotARegularFile(ExamineInput(path), what);
+MsgAnswer CountCommandMessages::Answer(const MessageBoxRequest& request) const {
+    if (request.title == kEncodingQuestionTitle) return encodingAnswer_;
+    if (request.buttons == MsgButtons::OK) return MsgAnswer::OK;
+    // Reading a document whose checksum failed could count damaged text: stop instead. (The
+    // question may come with the name of its file in front.)
+    const bool damagedDocument =
+        request.text.find(u"Invalid checksum found when processing") != std::u16string::npos;
+    return AnswerByPolicy(damagedDocument ? AnswerPolicy::No : AnswerPolicy::Yes, request.buttons,
+                          request.defaultButton);
 }
 
 MsgAnswer CountCommandMessages::ShowMessage(const MessageBoxRequest& request) {
@@ -70,12 +55,10 @@ MsgAnswer CountCommandMessages::ShowMessage(const MessageBoxRequest& request) {
     MessageBoxRequest shown = request;
     shown.text = Shown(request.text);
     printer_.ShowMessage(shown);
-    if (request.buttons == MsgButtons::OK) return MsgAnswer::OK;
-    // Reading a document whose checksum failed could count damaged text: stop instead.
-    bool damagedDocument = request.text.rfind(u"Invalid checksum", 0) == 0;
-    MsgAnswer answer = AnswerByPolicy(damagedDocument ? AnswerPolicy::No : AnswerPolicy::Yes,
-                                      request.buttons, request.defaultButton);
-    err_ << "zqf-count: (answered " << (answer == MsgAnswer::No ? "No" : "Yes") << ")\n";
+    const MsgAnswer answer = Answer(request);
+    if (request.buttons != MsgButtons::OK) {
+        err_ << "zqf-count: (answered " << (answer == MsgAnswer::No ? "No" : "Yes") << ")\n";
+    }
     return answer;
 }
 

@@ -20,6 +20,9 @@ class CountCommandMessages : public MessageBoxService {
     // Notices are printed; a question is printed with the answer given to it. Questions go on
     // (Yes, OK), except the checksum question of a damaged document, which stops the count.
     MsgAnswer ShowMessage(const MessageBoxRequest& request) override;
+    // The answer ShowMessage gives, without printing anything; safe to call from any thread
+    // while the encoding answer stays as it is.
+    MsgAnswer Answer(const MessageBoxRequest& request) const;
     std::optional<std::u16string> ShowInputBox(const InputBoxRequest& request) override;
 
     // The answer to the encoding question, which is not printed: --encoding answers it.
@@ -36,6 +39,7 @@ class CountCommandMessages : public MessageBoxService {
     // The command line's advice in place of the window's.
     static const std::u16string_view kCopyTextAdvice;
     static const std::u16string_view kConvertMacLineEndsAdvice;
+    static const std::u16string_view kFolderWithinFolderAdvice;
 
   private:
     std::u16string Shown(std::u16string text) const;
@@ -45,11 +49,5 @@ class CountCommandMessages : public MessageBoxService {
     std::vector<std::pair<std::u16string, std::u16string>> names_;
     MsgAnswer encodingAnswer_ = MsgAnswer::Yes;
 };
-
-// Why the path names no regular file, in a sentence that starts with what (u"Input file"):
-// "Input file does not exist.", "... is a folder, not a file." and so on for a named pipe, a
-// device and a socket; empty for a regular file.
-std::u16string WhyNotARegularFile(const InputFacts& facts, std::u16string_view what);
-std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view what);
 
 }  // namespace zqf

@@ -2,6 +2,7 @@
 // flag sets in the settings record.
 #include "cli/CountCommandOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "listing/ListingOptions.h"
@@ -143,6 +144,24 @@ std::string ParseLfLines(std::string_view /*name*/, const std::string& /*value*/
 std::string ParseSettings(std::string_view /*name*/, const std::string& text,
                           CountCommandOptions& options) {
     options.steps.push_back({Kind::SettingsFile, 0, text});
+    return {};
+}
+
+std::string ParseRecursive(std::string_view /*name*/, const std::string& /*value*/,
+                           CountCommandOptions& options) {
+    options.recursive = true;
+    return {};
+}
+
+std::string ParseDocumentFrequency(std::string_view /*name*/, const std::string& /*value*/,
+                                   CountCommandOptions& options) {
+    options.documentFrequency = true;
+    return {};
+}
+
+std::string ParsePerFile(std::string_view /*name*/, const std::string& /*value*/,
+                         CountCommandOptions& options) {
+    options.perFile = true;
     return {};
 }
 
@@ -320,6 +339,18 @@ const std::vector<Flag> kFlags = {
     {"--settings", Value::Required, Section::Input, "--settings FILE",
      "take all options from a settings file; later options override",
      ParseSettings, ApplySettingsFile, Kind::SettingsFile},
+    {"--recursive", Value::None, Section::Corpus, "--recursive",
+     "count the files in the folders' folders too",
+     ParseRecursive},
+    {"--document-frequency", Value::None, Section::Corpus, "--document-frequency",
+     "add the columns files and files percent: the number and share\n"
+     "of the files counted that hold the word (CSV, TSV, JSON and the\n"
+     "listing on standard output)",
+     ParseDocumentFrequency},
+    {"--per-file", Value::None, Section::Corpus, "--per-file",
+     "add a column per file counted with the word's count in it\n"
+     "(CSV, TSV and JSON; titled by the file's name)",
+     ParsePerFile},
     {"--help", Value::Ignored, Section::Other, "--help, --version", "", ParseHelp},
     {"-h", Value::Ignored, Section::Other, "", "", ParseHelp},
     {"--version", Value::Ignored, Section::Other, "", "", ParseVersion},
@@ -328,11 +359,15 @@ const std::vector<Flag> kFlags = {
 
 // The help text of the sections, and what closes some of them.
 constexpr std::string_view kUsageStart =
-    "Usage: zqf-count [options] INPUT\n"
+    "Usage: zqf-count [options] INPUT...\n"
     "Counts how often each distinct word occurs in INPUT (a text, web, XML, PHP or docx file,\n"
-    "or - for standard input read as a text file) and lists the words.\n"
+    "or - for standard input read as a text file) and lists the words. Several INPUTs, or a\n"
+    "folder (its files in the order of their names), are counted into one list, each file\n"
+    "read as it would be alone; hidden files and files that cannot be counted are skipped,\n"
+    "each with a notice.\n"
     "\n";
-constexpr std::string_view kSectionTitles[] = {"Listing:\n", "Words:\n", "Input:\n", "Other:\n"};
+constexpr std::string_view kSectionTitles[] = {"Listing:\n", "Words:\n", "Input:\n",
+                                               "Several inputs or a folder:\n", "Other:\n"};
 constexpr std::string_view kWordsSectionEnd =
     "  Whatever the options, these are never counted: words of fewer than 3 or more than 80\n"
     "  characters; runs of one repeated character (\"aaa\"); words made only of the letters\n"
@@ -347,9 +382,10 @@ constexpr std::string_view kWordsSectionEnd =
 constexpr std::string_view kUsageEnd =
     "\n"
     "Exit status: 0 when a list was produced (even an empty one), 1 when the input was refused\n"
-    "or an error stopped the count (a write error on standard output or standard error too;\n"
-    "a closed pipe ends the listing quietly), 2 for a usage error, and 130, 143 or 129 when\n"
-    "SIGINT, SIGTERM or SIGHUP ended the run (nothing is left behind).\n";
+    "(of several inputs: every file), a file could not be read to its end or an error stopped\n"
+    "the count (a write error on standard output or standard error too; a closed pipe ends the\n"
+    "listing quietly), 2 for a usage error, and 130, 143 or 129 when SIGINT, SIGTERM or SIGHUP\n"
+    "ended the run (nothing is left behind).\n";
 // The help of a flag starts in this column; a longer label keeps two spaces before it.
 constexpr size_t kHelpColumn = 26;
 
@@ -437,8 +473,10 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
     }
     if (options.help || options.version) return {};
     if (inputs.empty()) return "no input file given";
-    if (inputs.size() > 1) return "more than one input file given: '" + inputs[1] + "'";
-    options.input = inputs[0];
+    if (std::count(inputs.begin(), inputs.end(), "-") > 1) {
+        return "standard input (-) can be given only once";
+    }
+    options.inputs = std::move(inputs);
     return {};
 }
 

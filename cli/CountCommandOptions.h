@@ -50,11 +50,16 @@ struct SettingStep {
 
 struct CountCommandOptions {
     std::vector<SettingStep> steps;
-    std::string input;  // "-" for standard input
+    std::vector<std::string> inputs;  // at least one; "-" for standard input
     std::optional<std::string> outputFile;
     int64_t top = 0;  // --top N: only ranks 1 to N; 0 for all
     EncodingChoice encoding = EncodingChoice::Auto;
     bool stats = false;
+    // Several inputs or a folder: the files of folders within folders, the document frequency
+    // and the per-file columns.
+    bool recursive = false;
+    bool documentFrequency = false;
+    bool perFile = false;
     bool help = false;
     bool version = false;
 };
@@ -66,7 +71,7 @@ struct CountCommandFlag {
         Required,  // the next argument or --name=value
         Ignored,   // a switch that takes --name=value as well (--help, --version)
     };
-    enum class Section { Listing, Words, Input, Other };
+    enum class Section { Listing, Words, Input, Corpus, Other };
 
     std::string_view name;  // "--format", "-o"
     Value value;

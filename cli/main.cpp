@@ -1,4 +1,5 @@
 // zqf-count's entry point: hands the arguments and the standard streams to the command.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     zqf::CountCommandEnvironment environment;
     environment.stderrIsTerminal = isatty(STDERR_FILENO) == 1;
+    if (winsize size{}; environment.stderrIsTerminal &&
+                        ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+        environment.terminalColumns = size.ws_col;
+    }
     std::ios::sync_with_stdio(false);
     // Own buffers over the descriptors, so that a failed write tells why.
     zqf::DescriptorStreamBuffer outBuffer(STDOUT_FILENO);

@@ -2,6 +2,7 @@
 #include "input/LineReader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,7 +26,20 @@ SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_
         error_ = SystemErrorFromErrno(file_.OpenErrno(), path);
         return error_;
     }
-    buffer_.assign(blockSize_, '\0');
+    // A small file gets a buffer of its size (and a byte to see its end), not a whole block:
+    // zeroing a block costs more than reading a small file, which counts when thousands are
+    // read. The buffer grows as usual should the file grow meanwhile.
+    readSize_ = blockSize_;
+    struct stat info {};
+    if (::fstat(file_.Get(), &info) == 0 && S_ISREG(info.st_mode)) {
+        const auto length = static_cast<int64_t>(info.st_size);
+        const int64_t stop = end >= 0 ? std::min(end, length) : length;
+        const int64_t rest = std::max<int64_t>(stop - std::max<int64_t>(begin, 0), 0);
+        const auto block = static_cast<int64_t>(blockSize_);
+        readSize_ = static_cast<size_t>(
+            std::clamp<int64_t>(rest + 1, std::min(kSmallestBuffer, block), block));
+    }
+    buffer_.assign(readSize_, '\0');
     start_ = end_ = scanFrom_ = 0;
     eof_ = false;
     skipLineFeed_ = false;
@@ -59,8 +73,8 @@ bool LineReader::Fill() {
     }
     // A line longer than the buffer doubles it, so that a file that is one long line costs a
     // few copies, not one per block.
-    if (buffer_.size() - end_ < blockSize_ / 2 + 1) {
-        buffer_.resize(std::max(buffer_.size() * 2, buffer_.size() + blockSize_));
+    if (buffer_.size() - end_ < readSize_ / 2 + 1) {
+        buffer_.resize(std::max(buffer_.size() * 2, buffer_.size() + readSize_));
     }
     size_t room = buffer_.size() - end_;
     if (rangeEnd_ >= 0) {

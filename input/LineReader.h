@@ -17,6 +17,8 @@ namespace zqf {
 class LineReader {
   public:
     static constexpr size_t kDefaultBlockSize = size_t{1} << 18;
+    // The buffer of a file shorter than a block is its size, but no smaller than this.
+    static constexpr int64_t kSmallestBuffer = 1024;
 
     explicit LineReader(size_t blockSize = kDefaultBlockSize);
     ~LineReader();
@@ -55,6 +57,7 @@ class LineReader {
     const char* FindLineEnd();
 
     size_t blockSize_;
+    size_t readSize_ = 0;  // what one read takes: a block, or less for a small file
     FileHandle file_;
     std::string path_;
     std::vector<char> buffer_;

@@ -64,17 +64,18 @@ namespace {
 // lines are searched as they stream past, so that a file of long lines costs a read, not a copy;
 // no search can match across a line end, as no pattern holds a CR or an LF. The LF of a CR LF
 // pair ends an empty line, which does not count, so it needs no test of its own. A read error
-// counts as no such line.
-bool FirstLinesSuggestUtf8(const FileHandle& file) {
+// counts as no such line. The file is read up to its length as classified; the block is no
+// larger than that, as many files are small and some counts classify thousands.
+bool FirstLinesSuggestUtf8(const FileHandle& file, int64_t length) {
     static constexpr std::string_view kPatterns[] = {"charset=UTF-8", "charset=\"UTF-8\"",
                                                      "\xE2\x80"};
     constexpr size_t kCarried = 14;  // one less than the longest pattern
     constexpr int kLines = 10;
-    std::vector<char> block(size_t{1} << 16);
+    std::vector<char> block(static_cast<size_t>(std::clamp<int64_t>(length, 1, int64_t{1} << 16)));
     std::string text;  // the end of the current line seen so far
     int lines = 0;
     bool lineStarted = false;
-    for (int64_t offset = 0;;) {
+    for (int64_t offset = 0; offset < length;) {
         const ssize_t got = file.ReadAt(block.data(), block.size(), offset);
         if (got < 0) return false;
         if (got == 0) return false;
@@ -98,6 +99,7 @@ bool FirstLinesSuggestUtf8(const FileHandle& file) {
             at = lineEnd + 1;
         }
     }
+    return false;
 }
 
 // Follows UTF-8 through the bytes given block by block: well-formed sequences only (no overlong
@@ -156,8 +158,10 @@ bool ContentLooksUtf8(const FileHandle& file, const std::vector<unsigned char>& 
     Utf8Validation validation;
     validation.Add(std::string_view(reinterpret_cast<const char*>(start.data()), start.size()));
     const int64_t examined = std::min<int64_t>(length, kUtf8ExaminedBytes);
-    std::vector<char> block(size_t{1} << 16);
-    for (auto offset = static_cast<int64_t>(start.size()); offset < examined;) {
+    const auto from = static_cast<int64_t>(start.size());
+    std::vector<char> block(
+        static_cast<size_t>(std::clamp<int64_t>(examined - from, 0, int64_t{1} << 16)));
+    for (int64_t offset = from; offset < examined;) {
         const size_t wanted =
             static_cast<size_t>(std::min<int64_t>(examined - offset, std::ssize(block)));
         const ssize_t got = file.ReadAt(block.data(), wanted, offset);
@@ -200,7 +204,7 @@ int EncodingMarkOf(const FileHandle& file, int64_t length, const std::string& pa
         if (b[0] == '<' && b[1] == 0) return kClassUtf16LittleEndian;
         if (b[0] == 0 && b[1] == '<') return kClassUtf16BigEndian;
     }
-    if (IsTextOrMarkupExtension(path) && FirstLinesSuggestUtf8(file)) return kClassUtf8;
+    if (IsTextOrMarkupExtension(path) && FirstLinesSuggestUtf8(file, length)) return kClassUtf8;
     return kClassNoMark;
 }
 

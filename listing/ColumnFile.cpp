@@ -2,6 +2,7 @@
 #include "listing/ColumnFile.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "listing/SpreadsheetText.h"
@@ -15,9 +16,10 @@ namespace {
 constexpr size_t kChunkBytes = size_t{1} << 16;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The keys with their quotes.
-constexpr std::array<std::u16string_view, 6> kJsonKeys = {
-    u"\"rank\"",    u"\"frequency\"",  u"\"word\"",
-    u"\"percent\"", u"\"perMillion\"", u"\"cumulativePercent\""};
+constexpr std::array<std::u16string_view, 8> kJsonKeys = {
+    u"\"rank\"",       u"\"frequency\"",         u"\"word\"",  u"\"percent\"",
+    u"\"perMillion\"", u"\"cumulativePercent\"", u"\"files\"", u"\"filesPercent\""};
+constexpr std::u16string_view kJsonPerFileKey = u"\"perFile\"";
 
 // TSV has no quoting: a tab or line break, which the word rules never let into a word, would
 // end its field or row, so it is written as a space.
@@ -90,13 +92,21 @@ ColumnFileSink::ColumnFileSink(std::function<bool(std::string_view)> write, cons
     : write_(std::move(write)),
       data_(data),
       kind_(options.outputFileKind),
-      delimiter_(kind_ == OutputFileKind::Tsv ? u'\t' : options.csvDelimiter) {
-    if (options.chkRelativeColumns) {
-        // Where ";" separates the fields, the numbers are read with a decimal comma.
-        char16_t decimal = IsCsvKind(kind_) && delimiter_ == kCsvSemicolon ? u',' : u'.';
-        relative_.emplace(ListedOccurrences(data), decimal);
+      delimiter_(kind_ == OutputFileKind::Tsv ? u'\t' : options.csvDelimiter),
+      // Where ";" separates the fields, the numbers are read with a decimal comma.
+      decimal_(IsCsvKind(kind_) && delimiter_ == kCsvSemicolon ? u',' : u'.') {
+    if (options.chkRelativeColumns) relative_.emplace(ListedOccurrences(data), decimal_);
+    if (data.files != nullptr) {
+        fileColumns_ = options.blnFileColumns;
+        perFileColumns_ = options.blnPerFileColumns && data.files->PerFileCounts();
     }
     buffer_.reserve(kChunkBytes + 1024);
+}
+
+std::u16string ColumnFileSink::Field(std::u16string_view text) const {
+    if (kind_ == OutputFileKind::Json) return JsonString(text);
+    if (IsCsvKind(kind_)) return CsvField(SpreadsheetSafeText(text), delimiter_);
+    return TsvField(text);
 }
 
 void ColumnFileSink::Begin() {
@@ -110,10 +120,19 @@ void ColumnFileSink::Begin() {
     if (relative_) {
         titles.insert(titles.end(), kRelativeColumnTitles.begin(), kRelativeColumnTitles.end());
     }
+    if (fileColumns_)
+        titles.insert(titles.end(), kFileColumnTitles.begin(), kFileColumnTitles.end());
     std::u16string row;
     for (std::u16string_view title : titles) {
         if (!row.empty()) row += delimiter_;
         row += IsCsvKind(kind_) ? CsvField(title, delimiter_) : TsvField(title);
+    }
+    // The files' names are outside text: in CSV they get the words' protection too.
+    if (perFileColumns_) {
+        for (const std::u16string& name : data_.files->FileNames()) {
+            row += delimiter_;
+            row += Field(name);
+        }
     }
     row += u"\r\n";
     buffer_ += Utf16ToUtf8(row);
@@ -126,20 +145,28 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
     word = first == std::u16string_view::npos
                ? std::u16string_view()
                : word.substr(first, word.find_last_not_of(u' ') - first + 1);
-    std::vector<std::u16string> values = {DecimalText(entry.lngFreqRank),
-                                          DecimalText(entry.lngFrequency)};
-    if (kind_ == OutputFileKind::Json) {
-        values.push_back(JsonString(word));
-    } else if (IsCsvKind(kind_)) {
-        values.push_back(CsvField(SpreadsheetSafeText(word), delimiter_));
-    } else {
-        values.push_back(TsvField(word));
-    }
+    // Each value with its key's place in kJsonKeys.
+    std::vector<std::pair<size_t, std::u16string>> values = {{0, DecimalText(entry.lngFreqRank)},
+                                                             {1, DecimalText(entry.lngFrequency)},
+                                                             {2, Field(word)}};
     if (relative_) {
         RelativeColumns columns = relative_->Next(entry.lngFrequency);
-        values.push_back(std::move(columns.percent));
-        values.push_back(std::move(columns.perMillion));
-        values.push_back(std::move(columns.cumulativePercent));
+        values.emplace_back(3, std::move(columns.percent));
+        values.emplace_back(4, std::move(columns.perMillion));
+        values.emplace_back(5, std::move(columns.cumulativePercent));
+    }
+    if (fileColumns_) {
+        const int64_t files = data_.files->FilesContaining(index);
+        values.emplace_back(6, DecimalText(files));
+        values.emplace_back(7, PercentText(files, data_.files->NumberOfFiles(), decimal_));
+    }
+    // A word's count in every file, 0 where it does not occur.
+    std::vector<std::u16string> perFile;
+    if (perFileColumns_) {
+        perFile.assign(data_.files->FileNames().size(), u"0");
+        for (const FileFrequency& counted : data_.files->CountsOf(index)) {
+            if (counted.file < perFile.size()) perFile[counted.file] = DecimalText(counted.count);
+        }
     }
 
     std::u16string row;
@@ -148,15 +175,32 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
         firstObject_ = false;
         for (size_t i = 0; i < values.size(); ++i) {
             if (i > 0) row += u", ";
-            row += kJsonKeys[i];
+            row += kJsonKeys[values[i].first];
             row += u": ";
-            row += values[i];
+            row += values[i].second;
+        }
+        if (perFileColumns_) {
+            row += u", ";
+            row += kJsonPerFileKey;
+            row += u": {";
+            const std::vector<std::u16string>& names = data_.files->FileNames();
+            for (size_t file = 0; file < perFile.size(); ++file) {
+                if (file > 0) row += u", ";
+                row += JsonString(names[file]);
+                row += u": ";
+                row += perFile[file];
+            }
+            row += u'}';
         }
         row += u'}';
     } else {
         for (size_t i = 0; i < values.size(); ++i) {
             if (i > 0) row += delimiter_;
-            row += values[i];
+            row += values[i].second;
+        }
+        for (const std::u16string& count : perFile) {
+            row += delimiter_;
+            row += count;
         }
         row += u"\r\n";
     }

@@ -2,9 +2,12 @@
 // columns rank, frequency and word, and on request percent, per million and cumulative percent,
 // whatever the display format. CSV follows RFC 4180 (one header row, fields quoted where needed,
 // CR LF), optionally after a byte-order mark; TSV is the same table separated by tabs without
-// quoting; JSON is an array of objects with the same columns.
+// quoting; JSON is an array of objects with the same columns. A count of several files can add
+// the number and percent of the files each word occurs in, and its count in each file (in JSON
+// an object "perFile" of the files' names and counts).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,12 +40,18 @@ class ColumnFileSink : public ListingSink {
 
   private:
     void Flush();
+    // A text field of the kind: a JSON string, a CSV field with the spreadsheet protection, or
+    // a TSV field.
+    std::u16string Field(std::u16string_view text) const;
 
     std::function<bool(std::string_view)> write_;
     const ListingData& data_;
     OutputFileKind kind_;
     char16_t delimiter_;
+    char16_t decimal_;
     std::optional<RelativeFrequencies> relative_;
+    bool fileColumns_ = false;
+    bool perFileColumns_ = false;
     bool firstObject_ = true;
     bool failed_ = false;
     std::string buffer_;
@@ -59,5 +68,8 @@ std::u16string JsonString(std::u16string_view text);
 inline constexpr std::u16string_view kRankColumnTitle = u"Rank";
 inline constexpr std::u16string_view kFrequencyColumnTitle = u"Frequency";
 inline constexpr std::u16string_view kWordColumnTitle = u"Word";
+// The titles of the columns of the number and the percent of the files a word occurs in.
+inline constexpr std::array<std::u16string_view, 2> kFileColumnTitles = {u"Files",
+                                                                         u"Files percent"};
 
 }  // namespace zqf

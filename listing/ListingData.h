@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "listing/FileFrequencies.h"
 #include "word_table/WordEntry.h"
 #include "word_table/WordTable.h"
 
@@ -19,6 +20,9 @@ struct ListingData {
     int64_t lngFirstFreq = 0;
     int64_t lngMaxFrequency = 0;
     int intMaxWordLengthFound = 0;
+    // A count of several files: how the words are spread over them (indexed by this table's
+    // indices), or null. Not owned.
+    const FileFrequencies* files = nullptr;
 
     // The view of a table after its ordering steps; the table must outlive the view.
     static ListingData Of(const WordTable& table) {

@@ -40,6 +40,11 @@ struct ListingOptions {
     // Only the entries ranked 1 to lngTop in frequency order are listed, in the chosen order;
     // 0 lists all.
     int64_t lngTop = 0;
+    // A count of several files (ListingData::files): the UTF-8 tables add the number and the
+    // percent of the files each word occurs in (also in front of the command line's listing on
+    // standard output), and a column per file with the word's count in it.
+    bool blnFileColumns = false;
+    bool blnPerFileColumns = false;
 };
 
 // The items FillOrderAndFormatLists puts into the lists, in list order.

@@ -41,6 +41,10 @@ int64_t ListedOccurrences(const ListingData& data) {
     return total;
 }
 
+std::u16string PercentText(int64_t part, int64_t whole, char16_t decimalSeparator) {
+    return FixedPoint(ScaledShare(part, whole, kPercentScale), 4, decimalSeparator);
+}
+
 RelativeFrequencies::RelativeFrequencies(int64_t listedOccurrences, char16_t decimalSeparator)
     : total_(listedOccurrences), decimalSeparator_(decimalSeparator) {}
 

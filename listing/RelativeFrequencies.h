@@ -36,6 +36,10 @@ class RelativeFrequencies {
     char16_t decimalSeparator_;
 };
 
+// part / whole in percent with four decimals, rounded half up ("37.5000"); 0 for an empty
+// whole.
+std::u16string PercentText(int64_t part, int64_t whole, char16_t decimalSeparator = u'.');
+
 // The titles of the three columns in the tables, and in the command line's listing.
 inline constexpr std::array<std::u16string_view, 3> kRelativeColumnTitles = {
     u"Percent", u"Per million", u"Cumulative percent"};

@@ -1,6 +1,8 @@
 // Captions of the statistics panel.
 #include "listing/StatisticsTexts.h"
 
+#include <algorithm>
+
 namespace zqf {
 
 StatisticsTexts StatisticsTexts::Of(const StatisticsTotals& totals, bool wordListsInUse,
@@ -26,6 +28,17 @@ StatisticsTexts StatisticsTexts::Of(const StatisticsTotals& totals, bool wordLis
         texts.lblTotalNumOccurrences =
             u"Total number of instances of words:" + field(totals.lngTotalNumOccurrences);
     }
+    return texts;
+}
+
+std::array<std::u16string, 2> FileTotalsTexts(int64_t filesCounted, int64_t filesSkipped,
+                                              const NumberSeparators& grouping) {
+    std::array<std::u16string, 2> texts = {FormatGroupedInteger(filesCounted, grouping),
+                                           FormatGroupedInteger(filesSkipped, grouping)};
+    const size_t width = std::max(texts[0].size(), texts[1].size()) + 1;
+    for (std::u16string& text : texts) text.insert(0, width - text.size(), u' ');
+    texts[0].insert(0, u"Number of files counted:");
+    texts[1].insert(0, u"Number of files skipped:");
     return texts;
 }
 

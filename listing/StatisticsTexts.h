@@ -2,6 +2,7 @@
 // occurrences listed and occurrences in all, each number right-aligned in a common field.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -29,5 +30,11 @@ struct StatisticsTexts {
                               bool blnListingAfterStop,
                               const NumberSeparators& grouping = UserNumberSeparators());
 };
+
+// The totals of a count of several files: "Number of files counted:" and "Number of files
+// skipped:", each number right-aligned in a common field as above.
+std::array<std::u16string, 2> FileTotalsTexts(
+    int64_t filesCounted, int64_t filesSkipped,
+    const NumberSeparators& grouping = UserNumberSeparators());
 
 }  // namespace zqf

@@ -31,6 +31,12 @@ MessageBoxRequest LargeInputQuestion() {
         MsgDefault::First};
 }
 
+std::u16string TempFolderFailureText(int errnoValue) {
+    std::u16string text = Utf8ToUtf16(TempFolderBase()) + u": Unable to create temporary folder";
+    if (errnoValue != 0) text += u": " + ReasonText(SystemErrorFromErrno(errnoValue));
+    return text + u".";
+}
+
 bool OutputIsInput(const std::string& outputPath, const InputFacts& input, bool anotherName) {
     return outputPath == input.path || (anotherName && input.SameFileAs(outputPath));
 }
@@ -156,12 +162,12 @@ bool FileCount::ReadDocument(FileScanSettings& scan) {
     return true;
 }
 
-FileCountResult FileCount::Scan() {
+FileCountResult FileCount::Scan(bool keepWords) {
     FileCountResult result;
     FileScanSettings scan;
     scan.extension = Utf8ToUtf16(facts_.extension);
     scan.showProgress = ShowsProgress();
-    table_.Reset();
+    if (!keepWords) table_.Reset();
     scanner_.run.ClearStop();
     if (facts_.blnDocxInput) {
         if (!ReadDocument(scan)) return result;
@@ -173,8 +179,10 @@ FileCountResult FileCount::Scan() {
     }
     result.gathered = true;
     result.tableError = TrapOutOfMemory([&] {
-        // Big files are read by all cores when that gives the same count.
-        result.scan = CanCountInParallel(scan, scanner_, table_)
+        // Big files are read by all cores when that gives the same count. (Small ones are not
+        // looked at again, which matters when thousands are counted.)
+        const bool big = scan.totalBytes >= kParallelScanMinimumBytes;
+        result.scan = big && CanCountInParallel(scan, scanner_, table_)
                           ? CountWordsInFileInParallel(scan, scanner_, table_, messages_, hooks_)
                           : CountWordsInFile(scan, scanner_, table_, messages_, hooks_);
     });

@@ -40,6 +40,9 @@ inline constexpr std::u16string_view kLargeInputTitle = u"Large input file";
 
 // The large-input question (Yes, No and Cancel; Yes the default).
 MessageBoxRequest LargeInputQuestion();
+// The command line's notice when no temporary folder can be made ("TMPDIR: Unable to create
+// temporary folder: reason."), with the reason when errnoValue gives one.
+std::u16string TempFolderFailureText(int errnoValue);
 // The output file is the input file: the same text (letter case significant) or, with
 // anotherName, another name of the same existing file.
 bool OutputIsInput(const std::string& outputPath, const InputFacts& input, bool anotherName);
@@ -110,8 +113,9 @@ class FileCount {
     // The reading: the table emptied, the stop request cleared, a document's text read and
     // written to a text file, then the reading loop of the input or that file (all cores when
     // the split scan counts the same). A table that cannot grow ends the reading with the words
-    // counted so far (tableError).
-    FileCountResult Scan();
+    // counted so far (tableError). With keepWords the table is not emptied: the input's words
+    // are added to those of the inputs counted into it before (the files of a corpus).
+    FileCountResult Scan(bool keepWords = false);
 
   private:
     bool ReadDocument(FileScanSettings& scan);

@@ -11,6 +11,7 @@
 #include "input/TextFileClassification.h"
 #include "services/FileHandle.h"
 #include "services/FileSystem.h"
+#include "services/SystemError.h"
 
 namespace zqf {
 namespace {
@@ -58,6 +59,35 @@ InputFacts ExamineInput(const std::string& path, bool fromStandardInput) {
     facts.blnDocxInput = !fromStandardInput && facts.extension == "docx" &&
                          facts.kind == InputKind::Regular && ZipSignatureTest(path) == 1;
     return facts;
+}
+
+std::u16string WhyNotARegularFile(const InputFacts& facts, std::u16string_view what) {
+    const std::u16string sentence(what);
+    switch (facts.kind) {
+        case InputKind::Regular:
+            return {};
+        case InputKind::Missing:
+            return sentence + u" does not exist.";
+        case InputKind::Unreachable: {
+            const SystemError error = SystemErrorFromErrno(facts.statErrno, facts.path);
+            return sentence + u" cannot be reached: " + ReasonText(error) + u".";
+        }
+        case InputKind::Folder:
+            return sentence + u" is a folder, not a file.";
+        case InputKind::NamedPipe:
+            return sentence +
+                   u" is a named pipe, not a file; to count what comes through it, give - and "
+                   u"redirect standard input from it.";
+        case InputKind::Socket:
+            return sentence + u" is a socket, not a file.";
+        case InputKind::Device:
+            break;
+    }
+    return sentence + u" is a device, not a file.";
+}
+
+std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view what) {
+    return WhyNotARegularFile(ExamineInput(path), what);
 }
 
 const InputFacts& ClassifyInput(InputFacts& facts) {

@@ -45,6 +45,12 @@ struct InputFacts {
 // first bytes decide whether it is a zip archive).
 InputFacts ExamineInput(const std::string& path, bool fromStandardInput = false);
 
+// Why the path names no regular file, in a sentence that starts with what (u"Input file"):
+// "Input file does not exist.", "... is a folder, not a file." and so on for a named pipe, a
+// device and a socket; empty for a regular file.
+std::u16string WhyNotARegularFile(const InputFacts& facts, std::u16string_view what);
+std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view what);
+
 // The classification of ClassifyTextFile (limit kClassificationLimit; threshold 0 for a text
 // file, as its check uses, and 1 for a document): made at the first call, kept for the others.
 // A short standard input is text, UTF-8 when its bytes look it.

@@ -83,11 +83,13 @@ SystemError FileReplacement::Begin() {
     }
     const std::string stem = FolderPart(target_) + "." + NamePart(target_) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = stem + RandomSuffix();
-        file_ = FileHandle(candidate, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const std::string candidate = stem + RandomSuffix();
+        const std::string made = MakeTemporaryPath([&]() -> std::string {
+            file_ = FileHandle(candidate, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return file_.IsOpen() ? candidate : "";
+        });
         if (file_.IsOpen()) {
-            temporary_ = candidate;
-            RegisterTemporaryPath(temporary_);
+            temporary_ = made;
             if (mode != 0) ::fchmod(file_.Get(), mode);  // an existing file keeps its permissions
             return {};
         }

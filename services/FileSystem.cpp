@@ -151,8 +151,9 @@ std::string CreateTempFolder(const std::string& prefix, bool trailingSlash) {
     std::string name = base + prefix + "XXXXXX";
     // mkdtemp picks the name at random and makes the folder with mode 0700, failing rather than
     // using a name that exists (a link included).
-    if (::mkdtemp(name.data()) == nullptr) return {};
-    RegisterTemporaryPath(name);
+    name = MakeTemporaryPath(
+        [&name]() -> std::string { return ::mkdtemp(name.data()) != nullptr ? name : ""; });
+    if (name.empty()) return {};
     return trailingSlash ? name + "/" : name;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "services/TextFunctions.h"
+
 namespace zqf {
 namespace {
 
@@ -100,6 +102,10 @@ SystemError MakeSystemError(int number) { return {number, ErrorDescription(numbe
 
 SystemError SystemErrorFromErrno(int errnoValue, const std::string& path) {
     return MakeSystemError(ErrorNumberFromErrno(errnoValue, path));
+}
+
+std::u16string ReasonText(const SystemError& error) {
+    return error.description + u" (error #" + DecimalText(error.number) + u")";
 }
 
 }  // namespace zqf

@@ -24,6 +24,9 @@ std::u16string ErrorDescription(int number);
 SystemError SystemErrorFromErrno(int errnoValue, const std::string& path = {});
 SystemError MakeSystemError(int number);
 
+// "Disk full (error #61)": the reason and the number, as the command line's notices give them.
+std::u16string ReasonText(const SystemError& error);
+
 // Numbers the program raises itself, with the descriptions above.
 inline constexpr int kErrOutOfMemory = 7;
 inline constexpr int kErrTypeMismatch = 13;

@@ -56,6 +56,15 @@ void RegisterTemporaryPath(const std::string& path) {
     registry.paths.push_back(Normalised(path));
 }
 
+std::string MakeTemporaryPath(const std::function<std::string()>& make) {
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    if (registry.programEnding) return {};
+    std::string path = make();
+    if (!path.empty()) registry.paths.push_back(Normalised(path));
+    return path;
+}
+
 void ForgetTemporaryPath(const std::string& path) {
     Registry& registry = TheRegistry();
     std::lock_guard<std::mutex> lock(registry.mutex);

@@ -289,8 +289,10 @@ struct WordTable::Impl {
     }
 
     // The one lookup of a word: counts it and returns false, or adds it with the count and
-    // returns true. Throws when the table cannot grow, having changed nothing.
-    bool CountOrAdd(std::u16string_view word, uint64_t hash, int64_t count, size_t maxWords);
+    // returns true; entryNumber is then the word's entry number. Throws when the table cannot grow,
+    // having changed nothing.
+    bool CountOrAdd(std::u16string_view word, uint64_t hash, int64_t count, size_t maxWords,
+                    uint32_t& entryNumber);
     void RebuildIndex();
 
     void EnsureOrder() const;
@@ -313,7 +315,7 @@ struct WordTable::Impl {
 };
 
 bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_t count,
-                                 size_t maxWords) {
+                                 size_t maxWords, uint32_t& entryNumber) {
     if (!indexCurrent) RebuildIndex();
     const uint32_t tag = WordIndex::TagOf(hash);
     const char16_t length = LengthUnit(word.size());
@@ -328,6 +330,7 @@ bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_
     size_t slot = 0;
     if (const uint32_t found = index.Find(tag, sameWord, slot)) {
         entries[found].frequency += count;
+        entryNumber = found;
         return false;
     }
     const size_t number = Count() + 1;
@@ -347,6 +350,7 @@ bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_
     entries.Append() = Record{
         text, count, 0, 0, static_cast<uint32_t>(word.size()), 1, static_cast<uint32_t>(number)};
     index.Fill(slot, static_cast<uint32_t>(number), tag, text);
+    entryNumber = static_cast<uint32_t>(number);
 
     // A reader sees the order of the words again, binary insertion's.
     if (orderBySortKey) {
@@ -566,13 +570,19 @@ void WordTable::AddWordWithCount(std::u16string_view word, int64_t count) {
     CountWord(word, WordIndex::Hash(word), count);
 }
 
-void WordTable::CountWord(std::u16string_view word, uint64_t hash, int64_t count) {
-    if (!impl_->CountOrAdd(word, hash, count, static_cast<size_t>(maxWords_))) return;
+uint32_t WordTable::CountWord(std::u16string_view word, uint64_t hash, int64_t count) {
+    uint32_t entry = 0;
+    if (!impl_->CountOrAdd(word, hash, count, static_cast<size_t>(maxWords_), entry)) {
+        return impl_->entries[entry].discovery;
+    }
     lngNumWords = static_cast<int64_t>(impl_->Count());
     ShowNewWord(word);
+    return impl_->entries[entry].discovery;
 }
 
-void WordTable::AddWordsOf(const WordTable& other) {
+void WordTable::AddWordsOf(const WordTable& other) { AddWordsOf(other, nullptr); }
+
+void WordTable::AddWordsOf(const WordTable& other, const WordPlacing& placed) {
     const Impl& source = *other.impl_;
     const size_t n = source.Count();
     std::vector<uint32_t> entryOf;
@@ -596,8 +606,12 @@ void WordTable::AddWordsOf(const WordTable& other) {
         const Record& record = at(k);
         const uint64_t hash = hashes[k % kAhead];
         if (k + kAhead <= n) fetch(k + kAhead);
-        if (static_cast<int64_t>(record.length) > intMaxPermittedWordLength) continue;
-        CountWord(record.Word(), hash, record.frequency);
+        if (static_cast<int64_t>(record.length) > intMaxPermittedWordLength) {
+            if (placed) placed(0, record.frequency);
+            continue;
+        }
+        const uint32_t place = CountWord(record.Word(), hash, record.frequency);
+        if (placed) placed(place, record.frequency);
     }
 }
 
@@ -642,6 +656,21 @@ void WordTable::ShowNewWord(std::u16string_view word) {
     blnDisplaySuppressed = true;
     options.chkSuppressWords = true;
     hooks->CheckSuppressWords();
+}
+
+WordTable WordTable::TakeWords() {
+    WordTable taken;
+    std::swap(taken.impl_, impl_);
+    taken.lngNumWords = lngNumWords;
+    taken.intMaxPermittedWordLength = intMaxPermittedWordLength;
+    taken.maxWords_ = maxWords_;
+    lngNumWords = 0;
+    return taken;
+}
+
+int64_t WordTable::DiscoveryPlace(int64_t index) const {
+    const uint32_t number = impl_->EntryAt(index);
+    return number == 0 ? 0 : impl_->entries[number].discovery;
 }
 
 WordEntry WordTable::operator[](int64_t index) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,14 @@ class WordTable final : public WordSink {
     // The same; a table that holds no words and shows none takes other's words whole, leaving
     // other empty.
     void AddWordsOf(WordTable&& other);
+    // The same, telling placed, for each word of other in other's order of discovery, the
+    // word's place in this table's order of discovery (0 for a word too long to be taken) and
+    // other's count of it: how the words of a part are found again in the whole.
+    using WordPlacing = std::function<void(uint32_t place, int64_t count)>;
+    void AddWordsOf(const WordTable& other, const WordPlacing& placed);
+    // The words of this table as a table of their own (with its word length and capacity
+    // limits, no options, word lists or hooks), leaving this one empty with all of those.
+    WordTable TakeWords();
 
     // After the scan, in this order. SortWordTable is the one step that moves entries (into
     // sort-key order); it and the others may throw std::bad_alloc when memory runs out.
@@ -91,6 +100,9 @@ class WordTable final : public WordSink {
     // The word as a view of the table's own text, valid until SortWordTable, Reset or the
     // table's end.
     WordEntryView Entry(int64_t index) const;
+    // The place in the order of discovery (1 for the first word found) of the entry at a
+    // table index, before and after SortWordTable alike; 0 out of range.
+    int64_t DiscoveryPlace(int64_t index) const;
     // Entries 0 to lngNumWords in table order, as operator[] gives them (for FindWordPosition).
     std::vector<WordEntry> Entries() const;
     // The distinct words in order of discovery (the order in which they were first displayed).
@@ -134,7 +146,8 @@ class WordTable final : public WordSink {
     std::unique_ptr<Impl> impl_;
     int64_t maxWords_;
 
-    void CountWord(std::u16string_view word, uint64_t hash, int64_t count);
+    // Returns the word's place in the order of discovery.
+    uint32_t CountWord(std::u16string_view word, uint64_t hash, int64_t count);
     // The entry numbers in the order SortWordTable leaves them.
     std::vector<uint32_t> SortOrder() const;
     // strSortKey of a word: wordForms' key, or else MakeSortKey's.

@@ -25,7 +25,7 @@ TEST(CountCommandOptions, StepsKeepTheirOrder) {
     EXPECT_EQ(options.steps[2].number, 1);
     EXPECT_EQ(options.steps[3].kind, Kind::NoHyphens);
     EXPECT_EQ(options.steps[4].number, 3);
-    EXPECT_EQ(options.input, "in.txt");
+    EXPECT_EQ(options.inputs, std::vector<std::string>{"in.txt"});
     EXPECT_EQ(options.outputFile, "out.txt");
     EXPECT_TRUE(options.stats);
     EXPECT_EQ(options.encoding, EncodingChoice::Utf8);
@@ -46,13 +46,29 @@ TEST(CountCommandOptions, OutputFileKindsAreStepsAndTopIsNot) {
     EXPECT_EQ(options.top, 25);
 }
 
+TEST(CountCommandOptions, SeveralInputsAndTheirSwitches) {
+    CountCommandOptions options;
+    ASSERT_EQ(ParseCountCommandOptions({"a.txt", "--recursive", "letters/", "--per-file", "-",
+                                        "--document-frequency", "--", "-b.txt"},
+                                       options),
+              "");
+    EXPECT_EQ(options.inputs, (std::vector<std::string>{"a.txt", "letters/", "-", "-b.txt"}));
+    EXPECT_TRUE(options.recursive);
+    EXPECT_TRUE(options.perFile);
+    EXPECT_TRUE(options.documentFrequency);
+    EXPECT_TRUE(options.steps.empty()) << "none of them is a setting";
+    CountCommandOptions plain;
+    ASSERT_EQ(ParseCountCommandOptions({"a.txt"}, plain), "");
+    EXPECT_FALSE(plain.recursive || plain.perFile || plain.documentFrequency);
+}
+
 TEST(CountCommandOptions, StandardInputAndEndOfOptions) {
     CountCommandOptions stdinOptions;
     EXPECT_EQ(ParseCountCommandOptions({"-"}, stdinOptions), "");
-    EXPECT_EQ(stdinOptions.input, "-");
+    EXPECT_EQ(stdinOptions.inputs, std::vector<std::string>{"-"});
     CountCommandOptions dashed;
     EXPECT_EQ(ParseCountCommandOptions({"--", "--odd-name.txt"}, dashed), "");
-    EXPECT_EQ(dashed.input, "--odd-name.txt");
+    EXPECT_EQ(dashed.inputs, std::vector<std::string>{"--odd-name.txt"});
 }
 
 TEST(CountCommandOptions, UsageErrors) {
@@ -62,7 +78,7 @@ TEST(CountCommandOptions, UsageErrors) {
     };
     const Row rows[] = {
         {{}, "no input file given"},
-        {{"a", "b"}, "more than one input file given: 'b'"},
+        {{"-", "a", "-"}, "standard input (-) can be given only once"},
         {{"--format", "10", "a"}, "--format takes a number from 0 to 9, not '10'"},
         {{"--format", "x", "a"}, "--format takes a number from 0 to 9, not 'x'"},
         {{"--order", "size", "a"}, "--order takes alpha or freq, not 'size'"},
@@ -77,6 +93,7 @@ TEST(CountCommandOptions, UsageErrors) {
         {{"--top", "-3", "a"}, "--top takes a whole number from 1 up, not '-3'"},
         {{"--top", "ten", "a"}, "--top takes a whole number from 1 up, not 'ten'"},
         {{"--relative=1", "a"}, "unknown option --relative=1"},
+        {{"--recursive=yes", "a"}, "unknown option --recursive=yes"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);

@@ -1,6 +1,6 @@
-// The built zqf-count as a child process: a signal while it reads standard input ends it with
-// 128 + the signal and leaves no temporary folder behind, and a full disk under standard output
-// is an error.
+// The built zqf-count as a child process: a signal while it reads standard input, or while it
+// reads many documents at once, ends it with 128 + the signal and leaves no temporary folder
+// behind, and a full disk under standard output is an error.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -139,6 +139,33 @@ TEST(CountCommandProcess, SignalWhileReadingStandardInputLeavesNothingBehind) {
         EXPECT_EQ(ReadWholeFile(list), "\"the previous list\r\n");
         EXPECT_EQ(ReadWholeFile(work.File("err.txt")), "");
     }
+}
+
+// Documents are extracted into temporary folders on several threads at once; a signal part way
+// through a count of many removes every one of them.
+TEST(CountCommandProcess, SignalDuringACorpusOfDocumentsLeavesNoTemporaryFolder) {
+    if (kCountExecutable == nullptr) GTEST_SKIP() << "zqf-count is not built";
+    TempFolder tmpdir;
+    TempFolder work;
+    const std::string document =
+        ReadWholeFile(std::string(ZQF_TEST_DATA_DIR) + "/docx/sample.docx");
+    ASSERT_FALSE(document.empty());
+    for (int i = 0; i < 1000; ++i) work.Write("letter" + std::to_string(i) + ".docx", document);
+    Child child({work.Path()}, tmpdir.Path(), "", "");
+    ASSERT_TRUE(child.Started());
+    child.CloseInput();
+    bool seen = false;
+    for (int i = 0; i < 5000 && !seen; ++i) {
+        for (const std::string& name : Entries(tmpdir.Path()))
+            seen = seen || name.starts_with("ZQF");
+        if (!seen) std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    ASSERT_TRUE(seen) << "no document was being read";
+    child.Signal(SIGTERM);
+    const int status = child.Wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 143);
+    EXPECT_TRUE(Entries(tmpdir.Path()).empty());
 }
 
 TEST(CountCommandProcess, FullDiskUnderStandardOutputIsAnError) {

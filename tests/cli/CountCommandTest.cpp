@@ -76,8 +76,6 @@ TEST(CountCommand, RefusesInputsThatCannotBeCounted) {
         {"missing", missing, "zqf-count: " + missing + ": Input file does not exist.\n"},
         {"in a missing folder", folder.File("gone/a.txt"),
          "zqf-count: " + folder.File("gone/a.txt") + ": Input file does not exist.\n"},
-        {"a folder", folder.Path(),
-         "zqf-count: " + folder.Path() + ": Input file is a folder, not a file.\n"},
         {"a named pipe", fifo,
          "zqf-count: " + fifo +
              ": Input file is a named pipe, not a file; to count what comes through it, give - "
@@ -223,7 +221,7 @@ TEST(CountCommand, UsageErrorsGiveStatusTwo) {
         {{}, "zqf-count: no input file given\n"},
         {{"--bogus", "a.txt"}, "zqf-count: unknown option --bogus\n"},
         {{"--format", "12", "a.txt"}, "zqf-count: --format takes a number from 0 to 9, not '12'\n"},
-        {{"a.txt", "b.txt"}, "zqf-count: more than one input file given: 'b.txt'\n"},
+        {{"-", "a.txt", "-"}, "zqf-count: standard input (-) can be given only once\n"},
         {{"a.txt", "-o"}, "zqf-count: option -o needs a value\n"},
         {{"--output-format", "xml", "a.txt"},
          "zqf-count: --output-format takes ansi, csv, csv-bom, tsv or json, not 'xml'\n"},

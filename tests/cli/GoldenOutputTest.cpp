@@ -1,5 +1,6 @@
 // Golden outputs of zqf-count over the shared corpus: the exact bytes of the output file and of
-// the standard-output listing, compared whole against the files under tests/data/golden/.
+// the standard-output listing, compared whole against the files under tests/data/golden/, of
+// each input alone and of a folder that holds only that input.
 // ZQF_UPDATE_GOLDEN=1 rewrites the expected files from the program's output; every rewritten
 // file has to be read through by hand before it is committed.
 #include <gtest/gtest.h>
@@ -119,6 +120,32 @@ TEST_P(GoldenOutput, MatchesTheExpectedBytes) {
     ASSERT_TRUE(probe.good()) << "missing " << expectedPath
                               << " (ZQF_UPDATE_GOLDEN=1 writes it; check it by hand)";
     std::string difference = FirstDifference(ReadWholeFile(expectedPath), actual);
+    EXPECT_TRUE(difference.empty()) << golden.expected << ": " << difference;
+}
+
+// A corpus of one file, a folder that holds just the golden input, lists exactly what the file
+// alone lists.
+TEST_P(GoldenOutput, AFolderOfTheOneFileListsTheSameBytes) {
+    const GoldenCase& golden = GetParam();
+    TempFolder folder;
+    TempFolder output;
+    const std::string input = kData + golden.input;
+    const std::string copy = folder.Write(input.substr(input.rfind('/') + 1), ReadWholeFile(input));
+    std::vector<std::string> args = golden.options;
+    const std::string outputPath = output.File("list.txt");
+    if (golden.toFile) {
+        args.push_back("-o");
+        args.push_back(outputPath);
+    }
+    args.push_back(folder.Path());
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunCountCommand(args, in, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    const std::string actual = golden.toFile ? ReadWholeFile(outputPath) : out.str();
+    const std::string difference =
+        FirstDifference(ReadWholeFile(kGolden + golden.expected), actual);
     EXPECT_TRUE(difference.empty()) << golden.expected << ": " << difference;
 }
 

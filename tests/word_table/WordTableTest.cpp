@@ -226,6 +226,37 @@ TEST(WordTable, AnEmptyTableTakesTheWordsOfATableItIsGiven) {
     EXPECT_EQ(shown[1].lngFrequency, 2);
 }
 
+// Adding a part's table tells where each of its words stands in the whole's order of discovery,
+// which stays the entry's place through the sort by sort key; the part's words can be taken
+// out whole, leaving the part's table with its settings.
+TEST(WordTable, AddedWordsAreFoundAgainByTheirPlaceInTheOrderOfDiscovery) {
+    WordTable whole;
+    whole.intMaxPermittedWordLength = 7;
+    for (std::u16string_view word : {u"sea", u"ship", u"harbour"}) whole.AddWordToList(word);
+    WordTable part = whole.EmptyCopy();
+    part.intMaxPermittedWordLength = 10;
+    for (std::u16string_view word : {u"ship", u"anchor", u"sea", u"ship", u"lighthouse"}) {
+        part.AddWordToList(word);
+    }
+    WordTable taken = part.TakeWords();
+    EXPECT_EQ(part.lngNumWords, 0);
+    EXPECT_EQ(part.intMaxPermittedWordLength, 10);
+    EXPECT_EQ(taken.lngNumWords, 4);
+    std::vector<std::pair<uint32_t, int64_t>> placed;
+    whole.AddWordsOf(taken,
+                     [&](uint32_t place, int64_t count) { placed.emplace_back(place, count); });
+    // ship, anchor (new), sea, lighthouse (too long for the whole).
+    EXPECT_EQ(placed, (std::vector<std::pair<uint32_t, int64_t>>{{2, 2}, {4, 1}, {1, 1}, {0, 1}}));
+    EXPECT_EQ(whole.lngNumWords, 4);
+    Order(whole);
+    for (int64_t i = 1; i <= whole.lngNumWords; ++i) {
+        const int64_t place = whole.DiscoveryPlace(i);
+        EXPECT_EQ(whole.WordsInDiscoveryOrder()[static_cast<size_t>(place - 1)], whole[i].strWord);
+    }
+    EXPECT_EQ(whole.DiscoveryPlace(0), 0);
+    EXPECT_EQ(whole.DiscoveryPlace(5), 0);
+}
+
 TEST(WordTable, EmptyCopyKeepsTheFiltersAndDropsTheWords) {
     WordTable table;
     table.options.chkOnly7bitASCII = true;
