@@ -10,6 +10,8 @@
 //   ConcealNumWords, SetTotalNumOccurrencesForFileProgressBar, UpdateProgressBar,
 //   ResetProgressLabel  the statistics labels and the text progress bar
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <exception>
 
@@ -158,12 +160,17 @@ bool frmMain::ListAfterStop() {
     return true;
 }
 
-// Opened for appending and closed again: a file that does not exist is made, an existing one
-// keeps its contents.
+// Opened for appending and closed again: an existing file keeps its contents. A file the check
+// made is removed again, so that a run that ends early leaves none behind and the listing does
+// not ask whether to replace it.
 SystemError frmMain::CheckOutputFileOpens() {
     const std::string path = Utf16ToUtf8(txbFile(1).Text());
+    struct stat before {};
+    const bool existed = ::lstat(path.c_str(), &before) == 0;
     FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (!file.IsOpen()) return SystemErrorFromErrno(file.OpenErrno(), path);
+    file.Reset();
+    if (!existed) ::unlink(path.c_str());
     return {};
 }
 

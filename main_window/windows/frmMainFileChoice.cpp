@@ -10,7 +10,7 @@
 //   ChooseCommonWordsForInput
 #include "input/DocxReader.h"
 #include "input/TextFileClassification.h"
-#include "listing/OutputFileKind.h"
+#include "listing/OutputFileExtension.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
 #include "services/FileSystem.h"
@@ -167,29 +167,11 @@ bool frmMain::CheckInputFile(const std::u16string& path) {
     return size > 0;
 }
 
-// The Windows (ANSI) file wants "txt" ("csv" too with commas); a UTF-8 kind its own extension.
 void frmMain::CheckOutputFileExtension() {
-    const std::string extension = LowerCaseExtensionOf(Utf16ToUtf8(txbFile(1).Text()));
     const SavedSettings settings = CurrentSettings();
-    const OutputFileKind kind =
-        OutputFileKindAt(settings.intOutputFileFormat).value_or(kInitialOutputFileKind);
-    std::u16string notice;
-    if (kind == OutputFileKind::Ansi) {
-        if (settings.chkOutputWithCommas == 1) {
-            if (extension != "csv" && extension != "txt") {
-                notice = u"The output file should have extension 'txt' or 'csv'.";
-            }
-        } else if (extension != "txt") {
-            notice = u"The output file should have extension 'txt'.";
-        }
-    } else {
-        const std::string wanted = IsCsvKind(kind)               ? "csv"
-                                   : kind == OutputFileKind::Tsv ? "tsv"
-                                                                 : "json";
-        if (extension != wanted) {
-            notice = u"The output file should have extension '" + Utf8ToUtf16(wanted) + u"'.";
-        }
-    }
+    const std::u16string notice = OutputFileExtensionNotice(
+        LowerCaseExtensionOf(Utf16ToUtf8(txbFile(1).Text())), settings.chkOutputWithCommas == 1,
+        OutputFileKindAt(settings.intOutputFileFormat).value_or(kInitialOutputFileKind));
     if (!notice.empty()) {
         messages_.Show(notice, MsgIcon::Information, MsgButtons::OK, u"Output file extension");
     }

@@ -217,7 +217,11 @@ TEST_F(frmMainFileScanTest, AnOutputFileThatIsTheInputOrADocumentIsRefused) {
     }
 }
 
+// The run's check of the output file made an empty file that stayed after a run that ended
+// early; and the first listing then asked whether to replace it.
 TEST_F(frmMainFileScanTest, AMissingOrEmptyInputFileEndsTheRun) {
+    const std::string output = files.File("list.txt");
+    main->txbFile(1).SetText(U(output));
     struct Case {
         std::string path;
         std::u16string notice;
@@ -234,6 +238,7 @@ TEST_F(frmMainFileScanTest, AMissingOrEmptyInputFileEndsTheRun) {
         EXPECT_EQ(Output(), u"");
         EXPECT_EQ(main->txbFile(0).Text(), U(c.path));
         EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
+        EXPECT_FALSE(FileExists(output));
     }
 }
 
