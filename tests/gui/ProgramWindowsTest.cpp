@@ -202,19 +202,22 @@ TEST_F(ProgramWindowsTest, CountingAFileThroughTheWidgets) {
         EXPECT_EQ(boxes,
                   (QStringList{QStringLiteral("Large input file"), QStringLiteral("Display words"),
                                ToQString(GetProgramText(27))}));
-        EXPECT_EQ(lines, (QStringList{QStringLiteral("   Rank    Freq  Word (longest has 18 characters)"),
-                                      QStringLiteral("    229     350  aaron"),
-                                      QStringLiteral("   6838       2  aaronites"),
-                                      QStringLiteral("   8577       1  abaddon")}));
-        EXPECT_EQ(label("lblNumberOfWords"), QStringLiteral("Number of words in this list:  12,528"));
+        EXPECT_EQ(lines,
+                  (QStringList{QStringLiteral("   Rank    Freq  Word (longest has 18 characters)"),
+                               QStringLiteral("    229     350  aaron"),
+                               QStringLiteral("   6838       2  aaronites"),
+                               QStringLiteral("   8577       1  abaddon")}));
+        EXPECT_EQ(label("lblNumberOfWords"),
+                  QStringLiteral("Number of words in this list:  12,528"));
         EXPECT_EQ(label("lblTotalNumOccurrences"),
                   QStringLiteral("Total number of instances of words: 639,988"));
     } else {
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
-        EXPECT_EQ(lines, (QStringList{QStringLiteral("   Rank    Freq  Word (longest has 12 characters)"),
-                                      QStringLiteral("      8       1  after"),
-                                      QStringLiteral("      2       4  and"),
-                                      QStringLiteral("      9       1  anemometer")}));
+        EXPECT_EQ(lines,
+                  (QStringList{QStringLiteral("   Rank    Freq  Word (longest has 12 characters)"),
+                               QStringLiteral("      8       1  after"),
+                               QStringLiteral("      2       4  and"),
+                               QStringLiteral("      9       1  anemometer")}));
         EXPECT_EQ(label("lblNumberOfWords"), QStringLiteral("Number of words in this list:  84"));
         EXPECT_EQ(label("lblNumWordsExcluded"), QStringLiteral("Number of words ignored:   0"));
         EXPECT_EQ(label("lblNumOccurrences"),

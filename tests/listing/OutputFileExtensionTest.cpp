@@ -1,9 +1,9 @@
 // The notice about an output file's extension, for each kind of file.
-#include "listing/OutputFileExtension.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "listing/OutputFileExtension.h"
 
 namespace zqf {
 namespace {

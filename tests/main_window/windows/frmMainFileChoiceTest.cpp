@@ -106,9 +106,9 @@ TEST_F(frmMainFileChoiceTest, ATypedInputFileIsCheckedWhenTheFocusLeaves) {
     ASSERT_TRUE(user.Type(main->txbFile(0), U(gone)));
     ASSERT_TRUE(user.MoveFocus(main->cmdListWords));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], (MessageBoxRequest{u"Input file does not exist.",
-                                                    u"File not found", MsgIcon::Exclamation,
-                                                    MsgButtons::OK}));
+    EXPECT_EQ(messages.shown[0],
+              (MessageBoxRequest{u"Input file does not exist.", u"File not found",
+                                 MsgIcon::Exclamation, MsgButtons::OK}));
     EXPECT_EQ(main->txbFile(0).Text(), U(gone));
     EXPECT_EQ(main->chkUTF8.Value(), 0);
     EXPECT_EQ(main->lblFilesize.Caption(), u"");
@@ -156,9 +156,8 @@ TEST_F(frmMainFileChoiceTest, TheOutputFilesExtensionIsNoticed) {
             EXPECT_TRUE(messages.shown.empty());
         } else {
             ASSERT_EQ(messages.shown.size(), 1u);
-            EXPECT_EQ(messages.shown[0],
-                      (MessageBoxRequest{c.notice, u"Output file extension", MsgIcon::Information,
-                                         MsgButtons::OK}));
+            EXPECT_EQ(messages.shown[0], (MessageBoxRequest{c.notice, u"Output file extension",
+                                                            MsgIcon::Information, MsgButtons::OK}));
         }
         EXPECT_EQ(main->txbFile(1).Text(), U(files.File(c.name)));
         EXPECT_TRUE(main->chkDisableOutputToFile.Enabled());

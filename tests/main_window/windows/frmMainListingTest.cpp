@@ -38,7 +38,8 @@ std::u16string FirstLines(const std::u16string& listing, size_t lines) {
 
 size_t LineCount(const std::u16string& text) {
     size_t count = 0;
-    for (size_t at = text.find(u"\r\n"); at != std::u16string::npos; at = text.find(u"\r\n", at + 2))
+    for (size_t at = text.find(u"\r\n"); at != std::u16string::npos;
+         at = text.find(u"\r\n", at + 2))
         ++count;
     return count;
 }
@@ -58,8 +59,7 @@ TEST_F(frmMainListingTest, AListThatDoesNotFitGivesTheNoticeInItsThreeVariants) 
     const Case cases[] = {
         {"no output file", false, false, GetProgramText(27) + u"  " + GetProgramText(31)},
         {"output file disabled", true, true, GetProgramText(27) + u"  " + GetProgramText(32)},
-        {"output file written", true, false,
-         GetProgramText(27) + u"  \r\n" + GetProgramText(33)},
+        {"output file written", true, false, GetProgramText(27) + u"  \r\n" + GetProgramText(33)},
     };
     const std::u16string whole = CommandListing({}, input);
     for (const Case& c : cases) {
@@ -110,8 +110,7 @@ TEST_F(frmMainListingTest, AStopDuringTheFilePassEndsTheListingThere) {
     int servingsInFilePass = 0;
     platform.ScheduleWhen(
         [&] {
-            return main->RunInProgress() && main->blnWritingToFile &&
-                   ++servingsInFilePass == 50;
+            return main->RunInProgress() && main->blnWritingToFile && ++servingsInFilePass == 50;
         },
         [&] { ClickStop(MsgAnswer::Yes); });
     ClickCount();
@@ -258,9 +257,8 @@ TEST_F(frmMainListingTest, ACountWithoutListableWordsSaysSo) {
     ClickCount();
     EXPECT_EQ(Output(), u"No words with more than 2 letters occur at least 5 times.");
     EXPECT_EQ(Statistics(), (std::vector<std::u16string>{
-                                u"Number of words in this list:  0",
-                                u"Number of words ignored:  6", u"",
-                                u"Total number of instances of words: 10"}));
+                                u"Number of words in this list:  0", u"Number of words ignored:  6",
+                                u"", u"Total number of instances of words: 10"}));
 }
 
 // Words to ignore or common words in use are named in the caption of the words left out.
@@ -269,11 +267,11 @@ TEST_F(frmMainListingTest, TheStatisticsNameTheWordListsInUse) {
     ChooseInputFile(Write("sea.txt", kSea));
     ClickCount();
     // The word ignored is an occurrence of the text all the same.
-    EXPECT_EQ(Statistics(), (std::vector<std::u16string>{
-                                u"Number of words in this list:  5",
-                                u"No. of words ignored (other than common words):  0",
-                                u"Number of instances of words in this list:  9",
-                                u"Total number of instances of words: 10"}));
+    EXPECT_EQ(Statistics(),
+              (std::vector<std::u16string>{u"Number of words in this list:  5",
+                                           u"No. of words ignored (other than common words):  0",
+                                           u"Number of instances of words in this list:  9",
+                                           u"Total number of instances of words: 10"}));
 }
 
 // The ANSI file cannot hold every word: the notice says how many and where the other kinds are.
@@ -299,7 +297,9 @@ TEST_F(frmMainListingTest, WordsTheAnsiFileCannotHoldAreCounted) {
                   u"JSON) keep every word intact. Choose a UTF-8 kind under Settings, Output "
                   u"file format.",
                   u"Output file", MsgIcon::Information, MsgButtons::OK}));
-    EXPECT_NE(ReadWholeFile(output).find("?\xf3" "d?"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(output).find("?\xf3"
+                                         "d?"),
+              std::string::npos);
 }
 
 // The chart command opens the chart of the last count; it is off until a count lists words and
