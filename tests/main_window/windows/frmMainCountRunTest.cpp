@@ -156,29 +156,75 @@ TEST_F(frmMainCountRunTest, TheClipboardSourceIsRefusedAndTheFileSourceComesBack
     EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
 }
 
-TEST_F(frmMainCountRunTest, TheButtonIsTheStopCommandWhileTheFileIsRead) {
+// The count button through the run: the stop command while the file is read (the other
+// controls off, the suppress box on), off while the table is ordered (each step's text shown
+// first), the stop command again while the list is made, the count command at the end.
+TEST_F(frmMainCountRunTest, TheCountButtonsStatesThroughTheRun) {
     ChooseInputFile(Write("sea.txt", kSea + kSea + kSea));
     platform.SetEveryYieldServes(true);
-    std::vector<std::u16string> captions;
+    struct State {
+        std::u16string caption;
+        bool enabled;
+        bool operator==(const State&) const = default;
+    };
+    std::vector<State> states;
     bool controlsOff = false;
+    auto record = [&] {
+        states.push_back({main->cmdListWords.Caption(), main->cmdListWords.Enabled()});
+    };
     platform.ScheduleWhen([&] { return Scanning(2); },
                           [&] {
-                              captions.push_back(main->cmdListWords.Caption());
+                              record();
                               controlsOff = !main->cmdFile(0).Enabled() &&
                                             !main->cboWordOrder.Enabled() &&
+                                            !main->cmdSetParameters.Enabled() &&
                                             main->chkSuppressWords.Enabled();
-                              // No: the count goes on.
-                              ClickStop(MsgAnswer::No);
+                              ClickStop(MsgAnswer::No);  // the count goes on
                           });
+    platform.ScheduleWhen([&] { return Output() == GetProgramText(79) + u" ..."; }, record);
+    platform.ScheduleWhen([&] { return Output().starts_with(u"   Rank"); }, record);
+    platform.ForgetShownTexts();
     ClickCount();
-    EXPECT_EQ(captions, std::vector<std::u16string>{GetProgramText(74)});
+    record();
+    const std::u16string stop = GetProgramText(74);
+    EXPECT_EQ(states, (std::vector<State>{
+                          {stop, true}, {stop, false}, {stop, true}, {u"Count words", true}}));
     EXPECT_TRUE(controlsOff);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0],
               (MessageBoxRequest{GetProgramText(75), GetProgramText(74), MsgIcon::None,
                                  MsgButtons::YesNo, MsgDefault::Second}));
     EXPECT_TRUE(main->blnWordsGot);
-    EXPECT_EQ(Output().substr(0, 10), u"   Rank   ");
+    const std::vector<std::u16string> shown = platform.TextsShown(main->txbOutput);
+    for (int phase : {77, 78, 79}) {
+        SCOPED_TRACE(phase);
+        EXPECT_NE(std::find(shown.begin(), shown.end(), GetProgramText(phase) + u" ..."),
+                  shown.end());
+    }
+    // The twirler turned while the list was made, and rests blank.
+    const std::vector<std::u16string> signs = platform.TextsShown(main->lblTwirler);
+    for (char16_t sign = 172; sign <= 175; ++sign) {
+        EXPECT_NE(std::find(signs.begin(), signs.end(), std::u16string(1, sign)), signs.end());
+    }
+    EXPECT_EQ(main->lblTwirler.Caption(), u" ");
+}
+
+// A table that cannot grow ends the reading as a reading error does: the report names the file
+// scan, and the words counted before are listed.
+TEST_F(frmMainCountRunTest, AReadingThatEndsEarlyIsReportedAndItsWordsListed) {
+    ChooseInputFile(Write("sea.txt", kSea));
+    main->Table().SetCapacityLimit(3);
+    BoxTexts();
+    ClickCount();
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{
+                              u"At DoItFromFile error #7.\r\nDescription: Out of memory"});
+    EXPECT_EQ(messages.shown.back().title, GetProgramText(34));
+    EXPECT_EQ(Output(),
+              u"   Rank    Freq  Word (longest has 3 characters)\r\n"
+              u"      3       1  and\r\n"
+              u"      2       2  sea\r\n"
+              u"      1       3  the\r\n");
+    EXPECT_TRUE(main->blnWordsGot);
 }
 
 // Stopped with fewer than 2000 distinct words, the count ends at the line; Yes lists what was

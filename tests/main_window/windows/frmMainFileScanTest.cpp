@@ -292,6 +292,33 @@ TEST_F(frmMainFileScanTest, ADocumentThatCannotBeReadEndsTheRunAndIsDropped) {
     EXPECT_FALSE(main->Timer2.Enabled());
 }
 
+// The document's preparation refuses one too large to count, with its notice, or ends when the
+// user declines to count a damaged one; the document is dropped from the input box either way.
+TEST_F(frmMainFileScanTest, ADocumentsPreparationCanEndTheRun) {
+    const std::string big = kTestData + "docx/sample.docx";
+    ChooseInputFile(big);
+    main->Docx().lngMaxDocumentSize = 100;
+    main->Docx().lngBigDocumentSize = 50;
+    BoxTexts();
+    ClickCount();
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{
+                              U(big) + u"\r\nis too large to be scanned directly.\r\n\r\n"
+                                       u"Recommend saving it as a text file and\r\n"
+                                       u"applying this program to that file."});
+    EXPECT_EQ(messages.shown.back().title, u"File too big");
+    EXPECT_EQ(main->txbFile(0).Text(), u"");
+
+    main->Docx().lngMaxDocumentSize = 20971520;
+    main->Docx().lngBigDocumentSize = 10485760;
+    ChooseInputFile(kTestData + "docx/corrupted.docx");
+    messages.QueueAnswer(MsgAnswer::No);  // do not scan it anyway
+    ClickCount();
+    EXPECT_EQ(BoxTexts().size(), 1u) << "the preparation's own question only";
+    EXPECT_EQ(main->txbFile(0).Text(), u"");
+    EXPECT_EQ(Output(), u"");
+    EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
+}
+
 // The bar is drawn only for a file longer than 10240 bytes, in Courier New, and the label is
 // the statistics label again afterwards.
 TEST_F(frmMainFileScanTest, TheProgressBarIsDrawnAbove10240Bytes) {
