@@ -236,8 +236,8 @@ class frmMain : public Form, public SettingsWindowOwner {
     void ResetProgressLabel();
     // The trapped error of DoIt's own steps, with the hint for an output file that is held.
     void ReportRunError(const SystemError& error);
-    // Whether the output file can be written, before anything is counted (a file that does not
-    // exist is made, an existing one left as it is).
+    // Whether the output file can be written, before anything is counted (an existing file is
+    // left as it is; one the check had to make is removed again).
     SystemError CheckOutputFileOpens();
 
     bool DoItFromFile();

@@ -19,6 +19,9 @@ namespace zqf {
 
 const std::string kTestData = std::string(ZQF_TEST_DATA_DIR) + "/";
 
+// Two lines of six distinct words, ten occurrences.
+const std::string kSea = "The sea, the sea and the harbour.\r\nThe ship sails.\r\n";
+
 // A text of count distinct words that every default rule keeps ("babab", "babac" ...), ten to a
 // line, each word once: five letters, a vowel (never "i", so no word reads as a Roman numeral)
 // in every other place.
@@ -94,6 +97,16 @@ class CountWindowFixture : public WindowsFixture {
         return texts;
     }
 
+    // zqf-count's listing of input with the options, as the output box holds it (CR LF lines).
+    static std::u16string CommandListing(const std::vector<std::string>& options,
+                                         const std::string& input) {
+        std::string line = ShellQuoted(ZQF_COUNT_EXECUTABLE);
+        for (const std::string& option : options) line += " " + ShellQuoted(option);
+        const ShellCommandResult result = RunShellCommand(line + " " + ShellQuoted(input));
+        std::string lines;
+        for (char c : result.out) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        return Utf8ToUtf16(lines);
+    }
     // zqf-count's exit status for the arguments (each quoted for the shell).
     static int RunZqfCount(const std::vector<std::string>& args) {
         std::string line = ShellQuoted(ZQF_COUNT_EXECUTABLE);

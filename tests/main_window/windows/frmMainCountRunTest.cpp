@@ -18,8 +18,6 @@ namespace {
 
 using frmMainCountRunTest = CountWindowFixture;
 
-const std::string kSea = "The sea, the sea and the harbour.\r\nThe ship sails.\r\n";
-
 TEST_F(frmMainCountRunTest, CountingAFileListsItsWordsWithTheStatistics) {
     ChooseInputFile(Write("sea.txt", kSea));
     BoxTexts();
@@ -65,15 +63,7 @@ TEST_F(frmMainCountRunTest, TheOutputFileIsTheCommandLinesOutputFile) {
     EXPECT_EQ(ReadWholeFile(windowFile), ReadWholeFile(commandFile));
     EXPECT_FALSE(ReadWholeFile(windowFile).empty());
 
-    const std::string listing = files.File("listing.txt");
-    ASSERT_EQ(RunShellCommand(ShellQuoted(ZQF_COUNT_EXECUTABLE) + " --order freq --format 1 " +
-                              ShellQuoted(input) + " > " + ShellQuoted(listing))
-                  .status,
-              0);
-    std::string lines;
-    for (char c : ReadWholeFile(listing))
-        lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    EXPECT_EQ(Output(), Utf8ToUtf16(lines));
+    EXPECT_EQ(Output(), CommandListing({"--order", "freq", "--format", "1"}, input));
 }
 
 // A file of 4 MB and more is counted on every core while the window serves its events; the

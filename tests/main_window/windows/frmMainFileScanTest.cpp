@@ -17,24 +17,12 @@ namespace {
 
 using frmMainFileScanTest = CountWindowFixture;
 
-const std::string kSea = "The sea, the sea and the harbour.\r\nThe ship sails.\r\n";
-
 // The sea text repeated and cut to size bytes.
 std::string SeaOfSize(size_t size) {
     std::string text;
     while (text.size() < size) text += kSea;
     text.resize(size);
     return text;
-}
-
-// zqf-count's listing of input with the options, as the output box holds it (CR LF lines).
-std::u16string CommandListing(const std::vector<std::string>& options, const std::string& input) {
-    std::string line = ShellQuoted(ZQF_COUNT_EXECUTABLE);
-    for (const std::string& option : options) line += " " + ShellQuoted(option);
-    ShellCommandResult result = RunShellCommand(line + " " + ShellQuoted(input));
-    std::string lines;
-    for (char c : result.out) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return Utf8ToUtf16(lines);
 }
 
 const std::u16string kLargeInputText =

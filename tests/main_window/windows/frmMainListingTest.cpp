@@ -17,18 +17,6 @@ namespace {
 
 using frmMainListingTest = CountWindowFixture;
 
-const std::string kSea = "The sea, the sea and the harbour.\r\nThe ship sails.\r\n";
-
-// zqf-count's listing of input with the options, as the output box holds it (CR LF lines).
-std::u16string CommandListing(const std::vector<std::string>& options, const std::string& input) {
-    std::string line = ShellQuoted(ZQF_COUNT_EXECUTABLE);
-    for (const std::string& option : options) line += " " + ShellQuoted(option);
-    ShellCommandResult result = RunShellCommand(line + " " + ShellQuoted(input));
-    std::string lines;
-    for (char c : result.out) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return Utf8ToUtf16(lines);
-}
-
 // The first lines of a listing, each with its line end.
 std::u16string FirstLines(const std::u16string& listing, size_t lines) {
     size_t end = 0;
