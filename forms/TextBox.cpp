@@ -23,6 +23,14 @@ void TextBox::AppendText(std::u16string_view text) {
     TextChanged(ControlProperty::TextAppended);
 }
 
+void TextBox::AppendTextCaretAtEnd(std::u16string_view text) {
+    text_.append(text);
+    selStart_ = static_cast<int>(text_.size());
+    selLength_ = 0;
+    // The peer shows the selection with the appended text; no separate change is due.
+    if (!text.empty()) TextChanged(ControlProperty::TextAppended);
+}
+
 void TextBox::SetTextFromUser(std::u16string text) {
     text_ = std::move(text);
     int length = static_cast<int>(text_.size());

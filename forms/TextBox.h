@@ -21,6 +21,9 @@ class TextBox : public Control {
     // Replaces the text; the caret goes to the start and nothing stays selected.
     void SetText(std::u16string text);
     void AppendText(std::u16string_view text);
+    // Appends and puts the caret at the end, as a box that shows the latest text does. The
+    // widget takes the caret with the text, so appending in a tight loop stays cheap.
+    void AppendTextCaretAtEnd(std::u16string_view text);
     // The user's typing, reported by the backend: the caret and selection stay as the widget
     // reports them through SetSelectionFromUser.
     void SetTextFromUser(std::u16string text);

@@ -3,6 +3,7 @@
 // installation can be checked without a user.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,8 @@ const char* const kUsage =
     "text, web, XML, PHP or docx file or in the clipboard, and lists the words. zqf-count\n"
     "does the same from the command line.\n"
     "\n"
-    "  FILE                accepted for the desktop's file associations; the window does not\n"
-    "                      take it as its input file yet\n"
+    "  FILE                the input file, named as if chosen with the Input file button\n"
+    "                      (with its checks and notices)\n"
     "  --start-up-check    start the main window and quit at once: exit status 0 when it\n"
     "                      started with its data files, 1 (and the reason) when not\n"
     "  --help, --version\n"
@@ -113,8 +114,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zqf: %s\nTry 'zqf --help' for more information.\n", error.c_str());
         return 2;
     }
-    // TODO(window): name options.file as the input file, as if chosen in the file dialog (its
-    // checks and notices included), once the main window offers that.
     if (options.startUpCheck && !ProgramTextsLoad()) return 1;
     zqf::frmMain window(application.Platform());
     window.Load();
@@ -127,6 +126,13 @@ int main(int argc, char** argv) {
         std::printf("zqf: the main window started with %s\n",
                     zqf::ProgramTextPath("zqf.dat").c_str());
         return 0;
+    }
+    // The file given (by the desktop's file associations, for one) is named as the file dialog
+    // names it. A relative name is taken in the folder the program was started in.
+    if (options.file) {
+        std::error_code error;
+        std::filesystem::path path = std::filesystem::absolute(*options.file, error);
+        window.NameInputFile(zqf::Utf8ToUtf16(error ? *options.file : path.string()));
     }
     return application.Run();
 }

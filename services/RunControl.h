@@ -20,6 +20,10 @@ class RunControl {
     explicit RunControl(std::function<void()> serveEvents = {},
                         std::chrono::milliseconds interval = std::chrono::milliseconds(20))
         : throttle_(std::move(serveEvents), interval), servesEvents_(throttle_.HasHandler()) {}
+    // Yields through a throttle another owner keeps (a platform's, which its other loops share):
+    // the events are served as that throttle decides, every call when it is set to.
+    explicit RunControl(YieldThrottle& sharedThrottle)
+        : shared_(&sharedThrottle), servesEvents_(sharedThrottle.HasHandler()) {}
     RunControl(const RunControl&) = delete;
     RunControl& operator=(const RunControl&) = delete;
 
@@ -37,25 +41,29 @@ class RunControl {
 
     // At every step of a long loop: serves events when ~20 ms have passed since the last time.
     void Yield() {
-        if (servesEvents_) throttle_.Yield();
+        if (servesEvents_) Throttle().Yield();
     }
     // The same, for the loops that yield only after start-up.
     void YieldIfStarted() {
-        if (servesEvents_ && blnStartUpCompleted) throttle_.Yield();
+        if (servesEvents_ && blnStartUpCompleted) Throttle().Yield();
     }
     // Serves events now, whatever the time since the last time (a thread that waits for others).
     void YieldNow() {
-        if (servesEvents_) throttle_.YieldNow();
+        if (servesEvents_) Throttle().YieldNow();
     }
     bool ServesEvents() const { return servesEvents_; }
     void SetServeEvents(std::function<void()> serveEvents,
                         std::chrono::milliseconds interval = std::chrono::milliseconds(20)) {
         throttle_ = YieldThrottle(std::move(serveEvents), interval);
+        shared_ = nullptr;
         servesEvents_ = throttle_.HasHandler();
     }
 
   private:
+    YieldThrottle& Throttle() { return shared_ != nullptr ? *shared_ : throttle_; }
+
     YieldThrottle throttle_;
+    YieldThrottle* shared_ = nullptr;  // not owned
     bool servesEvents_;
 };
 

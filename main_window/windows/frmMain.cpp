@@ -1,11 +1,24 @@
-// The main window: design, layout, start-up, and the handlers of its commands outside the count
-// run.
+// The main window outside the count run:
+//   frmMain, Params, Help, PopUpWindow, Chart
+//                        construction and the other windows, made on first use
+//   SetDesignProperties, WireHandlers, Form_Resize, LayOut
+//                        design and layout
+//   Form_Load, FillOrderAndFormatLists, InitializeVariables, Initialize, CurrentSettings,
+//   SelectFirstOrderAndFormat
+//                        start-up, resets and the settings record
+//   SetTheFocus, EnableControls, Timer1_Timer
+//                        the focus, the controls around a run, the periodic refresh
+//   cmdClearOutput_Click, chkSuppressWords_Click, optInFile_Click, optOnClipboard_Click,
+//   cmdSetParameters_Click, CopyOutputToClipboard, cmdHelp_Click, HelpKey_KeyUp,
+//   lblOnlineDocumentation_Click, lblKestrinSystems_Click, cmdSaveState_Click, cmdQuit_Click
+//                        the output box, the options of the window, help, links and quitting
 #include "main_window/windows/frmMain.h"
 
 #include <algorithm>
 
 #include "forms/Platform.h"
 #include "listing/ListingOptions.h"
+#include "listing/windows/frmChart.h"
 #include "services/NumberFormat.h"
 #include "services/ProgramText.h"
 #include "services/TemporaryPaths.h"
@@ -40,10 +53,13 @@ std::optional<std::u16string> frmMain::PlatformMessages::ShowInputBox(
 frmMain::frmMain(Platform& platform)
     : Form(platform, "frmMain"),
       messages_(platform),
-      run_([&platform] { platform.YieldNow(); }),
+      run_(platform.Throttle()),
       CommonDialog1(platform) {
-    // The run control serves the platform's events; it throttles them itself.
+    // The run control serves the platform's events through the platform's own throttle, which
+    // the tests can make serve at every yield.
     run_.blnStartUpCompleted = false;
+    table_.hooks = &display_;
+    reader_.hooks = &display_;
     SetDesignProperties();
     WireHandlers();
     LayOut();
@@ -75,6 +91,11 @@ frmPopUp& frmMain::PopUpWindow() {
     return *popUp_;
 }
 
+frmChart& frmMain::Chart() {
+    if (!chart_) chart_ = std::make_unique<frmChart>(GetPlatform(), *this);
+    return *chart_;
+}
+
 void frmMain::SetDesignProperties() {
     SetCaption(u"ZQF word frequency counter");
     Move(0, 0, Px(kDesignWidth) + kFrameWidth, Px(kDesignHeight) + kFrameHeight);
@@ -103,6 +124,9 @@ void frmMain::SetDesignProperties() {
     chkSuppressWords.SetCaption(u"Don't display words as found");
     lblWordOrder.SetCaption(u"Word order:");
     lblDisplayFormat.SetCaption(u"Format:");
+    cmdChart.SetCaption(u"Chart");
+    cmdChart.SetToolTipText(
+        u"The most frequent words of the list, and their ranks and frequencies");
     cmdSetParameters.SetCaption(u"Settings");
 
     txbOutput.SetMultiLine(true);
@@ -147,11 +171,12 @@ void frmMain::SetDesignProperties() {
                  &chkSuppressWords,
                  &cboWordOrder,
                  &cboDisplayFormat,
-                 &cmdSetParameters,
+                 &cmdChart,
                  &txbOutput,
                  &txbIntro,
                  &cmdClearOutput,
                  &cmdCopyToClipboard,
+                 &cmdSetParameters,
                  &cmdSaveState,
                  &cmdHelp,
                  &cmdQuit});
@@ -170,6 +195,7 @@ void frmMain::WireHandlers() {
     chkSuppressWords.onClick = [this] { chkSuppressWords_Click(); };
     cboWordOrder.onClick = [this] { cboWordOrder_Click(); };
     cboDisplayFormat.onClick = [this] { cboDisplayFormat_Click(); };
+    cmdChart.onClick = [this] { cmdChart_Click(); };
     cmdSetParameters.onClick = [this] { cmdSetParameters_Click(); };
     txbIntro.onClick = [this] { txbIntro_Click(); };
     lblOnlineDocumentation.onClick = [this] { lblOnlineDocumentation_Click(); };
@@ -193,7 +219,8 @@ void frmMain::Form_Resize() {
 }
 
 // Source and files on top, the count and listing commands below them, then the output box
-// (which takes what is left) beside the statistics column, and the commands at the bottom.
+// (which takes what is left) beside the statistics column, and the commands at the bottom (the
+// settings commands among them).
 void frmMain::LayOut() {
     const int w = std::max(ScaleWidth(), Px(kMinimumWidth)) / kTwipsPerPixel;
     const int h = std::max(ScaleHeight(), Px(kMinimumHeight)) / kTwipsPerPixel;
@@ -228,7 +255,7 @@ void frmMain::LayOut() {
     place(cboWordOrder, m + 432, 150, 130, 26);
     place(lblDisplayFormat, m + 574, 154, 50, 20);
     place(cboDisplayFormat, m + 624, 150, 160, 26);
-    place(cmdSetParameters, w - m - 12 - 90, 148, 90, 28);
+    place(cmdChart, m + 796, 148, 72, 28);
 
     const int top = 198;
     const int bottomBar = h - 38;
@@ -255,6 +282,7 @@ void frmMain::LayOut() {
     place(cmdQuit, w - m - 80, bottomBar, 80, 30);
     place(cmdHelp, w - m - 80 - 6 - 80, bottomBar, 80, 30);
     place(cmdSaveState, w - m - 80 - 6 - 80 - 6 - 120, bottomBar, 120, 30);
+    place(cmdSetParameters, w - m - 80 - 6 - 80 - 6 - 120 - 6 - 90, bottomBar, 90, 30);
 }
 
 void frmMain::Form_Load() {
@@ -284,6 +312,7 @@ void frmMain::Form_Load() {
     cmdFile(1).SetEnabled(false);
     txbFile(1).SetEnabled(false);
     cmdClearFile(1).SetEnabled(false);
+    cmdChart.SetEnabled(false);
 
     ConcealNumWords(true);
     SetFormFont(*this, "Arial", /*textBoxesToo=*/false, /*commandButtonsToo=*/true);
@@ -342,12 +371,7 @@ void frmMain::Initialize() {
     strCommonWordsFile = defaults.strCommonWordsFile;
     params.txbParametersFile.SetText(u"");
     params.txbWordsToIgnore_LostFocus();
-    if (txbFile(1).Text().empty()) {
-        chkDisableOutputToFile.SetValue(0);
-        chkDisableOutputToFile.SetEnabled(false);
-    } else {
-        chkDisableOutputToFile.SetEnabled(true);
-    }
+    SetOutputFileControls();
 }
 
 SavedSettings frmMain::CurrentSettings() {
@@ -387,20 +411,16 @@ void frmMain::EnableControls(bool enabled) {
         control->SetEnabled(enabled);
     }
     cmdCopyToClipboard.SetEnabled(true);
+    // The chart of the last count, and the settings window's commands that would change the
+    // word table or the options under a count, follow the run as well.
+    cmdChart.SetEnabled(enabled && ChartAvailable());
+    if (params_) params_->EnableRunCommands(enabled);
     Refresh();
-}
-
-void frmMain::ConcealNumWords(bool timeToo) {
-    for (Label* label :
-         {&lblNumberOfWords, &lblNumWordsExcluded, &lblNumOccurrences, &lblTotalNumOccurrences}) {
-        label->SetVisible(false);
-    }
-    if (timeToo) lblTimeElapsed.SetCaption(u"");
 }
 
 void frmMain::Timer1_Timer() {
     frmParams& params = Params();
-    bool running = cmdListWords.Caption() == GetProgramText(kTextStopCaption);
+    const bool running = RunInProgress();
     txbOutput.SetToolTipText(
         !running && txbOutput.Text().empty() ? GetProgramText(kTextOutputToolTip) : u"");
     const std::u16string& commonWordsFile = params.txbCommonWordsFile.Text();
@@ -423,13 +443,16 @@ void frmMain::Timer1_Timer() {
         const std::u16string& path = txbFile(index).Text();
         txbFile(index).SetToolTipText(path.size() > 70 ? path : u"");
     }
-    params.cmdClearCommonWordsFile.SetEnabled(!params.txbCommonWordsFile.Text().empty());
-    params.cmdClearWordsToIgnore.SetEnabled(!params.txbWordsToIgnore.Text().empty());
+    // During a run the word lists stay as the count took them.
+    params.cmdClearCommonWordsFile.SetEnabled(!running &&
+                                              !params.txbCommonWordsFile.Text().empty());
+    params.cmdClearWordsToIgnore.SetEnabled(!running && !params.txbWordsToIgnore.Text().empty());
+    cmdChart.SetEnabled(!running && ChartAvailable());
 }
 
 void frmMain::cmdClearOutput_Click() {
     txbOutput.SetText(u"");
-    if (cmdListWords.Caption() != GetProgramText(kTextStopCaption)) {
+    if (!RunInProgress()) {
         ConcealNumWords(true);
         blnWordsGot = false;
         if (blnStartUpCompleted) SetTheFocus();
@@ -437,6 +460,8 @@ void frmMain::cmdClearOutput_Click() {
 }
 
 void frmMain::chkSuppressWords_Click() {
+    // The box stays usable during a count: the words found from now on follow it.
+    table_.options.chkSuppressWords = chkSuppressWords.Value() == 1;
     if (chkSuppressWords.Value() == 0) {
         chkSuppressWords.SetToolTipText(
             u"The program will run faster if this checkbox is checked.");
@@ -492,20 +517,6 @@ void frmMain::lblKestrinSystems_Click() {
     GetPlatform().OpenWebAddress(ResolveProgramAddress(GetProgramText(kTextHomePage)));
 }
 
-void frmMain::cmdClearFile_Click(int index) {
-    txbFile(index).SetText(u"");
-    if (cmdFile(index).Enabled()) cmdFile(index).SetFocus();
-    cmdClearFile(index).SetEnabled(false);
-    if (index == 0) {
-        lblFilesize.SetCaption(u"");
-        lblXMLsize.SetCaption(u"");
-        chkUTF8.SetValue(0);
-    } else {
-        chkDisableOutputToFile.SetValue(0);
-        chkDisableOutputToFile.SetEnabled(false);
-    }
-}
-
 void frmMain::cmdQuit_Click() {
     if (params_ && params_->chkSaveStateOnQuit.Value() == 1) SaveStateBeforeQuit();
     // Quitting abandons any run, so what its temporary folder holds is of no further use.
@@ -513,16 +524,9 @@ void frmMain::cmdQuit_Click() {
     GetPlatform().End();
 }
 
-// The handlers below belong to the count run, the file choice, the clipboard source, the listing
-// and the settings persistence; they are wired here and filled in with those features.
-void frmMain::cmdListWords_Click() {}
-void frmMain::cmdFile_Click(int) {}
-void frmMain::txbFile_LostFocus(int) {}
+// The handlers below belong to the settings persistence; they are wired here and filled in with
+// that feature.
 void frmMain::cmdSaveState_Click() { SetTheFocus(); }
 void frmMain::SaveStateBeforeQuit() {}
-void frmMain::Timer2_Timer() {}
-void frmMain::txbIntro_Click() {}
-void frmMain::cboWordOrder_Click() {}
-void frmMain::cboDisplayFormat_Click() {}
 
 }  // namespace zqf

@@ -1,14 +1,26 @@
 // The main window: the source and file choice, the count and listing commands, the output box
 // and the statistics. It owns the core objects of the count run (the run control, the word
-// table, the tokenizer, the document reader and the listing run), and its public fields are the
-// run state the count run's steps name, each either the window's own or a reference to its one
-// home in those objects. The settings, help and notice windows are created on first use and live
-// as long as it does.
+// table, the tokenizer, the document reader and the listing run) and the display that shows
+// their work, and its public fields are the run state the count run's steps name, each either
+// the window's own or a reference to its one home in those objects. The settings, help, notice
+// and chart windows are created on first use and live as long as it does.
+//
+// Its handlers are split by what they serve, one source file for each group:
+//   frmMain.cpp           design, layout, start-up, the refresh timer, the output box, help,
+//                         links and quitting
+//   frmMainCountRun.cpp   the count button, the run driver, stopping, the elapsed time, the
+//                         progress bar and the error report
+//   frmMainFileScan.cpp   the file source of a count: its checks, questions and reading
+//   frmMainClipboard.cpp  the clipboard source
+//   frmMainFileChoice.cpp the input and output file boxes, their buttons and checks
+//   frmMainListing.cpp    the listing passes, the statistics, the order and format lists, the
+//                         chart
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,14 +38,19 @@
 #include "input/DocxReader.h"
 #include "listing/ListWordsRun.h"
 #include "listing/ListingData.h"
+#include "main_window/windows/MainWindowDisplay.h"
 #include "recognition/WordScanner.h"
 #include "services/RunControl.h"
+#include "services/SystemError.h"
 #include "settings/SettingsFile.h"
 #include "settings/windows/SettingsWindowOwner.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
 
+class FileCount;
+struct InputFacts;
+class frmChart;
 class frmParams;
 class frmHelp;
 class frmPopUp;
@@ -58,6 +75,9 @@ class frmMain : public Form, public SettingsWindowOwner {
     DocxReader reader_{messages_, run_};
     ListingData listingData_;
     ListWordsRun listing_{listingData_, ListingOptions{}};
+    // The controls as the core's hooks and the listing's output box see them.
+    MainWindowDisplay display_{*this};
+    friend class MainWindowDisplay;
 
   public:
     explicit frmMain(Platform& platform);
@@ -77,6 +97,7 @@ class frmMain : public Form, public SettingsWindowOwner {
     frmParams& Params();
     frmHelp& Help();
     frmPopUp& PopUpWindow();
+    frmChart& Chart();
     bool ParamsExists() const { return params_ != nullptr; }
 
     // Public operations other windows and modules call.
@@ -91,6 +112,22 @@ class frmMain : public Form, public SettingsWindowOwner {
     void EnableControls(bool enabled);
     void ConcealNumWords(bool timeToo);
     void cmdQuit_Click() override;
+    // Names path as the input file, as choosing it in the input-file dialog does (its checks
+    // and notices included): the file given on the command line.
+    void NameInputFile(const std::u16string& path);
+    // The input file exists and is not empty; shows its size or says why not.
+    bool CheckInputFile(const std::u16string& path);
+    // A count run is in progress: the count button is its stop command.
+    bool RunInProgress() const;
+
+    // The progress bar in the statistics panel (lblTotalNumOccurrences): its empty form, and
+    // the bar for current out of total (nothing when total is below minimumTotal).
+    void SetTotalNumOccurrencesForFileProgressBar();
+    void UpdateProgressBar(int64_t current, int64_t total, int64_t minimumTotal);
+    // The count run's error report: the list that did not fit (kListDoesNotFitError) or the
+    // error that ended a step, named after it. Stops the elapsed time.
+    void ReportError(int32_t number, std::u16string_view description,
+                     std::u16string_view procedureName);
 
     // What the settings and help windows ask of the main window.
     const Form& OwnerForm() const override { return *this; }
@@ -120,6 +157,7 @@ class frmMain : public Form, public SettingsWindowOwner {
     ComboBox cboWordOrder{*this, "cboWordOrder"};
     Label lblDisplayFormat{*this, "lblDisplayFormat"};
     ComboBox cboDisplayFormat{*this, "cboDisplayFormat"};
+    CommandButton cmdChart{*this, "cmdChart"};
     CommandButton cmdSetParameters{*this, "cmdSetParameters"};
     TextBox txbOutput{*this, "txbOutput"};
     Frame Frame4{*this, "Frame4"};
@@ -150,6 +188,11 @@ class frmMain : public Form, public SettingsWindowOwner {
     bool blnListShown = false;
     int64_t lngSecondsElapsed = 0;
     std::u16string strCommonWordsFile;
+    // The clipboard text kept between its check and its count.
+    std::u16string strClipboardText;
+    // The folder the file dialogs open in: that of the input file checked last. The process's
+    // working folder never moves.
+    std::u16string strCurrentFolder;
     std::string strProgramTextFile;
     int64_t lngMaxClipboardChars = 100000;  // a fixed limit, set at start-up
     // And in its one home: the run control (start-up, the stop request), the tokenizer (word
@@ -162,20 +205,76 @@ class frmMain : public Form, public SettingsWindowOwner {
     std::u16string& strLine = scanner_.strLine;
     int64_t& lngTotalNumOccurrences = scanner_.lngTotalNumOccurrences;
     int64_t& lngNumWords = table_.lngNumWords;
+    int64_t& lngTextBoxLimit = table_.lngTextBoxLimit;  // the most the output box is given
+    int& intThresholdFrequency = table_.options.intThresholdFrequency;
+    bool& blnDisplaySuppressed = table_.blnDisplaySuppressed;
+    bool& blnDocxInput = reader_.blnDocxInput;
+    bool& blnWritingToFile = listing_.blnWritingToFile;
+    bool& blnOutputFileWritten = listing_.blnOutputFileWritten;
     static constexpr std::u16string_view strAllPossibleExtraChars = zqf::strAllPossibleExtraChars;
     static constexpr std::u16string_view strProhibitedInitialOrFinalChars =
         zqf::strProhibitedInitialOrFinalChars;
 
   private:
+    // Run state of the count run.
+    bool blnListingAfterStop = false;  // the user stopped the count and chose to list
+    int intProgressPosition = 0;       // last position UpdateProgressBar drew
+    int intSavedSuppressWords = 0;     // chkSuppressWords when the reading began
+
     void Form_Load();
     void Form_Resize();
     void LayOut();
     void SetDesignProperties();
     void WireHandlers();
     void cmdListWords_Click();
+    void DoIt();
+    // DoIt from the output file's check to the listing; false when the run ends early, with
+    // the window as it stands (error: the error that ended it, for the run's end).
+    bool CountAndList(SystemError& error);
+    // The interrupted count: the "Stopped with" line and the question; false when the run ends.
+    bool ListAfterStop();
+    void ResetProgressLabel();
+    // The trapped error of DoIt's own steps, with the hint for an output file that is held.
+    void ReportRunError(const SystemError& error);
+    // Whether the output file can be written, before anything is counted (an existing file is
+    // left as it is; one the check had to make is removed again).
+    SystemError CheckOutputFileOpens();
+
+    bool DoItFromFile();
+    // The checks and questions before the reading; false when the run ends there.
+    bool CheckFileSource(FileCount& count, SavedSettings& settings);
+    bool ReadFileSource(FileCount& count);
+    void EmptyOutputBox();
+    // The output file names the input file: the notice, and the run ends.
+    bool RefuseOutputSameAsInput(const InputFacts& input);
+
+    bool CheckClipboardText(bool paste);
+    bool DoItFromClipboard();
+
     void cmdFile_Click(int index);
+    // What the file button does after its dialog (index 0 input, 1 output): path is the file
+    // chosen, none after Cancel.
+    void ChooseFile(int index, const std::optional<std::u16string>& path);
+    // The chosen file in its box, with its checks; false when a document turned out not to be
+    // one (the box is emptied and nothing more happens).
+    bool NameFile(int index, const std::u16string& path);
     void cmdClearFile_Click(int index);
     void txbFile_LostFocus(int index);
+    void CheckOutputFileExtension();
+    void SetOutputFileControls();
+    void SetFileToolTip(int index);
+    // The common words for a newly named input file that is not a document.
+    void ChooseCommonWordsForInput();
+
+    void ListWords();
+    // The output-file box and its Disable box as the listing's overwrite question left them.
+    void TakeListingAnswers();
+    // A listing of the last count again, in the order and format now chosen.
+    void ListAgain();
+    void ShowStatistics();
+    void cmdChart_Click();
+    // The last run listed words that the chart can show.
+    bool ChartAvailable() const;
     void cmdClearOutput_Click();
     void chkSuppressWords_Click();
     void optInFile_Click();
@@ -198,6 +297,7 @@ class frmMain : public Form, public SettingsWindowOwner {
 
     SavedSettings settings_;
     std::unique_ptr<frmParams> params_;
+    std::unique_ptr<frmChart> chart_;
     std::unique_ptr<frmHelp> help_;
     std::unique_ptr<frmPopUp> popUp_;
 };

@@ -362,6 +362,17 @@ bool frmParams::ConfirmReread() {
                MsgButtons::YesNo, Caption()) == MsgAnswer::Yes;
 }
 
+void frmParams::EnableRunCommands(bool enabled) {
+    for (Control* control : std::initializer_list<Control*>{
+             &cmdInitialize, &cmdSaveLoadState(1), &cmdSetOrClearCheckboxes(0),
+             &chkIgnoreCommonWords, &cmdSelectCommonWordsFile(0), &cmdSelectCommonWordsFile(1),
+             &txbCommonWordsFile, &txbWordsToIgnore}) {
+        control->SetEnabled(enabled);
+    }
+    cmdClearCommonWordsFile.SetEnabled(enabled && !txbCommonWordsFile.Text().empty());
+    cmdClearWordsToIgnore.SetEnabled(enabled && !txbWordsToIgnore.Text().empty());
+}
+
 void frmParams::RecognitionOption_Click(CheckBox& box, bool checksExtraChars) {
     if (!main_.StartUpCompleted() || blnRevertingOption) return;
     if (main_.WordsGot()) {

@@ -44,6 +44,10 @@ class frmParams : public Form {
     bool CheckAllowedExtraChars();
     // True when the current list may be given up (asks only while one is shown).
     bool ConfirmReread();
+    // While a count or a listing runs (enabled false), the commands that would change the word
+    // table or the options under it are off: Reinitialize, loading a settings file, "Clear
+    // checkboxes", the common words and the words to ignore.
+    void EnableRunCommands(bool enabled);
 
     Frame fraWords{*this, "fraWords"};
     Label lblAllowWordsWith{*this, "lblAllowWordsWith"};

@@ -49,6 +49,26 @@ TEST_F(TextBoxFixture, AppendAndChangeEvents) {
     EXPECT_EQ(form.txbName.SelStart(), 5);
 }
 
+// A box that shows the latest text: the caret follows each addition, and the additions reach
+// the screen as one appended part at the next serving, not each on its own.
+TEST_F(TextBoxFixture, AppendingWithTheCaretAtTheEnd) {
+    form.Show();
+    form.txbName.SetText(u"one");
+    platform.ServePendingEvents();
+    int changes = 0;
+    form.txbName.onChange = [&] { ++changes; };
+    form.txbName.AppendTextCaretAtEnd(u" two");
+    form.txbName.AppendTextCaretAtEnd(u"");
+    form.txbName.AppendTextCaretAtEnd(u" three");
+    EXPECT_EQ(form.txbName.Text(), u"one two three");
+    EXPECT_EQ(form.txbName.SelStart(), 13);
+    EXPECT_EQ(form.txbName.SelLength(), 0);
+    EXPECT_EQ(changes, 2);
+    platform.ServePendingEvents();
+    EXPECT_EQ(platform.ShownEntries(form.txbName),
+              (std::vector<ShownText>{{u"one", false, false}, {u" two three", true, false}}));
+}
+
 TEST_F(TextBoxFixture, LockedBoxRefusesTyping) {
     form.Show();
     form.txbName.SetLocked(true);

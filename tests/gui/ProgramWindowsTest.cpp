@@ -1,6 +1,8 @@
 // The program on the Qt backend: starts the main window as the program does, clicks Settings
 // and Help through the widgets, checks the windows and their captions, types and appends text
-// through both sides, and saves screenshots of the windows for people to look at.
+// through both sides, counts a file through the widgets (the bench text when the checkout has it
+// beside the project or ZQF_BENCH_DIR names its folder, else the corpus's ANSI text), and saves
+// screenshots of the windows for people to look at.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,17 +20,22 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "forms/qt/QtApplication.h"
 #include "forms/qt/QtPlatform.h"
 #include "forms/qt/QtText.h"
 #include "gui/GuiApplication.h"
 #include "main_window/windows/frmMain.h"
+#include "services/ProgramText.h"
 #include "services/windows/frmHelp.h"
 #include "services/windows/frmPopUp.h"
 #include "settings/windows/frmLanguageSelection.h"
 #include "settings/windows/frmParams.h"
+#include "support/TempFolder.h"
 
 namespace zqf {
 namespace {
@@ -134,12 +142,14 @@ TEST_F(ProgramWindowsTest, SettingsWindowTakesTheUnicodeModeAndTheOutputFileForm
 }
 
 TEST_F(ProgramWindowsTest, TypingReachesTheModelAndAppendedTextReachesTheWidget) {
+    TempFolder folder;
+    const std::string path = folder.Write("in.txt", "The sea and the harbour.\r\n");
     QPushButton* clear = Child<QPushButton>(window, "cmdClearFile(0)");
     QLineEdit* input = Child<QLineEdit>(window, "txbFile(0)");
     ASSERT_NE(input, nullptr);
     QTest::mouseClick(input, Qt::LeftButton);
-    QTest::keyClicks(input, QStringLiteral("/tmp/in.txt"));
-    EXPECT_EQ(main->txbFile(0).Text(), u"/tmp/in.txt");
+    QTest::keyClicks(input, QString::fromStdString(path));
+    EXPECT_EQ(main->txbFile(0).Text(), FromQString(QString::fromStdString(path)));
     EXPECT_EQ(main->ActiveControl(), &main->txbFile(0));
     main->SetTheFocus();
     EXPECT_TRUE(clear->isEnabled());
@@ -161,6 +171,116 @@ TEST_F(ProgramWindowsTest, TypingReachesTheModelAndAppendedTextReachesTheWidget)
 
     QTest::mouseClick(Child<QCheckBox>(window, "chkUTF8"), Qt::LeftButton);
     EXPECT_EQ(main->chkUTF8.Value(), 1);
+}
+
+std::string TextToCount() {
+    const char* folder = std::getenv("ZQF_BENCH_DIR");
+    std::string bench =
+        std::string(folder != nullptr ? folder : ZQF_SOURCE_DIR "/../shared/bench") +
+        "/kjvbible.txt";
+    // The file dialog hands back the path without "..", so the test names it that way too.
+    if (std::filesystem::exists(bench)) return std::filesystem::weakly_canonical(bench).string();
+    return ZQF_TEST_DATA_DIR "/ansi_text.txt";
+}
+
+// The first lines of a text, each without its line end.
+QStringList FirstLines(const QString& text, int count) {
+    return text.split(QLatin1Char('\n')).mid(0, count);
+}
+
+// A user counts a file: picks it in the input-file dialog, clicks "Count words", answers the
+// questions on the way, and reads the list, the statistics and the chart.
+TEST_F(ProgramWindowsTest, CountingAFileThroughTheWidgets) {
+    const std::string path = TextToCount();
+    const bool bench = path.ends_with("kjvbible.txt");
+    // The user at the modal windows on the way: the file dialog is given the file; the large
+    // input question is answered No (no output file); the notice that the list is too long for
+    // the box is read and closed.
+    QStringList boxes;
+    QString dialogTitle;
+    QTimer user;
+    user.setInterval(50);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialogTitle = dialog->windowTitle();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(path));
+            static_cast<QDialog*>(dialog)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->windowTitle();
+            QAbstractButton* no = box->button(QMessageBox::No);
+            if (no != nullptr) {
+                no->click();
+            } else {
+                box->accept();
+            }
+        }
+    });
+    user.start();
+    QTest::mouseClick(Child<QPushButton>(window, "cmdFile(0)"), Qt::LeftButton);
+    EXPECT_EQ(dialogTitle, QStringLiteral("Specify input file"));
+    EXPECT_EQ(Child<QLineEdit>(window, "txbFile(0)")->text(), QString::fromStdString(path));
+
+    QPushButton* count = Child<QPushButton>(window, "cmdListWords");
+    EXPECT_EQ(count->text(), QStringLiteral("Count words"));
+    QTest::mouseClick(count, Qt::LeftButton);
+    // The run ends within the click; the button is the count command again.
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Count words"), 30000);
+    user.stop();
+    QApplication::processEvents();
+
+    auto* output = Child<QPlainTextEdit>(window, "txbOutput");
+    const QStringList lines = FirstLines(output->toPlainText(), 4);
+    auto label = [&](const char* name) { return Child<QLabel>(window, name)->text(); };
+    if (bench) {
+        // The words shown as found fill the box, which ticks "Don't display words as found"
+        // for the count; putting it back after the scan gives its notice.
+        EXPECT_EQ(boxes,
+                  (QStringList{QStringLiteral("Large input file"), QStringLiteral("Display words"),
+                               ToQString(GetProgramText(27))}));
+        EXPECT_EQ(lines,
+                  (QStringList{QStringLiteral("   Rank    Freq  Word (longest has 18 characters)"),
+                               QStringLiteral("    229     350  aaron"),
+                               QStringLiteral("   6838       2  aaronites"),
+                               QStringLiteral("   8577       1  abaddon")}));
+        EXPECT_EQ(label("lblNumberOfWords"),
+                  QStringLiteral("Number of words in this list:  12,528"));
+        EXPECT_EQ(label("lblTotalNumOccurrences"),
+                  QStringLiteral("Total number of instances of words: 639,988"));
+    } else {
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(lines,
+                  (QStringList{QStringLiteral("   Rank    Freq  Word (longest has 12 characters)"),
+                               QStringLiteral("      8       1  after"),
+                               QStringLiteral("      2       4  and"),
+                               QStringLiteral("      9       1  anemometer")}));
+        EXPECT_EQ(label("lblNumberOfWords"), QStringLiteral("Number of words in this list:  84"));
+        EXPECT_EQ(label("lblNumWordsExcluded"), QStringLiteral("Number of words ignored:   0"));
+        EXPECT_EQ(label("lblNumOccurrences"),
+                  QStringLiteral("Number of instances of words in this list: 109"));
+        EXPECT_EQ(label("lblTotalNumOccurrences"),
+                  QStringLiteral("Total number of instances of words: 109"));
+    }
+    EXPECT_TRUE(Child<QLabel>(window, "lblTotalNumOccurrences")->isVisible());
+    QPushButton* chart = Child<QPushButton>(window, "cmdChart");
+    EXPECT_TRUE(chart->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(window, "cmdFile(1)")->isEnabled());
+    SaveScreenshot(window, "frmMain-counted");
+    // And at the smallest size the user can give the window.
+    const QSize size = window->size();
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    SaveScreenshot(window, "frmMain-counted-smallest");
+    window->resize(size);
+    QApplication::processEvents();
+
+    QTest::mouseClick(chart, Qt::LeftButton);
+    QWidget* chartWindow = TopLevel("frmChart");
+    ASSERT_NE(chartWindow, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chartWindow));
+    SaveScreenshot(chartWindow, "frmMain-chart");
 }
 
 TEST_F(ProgramWindowsTest, ModalWindowsBlockTheCallerUntilTheyAreHidden) {

@@ -1,0 +1,119 @@
+// The main window's display of the count run's work.
+//   words as found:  SetOutputText, AppendOutputText, OutputTextLength, RefreshOutput,
+//                    ShowNumberOfWordsLabel, CheckSuppressWords
+//   file scan:       DrawProgress, BeginDocumentReading, EndDocumentReading,
+//                    DocumentTextWritten, SecondsElapsed, ResumeElapsedTimer, ClearOutput,
+//                    AppendOutputLine
+//   ordering:        ShowPhase
+//   listing:         Text, TextLength, SetText, AppendText, SetCaret, Repaint, ShowTwirler,
+//                    ReportError
+#include "main_window/windows/MainWindowDisplay.h"
+
+#include "main_window/windows/frmMain.h"
+#include "services/Formatters.h"
+#include "services/ProgressBar.h"
+
+namespace zqf {
+
+namespace {
+
+// The codes of the four arrows of the twirler in the "Symbol" font.
+constexpr char16_t kFirstTwirlerChar = 172;
+
+}  // namespace
+
+std::u16string TwirlerCaption(int position) {
+    if (position < 0) return u" ";
+    return std::u16string(1, static_cast<char16_t>(kFirstTwirlerChar + position % 4));
+}
+
+void MainWindowDisplay::SetOutputText(std::u16string_view text) {
+    main_.txbOutput.SetText(std::u16string(text));
+    main_.txbOutput.SetSelStart(static_cast<int>(text.size()));
+}
+
+void MainWindowDisplay::AppendOutputText(std::u16string_view text) {
+    main_.txbOutput.AppendTextCaretAtEnd(text);
+}
+
+size_t MainWindowDisplay::OutputTextLength() const { return main_.txbOutput.Text().size(); }
+
+void MainWindowDisplay::RefreshOutput() { main_.txbOutput.Refresh(); }
+
+// Every tenth new word. The label reaches the screen when the scan next serves events (every
+// ~20 ms), not by a repaint of its own, which would cost more than the words on a large text.
+void MainWindowDisplay::ShowNumberOfWordsLabel(std::u16string_view caption) {
+    if (!caption.empty()) main_.lblNumberOfWords.SetCaption(std::u16string(caption));
+    main_.lblNumberOfWords.SetVisible(true);
+}
+
+void MainWindowDisplay::CheckSuppressWords() { main_.chkSuppressWords.SetValue(1); }
+
+void MainWindowDisplay::DrawProgress(int64_t position) {
+    main_.intProgressPosition = static_cast<int>(position);
+    main_.lblTotalNumOccurrences.SetCaption(ProgressBarCaption(position));
+    main_.lblTotalNumOccurrences.Refresh();
+}
+
+void MainWindowDisplay::BeginDocumentReading() {
+    main_.txbOutput.SetText(std::u16string(kProcessingInputFile) + u"\r\n\r\n");
+    main_.txbOutput.Refresh();
+    main_.SetTotalNumOccurrencesForFileProgressBar();
+    main_.chkSuppressWords.SetVisible(false);
+}
+
+void MainWindowDisplay::EndDocumentReading() { main_.chkSuppressWords.SetVisible(true); }
+
+void MainWindowDisplay::DocumentTextWritten(int64_t bytes) {
+    main_.txbOutput.SetText(u"");
+    main_.txbOutput.Refresh();
+    main_.lblXMLsize.SetCaption(u"Text: " + FormatFileSize(bytes, 2));
+}
+
+int64_t MainWindowDisplay::SecondsElapsed() { return main_.lngSecondsElapsed; }
+
+void MainWindowDisplay::ResumeElapsedTimer() { main_.Timer2.SetEnabled(true); }
+
+void MainWindowDisplay::ClearOutput() { main_.txbOutput.SetText(u""); }
+
+void MainWindowDisplay::AppendOutputLine(std::u16string_view text) {
+    std::u16string line(text);
+    line += u"\r\n";
+    main_.txbOutput.AppendText(line);
+    main_.txbOutput.SetFocus();
+}
+
+void MainWindowDisplay::ShowPhase(std::u16string_view text) {
+    main_.txbOutput.SetText(std::u16string(text));
+    main_.txbOutput.Refresh();
+}
+
+std::u16string MainWindowDisplay::Text() const { return main_.txbOutput.Text(); }
+
+size_t MainWindowDisplay::TextLength() const { return main_.txbOutput.Text().size(); }
+
+void MainWindowDisplay::SetText(std::u16string_view text) {
+    main_.txbOutput.SetText(std::u16string(text));
+}
+
+void MainWindowDisplay::AppendText(std::u16string_view text) { main_.txbOutput.AppendText(text); }
+
+void MainWindowDisplay::SetCaret(size_t position) {
+    main_.txbOutput.SetSelStart(static_cast<int>(position));
+}
+
+void MainWindowDisplay::Repaint() { main_.txbOutput.Refresh(); }
+
+// Each listed line moves the sign on; it reaches the screen whenever the listing serves events.
+void MainWindowDisplay::ShowTwirler(int position) {
+    main_.lblTwirler.SetCaption(TwirlerCaption(position));
+}
+
+void MainWindowDisplay::ReportError(int32_t number, std::u16string_view description,
+                                    std::u16string_view procedureName) {
+    // The report speaks of the output file as the overwrite question may have left it.
+    main_.TakeListingAnswers();
+    main_.ReportError(number, description, procedureName);
+}
+
+}  // namespace zqf

@@ -1,0 +1,202 @@
+// The input and output files of the main window:
+//   cmdFile_Click, ChooseFile, NameInputFile
+//                            the file dialogs, and what naming a file in them does (the file
+//                            given on the command line is named the same way)
+//   txbFile_LostFocus        a path typed into a file box
+//   cmdClearFile_Click       emptying a file box
+//   CheckInputFile           the input file's existence and size
+//   CheckOutputFileExtension the notice about the output file's extension
+//   SetOutputFileControls, SetFileToolTip
+//   ChooseCommonWordsForInput
+#include "input/DocxReader.h"
+#include "input/TextFileClassification.h"
+#include "listing/OutputFileExtension.h"
+#include "main_window/windows/frmMain.h"
+#include "services/CodePage.h"
+#include "services/FileSystem.h"
+#include "services/Formatters.h"
+#include "services/ProgramText.h"
+#include "services/TextFunctions.h"
+#include "settings/windows/frmParams.h"
+
+namespace zqf {
+
+namespace {
+
+constexpr std::u16string_view kInputDialogTitle = u"Specify input file";
+constexpr std::u16string_view kOutputDialogTitle = u"Specify output file";
+// A lone description: every file is offered.
+constexpr std::u16string_view kInputDialogFilter = u"A text file or a docx file";
+// A path longer than this is the file button's tooltip.
+constexpr size_t kToolTipPathLength = 75;
+
+}  // namespace
+
+void frmMain::cmdFile_Click(int index) {
+    CommonDialog1.FileName.clear();
+    CommonDialog1.InitDir = strCurrentFolder;
+    if (index == 0) {
+        CommonDialog1.DialogTitle = kInputDialogTitle;
+        CommonDialog1.Filter = kInputDialogFilter;
+        CommonDialog1.Flags = kFileMustExist | kPathMustExist;
+    } else {
+        // An open dialog for the output file too: a name that does not exist may be typed, and
+        // an existing file is not asked about here (the listing asks, when the settings say so).
+        CommonDialog1.DialogTitle = kOutputDialogTitle;
+        CommonDialog1.Filter.clear();
+        CommonDialog1.Flags = kHideReadOnly;
+    }
+    std::optional<std::u16string> chosen;
+    if (CommonDialog1.ShowOpen()) chosen = CommonDialog1.FileName;
+    ChooseFile(index, chosen);
+}
+
+void frmMain::NameInputFile(const std::u16string& path) { ChooseFile(0, path); }
+
+void frmMain::ChooseFile(int index, const std::optional<std::u16string>& path) {
+    if (index == 0) blnWordsGot = false;
+    lblXMLsize.SetCaption(u"");
+    if (path && !NameFile(index, *path)) return;
+    if (index == 0) {
+        optInFile.SetValue(true);
+    } else {
+        SetOutputFileControls();
+    }
+    SetTheFocus();
+}
+
+bool frmMain::NameFile(int index, const std::u16string& path) {
+    txbFile(index).SetText(path);
+    if (index == 0) {
+        EmptyOutputBox();
+        if (CheckInputFile(path)) {
+            cmdClearOutput_Click();
+            const std::string file = Utf16ToUtf8(path);
+            if (LowerCaseExtensionOf(file) == "docx") {
+                if (ZipSignatureTest(file) != 1) {
+                    messages_.Show(u"The file " + path +
+                                       u"\r\nhas a 'docx' extension but does not appear to be an "
+                                       u"MS Word 'docx' file.",
+                                   MsgIcon::Exclamation, MsgButtons::OK,
+                                   GetProgramText(kTextErrorTitle));
+                    txbFile(0).SetText(u"");
+                    return false;
+                }
+            } else {
+                txbOutput.SetText(u"Now checking file ...");
+                chkUTF8.SetValue(0);
+                bool looksUtf8 = false;
+                int lineEndingKind = 0;
+                CheckTextFile(file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind,
+                              messages_, [this] { txbOutput.SetText(u""); });
+                Refresh();
+                if (looksUtf8) chkUTF8.SetValue(1);
+                ChooseCommonWordsForInput();
+            }
+        }
+    } else {
+        CheckOutputFileExtension();
+    }
+    SetFileToolTip(index);
+    return true;
+}
+
+// Nothing is checked while a count runs (the boxes are disabled then) or while the window is
+// not shown, nor while the input is a document, which was checked when it was chosen.
+void frmMain::txbFile_LostFocus(int index) {
+    if (IsDocxFile(Utf16ToUtf8(txbFile(0).Text()))) return;
+    if (!Visible() || RunInProgress()) return;
+    txbFile(index).SetText(std::u16string(TrimSpaces(txbFile(index).Text())));
+    if (index == 0) {
+        const std::u16string& path = txbFile(0).Text();
+        if (!path.empty()) {
+            if (!CheckInputFile(path)) return;
+            bool looksUtf8 = false;
+            int lineEndingKind = 0;
+            CheckTextFile(Utf16ToUtf8(path), /*noLineEndNotices=*/false, looksUtf8, lineEndingKind,
+                          messages_, [this] { txbOutput.SetText(u""); });
+            if (looksUtf8) chkUTF8.SetValue(1);
+            ChooseCommonWordsForInput();
+        }
+        blnWordsGot = false;
+    } else if (!txbFile(1).Text().empty()) {
+        CheckOutputFileExtension();
+    }
+    SetFileToolTip(index);
+    SetOutputFileControls();
+    SetTheFocus();
+}
+
+void frmMain::cmdClearFile_Click(int index) {
+    txbFile(index).SetText(u"");
+    if (cmdFile(index).Enabled()) cmdFile(index).SetFocus();
+    cmdClearFile(index).SetEnabled(false);
+    if (index == 0) {
+        lblFilesize.SetCaption(u"");
+        lblXMLsize.SetCaption(u"");
+        chkUTF8.SetValue(0);
+    } else {
+        chkDisableOutputToFile.SetValue(0);
+        chkDisableOutputToFile.SetEnabled(false);
+    }
+}
+
+bool frmMain::CheckInputFile(const std::u16string& path) {
+    if (path.empty()) return false;
+    const std::string file = Utf16ToUtf8(path);
+    const std::string folder = FolderOf(file, false);
+    const int64_t size = FileExists(file) ? FileLength(file) : -1;
+    if (size < 0) {
+        if (!blnStartUpCompleted) {
+            if (FolderExists(folder)) strCurrentFolder = Utf8ToUtf16(folder);
+        } else {
+            chkUTF8.SetValue(0);
+            messages_.Show(u"Input file does not exist.", MsgIcon::Exclamation, MsgButtons::OK,
+                           u"File not found");
+        }
+        lblFilesize.SetCaption(u"");
+        return false;
+    }
+    if (size == 0) {
+        messages_.Show(u"Input file is zero-length.", MsgIcon::Exclamation, MsgButtons::OK,
+                       u"Empty file");
+    }
+    lblFilesize.SetCaption(u"Filesize: " + FormatFileSize(size, 2));
+    // The next file dialog opens where this file is.
+    if (FolderExists(folder)) strCurrentFolder = Utf8ToUtf16(folder);
+    return size > 0;
+}
+
+void frmMain::CheckOutputFileExtension() {
+    const SavedSettings settings = CurrentSettings();
+    const std::u16string notice = OutputFileExtensionNotice(
+        LowerCaseExtensionOf(Utf16ToUtf8(txbFile(1).Text())), settings.chkOutputWithCommas == 1,
+        OutputFileKindAt(settings.intOutputFileFormat).value_or(kInitialOutputFileKind));
+    if (!notice.empty()) {
+        messages_.Show(notice, MsgIcon::Information, MsgButtons::OK, u"Output file extension");
+    }
+}
+
+void frmMain::SetOutputFileControls() {
+    if (txbFile(1).Text().empty()) {
+        chkDisableOutputToFile.SetValue(0);
+        chkDisableOutputToFile.SetEnabled(false);
+    } else {
+        chkDisableOutputToFile.SetEnabled(true);
+    }
+}
+
+void frmMain::SetFileToolTip(int index) {
+    const std::u16string& path = txbFile(index).Text();
+    if (path.size() > kToolTipPathLength) {
+        cmdFile(index).SetToolTipText(path);
+    } else {
+        txbFile(index).SetToolTipText(u"");
+    }
+}
+
+// The common words for a new input are chosen with the common-words feature of the settings
+// window, which fills this in.
+void frmMain::ChooseCommonWordsForInput() {}
+
+}  // namespace zqf
