@@ -35,8 +35,8 @@ MessageBoxRequest ClipboardErrorNotice(const SystemError& error, int64_t length,
             text += u"\r\nIt may, however, still be possible to count word frequencies.";
         }
     } else {
-        text = GetProgramText(kTextErrorTitle) + DecimalText(error.number) + u": " +
-               error.description;
+        text =
+            GetProgramText(kTextErrorTitle) + DecimalText(error.number) + u": " + error.description;
     }
     return {text, GetProgramText(kTextErrorTitle), MsgIcon::Exclamation, MsgButtons::OK};
 }

@@ -7,8 +7,8 @@
 //   txbIntro_Click      pastes the clipboard's text into the output box
 #include <exception>
 
-#include "main_window/ClipboardCount.h"
 #include "forms/Platform.h"
+#include "main_window/ClipboardCount.h"
 #include "main_window/windows/frmMain.h"
 #include "services/ErrorReport.h"
 #include "services/ProgramText.h"

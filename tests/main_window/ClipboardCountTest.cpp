@@ -2,13 +2,12 @@
 // characters, the line controls), the notices of the check, and the count of a text as one line
 // (no comment pairs or entities, lower-cased in place unless case is significant or the Unicode
 // word mode folds its words, a table that cannot grow).
-#include "main_window/ClipboardCount.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include "main_window/ClipboardCount.h"
 #include "main_window/CountRun.h"
 #include "main_window/CountSettings.h"
 #include "services/ProgramText.h"
@@ -32,7 +31,10 @@ TEST(HasNoControlChars, ControlCharactersByTheirLowEightBits) {
         {"line controls allowed", u"a\tb\nc\fd\re", 3000, true, true},
         {"line controls refused", u"a\tb", 3000, false, false},
         {"NUL", std::u16string(u"ab") + u'\0' + u"c", 3000, true, false},
-        {"escape", u"ab\x1B" u"c", 3000, true, false},
+        {"escape",
+         u"ab\x1B"
+         u"c",
+         3000, true, false},
         {"vertical tab", u"ab\vc", 3000, true, false},
         {"U+0100: low byte 0", u"ab\u0100c", 3000, true, false},
         {"U+0105: low byte 5", u"\u0105", 3000, true, false},
@@ -101,8 +103,7 @@ TEST(ClipboardNotices, AnErrorWhileTheTextIsReadOrPasted) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(ClipboardErrorNotice(row.error, row.length, 100000),
-                  (MessageBoxRequest{row.text, u"Error ", MsgIcon::Exclamation,
-                                     MsgButtons::OK}));
+                  (MessageBoxRequest{row.text, u"Error ", MsgIcon::Exclamation, MsgButtons::OK}));
     }
     ProgramTextStore::Instance().Clear();
 }
