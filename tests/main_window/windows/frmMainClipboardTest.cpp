@@ -324,21 +324,25 @@ TEST_F(frmMainClipboardTest, APasteOfAnEmptyOrTooLargeClipboardIsRefused) {
 }
 
 // A stop during the count: the tokenizer ends at once, and the words found so far are listed
-// when the user asks for them. A click on the introduction meanwhile leaves the output box to
-// the count.
+// when the user asks for them. Meanwhile the elapsed time stays hidden, and a click on the
+// introduction leaves the output box to the count.
 TEST_F(frmMainClipboardTest, AStoppedCountListsTheWordsFoundSoFar) {
     ChooseClipboard(U(DistinctWords(200)));
     platform.SetEveryYieldServes(true);
     std::u16string outputAfterClick;
-    platform.ScheduleWhen(
-        [&] { return Scanning(5); },
-        [&] {
-            platform.clipboard = u"pasted";
-            EXPECT_TRUE(user.Click(main->txbIntro));
-            outputAfterClick = Output();
-            EXPECT_FALSE(main->lblTimeElapsed.Caption().starts_with(u"Time elapsed: 1"));
-            ClickStop(MsgAnswer::Yes);
-        });
+    platform.ScheduleWhen([&] { return Scanning(5); },
+                          [&] {
+                              platform.clipboard = u"pasted";
+                              EXPECT_TRUE(user.Click(main->txbIntro));
+                              outputAfterClick = Output();
+                              // The elapsed time is not shown for the clipboard; the words found so
+                              // far are.
+                              platform.AdvanceClock(2000);
+                              EXPECT_EQ(main->lblTimeElapsed.Caption(), u"");
+                              EXPECT_TRUE(main->lblNumberOfWords.Caption().starts_with(
+                                  u"Number of different words found so far: "));
+                              ClickStop(MsgAnswer::Yes);
+                          });
     messages.QueueAnswer(MsgAnswer::Yes);  // list the words found
     ClickCount();
     EXPECT_NE(outputAfterClick, u"pasted");
