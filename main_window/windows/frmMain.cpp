@@ -484,7 +484,7 @@ void frmMain::optInFile_Click() {
 void frmMain::optOnClipboard_Click() {
     blnWordsGot = false;
     if (blnListShown) txbOutput.SetText(u"");
-    // The size of the clipboard text is shown here once the clipboard source is in place.
+    ShowClipboardSize();
     SetTheFocus();
 }
 

@@ -188,7 +188,8 @@ class frmMain : public Form, public SettingsWindowOwner {
     bool blnListShown = false;
     int64_t lngSecondsElapsed = 0;
     std::u16string strCommonWordsFile;
-    // The clipboard text kept between its check and its count.
+    // The clipboard text kept between its check and its count (lower-cased by the count unless
+    // case is significant); the file scan empties it.
     std::u16string strClipboardText;
     // The folder the file dialogs open in: that of the input file checked last. The process's
     // working folder never moves.
@@ -248,6 +249,7 @@ class frmMain : public Form, public SettingsWindowOwner {
     // The output file names the input file: the notice, and the run ends.
     bool RefuseOutputSameAsInput(const InputFacts& input);
 
+    void ShowClipboardSize();
     bool CheckClipboardText(bool paste);
     bool DoItFromClipboard();
 

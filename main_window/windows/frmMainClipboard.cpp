@@ -1,18 +1,94 @@
 // The clipboard source of a count run:
-//   CheckClipboardText  whether the clipboard holds text that may be counted (with paste, the
-//                       text goes into the output box)
-//   DoItFromClipboard   the count of that text
+//   ShowClipboardSize   the size of the clipboard's text in lblSizeOfClipboardContents
+//   CheckClipboardText  whether the clipboard holds text that may be counted, kept in
+//                       strClipboardText (with paste, the text goes into the output box too)
+//   DoItFromClipboard   the count of that text: refused with control characters, otherwise
+//                       handed to the tokenizer whole
 //   txbIntro_Click      pastes the clipboard's text into the output box
-// The clipboard is not counted yet: its check refuses the text, so that a count with the
-// clipboard as its source goes back to the file source and ends before anything changes.
+#include <exception>
+
+#include "forms/Platform.h"
+#include "main_window/ClipboardCount.h"
 #include "main_window/windows/frmMain.h"
+#include "services/ErrorReport.h"
+#include "services/ProgramText.h"
 
 namespace zqf {
 
-bool frmMain::CheckClipboardText(bool /*paste*/) { return false; }
+void frmMain::ShowClipboardSize() {
+    try {
+        const auto length = static_cast<int64_t>(GetPlatform().ClipboardText().size());
+        lblSizeOfClipboardContents.SetCaption(ClipboardSizeText(length));
+    } catch (const std::exception&) {
+        lblSizeOfClipboardContents.SetCaption(u"");
+    }
+}
 
-bool frmMain::DoItFromClipboard() { return false; }
+bool frmMain::CheckClipboardText(bool paste) {
+    txbOutput.SetText(u"");
+    int64_t length = 0;
+    bool accepted = false;
+    try {
+        std::u16string text = GetPlatform().ClipboardText();
+        // A refused text changes nothing more: the statistics and the run state stay.
+        if (text.empty()) {
+            lblSizeOfClipboardContents.SetCaption(u"");
+            messages_.ShowMessage(ClipboardEmptyNotice());
+            return false;
+        }
+        length = static_cast<int64_t>(text.size());
+        ShowClipboardSize();
+        if (length > lngMaxClipboardChars) {
+            messages_.ShowMessage(ClipboardTooLargeNotice(length, lngMaxClipboardChars));
+            return false;
+        }
+        strClipboardText = std::move(text);
+        if (paste) txbOutput.SetText(strClipboardText);
+        accepted = true;
+    } catch (const std::exception& exception) {
+        messages_.ShowMessage(
+            ClipboardErrorNotice(ErrorOfException(exception), length, lngMaxClipboardChars));
+    }
+    ConcealNumWords(true);
+    blnWordsGot = false;
+    blnListShown = false;
+    SetTheFocus();
+    return accepted;
+}
 
-void frmMain::txbIntro_Click() {}
+bool frmMain::DoItFromClipboard() {
+    if (!ClipboardTextAcceptable(strClipboardText, scanner_)) {
+        messages_.ShowMessage(ClipboardNotWordsNotice());
+        return false;
+    }
+    // From here on the run goes on to the listing, whatever happens.
+    intSavedSuppressWords = chkSuppressWords.Value();
+    SystemError error;
+    try {
+        cmdClearOutput_Click();
+        cmdListWords.SetCaption(GetProgramText(kTextStopCaption));
+        EnableControls(false);
+        // Now that a run is in progress, the clear empties the box only.
+        cmdClearOutput_Click();
+        error = CountClipboardText(strClipboardText, scanner_, table_);
+    } catch (const std::exception& exception) {
+        error = ErrorOfException(exception);
+    }
+    if (error) {
+        // The words counted up to the error are listed.
+        lblTwirler.SetCaption(u" ");
+        ReportError(error.number, error.description, kClipboardScanProcedure);
+    }
+    chkSuppressWords.SetValue(intSavedSuppressWords);
+    SetTheFocus();
+    return true;
+}
+
+void frmMain::txbIntro_Click() {
+    // The output box belongs to the count while one runs (the words as found, the listing).
+    if (RunInProgress()) return;
+    blnWordsGot = false;
+    CheckClipboardText(/*paste=*/true);
+}
 
 }  // namespace zqf

@@ -136,13 +136,15 @@ TEST_F(frmMainCountRunTest, AnInputBoxOfSpacesIsNotAnInputFile) {
     EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
 }
 
-// The clipboard is not counted yet: its check refuses, the file source comes back and nothing
+// A clipboard source whose check refuses ends the run: the file source comes back and nothing
 // else changes.
 TEST_F(frmMainCountRunTest, TheClipboardSourceIsRefusedAndTheFileSourceComesBack) {
+    platform.clipboard = u"";
     ASSERT_TRUE(user.Click(main->optOnClipboard));
     ClickCount();
     EXPECT_TRUE(main->optInFile.Value());
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, u"Clipboard is empty.");
     EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
 }
 
