@@ -1,0 +1,342 @@
+// A user's whole journey through the real window, one stage after another, with nothing but
+// the Qt widgets: a fresh configuration folder, an input file chosen in the file dialog, a
+// count, a long count stopped and listed, the order and the format changed, an output file that
+// is byte for byte the command line's, and a document counted. Each stage leaves a screenshot
+// (journey-NN-stage.png) in the screenshot folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/qt/QtPlatform.h"
+#include "gui/GuiApplication.h"
+#include "main_window/windows/frmMain.h"
+#include "support/TempFolder.h"
+
+namespace zqf {
+namespace {
+
+// The user at the modal windows: every few milliseconds the active modal window is looked at
+// and answered by the first rule that knows it. A box no rule knows is closed with its escape
+// button and remembered, so a stage can say it met no surprise.
+class ModalUser {
+  public:
+    ModalUser() {
+        timer_.setInterval(30);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+        timer_.start();
+    }
+
+    // A file dialog of this title is given the path.
+    void AnswerFileDialog(const QString& title, const QString& path) {
+        fileDialogs_.push_back({title, path});
+    }
+    // A message box whose title or text contains the words is answered with the button.
+    void AnswerBox(const QString& words, QMessageBox::StandardButton button) {
+        boxes_.push_back({words, button});
+    }
+    void Forget() {
+        fileDialogs_.clear();
+        boxes_.clear();
+        seen.clear();
+        unexpected.clear();
+    }
+
+    QStringList seen;        // every box's title, in order
+    QStringList unexpected;  // the titles and texts of boxes no rule knew
+
+  private:
+    struct FileAnswer {
+        QString title;
+        QString path;
+    };
+    struct BoxAnswer {
+        QString words;
+        QMessageBox::StandardButton button;
+    };
+
+    void Look() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal == answering_) return;
+        // Answered after this timer's turn, so that a window the answer opens is seen too. A
+        // dialog kept for the next time is answered again once it has closed.
+        answering_ = modal;
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            QObject::connect(
+                dialog, &QDialog::finished, dialog, [this] { answering_ = nullptr; },
+                Qt::SingleShotConnection);
+        }
+        QTimer::singleShot(0, [this, window = QPointer<QWidget>(modal)] {
+            if (window) Answer(window);
+        });
+    }
+
+    void Answer(QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            seen << dialog->windowTitle();
+            for (const FileAnswer& answer : fileDialogs_) {
+                if (answer.title != dialog->windowTitle()) continue;
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (name != nullptr) name->setText(answer.path);
+                static_cast<QDialog*>(dialog)->accept();
+                return;
+            }
+            unexpected << dialog->windowTitle();
+            dialog->reject();
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) return;
+        seen << box->windowTitle();
+        for (const BoxAnswer& answer : boxes_) {
+            if (!box->windowTitle().contains(answer.words) && !box->text().contains(answer.words)) {
+                continue;
+            }
+            if (QAbstractButton* button = box->button(answer.button)) {
+                button->click();
+                return;
+            }
+        }
+        unexpected << box->windowTitle() + QStringLiteral(": ") + box->text();
+        if (QAbstractButton* escape = box->escapeButton()) {
+            escape->click();
+        } else {
+            box->accept();
+        }
+    }
+
+    QTimer timer_;
+    QPointer<QWidget> answering_;
+    std::vector<FileAnswer> fileDialogs_;
+    std::vector<BoxAnswer> boxes_;
+};
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Distinct words enough that counting them in the window takes seconds: two letters, a vowel
+// among them, then six letters that run through the alphabet.
+std::string WriteManyWords(const TempFolder& folder, int count) {
+    std::string text;
+    text.reserve(static_cast<size_t>(count) * 9);
+    for (int i = 0; i < count; ++i) {
+        std::string word = "ba";
+        for (int n = i, k = 0; k < 6; ++k, n /= 26) word += static_cast<char>('a' + n % 26);
+        text += word;
+        text += (i % 12 == 11) ? "\n" : " ";
+    }
+    return folder.Write("many-words.txt", text);
+}
+
+class JourneyTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // A user who never ran the program: no settings of an earlier run.
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        if (old != nullptr) savedConfig_ = old;
+        hadConfig_ = old != nullptr;
+        ::setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
+        Start();
+    }
+    void TearDown() override {
+        main_.reset();
+        if (hadConfig_) {
+            ::setenv("XDG_CONFIG_HOME", savedConfig_.c_str(), 1);
+        } else {
+            ::unsetenv("XDG_CONFIG_HOME");
+        }
+    }
+
+    void Start() {
+        main_ = std::make_unique<frmMain>(GuiApplication().Platform());
+        main_->Load();
+        window_ = TopLevel("frmMain");
+        ASSERT_NE(window_, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    }
+
+    template <class T>
+    T* Child(const char* name) {
+        T* child = window_->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QString LabelText(const char* name) { return Child<QLabel>(name)->text(); }
+    // The first lines of the output box, one per line.
+    std::string OutputLines(int count) {
+        return Child<QPlainTextEdit>("txbOutput")
+            ->toPlainText()
+            .split(QLatin1Char('\n'))
+            .mid(0, count)
+            .join(QLatin1Char('\n'))
+            .toStdString();
+    }
+
+    void Click(const char* name) {
+        QTest::mouseClick(Child<QPushButton>(name), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    // Clicks "Count words" and waits until the button is the count command again.
+    void CountAndWait() {
+        QPushButton* count = Child<QPushButton>("cmdListWords");
+        ASSERT_EQ(count->text(), QStringLiteral("Count words"));
+        QTest::mouseClick(count, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Count words"), 60000);
+        QApplication::processEvents();
+    }
+
+    // Picks an item of a list as a user does, with the keyboard.
+    void Pick(const char* name, int index) {
+        QComboBox* list = Child<QComboBox>(name);
+        list->setFocus();
+        while (list->currentIndex() < index) QTest::keyClick(list, Qt::Key_Down);
+        while (list->currentIndex() > index) QTest::keyClick(list, Qt::Key_Up);
+        QApplication::processEvents();
+    }
+
+    void Screenshot(const char* stage) { SaveScreenshot(window_, stage); }
+
+    TempFolder config_;
+    TempFolder files_;
+    ModalUser user_;
+    std::unique_ptr<frmMain> main_;
+    QWidget* window_ = nullptr;
+
+  private:
+    std::string savedConfig_;
+    bool hadConfig_ = false;
+};
+
+TEST_F(JourneyTest, FromAFreshStartToTheCommandLinesOutputFile) {
+    EXPECT_TRUE(std::filesystem::is_empty(config_.Path())) << "nothing written at start-up";
+    const std::string sea = files_.Write("sea.txt", ReadBytes(ZQF_TEST_DATA_DIR "/ansi_text.txt"));
+    Screenshot("journey-01-start");
+
+    // An input file chosen in the file dialog.
+    user_.AnswerFileDialog(QStringLiteral("Specify input file"), QString::fromStdString(sea));
+    Click("cmdFile(0)");
+    EXPECT_EQ(Child<QLineEdit>("txbFile(0)")->text(), QString::fromStdString(sea));
+    Screenshot("journey-02-input-chosen");
+
+    // Counted, listed alphabetically in the first format.
+    CountAndWait();
+    EXPECT_EQ(OutputLines(3),
+              "   Rank    Freq  Word (longest has 12 characters)\n"
+              "      8       1  after\n"
+              "      2       4  and");
+    EXPECT_EQ(LabelText("lblNumberOfWords"), QStringLiteral("Number of words in this list:  84"));
+    Screenshot("journey-03-counted");
+
+    // Listed again by frequency, then in the format with the word before its frequency.
+    Pick("cboWordOrder", 0);
+    EXPECT_EQ(OutputLines(2),
+              "   Rank    Freq  Word (longest has 12 characters)\n"
+              "      1      18  the");
+    Pick("cboDisplayFormat", 1);
+    EXPECT_EQ(OutputLines(3),
+              "   Rank  Word            Freq\n"
+              "      1  the               18\n"
+              "      2  and                4");
+    Screenshot("journey-04-relisted");
+
+    // An output file named in its dialog: the count writes what the command line writes.
+    const std::string output = files_.File("sea-list.txt");
+    user_.AnswerFileDialog(QStringLiteral("Specify output file"), QString::fromStdString(output));
+    Click("cmdFile(1)");
+    EXPECT_EQ(Child<QLineEdit>("txbFile(1)")->text(), QString::fromStdString(output))
+        << user_.seen.join(QStringLiteral(", ")).toStdString() << " / "
+        << user_.unexpected.join(QStringLiteral(", ")).toStdString();
+    CountAndWait();
+    ASSERT_TRUE(std::filesystem::exists(output));
+    const std::string expected = files_.File("expected.txt");
+    const std::string command = std::string(ZQF_COUNT_EXECUTABLE) +
+                                " --order freq --format 1 -o '" + expected + "' '" + sea + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(ReadBytes(output), ReadBytes(expected));
+    Screenshot("journey-05-output-file");
+    EXPECT_TRUE(user_.unexpected.isEmpty())
+        << user_.unexpected.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(JourneyTest, ALongCountStoppedListsWhatWasFoundAndADocumentIsCounted) {
+    const std::string many = WriteManyWords(files_, 4'000'000);
+    user_.AnswerFileDialog(QStringLiteral("Specify input file"), QString::fromStdString(many));
+    Click("cmdFile(0)");
+    // No output file for the large input; the stop confirmed, also at 2000 words; what was
+    // found is listed.
+    user_.AnswerBox(QStringLiteral("Large input file"), QMessageBox::No);
+    user_.AnswerBox(QStringLiteral("Display words"), QMessageBox::Ok);
+    user_.AnswerBox(QStringLiteral("The list is too long"), QMessageBox::Ok);
+    user_.AnswerBox(QStringLiteral("Counting interrupted"), QMessageBox::Yes);
+    user_.AnswerBox(QStringLiteral("Stop"), QMessageBox::Yes);
+    QPushButton* count = Child<QPushButton>("cmdListWords");
+    bool stopClicked = false;
+    QTimer stopper;
+    stopper.setInterval(100);
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (stopClicked || count->text() != QStringLiteral("Stop") ||
+            QApplication::activeModalWidget() != nullptr) {
+            return;
+        }
+        stopClicked = true;
+        QTimer::singleShot(0, [&] { QTest::mouseClick(count, Qt::LeftButton); });
+    });
+    stopper.start();
+    QTest::mouseClick(count, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Count words"), 120000);
+    stopper.stop();
+    QApplication::processEvents();
+    EXPECT_TRUE(stopClicked);
+    EXPECT_TRUE(user_.seen.contains(QStringLiteral("Counting interrupted")))
+        << user_.seen.join(QStringLiteral(", ")).toStdString();
+    // Fewer words than the file has, listed with their ranks.
+    const QString words = LabelText("lblNumberOfWords");
+    ASSERT_TRUE(words.startsWith(QStringLiteral("Number of words in this list:")))
+        << words.toStdString();
+    const int listed =
+        words.mid(words.indexOf(QLatin1Char(':')) + 1).remove(QLatin1Char(',')).trimmed().toInt();
+    EXPECT_GT(listed, 0);
+    EXPECT_LT(listed, 4'000'000);
+    EXPECT_TRUE(OutputLines(1).starts_with("   Rank    Freq  Word")) << OutputLines(1);
+    Screenshot("journey-06-stopped-and-listed");
+    EXPECT_TRUE(user_.unexpected.isEmpty())
+        << user_.unexpected.join(QLatin1Char('\n')).toStdString();
+
+    // A document chosen in the same dialog and counted.
+    user_.Forget();
+    const QString docx = QStringLiteral(ZQF_TEST_DATA_DIR "/docx/sample.docx");
+    user_.AnswerFileDialog(QStringLiteral("Specify input file"), docx);
+    Click("cmdFile(0)");
+    EXPECT_EQ(Child<QLineEdit>("txbFile(0)")->text(), docx);
+    CountAndWait();
+    EXPECT_EQ(OutputLines(3),
+              "   Rank    Freq  Word (longest has 10 characters)\n"
+              "      3       1  ærøskøbing\n"
+              "      4       1  after");
+    Screenshot("journey-07-document");
+    EXPECT_TRUE(user_.unexpected.isEmpty())
+        << user_.unexpected.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+}  // namespace zqf
