@@ -1,6 +1,7 @@
 // The Qt 6 Widgets backend's services: message boxes, QFileDialog, the system clipboard,
-// serving events, the screen, the desktop's opener of web addresses, ending; and the lazy text pushing of the text
-// boxes: a changed box is pushed once, when events are next served or a window is repainted.
+// serving events, the screen, the desktop's opener of web addresses, ending; and the lazy text
+// pushing of the text boxes: a changed box is pushed once, when events are next served or a window
+// is repainted.
 #pragma once
 
 #include <QObject>

@@ -208,9 +208,7 @@ void frmMain::WireHandlers() {
     onLoad = [this] { Form_Load(); };
     onResize = [this] { Form_Resize(); };
     onClose = [this] { cmdQuit_Click(); };
-    onFilesDropped = [this](const std::vector<std::u16string>& paths) {
-        Form_FilesDropped(paths);
-    };
+    onFilesDropped = [this](const std::vector<std::u16string>& paths) { Form_FilesDropped(paths); };
     optInFile.onClick = [this] { optInFile_Click(); };
     optOnClipboard.onClick = [this] { optOnClipboard_Click(); };
     cmdFile.OnClick([this](int index) { cmdFile_Click(index); });
@@ -343,7 +341,8 @@ void frmMain::Form_Load() {
     SetFormFont(*this, "Arial", /*textBoxesToo=*/false, /*commandButtonsToo=*/true);
     lblTwirler.SetFontName("Symbol");
     // Centred on the screen, and no larger than the screen's room for windows allows.
-    const int screenWidth = GetPlatform().ScreenWidth(), screenHeight = GetPlatform().ScreenHeight();
+    const int screenWidth = GetPlatform().ScreenWidth(),
+              screenHeight = GetPlatform().ScreenHeight();
     const int width = std::max(MinWidth(), std::min(Width(), screenWidth));
     const int height = std::max(MinHeight(), std::min(Height(), screenHeight));
     Move(std::max(0, (screenWidth - width) / 2), std::max(0, (screenHeight - height) / 2), width,

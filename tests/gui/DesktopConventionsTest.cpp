@@ -203,7 +203,7 @@ TEST_F(DesktopConventionsTest, EveryWidgetOfEveryWindowHasAnAccessibleName) {
     main->Chart().Load();
     main->Help().Load();
     main->PopUpWindow().Load();
-    const Form* forms[] = {main.get(),     &main->Params(),      &main->Params().LanguageSelection(),
+    const Form* forms[] = {main.get(),    &main->Params(),      &main->Params().LanguageSelection(),
                            &main->Help(), &main->PopUpWindow(), &main->Chart()};
     int checked = 0;
     for (const Form* form : forms) {

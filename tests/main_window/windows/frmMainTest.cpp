@@ -206,12 +206,15 @@ TEST_F(frmMainTest, TheManualThatNoBrowserCanOpenIsReported) {
         int exitStatus;
         std::u16string text;
     } cases[] = {
-        {3, u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is not "
-            u"associated with any application program."},
-        {4, u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is not "
-            u"associated with any application program."},
-        {127, u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is "
-              u"not associated with any application program."},
+        {3,
+         u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is not "
+         u"associated with any application program."},
+        {4,
+         u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is not "
+         u"associated with any application program."},
+        {127,
+         u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is "
+         u"not associated with any application program."},
         {2, u"Error launching web browser, error code = 2.\r\n\r\nPlease try once more."},
     };
     for (const auto& c : cases) {
@@ -349,8 +352,9 @@ TEST_F(frmMainTest, AppendingManyWordsKeepsEveryWord) {
 // the name it was given.
 TEST_F(frmMainTest, EveryControlOfEveryWindowHasAnAccessibleName) {
     main->Chart().Load();
-    const Form* windows[] = {main.get(), &main->Params(), &main->Params().LanguageSelection(),
-                             &main->Help(), &main->PopUpWindow(), &main->Chart()};
+    const Form* windows[] = {
+        main.get(),    &main->Params(),      &main->Params().LanguageSelection(),
+        &main->Help(), &main->PopUpWindow(), &main->Chart()};
     for (const Form* window : windows) {
         for (const Control* control : window->Controls()) {
             if (control->Kind() == ControlKind::Timer) continue;
