@@ -226,6 +226,32 @@ TEST_F(DesktopConventionsTest, EveryWidgetOfEveryWindowHasAnAccessibleName) {
               QStringLiteral("Count words"));
 }
 
+// Without a desktop opener on the path no browser can be started for the manual: the notice
+// says so once the opener's start has failed.
+TEST_F(DesktopConventionsTest, TheManualWithoutABrowserGivesANotice) {
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArrayLiteral("/nonexistent"));
+    QString title, text;
+    QTimer user;
+    user.setInterval(50);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    user.start();
+    QTest::mouseClick(Child<QWidget>(window, "lblOnlineDocumentation"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!title.isEmpty(), 10000);
+    user.stop();
+    qputenv("PATH", path);
+    EXPECT_EQ(title, QStringLiteral("Cannot launch web browser"));
+    EXPECT_EQ(text,
+              QStringLiteral("Error launching web browser, error code = 31.\n\nFile extension "
+                             "'html' is not associated with any application program."));
+}
+
 // A Russian manual page counted with words in every script: the list shows Cyrillic words.
 TEST_F(DesktopConventionsTest, ARussianTextCountedWithWordsInEveryScript) {
     QTest::mouseClick(Child<QPushButton>(window, "cmdSetParameters"), Qt::LeftButton);
