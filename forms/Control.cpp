@@ -114,11 +114,16 @@ void CaptionedControl::SetCaption(std::u16string caption) {
     if (caption == caption_) return;
     caption_ = std::move(caption);
     Changed(ControlProperty::Caption);
-    if (ExplicitAccessibleName().empty()) Changed(ControlProperty::AccessibleName);
+    // A label's name may follow its caption even when one is set.
+    Changed(ControlProperty::AccessibleName);
 }
 
 std::u16string CaptionedControl::AccessibleName() const {
     if (!ExplicitAccessibleName().empty()) return ExplicitAccessibleName();
+    return CaptionAsName();
+}
+
+std::u16string CaptionedControl::CaptionAsName() const {
     // A caption of several lines is announced as one: each line break becomes a space.
     std::u16string name;
     for (size_t i = 0; i < caption_.size(); ++i) {

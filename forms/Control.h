@@ -135,6 +135,10 @@ class CaptionedControl : public Control {
     void SetCaption(std::u16string caption);
     std::u16string AccessibleName() const override;
 
+  protected:
+    // The caption as one line, as a screen reader announces it.
+    std::u16string CaptionAsName() const;
+
   private:
     std::u16string caption_;
 };

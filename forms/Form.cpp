@@ -81,8 +81,21 @@ void Form::Load() {
     if (onLoad) onLoad();
 }
 
+void Form::PlaceForStartUp() {
+    if (startUpPosition_ == StartUpPosition::CenterOwner && parentForm_ != nullptr) {
+        CenterOn(*parentForm_);
+    } else if (startUpPosition_ != StartUpPosition::Manual) {
+        Move(std::max(0, (platform_.ScreenWidth() - width_) / 2),
+             std::max(0, (platform_.ScreenHeight() - height_) / 2), width_, height_);
+    }
+}
+
 void Form::Show(bool modal) {
     Load();
+    if (!visible_ && (!shownOnce_ || startUpPosition_ == StartUpPosition::CenterOwner)) {
+        PlaceForStartUp();
+    }
+    shownOnce_ = true;
     bool wasVisible = visible_;
     visible_ = true;
     modal_ = modal;

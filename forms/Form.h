@@ -19,6 +19,10 @@ class Platform;
 
 enum class WindowState { Normal, Minimized, Maximized };
 enum class BorderStyle { Sizable, FixedDialog, None };
+// Where a window goes when it is shown: where its position says (Manual), centred on the window
+// it belongs to at each showing from hidden (CenterOwner; the screen without one), or centred on
+// the screen at the first showing (CenterScreen).
+enum class StartUpPosition { Manual, CenterOwner, CenterScreen };
 
 class Form {
   public:
@@ -60,6 +64,8 @@ class Form {
     // above that one. Set before the form is loaded; nullptr for a window of its own.
     const Form* ParentForm() const { return parentForm_; }
     void SetParentForm(const Form* parent) { parentForm_ = parent; }
+    StartUpPosition GetStartUpPosition() const { return startUpPosition_; }
+    void SetStartUpPosition(StartUpPosition position) { startUpPosition_ = position; }
     BorderStyle GetBorderStyle() const { return borderStyle_; }
     void SetBorderStyle(BorderStyle style) { borderStyle_ = style; }
 
@@ -72,6 +78,7 @@ class Form {
     // Creates the window and runs Load; does nothing once loaded.
     void Load();
     // Loads when needed, shows the window and runs Activate; modal: returns when it is hidden.
+    // A window being shown is placed by its start-up position first.
     void Show(bool modal = false);
     void Hide();
     void Refresh();
@@ -115,12 +122,15 @@ class Form {
 
   private:
     void Changed(FormProperty property);
+    void PlaceForStartUp();
     Platform& platform_;
     std::string name_;
     std::u16string caption_;
     int left_ = 0, top_ = 0, width_ = 6000, height_ = 4500;
     int minWidth_ = 0, minHeight_ = 0;
     BorderStyle borderStyle_ = BorderStyle::Sizable;
+    StartUpPosition startUpPosition_ = StartUpPosition::Manual;
+    bool shownOnce_ = false;
     WindowState state_ = WindowState::Normal;
     bool loaded_ = false;
     bool visible_ = false;

@@ -5,6 +5,7 @@
 // event served runs on the calling thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +36,12 @@ class Platform {
     // Screen size in twips.
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
-    // Opens a web address in the user's browser; false when that could not be started.
-    virtual bool OpenWebAddress(const std::u16string& address) = 0;
+    // Hands a web address to the desktop's opener (xdg-open) for the user's browser, without
+    // waiting for the browser. done gets the opener's exit status once it is known, on the
+    // calling thread: 0 when the browser was started, 127 when the opener itself could not be
+    // started, 4 when the address is refused or nothing could open it, else the opener's own.
+    virtual void OpenWebAddress(const std::u16string& address,
+                                std::function<void(int exitStatus)> done) = 0;
     // Ends the program at once, whatever is running.
     virtual void End() = 0;
 

@@ -52,7 +52,11 @@ int OpenWithXdgOpen(const std::string& address) {
         if (errno != EINTR) return kNotFound;
     }
     if (!WIFEXITED(status)) return kNotFound;
-    switch (WEXITSTATUS(status)) {
+    return LaunchCodeOfXdgOpenStatus(WEXITSTATUS(status));
+}
+
+int LaunchCodeOfXdgOpenStatus(int exitStatus) {
+    switch (exitStatus) {
         case 0:
             return kLaunched;
         case 3:  // a required tool is missing
@@ -66,7 +70,10 @@ int OpenWithXdgOpen(const std::string& address) {
 }
 
 void OpenWebAddress(const std::u16string& address, MessageBoxService& messages) {
-    int code = Opener()(Utf16ToUtf8(address));
+    ReportWebAddressLaunch(Opener()(Utf16ToUtf8(address)), address, messages);
+}
+
+void ReportWebAddressLaunch(int code, const std::u16string& address, MessageBoxService& messages) {
     if (code > 32) return;
     std::u16string text = u"Error launching web browser, error code = " + DecimalText(code) + u".";
     if (code == kNoAssociation) {

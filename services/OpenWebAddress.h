@@ -19,6 +19,13 @@ void SetWebAddressOpener(WebAddressOpener opener);
 // The default opener: runs "xdg-open address" (no shell) and maps its exit status.
 int OpenWithXdgOpen(const std::string& address);
 
+// The launch code of the opener's exit status (xdg-open's: 0 started, 1 bad arguments, 2 file
+// not found, 3 a tool is missing, 4 nothing could open it, 127 no xdg-open).
+int LaunchCodeOfXdgOpenStatus(int exitStatus);
+
+// Shows the message of a failed launch (code 32 or below); a successful one shows nothing.
+void ReportWebAddressLaunch(int code, const std::u16string& address, MessageBoxService& messages);
+
 // Opens the address; a failed launch is shown as "Error launching web browser, error code = n."
 // with a hint for codes 31, 8 and 2.
 void OpenWebAddress(const std::u16string& address, MessageBoxService& messages);

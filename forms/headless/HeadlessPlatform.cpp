@@ -88,9 +88,10 @@ void HeadlessPlatform::ServePendingEvents() {
     ShowPendingTexts();
 }
 
-bool HeadlessPlatform::OpenWebAddress(const std::u16string& address) {
+void HeadlessPlatform::OpenWebAddress(const std::u16string& address,
+                                      std::function<void(int exitStatus)> done) {
     webAddressesOpened.push_back(address);
-    return true;
+    if (done) done(webAddressOpenerStatus);
 }
 
 std::unique_ptr<FormPeer> HeadlessPlatform::CreatePeer(Form& form) {

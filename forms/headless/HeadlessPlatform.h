@@ -47,7 +47,8 @@ class HeadlessPlatform : public Platform {
     void ServePendingEvents() override;
     int ScreenWidth() const override { return screenWidth; }
     int ScreenHeight() const override { return screenHeight; }
-    bool OpenWebAddress(const std::u16string& address) override;
+    void OpenWebAddress(const std::u16string& address,
+                        std::function<void(int exitStatus)> done) override;
     void End() override { ended = true; }
     std::unique_ptr<FormPeer> CreatePeer(Form& form) override;
     void RunModal(Form& form) override;
@@ -119,6 +120,8 @@ class HeadlessPlatform : public Platform {
     std::vector<FileDialogRequest> fileDialogsShown;
     std::u16string clipboard;
     std::vector<std::u16string> webAddressesOpened;
+    // The exit status the opener reports for each address (0: the browser was started).
+    int webAddressOpenerStatus = 0;
     int screenWidth = 1366 * 15;
     int screenHeight = 768 * 15;
     bool ended = false;

@@ -3,18 +3,19 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "forms/Form.h"
 #include "forms/qt/QtControlPeer.h"
@@ -24,6 +25,11 @@
 namespace zqf {
 
 namespace {
+
+// Exit statuses of the opener, as xdg-open gives them: nothing could open the address, and the
+// opener itself is missing.
+constexpr int kOpenerRefused = 4;
+constexpr int kOpenerMissing = 127;
 
 // Why the chosen path cannot be taken under the request's flags; empty when it can.
 QString RefusalOf(const FileDialogRequest& request, const QString& path) {
@@ -92,19 +98,26 @@ void QtPlatform::ServePendingEvents() {
     --nesting_;
 }
 
+// The room the desktop leaves for windows (without its panels), which is what placing a window
+// on the screen needs.
 int QtPlatform::ScreenWidth() const {
     QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().width() * kTwipsPerPixel : 0;
+    return screen ? screen->availableGeometry().width() * kTwipsPerPixel : 0;
 }
 
 int QtPlatform::ScreenHeight() const {
     QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() * kTwipsPerPixel : 0;
+    return screen ? screen->availableGeometry().height() * kTwipsPerPixel : 0;
 }
 
-bool QtPlatform::OpenWebAddress(const std::u16string& address) {
-    QUrl url(ToQString(address).trimmed(), QUrl::StrictMode);
-    if (!url.isValid()) return false;
+void QtPlatform::OpenWebAddress(const std::u16string& address,
+                                std::function<void(int exitStatus)> done) {
+    auto finish = [&done](int status) {
+        if (done) done(status);
+    };
+    // A local page comes as a file address of a plain path, which may hold spaces.
+    QUrl url(ToQString(address).trimmed(), QUrl::TolerantMode);
+    if (!url.isValid()) return finish(kOpenerRefused);
     // Only web pages, online or a local page (the manual): an address must never start another
     // program or open some other kind of file.
     if (url.scheme() == QStringLiteral("file")) {
@@ -112,12 +125,34 @@ bool QtPlatform::OpenWebAddress(const std::u16string& address) {
         QString suffix = page.suffix().toLower();
         if (!page.isFile() ||
             (suffix != QStringLiteral("html") && suffix != QStringLiteral("htm"))) {
-            return false;
+            return finish(kOpenerRefused);
         }
     } else if (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https")) {
-        return false;
+        return finish(kOpenerRefused);
     }
-    return QDesktopServices::openUrl(url);
+    // The opener runs on its own; its exit status arrives with the events. It may stay until the
+    // browser it started ends, so nothing waits for it.
+    auto* opener = new QProcess(&openers_);
+    auto reported = std::make_shared<bool>(false);
+    auto report = [opener, reported, done](int status) {
+        if (*reported) return;
+        *reported = true;
+        opener->deleteLater();
+        if (done) done(status);
+    };
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [report](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) report(kOpenerMissing);
+                     });
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [report](int exitCode, QProcess::ExitStatus exitStatus) {
+                         report(exitStatus == QProcess::NormalExit ? exitCode : kOpenerRefused);
+                     });
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({url.toString(QUrl::FullyEncoded)});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->start();
 }
 
 void QtPlatform::End() {

@@ -1,8 +1,10 @@
 // The Qt 6 Widgets backend's services: message boxes, QFileDialog, the system clipboard,
-// serving events, the screen, QDesktopServices, ending; and the lazy text pushing of the text
-// boxes: a changed box is pushed once, when events are next served or a window is repainted.
+// serving events, the screen, the desktop's opener of web addresses, ending; and the lazy text
+// pushing of the text boxes: a changed box is pushed once, when events are next served or a window
+// is repainted.
 #pragma once
 
+#include <QObject>
 #include <set>
 
 #include "forms/Platform.h"
@@ -24,7 +26,8 @@ class QtPlatform : public Platform {
     void ServePendingEvents() override;
     int ScreenWidth() const override;
     int ScreenHeight() const override;
-    bool OpenWebAddress(const std::u16string& address) override;
+    void OpenWebAddress(const std::u16string& address,
+                        std::function<void(int exitStatus)> done) override;
     void End() override;
     std::unique_ptr<FormPeer> CreatePeer(Form& form) override;
     void RunModal(Form& form) override;
@@ -35,6 +38,8 @@ class QtPlatform : public Platform {
 
   private:
     QtMessageBoxService messages_;
+    // The openers of web addresses still running.
+    QObject openers_;
     std::set<QtControlPeer*> dirty_;
     bool flushScheduled_ = false;
     // How deep inside served events or modal loops the program is; End must not unwind those.

@@ -38,6 +38,7 @@ frmChart::frmChart(Platform& platform, OwnerWindow& owner)
     optRankFrequency.Move(kMargin + Px(200), kMargin, Px(260), kOptionHeight);
     SetMinimumSize(kMinClientWidth + kFrameWidth, kMinClientHeight + kFrameHeight);
     SetTabOrder({&optMostFrequent, &optRankFrequency, &cmdClose});
+    lblSummary.SetAccessibleName(u"Summary of the chart");
     onLoad = [this] { Form_Load(); };
     onResize = [this] { Form_Resize(); };
     onClose = [this] { cmdClose_Click(); };

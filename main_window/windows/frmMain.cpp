@@ -10,7 +10,8 @@
 //                        the focus, the controls around a run, the periodic refresh
 //   cmdClearOutput_Click, chkSuppressWords_Click, optInFile_Click, optOnClipboard_Click,
 //   cmdSetParameters_Click, CopyOutputToClipboard, cmdHelp_Click, HelpKey_KeyUp,
-//   lblOnlineDocumentation_Click, lblKestrinSystems_Click, cmdSaveState_Click, cmdQuit_Click
+//   lblOnlineDocumentation_Click, lblKestrinSystems_Click, OpenProgramAddress, cmdSaveState_Click,
+//   cmdQuit_Click
 //                        the output box, the options of the window, help, links and quitting
 #include "main_window/windows/frmMain.h"
 
@@ -20,6 +21,7 @@
 #include "listing/ListingOptions.h"
 #include "listing/windows/frmChart.h"
 #include "services/NumberFormat.h"
+#include "services/OpenWebAddress.h"
 #include "services/ProgramText.h"
 #include "services/TemporaryPaths.h"
 #include "services/windows/frmHelp.h"
@@ -30,11 +32,12 @@ namespace zqf {
 
 namespace {
 
-// Client area the layout is drawn for, and the least it works with, in pixels.
+// Client area the layout is drawn for, and the least it works with, in pixels. The least fits a
+// 1024 by 600 screen with a title bar and a desktop panel or two.
 constexpr int kDesignWidth = 960;
 constexpr int kDesignHeight = 640;
 constexpr int kMinimumWidth = 900;
-constexpr int kMinimumHeight = 560;
+constexpr int kMinimumHeight = 480;
 // Width of the statistics column: the text progress bar (39 characters of bold Courier New at
 // 10 points) must fit in it.
 constexpr int kPanelWidth = 340;
@@ -157,6 +160,25 @@ void frmMain::SetDesignProperties() {
     cmdHelp.SetCaption(u"Help");
     cmdQuit.SetCaption(u"Quit");
 
+    // What a screen reader announces for the controls without a caption of their own, and for
+    // the labels while they show nothing.
+    txbFile(0).SetAccessibleName(u"Input file");
+    txbFile(1).SetAccessibleName(u"Output file");
+    cboWordOrder.SetAccessibleName(u"Word order");
+    cboDisplayFormat.SetAccessibleName(u"Format");
+    txbOutput.SetAccessibleName(u"Words and their frequencies");
+    txbIntro.SetAccessibleName(u"Introduction");
+    lblSizeOfClipboardContents.SetAccessibleName(u"Size of the clipboard text");
+    lblFilesize.SetAccessibleName(u"Size of the input file");
+    lblXMLsize.SetAccessibleName(u"Size of the document's text");
+    lblTimeElapsed.SetAccessibleName(u"Time elapsed");
+    lblTwirler.SetAccessibleName(u"Activity");
+    lblNumberOfWords.SetAccessibleName(u"Number of words in this list");
+    lblNumWordsExcluded.SetAccessibleName(u"Number of words ignored");
+    lblNumOccurrences.SetAccessibleName(u"Number of instances of words in this list");
+    lblTotalNumOccurrences.SetAccessibleName(u"Total number of instances of words");
+    lblKS_URL.SetAccessibleName(u"Web address");
+
     SetTabOrder({&optInFile,
                  &optOnClipboard,
                  &cmdFile(0),
@@ -186,6 +208,7 @@ void frmMain::WireHandlers() {
     onLoad = [this] { Form_Load(); };
     onResize = [this] { Form_Resize(); };
     onClose = [this] { cmdQuit_Click(); };
+    onFilesDropped = [this](const std::vector<std::u16string>& paths) { Form_FilesDropped(paths); };
     optInFile.onClick = [this] { optInFile_Click(); };
     optOnClipboard.onClick = [this] { optOnClipboard_Click(); };
     cmdFile.OnClick([this](int index) { cmdFile_Click(index); });
@@ -317,9 +340,13 @@ void frmMain::Form_Load() {
     ConcealNumWords(true);
     SetFormFont(*this, "Arial", /*textBoxesToo=*/false, /*commandButtonsToo=*/true);
     lblTwirler.SetFontName("Symbol");
-    // Centred on the screen, as far as the screen allows.
-    Move(std::max(0, (GetPlatform().ScreenWidth() - Width()) / 2),
-         std::max(0, (GetPlatform().ScreenHeight() - Height()) / 2), Width(), Height());
+    // Centred on the screen, and no larger than the screen's room for windows allows.
+    const int screenWidth = GetPlatform().ScreenWidth(),
+              screenHeight = GetPlatform().ScreenHeight();
+    const int width = std::max(MinWidth(), std::min(Width(), screenWidth));
+    const int height = std::max(MinHeight(), std::min(Height(), screenHeight));
+    Move(std::max(0, (screenWidth - width) / 2), std::max(0, (screenHeight - height) / 2), width,
+         height);
     Show();
 
     chkUTF8.SetValue(0);
@@ -509,12 +536,19 @@ void frmMain::HelpKey_KeyUp(int keyCode) {
     if (keyCode == kKeyF1) cmdHelp_Click();
 }
 
-void frmMain::lblOnlineDocumentation_Click() {
-    GetPlatform().OpenWebAddress(ResolveProgramAddress(GetProgramText(kTextManual)));
-}
+void frmMain::lblOnlineDocumentation_Click() { OpenProgramAddress(kTextManual); }
 
-void frmMain::lblKestrinSystems_Click() {
-    GetPlatform().OpenWebAddress(ResolveProgramAddress(GetProgramText(kTextHomePage)));
+void frmMain::lblKestrinSystems_Click() { OpenProgramAddress(kTextHomePage); }
+
+// The opener's outcome may arrive after the window is gone (at the end of the program): then
+// nobody is told.
+void frmMain::OpenProgramAddress(int textNumber) {
+    const std::u16string address = ResolveProgramAddress(GetProgramText(textNumber));
+    std::weak_ptr<const bool> alive = alive_;
+    GetPlatform().OpenWebAddress(address, [this, alive, address](int exitStatus) {
+        if (alive.expired()) return;
+        ReportWebAddressLaunch(LaunchCodeOfXdgOpenStatus(exitStatus), address, messages_);
+    });
 }
 
 void frmMain::cmdQuit_Click() {

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/CheckBox.h"
 #include "forms/ComboBox.h"
@@ -287,6 +288,10 @@ class frmMain : public Form, public SettingsWindowOwner {
     void cmdSaveState_Click();
     void lblOnlineDocumentation_Click();
     void lblKestrinSystems_Click();
+    // Opens the address of that program text in the browser; a failed launch is reported.
+    void OpenProgramAddress(int textNumber);
+    // Files dropped on the window: the first names the input file, as the input-file dialog does.
+    void Form_FilesDropped(const std::vector<std::u16string>& paths);
     // F1 released on the help button, a file button or the count button.
     void HelpKey_KeyUp(int keyCode);
     void Timer1_Timer();
@@ -302,6 +307,8 @@ class frmMain : public Form, public SettingsWindowOwner {
     std::unique_ptr<frmChart> chart_;
     std::unique_ptr<frmHelp> help_;
     std::unique_ptr<frmPopUp> popUp_;
+    // Expires with the window, for callbacks that may come later.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace zqf

@@ -1,7 +1,8 @@
 // The input and output files of the main window:
-//   cmdFile_Click, ChooseFile, NameInputFile
+//   cmdFile_Click, ChooseFile, NameInputFile, Form_FilesDropped
 //                            the file dialogs, and what naming a file in them does (the file
-//                            given on the command line is named the same way)
+//                            given on the command line and a file dropped on the window are
+//                            named the same way)
 //   txbFile_LostFocus        a path typed into a file box
 //   cmdClearFile_Click       emptying a file box
 //   CheckInputFile           the input file's existence and size
@@ -52,6 +53,22 @@ void frmMain::cmdFile_Click(int index) {
 }
 
 void frmMain::NameInputFile(const std::u16string& path) { ChooseFile(0, path); }
+
+// Only when the input-file dialog could be opened (not during a run), and only a file, as the
+// dialog gives; of several files the first is taken.
+void frmMain::Form_FilesDropped(const std::vector<std::u16string>& paths) {
+    if (paths.empty() || !cmdFile(0).Enabled() || !cmdFile(0).Visible()) return;
+    const std::u16string& path = paths.front();
+    const std::string file = Utf16ToUtf8(path);
+    if (!FileExists(file)) {
+        messages_.Show(FolderExists(file) ? u"The folder " + path +
+                                                u" is not a file.  Drop a text file or a docx file."
+                                          : u"The file " + path + u" does not exist.",
+                       MsgIcon::Exclamation, MsgButtons::OK, std::u16string(kInputDialogTitle));
+        return;
+    }
+    ChooseFile(0, path);
+}
 
 void frmMain::ChooseFile(int index, const std::optional<std::u16string>& path) {
     if (index == 0) blnWordsGot = false;

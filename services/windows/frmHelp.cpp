@@ -20,15 +20,18 @@ frmHelp::frmHelp(Platform& platform, OwnerWindow& main) : Form(platform, "frmHel
     txbHelpScreen.SetVerticalScrollBar(true);
     txbHelpScreen.SetLocked(true);
     txbHelpScreen.SetFont({"Arial", 10, false});
+    txbHelpScreen.SetAccessibleName(u"Help text");
     txbHelpScreen.Move(kTextLeft, kTextTop, 6000, 4000);
     cmdClose.SetFont({"Arial", 9, false});
     cmdClose.Move(2400, 4400, 1200, 375);
     // Below 350 by 1280 twips plus room for the text and the button the layout would turn
     // negative; the window does not get that small.
     SetMinimumSize(4000, 3000);
+    SetParentForm(&main_.OwnerForm());
     onLoad = [this] { Form_Load(); };
     onResize = [this] { Form_Resize(); };
     onClose = [this] { cmdClose_Click(); };
+    onEscape = [this] { cmdClose_Click(); };
     cmdClose.onClick = [this] { cmdClose_Click(); };
 }
 

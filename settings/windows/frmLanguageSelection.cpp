@@ -17,10 +17,13 @@ const char16_t* const kLanguageNames[] = {u"English",    u"German",  u"Spanish",
 frmLanguageSelection::frmLanguageSelection(Platform& platform)
     : Form(platform, "frmLanguageSelection") {
     SetBorderStyle(BorderStyle::FixedDialog);
+    // Over the settings window that asks (its owner), wherever that is now.
+    SetStartUpPosition(StartUpPosition::CenterOwner);
     Move(0, 0, 5520, 2580);
     lblQuestion.SetCaption(u"Ignore common words in which language?");
     lblQuestion.Move(240, 180, 4920, 300);
     cboCommonWordsFiles.Move(240, 540, 4920, 360);
+    cboCommonWordsFiles.SetAccessibleName(u"Language of the common words");
     cmdAccept.SetCaption(u"Load common words file for this language");
     cmdAccept.Move(240, 1200, 3600, 420);
     cmdCancel.SetCaption(u"Cancel");
@@ -29,6 +32,7 @@ frmLanguageSelection::frmLanguageSelection(Platform& platform)
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
     onClose = [this] { cmdCancel_Click(); };
+    onEscape = [this] { cmdCancel_Click(); };
     cboCommonWordsFiles.onClick = [this] { cboCommonWordsFiles_Click(); };
     cmdAccept.onClick = [this] { cmdAccept_Click(); };
     cmdCancel.onClick = [this] { cmdCancel_Click(); };

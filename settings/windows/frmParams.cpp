@@ -37,6 +37,7 @@ void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
 frmParams::frmParams(Platform& platform, SettingsWindowOwner& main)
     : Form(platform, "frmParams"), CommonDialog1(platform), main_(main) {
     SetDesignProperties();
+    SetAccessibleNames();
     LayOut();
     WireHandlers();
 }
@@ -46,6 +47,7 @@ frmParams::~frmParams() = default;
 frmLanguageSelection& frmParams::LanguageSelection() {
     if (!languageSelection_) {
         languageSelection_ = std::make_unique<frmLanguageSelection>(GetPlatform());
+        languageSelection_->SetParentForm(this);
         languageSelection_->SetCaption(cmdSelectCommonWordsFile(1).Caption());
         languageSelection_->Load();
     }
@@ -54,6 +56,7 @@ frmLanguageSelection& frmParams::LanguageSelection() {
 
 void frmParams::SetDesignProperties() {
     SetBorderStyle(BorderStyle::FixedDialog);
+    SetParentForm(&main_.OwnerForm());
     fraWords.SetCaption(u"Words");
     lblAllowWordsWith.SetCaption(u"Allow 'words' with:");
     chkAllowWordsWithHyphens.SetCaption(u"hyphens -");
@@ -223,6 +226,7 @@ void frmParams::WireHandlers() {
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
     onClose = [this] { cmdClose_Click(); };
+    onEscape = [this] { cmdClose_Click(); };
     chkCaseSignificant.onClick = [this] { RecognitionOption_Click(chkCaseSignificant, false); };
     chkDropFinalS.onClick = [this] { RecognitionOption_Click(chkDropFinalS, false); };
     chkAllowWordsWithHyphens.onClick = [this] {
@@ -459,5 +463,19 @@ void frmParams::txbCommonWordsFile_LostFocus() {}
 void frmParams::txbWordsToIgnore_LostFocus() {}
 bool frmParams::CheckAllowedExtraChars() { return true; }
 void frmParams::cmdSaveLoadState_Click(int) {}
+
+// What a screen reader announces for the boxes and lists, which have no caption of their own,
+// and for the label of the settings file while it shows nothing.
+void frmParams::SetAccessibleNames() {
+    cboThresholdFrequency.SetAccessibleName(u"Fewest occurrences of a listed word");
+    txbStartComment(0).SetAccessibleName(u"1st pair: start-comment marker");
+    txbEndComment(0).SetAccessibleName(u"1st pair: end-comment marker");
+    txbStartComment(1).SetAccessibleName(u"2nd pair: start-comment marker");
+    txbEndComment(1).SetAccessibleName(u"2nd pair: end-comment marker");
+    txbCommonWordsFile.SetAccessibleName(u"Common words file");
+    txbWordsToIgnore.SetAccessibleName(u"Ignore these words");
+    lblParameters.SetAccessibleName(u"Settings file");
+    txbParametersFile.SetAccessibleName(u"Settings file");
+}
 
 }  // namespace zqf

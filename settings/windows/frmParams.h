@@ -104,6 +104,7 @@ class frmParams : public Form {
 
   private:
     void SetDesignProperties();
+    void SetAccessibleNames();
     void LayOut();
     void WireHandlers();
     void Form_Load();

@@ -1,7 +1,7 @@
 // The input and output files of the main window: the two dialogs and the folder they open in,
 // the checks of a chosen or typed input file (missing, empty, a document that is not one, the
 // UTF-8 look), the output file's extension notice, the Disable box, the tooltips of long paths,
-// and the file named on the command line.
+// the file named on the command line and files dropped on the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -220,6 +220,66 @@ TEST_F(frmMainFileChoiceTest, TheFileOfTheCommandLineIsNamedAsIfChosen) {
     EXPECT_EQ(messages.shown[0].text, u"Input file does not exist.");
     ClickCount();
     EXPECT_EQ(messages.shown.back().text, u"Input file does not exist.");
+}
+
+// A file dropped from a file manager is named as the dialog names it, notices included; of
+// several the first is taken.
+TEST_F(frmMainFileChoiceTest, AFileDroppedOnTheWindowIsNamedAsIfChosen) {
+    ASSERT_TRUE(user.Click(main->optOnClipboard));
+    main->txbOutput.SetText(u"old list");
+    const std::u16string utf8 = U(kTestData + "utf8_text.txt");
+    ASSERT_TRUE(user.DropFiles(*main, {utf8, U(kTestData + "ansi_text.txt")}));
+    EXPECT_EQ(main->txbFile(0).Text(), utf8);
+    EXPECT_EQ(main->chkUTF8.Value(), 1);
+    EXPECT_EQ(main->lblFilesize.Caption(), u"Filesize: 1.10 Kb");
+    EXPECT_TRUE(main->optInFile.Value());
+    EXPECT_EQ(Output(), u"");
+    EXPECT_TRUE(platform.fileDialogsShown.empty());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+
+    const std::string empty = Write("empty.txt", "");
+    ASSERT_TRUE(user.DropFiles(*main, {U(empty)}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], (MessageBoxRequest{u"Input file is zero-length.", u"Empty file",
+                                                    MsgIcon::Exclamation, MsgButtons::OK}));
+    EXPECT_EQ(main->txbFile(0).Text(), U(empty));
+}
+
+// The dialog gives only files that exist: a folder or a missing file dropped is refused with a
+// notice and the input file stays.
+TEST_F(frmMainFileChoiceTest, ADroppedFolderOrMissingFileIsRefused) {
+    ChooseInputFile(kTestData + "ansi_text.txt");
+    const struct {
+        const char* name;
+        std::u16string path;
+        std::u16string notice;
+    } cases[] = {
+        {"folder", U(files.Path()),
+         u"The folder " + U(files.Path()) + u" is not a file.  Drop a text file or a docx file."},
+        {"missing", U(files.File("gone.txt")),
+         u"The file " + U(files.File("gone.txt")) + u" does not exist."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        ASSERT_TRUE(user.DropFiles(*main, {c.path}));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0], (MessageBoxRequest{c.notice, u"Specify input file",
+                                                        MsgIcon::Exclamation, MsgButtons::OK}));
+        EXPECT_EQ(main->txbFile(0).Text(), U(kTestData + "ansi_text.txt"));
+        EXPECT_EQ(main->lblFilesize.Caption(), u"Filesize: 1000 bytes");
+    }
+}
+
+// While a count runs the file controls are disabled, and a drop changes nothing.
+TEST_F(frmMainFileChoiceTest, DropsAreIgnoredWhileTheFileControlsAreDisabled) {
+    ChooseInputFile(kTestData + "ansi_text.txt");
+    main->EnableControls(false);
+    EXPECT_TRUE(user.DropFiles(*main, {U(kTestData + "utf8_text.txt")}));
+    EXPECT_EQ(main->txbFile(0).Text(), U(kTestData + "ansi_text.txt"));
+    EXPECT_EQ(main->chkUTF8.Value(), 0);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

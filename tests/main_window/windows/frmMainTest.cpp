@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "listing/windows/frmChart.h"
 #include "services/FileSystem.h"
+#include "services/TextFunctions.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
+#include "support/TextLiterals.h"
 #include "support/WindowsFixture.h"
 
 namespace zqf {
@@ -190,6 +193,40 @@ TEST_F(frmMainTest, LinksOpenTheirAddresses) {
               (std::vector<std::u16string>{ResolveProgramAddress(GetProgramText(15)),
                                            ResolveProgramAddress(GetProgramText(14))}));
     EXPECT_EQ(main->lblKS_URL.Caption(), GetProgramText(14));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The manual is the page in the program's folder; when the desktop's opener cannot start a
+// browser for it (its exit status), the user is told.
+TEST_F(frmMainTest, TheManualThatNoBrowserCanOpenIsReported) {
+    const std::u16string manual = ResolveProgramAddress(GetProgramText(15));
+    EXPECT_TRUE(manual.starts_with(u"file://"));
+    EXPECT_TRUE(manual.ends_with(u"/manual.html"));
+    const struct {
+        int exitStatus;
+        std::u16string text;
+    } cases[] = {
+        {3,
+         u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is not "
+         u"associated with any application program."},
+        {4,
+         u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is not "
+         u"associated with any application program."},
+        {127,
+         u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is "
+         u"not associated with any application program."},
+        {2, u"Error launching web browser, error code = 2.\r\n\r\nPlease try once more."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exitStatus);
+        messages.shown.clear();
+        platform.webAddressOpenerStatus = c.exitStatus;
+        ASSERT_TRUE(user.Click(main->lblOnlineDocumentation));
+        EXPECT_EQ(platform.webAddressesOpened.back(), manual);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0], (MessageBoxRequest{c.text, u"Cannot launch web browser",
+                                                        MsgIcon::Exclamation, MsgButtons::OK}));
+    }
 }
 
 TEST_F(frmMainTest, UncheckingSuppressWordsAlwaysGivesTheNotice) {
@@ -309,6 +346,50 @@ TEST_F(frmMainTest, ClearingTheInputFileEmptiesItsLabelsAndUtf8) {
 TEST_F(frmMainTest, AppendingManyWordsKeepsEveryWord) {
     for (int i = 0; i < 20000; ++i) main->txbOutput.AppendText(u"word ");
     EXPECT_EQ(main->txbOutput.Text().size(), 100000u);
+}
+
+// A screen reader has a name to announce for every control of every window: its caption, or
+// the name it was given.
+TEST_F(frmMainTest, EveryControlOfEveryWindowHasAnAccessibleName) {
+    main->Chart().Load();
+    const Form* windows[] = {
+        main.get(),    &main->Params(),      &main->Params().LanguageSelection(),
+        &main->Help(), &main->PopUpWindow(), &main->Chart()};
+    for (const Form* window : windows) {
+        for (const Control* control : window->Controls()) {
+            if (control->Kind() == ControlKind::Timer) continue;
+            SCOPED_TRACE(window->Name() + "." + control->Name() + "(" +
+                         std::to_string(control->Index()) + ")");
+            EXPECT_FALSE(TrimSpaces(control->AccessibleName()).empty());
+        }
+    }
+    EXPECT_EQ(main->txbFile(0).AccessibleName(), u"Input file");
+    EXPECT_EQ(main->cmdListWords.AccessibleName(), u"Count words");
+    EXPECT_EQ(main->lblFilesize.AccessibleName(), u"Size of the input file");
+    main->NameInputFile(U(ZQF_TEST_DATA_DIR "/ansi_text.txt"));
+    EXPECT_EQ(main->lblFilesize.AccessibleName(), u"Filesize: 1000 bytes");
+}
+
+// The window takes at most the screen's room at start-up, and its least size fits a 1024 by
+// 600 screen with a title bar and panels.
+TEST_F(frmMainTest, TheWindowFitsA1024By600Screen) {
+    EXPECT_LE(main->MinWidth(), 1024 * kTwipsPerPixel);
+    EXPECT_LE(main->MinHeight(), (600 - 64) * kTwipsPerPixel);
+    HeadlessPlatform small;
+    small.screenWidth = 1024 * kTwipsPerPixel;
+    small.screenHeight = 560 * kTwipsPerPixel;
+    frmMain window(small);
+    window.Load();
+    EXPECT_GE(window.Left(), 0);
+    EXPECT_LE(window.Left() + window.Width(), small.screenWidth);
+    EXPECT_EQ(window.Top(), 0);
+    EXPECT_EQ(window.Height(), small.screenHeight);
+    for (Control* control : window.Controls()) {
+        if (control->Kind() == ControlKind::Timer) continue;
+        SCOPED_TRACE(control->Name());
+        EXPECT_LE(control->Left() + control->Width(), window.ScaleWidth());
+        EXPECT_LE(control->Top() + control->Height(), window.ScaleHeight());
+    }
 }
 
 }  // namespace

@@ -73,5 +73,16 @@ TEST_F(frmHelpTest, CloseHidesKeepingTheSizeAndFocusesTheMainWindow) {
     EXPECT_FALSE(help.Visible());
 }
 
+// Escape is the Close command, and the help window belongs to the main window.
+TEST_F(frmHelpTest, EscapeClosesAsCloseDoes) {
+    ASSERT_TRUE(user.Click(main->cmdHelp));
+    frmHelp& help = main->Help();
+    EXPECT_EQ(help.ParentForm(), main.get());
+    ASSERT_TRUE(user.MoveFocus(help.txbHelpScreen));
+    ASSERT_TRUE(user.PressEscape(help));
+    EXPECT_FALSE(help.Visible());
+    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+}
+
 }  // namespace
 }  // namespace zqf

@@ -60,5 +60,37 @@ TEST_F(frmLanguageSelectionTest, PickingNamesTheAcceptCommand) {
     EXPECT_EQ(chooser.intLanguageSelected, -1);
 }
 
+// Escape is Cancel: nothing is chosen and the chooser is hidden, which ends its modal showing.
+TEST_F(frmLanguageSelectionTest, EscapeCancelsAsCancelDoes) {
+    platform.QueueModalAction([&](Form&) {
+        user.Pick(chooser.cboCommonWordsFiles, 3);
+        user.PressEscape(chooser);
+    });
+    params.Show();
+    ASSERT_TRUE(user.Click(params.cmdSelectCommonWordsFile(1)));
+    EXPECT_EQ(chooser.intLanguageSelected, -1);
+    EXPECT_FALSE(chooser.Visible());
+    EXPECT_TRUE(params.txbCommonWordsFile.Text().empty());
+}
+
+// The chooser opens centred over the settings window that asks, wherever that window is now.
+TEST_F(frmLanguageSelectionTest, OpensCentredOverTheSettingsWindow) {
+    EXPECT_EQ(chooser.ParentForm(), &params);
+    params.Show();
+    for (int left : {0, 6000}) {
+        SCOPED_TRACE(left);
+        params.Move(left, 1500, params.Width(), params.Height());
+        int shownLeft = -1, shownTop = -1;
+        platform.QueueModalAction([&](Form&) {
+            shownLeft = chooser.Left();
+            shownTop = chooser.Top();
+            user.Click(chooser.cmdCancel);
+        });
+        ASSERT_TRUE(user.Click(params.cmdSelectCommonWordsFile(1)));
+        EXPECT_EQ(shownLeft, params.Left() + (params.Width() - chooser.Width()) / 2);
+        EXPECT_EQ(shownTop, params.Top() + (params.Height() - chooser.Height()) / 2);
+    }
+}
+
 }  // namespace
 }  // namespace zqf

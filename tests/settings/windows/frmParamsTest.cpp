@@ -288,5 +288,17 @@ TEST_F(frmParamsTest, CommentMarkerBoxesAreTrimmedOnLeaving) {
     EXPECT_FALSE(main->blnWordsGot);
 }
 
+// Escape is the Hide settings command, wherever the focus is in the window; the window belongs
+// to the main window.
+TEST_F(frmParamsTest, EscapeHidesTheSettingsAsHideSettingsDoes) {
+    EXPECT_EQ(params.ParentForm(), main.get());
+    ASSERT_TRUE(user.Click(main->cmdSetParameters));
+    ASSERT_TRUE(user.MoveFocus(params.txbWordsToIgnore));
+    ASSERT_TRUE(user.PressEscape(params));
+    EXPECT_FALSE(params.Visible());
+    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 }  // namespace
 }  // namespace zqf
