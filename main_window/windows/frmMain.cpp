@@ -17,8 +17,8 @@
 #include <algorithm>
 
 #include "forms/Platform.h"
-#include "listing/ListingOptions.h"
 #include "input/TextFileClassification.h"
+#include "listing/ListingOptions.h"
 #include "listing/windows/frmChart.h"
 #include "services/NumberFormat.h"
 #include "services/ProgramText.h"
@@ -500,8 +500,8 @@ void frmMain::chkSuppressWords_Click() {
         // nothing.
         if (blnStartUpCompleted)
             GetPlatform().Messages().Show(
-            u"The program will run faster if words are not displayed as found.",
-            MsgIcon::Information, MsgButtons::OK, u"Display words");
+                u"The program will run faster if words are not displayed as found.",
+                MsgIcon::Information, MsgButtons::OK, u"Display words");
     } else {
         chkSuppressWords.SetToolTipText(u"");
     }

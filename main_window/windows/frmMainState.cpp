@@ -188,11 +188,10 @@ void frmMain::CheckRememberedInputFile() {
         if (!strCommonWordsFile.empty()) {
             if (Params().chkIgnoreCommonWords.Value() == 1) {
                 AttemptToReadCommonWords();
-            } else if (messages_.Show(GetProgramText(kTextCommonWordsQuestion) + u"\r\n" +
-                                          strCommonWordsFile,
-                                      MsgIcon::None, MsgButtons::YesNo,
-                                      GetProgramText(kTextCommonWordsQuestionTitle)) ==
-                       MsgAnswer::Yes) {
+            } else if (messages_.Show(
+                           GetProgramText(kTextCommonWordsQuestion) + u"\r\n" + strCommonWordsFile,
+                           MsgIcon::None, MsgButtons::YesNo,
+                           GetProgramText(kTextCommonWordsQuestionTitle)) == MsgAnswer::Yes) {
                 AttemptToReadCommonWords();
             }
         }
