@@ -15,18 +15,6 @@
 
 namespace zqf {
 
-namespace {
-
-// The codes of the four arrows of the twirler in the "Symbol" font.
-constexpr char16_t kFirstTwirlerChar = 172;
-
-}  // namespace
-
-std::u16string TwirlerCaption(int position) {
-    if (position < 0) return u" ";
-    return std::u16string(1, static_cast<char16_t>(kFirstTwirlerChar + position % 4));
-}
-
 void MainWindowDisplay::SetOutputText(std::u16string_view text) {
     main_.txbOutput.SetText(std::u16string(text));
     main_.txbOutput.SetSelStart(static_cast<int>(text.size()));
@@ -106,7 +94,10 @@ void MainWindowDisplay::Repaint() { main_.txbOutput.Refresh(); }
 
 // Each listed line moves the sign on; it reaches the screen whenever the listing serves events.
 void MainWindowDisplay::ShowTwirler(int position) {
-    main_.lblTwirler.SetCaption(TwirlerCaption(position));
+    // A space between runs; otherwise the position's arrow (of the label's "Symbol" font).
+    main_.lblTwirler.SetCaption(
+        position < 0 ? std::u16string(u" ")
+                     : std::u16string(1, main_.TwirlerChars[static_cast<size_t>(position % 4)]));
 }
 
 void MainWindowDisplay::ReportError(int32_t number, std::u16string_view description,

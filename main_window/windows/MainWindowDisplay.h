@@ -61,8 +61,4 @@ class MainWindowDisplay final : public WordDisplayHooks,
     frmMain& main_;
 };
 
-// lblTwirler's caption for a position of the spinning sign (0 to 3), or a space for -1: the
-// characters 172 to 175, which the label's "Symbol" font draws as arrows.
-std::u16string TwirlerCaption(int position);
-
 }  // namespace zqf

@@ -3,21 +3,21 @@
 //                        construction and the other windows, made on first use
 //   SetDesignProperties, WireHandlers, Form_Resize, LayOut
 //                        design and layout
-//   Form_Load, FillOrderAndFormatLists, InitializeVariables, Initialize, CurrentSettings,
-//   SelectFirstOrderAndFormat
+//   Form_Load, InitializeAtStartUp, FillOrderAndFormatLists, InitializeVariables, Initialize,
+//   CurrentSettings, SelectFirstOrderAndFormat
 //                        start-up, resets and the settings record
 //   SetTheFocus, EnableControls, Timer1_Timer
 //                        the focus, the controls around a run, the periodic refresh
 //   cmdClearOutput_Click, chkSuppressWords_Click, optInFile_Click, optOnClipboard_Click,
 //   cmdSetParameters_Click, CopyOutputToClipboard, cmdHelp_Click, HelpKey_KeyUp,
-//   lblOnlineDocumentation_Click, lblKestrinSystems_Click, OpenProgramAddress, cmdSaveState_Click,
-//   cmdQuit_Click
+//   lblOnlineDocumentation_Click, lblKestrinSystems_Click, OpenProgramAddress, cmdQuit_Click
 //                        the output box, the options of the window, help, links and quitting
 #include "main_window/windows/frmMain.h"
 
 #include <algorithm>
 
 #include "forms/Platform.h"
+#include "input/TextFileClassification.h"
 #include "listing/ListingOptions.h"
 #include "listing/windows/frmChart.h"
 #include "services/NumberFormat.h"
@@ -318,24 +318,8 @@ void frmMain::Form_Load() {
         GetPlatform().End();
         return;
     }
-    // Start-up set-up of the shared state.
-    intMaxPermittedWordLength = 30;
-    optInFile.SetValue(true);
-    lngMaxClipboardChars = 100000;
-    std::u16string intro;
-    for (int number : kTextIntroduction) {
-        if (!intro.empty()) intro += u"\r\n\r\n";
-        intro += GetProgramText(number);
-    }
-    txbIntro.SetText(intro);
-    cmdCopyToClipboard.SetCaption(GetProgramText(kTextCopyToClipboard));
-    lblKS_URL.SetCaption(GetProgramText(kTextHomePage));
-    FillOrderAndFormatLists();
-    InitializeVariables();
-    cmdFile(1).SetEnabled(false);
-    txbFile(1).SetEnabled(false);
-    cmdClearFile(1).SetEnabled(false);
-    cmdChart.SetEnabled(false);
+    // The data folder that holds the state file is made when it is first named.
+    InitializeAtStartUp();
 
     ConcealNumWords(true);
     SetFormFont(*this, "Arial", /*textBoxesToo=*/false, /*commandButtonsToo=*/true);
@@ -349,11 +333,52 @@ void frmMain::Form_Load() {
          height);
     Show();
 
+    // The state once more, now that the windows are up.
+    SetDefaultCommonWordsFile();
+    FillOrderAndFormatLists();
+    std::u16string message;
+    RestoreSavedState(u"", message);
+    if (!message.empty()) {
+        InitializeVariables();
+        FillOrderAndFormatLists();
+        SetFileToolTip(0);
+        SetFileToolTip(1);
+    }
     chkUTF8.SetValue(0);
+    CheckRememberedInputFile();
     ConcealNumWords(true);
     Timer1.SetEnabled(true);
     SetTheFocus();
     blnStartUpCompleted = true;
+}
+
+void frmMain::InitializeAtStartUp() {
+    // Replaced by the limit of a count once the variables are set.
+    intMaxPermittedWordLength = 30;
+    optInFile.SetValue(true);
+    lngMaxClipboardChars = 100000;
+    std::u16string intro;
+    for (int number : kTextIntroduction) {
+        if (!intro.empty()) intro += u"\r\n\r\n";
+        intro += GetProgramText(number);
+    }
+    txbIntro.SetText(intro);
+    cmdCopyToClipboard.SetCaption(GetProgramText(kTextCopyToClipboard));
+    lblKS_URL.SetCaption(GetProgramText(kTextHomePage));
+    SetDefaultCommonWordsFile();
+    FillOrderAndFormatLists();
+    strStateFilePath = StateFilePath();
+    InitializeVariables();
+    // A state file that cannot be restored (none on the first start) leaves the defaults, and
+    // nothing is said.
+    std::u16string message;
+    RestoreSavedState(u"", message);
+    if (!message.empty()) InitializeVariables();
+    cmdFile(1).SetEnabled(false);
+    txbFile(1).SetEnabled(false);
+    cmdClearFile(1).SetEnabled(false);
+    cmdChart.SetEnabled(false);
+    // The file dialogs open where the last input file was; the process's working folder stays.
 }
 
 void frmMain::FillOrderAndFormatLists() {
@@ -373,16 +398,20 @@ void frmMain::FillOrderAndFormatLists() {
 }
 
 void frmMain::InitializeVariables() {
+    blnMacNoticeShown = false;
     blnWordsGot = false;
     optInFile.SetValue(true);
     intMaxPermittedWordLength = 80;
     lblSizeOfClipboardContents.SetCaption(u"");
     lblFilesize.SetCaption(u"");
     lblXMLsize.SetCaption(u"");
+    strStateFilePath = StateFilePath();
     scanner_.intWithinComment = -1;
+    TwirlerChars = {172, 173, 174, 175};
     lblTwirler.SetCaption(u" ");
     lngMaxClipboardChars = 100000;
     Initialize();
+    // The progress bar's width is the fixed intProgressBarWidth of the count run.
 }
 
 void frmMain::Initialize() {
@@ -397,6 +426,7 @@ void frmMain::Initialize() {
     params.txbCommonWordsFile.SetText(defaults.strCommonWordsFile);
     strCommonWordsFile = defaults.strCommonWordsFile;
     params.txbParametersFile.SetText(u"");
+    scanner_.SetCommentMarkers(u"C");
     params.txbWordsToIgnore_LostFocus();
     SetOutputFileControls();
 }
@@ -492,9 +522,12 @@ void frmMain::chkSuppressWords_Click() {
     if (chkSuppressWords.Value() == 0) {
         chkSuppressWords.SetToolTipText(
             u"The program will run faster if this checkbox is checked.");
-        GetPlatform().Messages().Show(
-            u"The program will run faster if words are not displayed as found.",
-            MsgIcon::Information, MsgButtons::OK, u"Display words");
+        // The defaults put back during start-up (after a state file that failed part way) say
+        // nothing.
+        if (blnStartUpCompleted)
+            GetPlatform().Messages().Show(
+                u"The program will run faster if words are not displayed as found.",
+                MsgIcon::Information, MsgButtons::OK, u"Display words");
     } else {
         chkSuppressWords.SetToolTipText(u"");
     }
@@ -553,14 +586,13 @@ void frmMain::OpenProgramAddress(int textNumber) {
 
 void frmMain::cmdQuit_Click() {
     if (params_ && params_->chkSaveStateOnQuit.Value() == 1) SaveStateBeforeQuit();
-    // Quitting abandons any run, so what its temporary folder holds is of no further use.
+    // Quitting abandons any run: its loops stop at their next check and it ends without a
+    // listing or a question. A document's temporary folder, and the temporary file of an output
+    // file being written (which leaves the file named as it was), go with it.
+    blnEnding = true;
+    run_.RequestStop();
     RemoveTemporaryPaths();
     GetPlatform().End();
 }
-
-// The handlers below belong to the settings persistence; they are wired here and filled in with
-// that feature.
-void frmMain::cmdSaveState_Click() { SetTheFocus(); }
-void frmMain::SaveStateBeforeQuit() {}
 
 }  // namespace zqf

@@ -8,6 +8,8 @@
 // Its handlers are split by what they serve, one source file for each group:
 //   frmMain.cpp           design, layout, start-up, the refresh timer, the output box, help,
 //                         links and quitting
+//   frmMainState.cpp      the state file and the settings files: saving, restoring, the state
+//                         at start-up and on quitting, the remembered input file
 //   frmMainCountRun.cpp   the count button, the run driver, stopping, the elapsed time, the
 //                         progress bar and the error report
 //   frmMainFileScan.cpp   the file source of a count: its checks, questions and reading
@@ -17,6 +19,7 @@
 //                         chart
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -102,7 +105,7 @@ class frmMain : public Form, public SettingsWindowOwner {
     bool ParamsExists() const { return params_ != nullptr; }
 
     // Public operations other windows and modules call.
-    void InitializeVariables();
+    void InitializeVariables() override;
     // Fills the word-order, display-format and threshold lists and selects their first choices.
     void FillOrderAndFormatLists();
     void Initialize() override;
@@ -113,6 +116,16 @@ class frmMain : public Form, public SettingsWindowOwner {
     void EnableControls(bool enabled);
     void ConcealNumWords(bool timeToo);
     void cmdQuit_Click() override;
+    // The settings of both windows to the settings file at path, or from it, line by line (each
+    // control's own change handling runs as its value is given). An empty path names the state
+    // file. message is empty on success and the error otherwise; a failed restore leaves the
+    // lines read before the failure applied.
+    void SaveState(const std::u16string& path, std::u16string& message) override;
+    void RestoreSavedState(const std::u16string& path, std::u16string& message) override;
+    // The common-words file of a fresh start (nothing is read), and the reading of the one named,
+    // with its report.
+    void SetDefaultCommonWordsFile();
+    void AttemptToReadCommonWords();
     // Names path as the input file, as choosing it in the input-file dialog does (its checks
     // and notices included): the file given on the command line.
     void NameInputFile(const std::u16string& path);
@@ -197,6 +210,8 @@ class frmMain : public Form, public SettingsWindowOwner {
     std::u16string strCurrentFolder;
     std::string strProgramTextFile;
     int64_t lngMaxClipboardChars = 100000;  // a fixed limit, set at start-up
+    // The character codes of the activity sign's four positions (arrows in the Symbol font).
+    std::array<char16_t, 4> TwirlerChars{172, 173, 174, 175};
     // And in its one home: the run control (start-up, the stop request), the tokenizer (word
     // lists, the longest word, the line, the occurrences) and the word table (its size). The
     // other totals and limits are the table's, the listing run's and the file count's.
@@ -218,12 +233,25 @@ class frmMain : public Form, public SettingsWindowOwner {
         zqf::strProhibitedInitialOrFinalChars;
 
   private:
+    // The state file zqf.usr in the data folder.
+    std::string strStateFilePath;
+    // Set by Quit: a run still in progress ends without listing or asking anything.
+    bool blnEnding = false;
+
     // Run state of the count run.
     bool blnListingAfterStop = false;  // the user stopped the count and chose to list
     int intProgressPosition = 0;       // last position UpdateProgressBar drew
     int intSavedSuppressWords = 0;     // chkSuppressWords when the reading began
 
     void Form_Load();
+    void InitializeAtStartUp();
+    // The input file the state file named, checked again at the end of start-up.
+    void CheckRememberedInputFile();
+    // Gives the value of one line of a settings file (1 to 39) to its control.
+    void ApplySettingsLine(int line, const SavedSettings& values);
+    // Gives the options stored after line 39 to their controls.
+    void ApplyNewerOptions(const SavedSettings& values);
+    std::string StateFilePath() const;
     void Form_Resize();
     void LayOut();
     void SetDesignProperties();

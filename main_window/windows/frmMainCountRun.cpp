@@ -86,6 +86,8 @@ void frmMain::DoIt() {
     } catch (const std::exception& exception) {
         error = ErrorOfException(exception);
     }
+    // Quit ended the program during the run: nothing more is reported or shown.
+    if (blnEnding) return;
     if (error) {
         ReportRunError(error);
         endOfRun = true;
@@ -126,6 +128,7 @@ bool frmMain::CountAndList(SystemError& error) {
         if (!DoItFromClipboard()) return false;
     }
 
+    if (blnEnding) return false;
     if (run_.StopRequested() && !ListAfterStop()) return false;
     blnWordsGot = !blnListingAfterStop;
     // No stop during the ordering: only its last step serves events.

@@ -215,5 +215,7 @@ void frmMain::SetFileToolTip(int index) {
 // The common words for a new input are chosen with the common-words feature of the settings
 // window, which fills this in.
 void frmMain::ChooseCommonWordsForInput() {}
+void frmMain::SetDefaultCommonWordsFile() {}
+void frmMain::AttemptToReadCommonWords() {}
 
 }  // namespace zqf

@@ -1,6 +1,6 @@
 // What the settings window asks of the main window besides its place and the focus: whether
 // start-up is over and a counted table is at hand, the caption of the command that opens it,
-// and the main window's part of the Initialize and Quit commands.
+// the main window's part of the Initialize and Quit commands, and the settings files.
 #pragma once
 
 #include <string>
@@ -25,6 +25,12 @@ class SettingsWindowOwner : public OwnerWindow {
     virtual void SelectFirstOrderAndFormat() = 0;
     // The main window's Quit: saves the state when the settings ask for it, then ends.
     virtual void cmdQuit_Click() = 0;
+    // Writes and reads a settings file (an empty path: the state file); message is empty on
+    // success and says what failed otherwise.
+    virtual void SaveState(const std::u16string& path, std::u16string& message) = 0;
+    virtual void RestoreSavedState(const std::u16string& path, std::u16string& message) = 0;
+    // The main window's reset of its run state and of both windows' settings.
+    virtual void InitializeVariables() = 0;
 
   protected:
     ~SettingsWindowOwner() = default;

@@ -455,14 +455,14 @@ void frmParams::txbCommonWordsFile_KeyDown(int keyCode) {
     if (keyCode == kKeyReturn) txbCommonWordsFile_LostFocus();
 }
 
-// The handlers below belong to the common words, the words to ignore and the settings files,
-// which are wired here and filled in with those features.
+// The handlers below belong to the common words and the words to ignore, which are wired here
+// and filled in with those features. The settings files' commands are in
+// frmParamsSettingsFiles.cpp.
 void frmParams::chkIgnoreCommonWords_Click() {}
 void frmParams::cmdClearCommonWordsFile_Click() {}
 void frmParams::txbCommonWordsFile_LostFocus() {}
 void frmParams::txbWordsToIgnore_LostFocus() {}
 bool frmParams::CheckAllowedExtraChars() { return true; }
-void frmParams::cmdSaveLoadState_Click(int) {}
 
 // What a screen reader announces for the boxes and lists, which have no caption of their own,
 // and for the label of the settings file while it shows nothing.

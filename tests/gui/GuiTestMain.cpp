@@ -1,4 +1,5 @@
-// The GUI tests' main: one Qt application for all of them, on the Qt backend.
+// The GUI tests' main: one Qt application for all of them, on the Qt backend, with a
+// configuration folder of their own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,6 +7,8 @@
 #include <memory>
 
 #include "gui/GuiApplication.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
 
 namespace zqf {
 
@@ -32,6 +35,10 @@ void SaveScreenshot(QWidget* window, const char* name) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // The windows read and write the state file in the user's configuration folder: a fresh one
+    // for the tests, never the real user's.
+    zqf::TempFolder config;
+    zqf::ScopedEnv configEnv("XDG_CONFIG_HOME", config.Path());
     auto application = std::make_unique<zqf::QtApplication>(argc, argv);
     zqf::application = application.get();
     int status = RUN_ALL_TESTS();
