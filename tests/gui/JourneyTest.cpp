@@ -228,7 +228,10 @@ class JourneyTest : public ::testing::Test {
 };
 
 TEST_F(JourneyTest, FromAFreshStartToTheCommandLinesOutputFile) {
-    EXPECT_TRUE(std::filesystem::is_empty(config_.Path())) << "nothing written at start-up";
+    // The data folder may be made at start-up, but no file is written into it.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(config_.Path())) {
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+    }
     const std::string sea = files_.Write("sea.txt", ReadBytes(ZQF_TEST_DATA_DIR "/ansi_text.txt"));
     Screenshot("journey-01-start");
 
