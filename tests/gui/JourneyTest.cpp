@@ -1,20 +1,26 @@
 // A user's whole journey through the real window, one stage after another, with nothing but
 // the Qt widgets: a fresh configuration folder, an input file chosen in the file dialog, a
 // count, a long count stopped and listed, the order and the format changed, an output file that
-// is byte for byte the command line's, and a document counted. Each stage leaves a screenshot
+// is byte for byte the command line's, a document counted, settings saved to a file and loaded
+// back, kept over a quit and a new start, and the clipboard counted. Each stage leaves a screenshot
 // (journey-NN-stage.png) in the screenshot folder.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -169,7 +175,12 @@ class JourneyTest : public ::testing::Test {
     void Start() {
         main_ = std::make_unique<frmMain>(GuiApplication().Platform());
         main_->Load();
-        window_ = TopLevel("frmMain");
+        window_ = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("frmMain") && widget->isVisible()) {
+                window_ = widget;
+            }
+        }
         ASSERT_NE(window_, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
     }
@@ -215,6 +226,38 @@ class JourneyTest : public ::testing::Test {
     }
 
     void Screenshot(const char* stage) { SaveScreenshot(window_, stage); }
+
+    // The settings window, opened with its button when it is not up.
+    QWidget* SettingsWindow() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("frmParams") && widget->isVisible()) {
+                return widget;
+            }
+        }
+        Click("cmdSetParameters");
+        QWidget* params = TopLevel("frmParams");
+        EXPECT_NE(params, nullptr);
+        if (params != nullptr) EXPECT_TRUE(QTest::qWaitForWindowExposed(params));
+        return params;
+    }
+    // A click on the box of a check box (its middle may be past a short caption).
+    static void Tick(QCheckBox* box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        QApplication::processEvents();
+    }
+
+    // The program ended, and started again as the program starts.
+    void Restart() {
+        main_.reset();
+        // A quit asked of an event loop that was not running must not end the next one early.
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&loop] { loop.exit(7); });
+        if (loop.exec() != 7) {
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
+        Start();
+    }
 
     TempFolder config_;
     TempFolder files_;
@@ -337,6 +380,71 @@ TEST_F(JourneyTest, ALongCountStoppedListsWhatWasFoundAndADocumentIsCounted) {
               "      3       1  ærøskøbing\n"
               "      4       1  after");
     Screenshot("journey-07-document");
+    EXPECT_TRUE(user_.unexpected.isEmpty())
+        << user_.unexpected.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(JourneyTest, SettingsSavedToAFileLoadedBackKeptOverARestartAndTheClipboardCounted) {
+    QWidget* params = SettingsWindow();
+    ASSERT_NE(params, nullptr);
+    auto* caseSignificant = params->findChild<QCheckBox*>(QStringLiteral("chkCaseSignificant"));
+    ASSERT_NE(caseSignificant, nullptr);
+    Tick(caseSignificant);
+    Pick("cboDisplayFormat", 3);
+    ASSERT_TRUE(caseSignificant->isChecked());
+
+    // Saved to a file of the user's.
+    const std::string mine = files_.File("mine.zqf");
+    user_.AnswerFileDialog(QStringLiteral("Specify file to save settings to"),
+                           QString::fromStdString(mine));
+    QTest::mouseClick(params->findChild<QPushButton*>(QStringLiteral("cmdSaveLoadState(0)")),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(std::filesystem::exists(mine));
+    EXPECT_EQ(params->findChild<QLabel*>(QStringLiteral("lblParameters"))->text(),
+              QStringLiteral("Settings saved to"));
+    SaveScreenshot(params, "journey-08-settings-saved");
+
+    // Changed, then loaded back from that file.
+    Tick(caseSignificant);
+    Pick("cboDisplayFormat", 0);
+    ASSERT_FALSE(caseSignificant->isChecked());
+    user_.AnswerFileDialog(QStringLiteral("Specify file to load settings from."),
+                           QString::fromStdString(mine));
+    QTest::mouseClick(params->findChild<QPushButton*>(QStringLiteral("cmdSaveLoadState(1)")),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(caseSignificant->isChecked());
+    EXPECT_EQ(Child<QComboBox>("cboDisplayFormat")->currentIndex(), 3);
+    EXPECT_EQ(params->findChild<QLabel*>(QStringLiteral("lblParameters"))->text(),
+              QStringLiteral("Settings loaded from"));
+    SaveScreenshot(params, "journey-09-settings-loaded");
+
+    // Quit with "Save settings on quit", and start again: the settings are there.
+    Tick(params->findChild<QCheckBox*>(QStringLiteral("chkSaveStateOnQuit")));
+    Click("cmdQuit");
+    EXPECT_FALSE(window_->isVisible());
+    Restart();
+    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    EXPECT_EQ(Child<QComboBox>("cboDisplayFormat")->currentIndex(), 3);
+    params = SettingsWindow();
+    ASSERT_NE(params, nullptr);
+    caseSignificant = params->findChild<QCheckBox*>(QStringLiteral("chkCaseSignificant"));
+    EXPECT_TRUE(caseSignificant->isChecked());
+    SaveScreenshot(window_, "journey-10-restarted");
+    Tick(params->findChild<QCheckBox*>(QStringLiteral("chkSaveStateOnQuit")));
+    QTest::mouseClick(params->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+
+    // The clipboard counted, with the case kept.
+    QGuiApplication::clipboard()->setText(QStringLiteral("The sea, the sea and The harbour."));
+    QTest::mouseClick(Child<QRadioButton>("optOnClipboard"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(LabelText("lblSizeOfClipboardContents"),
+              QStringLiteral("33 bytes on the clipboard."));
+    CountAndWait();
+    EXPECT_EQ(LabelText("lblNumberOfWords"), QStringLiteral("Number of words in this list: 5"));
+    SaveScreenshot(window_, "journey-11-clipboard");
     EXPECT_TRUE(user_.unexpected.isEmpty())
         << user_.unexpected.join(QLatin1Char('\n')).toStdString();
 }
