@@ -307,6 +307,7 @@ void frmMain::Form_Load() {
     txbIntro.SetText(intro);
     cmdCopyToClipboard.SetCaption(GetProgramText(kTextCopyToClipboard));
     lblKS_URL.SetCaption(GetProgramText(kTextHomePage));
+    SetDefaultCommonWordsFile();
     FillOrderAndFormatLists();
     InitializeVariables();
     cmdFile(1).SetEnabled(false);
@@ -322,7 +323,10 @@ void frmMain::Form_Load() {
          std::max(0, (GetPlatform().ScreenHeight() - Height()) / 2), Width(), Height());
     Show();
 
+    // The reset above emptied the common-words file.
+    SetDefaultCommonWordsFile();
     chkUTF8.SetValue(0);
+    CheckRememberedInputFile();
     ConcealNumWords(true);
     Timer1.SetEnabled(true);
     SetTheFocus();

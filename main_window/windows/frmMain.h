@@ -15,6 +15,8 @@
 //   frmMainFileChoice.cpp the input and output file boxes, their buttons and checks
 //   frmMainListing.cpp    the listing passes, the statistics, the order and format lists, the
 //                         chart
+//   frmMainCommonWords.cpp the common words: the default file, reading them, the choice for a
+//                         new input file and for the input file remembered at start-up
 #pragma once
 
 #include <atomic>
@@ -110,7 +112,7 @@ class frmMain : public Form, public SettingsWindowOwner {
     SavedSettings CurrentSettings();
     void SetTheFocus() override;
     void EnableControls(bool enabled);
-    void ConcealNumWords(bool timeToo);
+    void ConcealNumWords(bool timeToo) override;
     void cmdQuit_Click() override;
     // Names path as the input file, as choosing it in the input-file dialog does (its checks
     // and notices included): the file given on the command line.
@@ -136,6 +138,21 @@ class frmMain : public Form, public SettingsWindowOwner {
     bool WordsGot() const override { return blnWordsGot; }
     void SetWordsGot(bool got) override { blnWordsGot = got; }
     void SelectFirstOrderAndFormat() override;
+    std::u16string& CommonWordsFile() override { return strCommonWordsFile; }
+    bool CommonWordsLoaded() const override { return blnCommonWordsLoaded; }
+    void SetCommonWordsLoaded(bool loaded) override { blnCommonWordsLoaded = loaded; }
+    bool ReadingWords() const override { return blnReadingWords; }
+    void SetWordsToIgnore(std::u16string strWordsToIgnore) override;
+    void SetLanguageSelected(int intLanguageSelected) override;
+    void SetCommentMarkers(std::u16string_view mode) override;
+    const std::u16string& CurrentFolder() const override { return strCurrentFolder; }
+
+    // The common words. The default file is cwds_en.txt in the program folder (nothing is
+    // read). AttemptToReadCommonWords reads strCommonWordsFile, with the controls disabled and
+    // the count button as its Stop command, and reports what it loaded; it refuses while a count
+    // runs, whose table the reading would reset.
+    void SetDefaultCommonWordsFile();
+    void AttemptToReadCommonWords() override;
 
     // Controls, in tab order.
     Frame Frame1{*this, "Frame1"};
@@ -263,8 +280,14 @@ class frmMain : public Form, public SettingsWindowOwner {
     void CheckOutputFileExtension();
     void SetOutputFileControls();
     void SetFileToolTip(int index);
-    // The common words for a newly named input file that is not a document.
+    // The common words for a newly named input file that is not a document: those of the
+    // language it appears to be written in, read at once when the filter is on, else after a
+    // question.
     void ChooseCommonWordsForInput();
+    // Start-up: the input file remembered in its box, checked again, and its common words.
+    void CheckRememberedInputFile();
+    // The question whether the common words of strCommonWordsFile are to be left out.
+    bool AskToIgnoreCommonWords();
 
     void ListWords();
     // The output-file box and its Disable box as the listing's overwrite question left them.

@@ -8,7 +8,9 @@
 
 #include "listing/OutputFileKind.h"
 #include "main_window/CountSettings.h"
+#include "services/ProgramFolder.h"
 #include "settings/SettingsFile.h"
+#include "support/TextLiterals.h"
 #include "support/WindowsFixture.h"
 
 namespace zqf {
@@ -178,7 +180,9 @@ TEST_F(frmParamsTest, TheNewOptionsTravelInTheSettingsRecord) {
     ASSERT_TRUE(user.Pick(params.cboCsvDelimiter, 1));
     ASSERT_TRUE(user.Click(params.chkRelativeColumns));
     const SavedSettings settings = main->CurrentSettings();
-    SavedSettings expected;
+    SavedSettings started;
+    started.strCommonWordsFile = U(ProgramFolder() + "/cwds_en.txt");
+    SavedSettings expected = started;
     expected.chkUnicodeWords = 1;
     expected.chkTurkicCaseFolding = 1;
     expected.intOutputFileFormat = static_cast<int>(OutputFileKind::CsvWithBom);
@@ -187,7 +191,7 @@ TEST_F(frmParamsTest, TheNewOptionsTravelInTheSettingsRecord) {
     EXPECT_EQ(settings, expected);
 
     const std::string bytes = SettingsFileBytes(settings);
-    EXPECT_EQ(bytes.substr(SettingsFileBytes(SavedSettings{}).size()),
+    EXPECT_EQ(bytes.substr(SettingsFileBytes(started).size()),
               "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n"
               "UnicodeWords=1\r\nTurkicCaseFolding=1\r\n");
     const SettingsFileReadResult read = ParseSettingsFile(bytes, SavedSettings{});
