@@ -71,10 +71,10 @@ void frmMain::AttemptToReadCommonWords() {
 }
 
 bool frmMain::AskToIgnoreCommonWords() {
-    return messages_.Show(GetProgramText(kTextIgnoreCommonWordsQuestion) + u"\r\n" +
-                              strCommonWordsFile,
-                          MsgIcon::Question, MsgButtons::YesNo,
-                          GetProgramText(kTextIgnoreCommonWordsTitle)) == MsgAnswer::Yes;
+    return messages_.Show(
+               GetProgramText(kTextIgnoreCommonWordsQuestion) + u"\r\n" + strCommonWordsFile,
+               MsgIcon::Question, MsgButtons::YesNo,
+               GetProgramText(kTextIgnoreCommonWordsTitle)) == MsgAnswer::Yes;
 }
 
 void frmMain::ChooseCommonWordsForInput() {
@@ -85,8 +85,7 @@ void frmMain::ChooseCommonWordsForInput() {
     const std::u16string& input = txbFile(0).Text();
     if (!input.empty()) {
         // Empty when the input's language is none of the six: the file stays as it was.
-        const std::string file =
-            CommonWordsFileForInput(Utf16ToUtf8(input), chkUTF8.Value() == 1);
+        const std::string file = CommonWordsFileForInput(Utf16ToUtf8(input), chkUTF8.Value() == 1);
         if (!file.empty()) strCommonWordsFile = Utf8ToUtf16(file);
     }
     if (FileExists(Utf16ToUtf8(strCommonWordsFile))) {

@@ -135,11 +135,11 @@ void frmParams::ApplyWordsToIgnore() {
     const std::u16string& text = txbWordsToIgnore.Text();
     // The box shows the words lower-cased in either mode; the Unicode mode's filter holds them
     // folded, as that mode folds the words it counts.
-    main_.SetWordsToIgnore(chkUnicodeWords.Value() == 1
-                               ? NormalizeWordsToIgnoreForUnicodeWords(
-                                     text, chkTurkicCaseFolding.Value() == 1)
-                                     .strWordsToIgnore
-                               : NormalizeWordsToIgnore(text).strWordsToIgnore);
+    main_.SetWordsToIgnore(
+        chkUnicodeWords.Value() == 1
+            ? NormalizeWordsToIgnoreForUnicodeWords(text, chkTurkicCaseFolding.Value() == 1)
+                  .strWordsToIgnore
+            : NormalizeWordsToIgnore(text).strWordsToIgnore);
 }
 
 // The box is emptied and so are the count's words to ignore: the focus is not in the box

@@ -383,7 +383,8 @@ TEST_F(ProgramWindowsTest, ChoosingALanguageInTheLanguageChooser) {
         << boxes.join(QStringLiteral(", ")).toStdString();
     auto* file = Child<QLineEdit>(params, "txbCommonWordsFile");
     ASSERT_NE(file, nullptr);
-    EXPECT_TRUE(file->text().endsWith(QStringLiteral("/cwds_de.txt"))) << file->text().toStdString();
+    EXPECT_TRUE(file->text().endsWith(QStringLiteral("/cwds_de.txt")))
+        << file->text().toStdString();
     EXPECT_TRUE(Child<QCheckBox>(params, "chkIgnoreCommonWords")->isChecked());
     EXPECT_TRUE(params->isVisible());
     SaveScreenshot(params, "frmParams-german-common-words");

@@ -1,7 +1,7 @@
 // Normalised paths keep their letter case; file names are what follows the last "/".
-#include "services/PathNames.h"
-
 #include <gtest/gtest.h>
+
+#include "services/PathNames.h"
 
 namespace zqf {
 namespace {

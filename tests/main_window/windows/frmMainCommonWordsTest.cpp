@@ -30,9 +30,7 @@ class frmMainCommonWordsTest : public CountWindowFixture {
         messages.shown.clear();
     }
 
-    static std::u16string ProgramFile(const char* name) {
-        return U(ProgramFolder() + "/" + name);
-    }
+    static std::u16string ProgramFile(const char* name) { return U(ProgramFolder() + "/" + name); }
     static MessageBoxRequest Question(const std::u16string& path) {
         return {GetProgramText(40) + u"\r\n" + path, GetProgramText(42), MsgIcon::Question,
                 MsgButtons::YesNo};
@@ -103,8 +101,7 @@ TEST_F(frmMainCommonWordsTest, TheDeclaredLanguageOfAPageComesFirst) {
     const Case cases[] = {
         {"lang in double quotes", "<html lang=\"de\"><body>The sea</body></html>\r\n",
          "cwds_de.txt"},
-        {"lang in single quotes", "<html lang='it'><body>The sea</body></html>\r\n",
-         "cwds_it.txt"},
+        {"lang in single quotes", "<html lang='it'><body>The sea</body></html>\r\n", "cwds_it.txt"},
         {"content", "<meta http-equiv=\"Content-Language\" content=\"es\">\r\n", "cwds_es.txt"},
         {"none of the six", "<html lang=\"nl\"><body>De zee</body></html>\r\n", nullptr},
         {"no declaration, English letters", "The sea and the harbour.\r\n", nullptr},
@@ -118,7 +115,8 @@ TEST_F(frmMainCommonWordsTest, TheDeclaredLanguageOfAPageComesFirst) {
             EXPECT_TRUE(messages.shown.empty());
             EXPECT_EQ(main->strCommonWordsFile, ProgramFile("cwds_en.txt"));
         } else {
-            EXPECT_EQ(messages.shown, std::vector<MessageBoxRequest>{Question(ProgramFile(c.file))});
+            EXPECT_EQ(messages.shown,
+                      std::vector<MessageBoxRequest>{Question(ProgramFile(c.file))});
         }
         main->strCommonWordsFile = ProgramFile("cwds_en.txt");
     }
@@ -163,10 +161,10 @@ TEST_F(frmMainCommonWordsTest, AMissingCommonWordsFile) {
 
     main->strCommonWordsFile = gone;
     main->AttemptToReadCommonWords();
-    EXPECT_EQ(messages.shown,
-              (std::vector<MessageBoxRequest>{{u"File for common words not found.",
-                                               u"File not found", MsgIcon::Exclamation,
-                                               MsgButtons::OK}}));
+    EXPECT_EQ(
+        messages.shown,
+        (std::vector<MessageBoxRequest>{{u"File for common words not found.", u"File not found",
+                                         MsgIcon::Exclamation, MsgButtons::OK}}));
 }
 
 // The count button is the reading's Stop: a stopped reading keeps the common words read before,

@@ -27,9 +27,7 @@ class frmParamsCommonWordsTest : public WindowsFixture {
         params.Show();
     }
 
-    static std::u16string ProgramFile(const char* name) {
-        return U(ProgramFolder() + "/" + name);
-    }
+    static std::u16string ProgramFile(const char* name) { return U(ProgramFolder() + "/" + name); }
     static MessageBoxRequest Loaded(int64_t count, const std::u16string& path) {
         return {CommonWordsLoadedMessage(count, path), u"Common words loaded", MsgIcon::Information,
                 MsgButtons::OK};
@@ -205,10 +203,10 @@ TEST_F(frmParamsCommonWordsTest, TheFilterBoxReadsAsksOrSaysItIsLoaded) {
 
     ASSERT_TRUE(user.Click(params.chkIgnoreCommonWords));
     ASSERT_EQ(messages.shown.size(), 3u);
-    EXPECT_EQ(messages.shown[2],
-              (MessageBoxRequest{u"Please specify the file containing common words.",
-                                 u"Ignore common words in file:", MsgIcon::Exclamation,
-                                 MsgButtons::OK}));
+    EXPECT_EQ(
+        messages.shown[2],
+        (MessageBoxRequest{u"Please specify the file containing common words.",
+                           u"Ignore common words in file:", MsgIcon::Exclamation, MsgButtons::OK}));
     EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 0);
     EXPECT_FALSE(params.blnRevertingOption);
 }
