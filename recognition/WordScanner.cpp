@@ -104,14 +104,19 @@ WordScanner::WordScanner(const WordScanner& settings, WordSink& sink, RunControl
 
 WordScanner::~WordScanner() = default;
 
-void WordScanner::SetExtraWordChars() {
-    strExtraWordChars.clear();
-    if (options.chkAllowWordsWithHyphens) strExtraWordChars += u'-';
+std::u16string ExtraWordCharsOf(const RecognitionOptions& options) {
+    std::u16string chars;
+    if (options.chkAllowWordsWithHyphens) chars += u'-';
     if (options.chkAllowWordsWithApostrophes) {
-        strExtraWordChars += u'\'';
-        strExtraWordChars += AnsiChr(145);
+        chars += u'\'';
+        chars += AnsiChr(145);
     }
-    if (options.chkAllowWordsWithNumerals) strExtraWordChars += u"0123456789";
+    if (options.chkAllowWordsWithNumerals) chars += u"0123456789";
+    return chars;
+}
+
+void WordScanner::SetExtraWordChars() {
+    strExtraWordChars = ExtraWordCharsOf(options);
     PrepareWordCharacterTables();
 }
 

@@ -31,6 +31,10 @@ struct RecognitionOptions {
     bool chkTurkicCaseFolding = false;
 };
 
+// The characters other than letters that the hyphen, apostrophe and numeral options allow
+// inside words: "-", the apostrophe and the left single quotation mark (code 145), the digits.
+std::u16string ExtraWordCharsOf(const RecognitionOptions& options);
+
 class UnicodeWordFinder;
 
 class WordScanner {

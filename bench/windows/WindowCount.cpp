@@ -15,6 +15,7 @@
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
 #include "services/FileSystem.h"
+#include "settings/windows/frmParams.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
     user.Click(main->chkSuppressWords);
     platform.QueueFileDialogAnswer(input);
     user.Click(main->cmdFile(0));
+    // Choosing the input offers the common words of its language, and the default answer reads
+    // them; the filter is switched off again, so that the count is zqf-count's without them.
+    if (main->Params().chkIgnoreCommonWords.Value() == 1) {
+        main->Params().chkIgnoreCommonWords.SetValue(0);
+    }
     user.Pick(main->cboWordOrder, zqf::kOrderByFrequency);
     platform.QueueFileDialogAnswer(output);
 

@@ -7,11 +7,14 @@
 //   ordering:        ShowPhase
 //   listing:         Text, TextLength, SetText, AppendText, SetCaret, Repaint, ShowTwirler,
 //                    ReportError
+//   common words:    BeginReading, EndReading, MissingFileAtStartUp
 #include "main_window/windows/MainWindowDisplay.h"
 
 #include "main_window/windows/frmMain.h"
 #include "services/Formatters.h"
+#include "services/ProgramText.h"
 #include "services/ProgressBar.h"
+#include "settings/windows/frmParams.h"
 
 namespace zqf {
 
@@ -105,6 +108,28 @@ void MainWindowDisplay::ReportError(int32_t number, std::u16string_view descript
     // The report speaks of the output file as the overwrite question may have left it.
     main_.TakeListingAnswers();
     main_.ReportError(number, description, procedureName);
+}
+
+// The count button is the reading's Stop command; the words read are not shown.
+void MainWindowDisplay::BeginReading() {
+    main_.intSavedSuppressWords = main_.chkSuppressWords.Value();
+    main_.chkSuppressWords.SetValue(1);
+    main_.ConcealNumWords(true);
+    main_.Show();
+    main_.txbOutput.SetText(std::u16string(CommonWordsReader::kReadingNotice));
+    main_.cmdListWords.SetCaption(GetProgramText(kTextStopCaption));
+    main_.Refresh();
+}
+
+void MainWindowDisplay::EndReading() {
+    main_.chkSuppressWords.SetValue(main_.intSavedSuppressWords);
+    main_.cmdListWords.SetCaption(GetProgramText(kTextCountCaption));
+    main_.txbOutput.SetText(u"");
+}
+
+void MainWindowDisplay::MissingFileAtStartUp() {
+    main_.SetDefaultCommonWordsFile();
+    main_.Params().chkIgnoreCommonWords.SetValue(0);
 }
 
 }  // namespace zqf

@@ -1,7 +1,8 @@
 // The main window as the count run's core steps see it: the words shown as they are found (the
 // output box and the word-count label), the file scan's progress bar and the document reader's
-// display, the phase texts of the ordering, and the output box the listing fills. One adapter
-// over the controls, so that no core step knows a window.
+// display, the phase texts of the ordering, the output box the listing fills, and the window
+// around a reading of common words. One adapter over the controls, so that no core step knows a
+// window.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "listing/OutputBoxListing.h"
 #include "main_window/CountOrdering.h"
 #include "main_window/FileCount.h"
+#include "settings/CommonWordsReader.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -20,7 +22,8 @@ class frmMain;
 class MainWindowDisplay final : public WordDisplayHooks,
                                 public FileCountHooks,
                                 public OrderingHooks,
-                                public OutputBox {
+                                public OutputBox,
+                                public CommonWordsReaderHooks {
   public:
     // The controls are read only once the window is built, not here.
     explicit MainWindowDisplay(frmMain& main) : main_(main) {}
@@ -56,6 +59,11 @@ class MainWindowDisplay final : public WordDisplayHooks,
     void ShowTwirler(int position) override;
     void ReportError(int32_t number, std::u16string_view description,
                      std::u16string_view procedureName) override;
+
+    // A reading of common words.
+    void BeginReading() override;
+    void EndReading() override;
+    void MissingFileAtStartUp() override;
 
   private:
     frmMain& main_;

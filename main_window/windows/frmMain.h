@@ -17,6 +17,8 @@
 //   frmMainFileChoice.cpp the input and output file boxes, their buttons and checks
 //   frmMainListing.cpp    the listing passes, the statistics, the order and format lists, the
 //                         chart
+//   frmMainCommonWords.cpp the common words: the default file, reading them, the choice for a
+//                         new input file and for the input file remembered at start-up
 #pragma once
 
 #include <array>
@@ -114,7 +116,7 @@ class frmMain : public Form, public SettingsWindowOwner {
     SavedSettings CurrentSettings();
     void SetTheFocus() override;
     void EnableControls(bool enabled);
-    void ConcealNumWords(bool timeToo);
+    void ConcealNumWords(bool timeToo) override;
     void cmdQuit_Click() override;
     // The settings of both windows to the settings file at path, or from it, line by line (each
     // control's own change handling runs as its value is given). An empty path names the state
@@ -122,10 +124,6 @@ class frmMain : public Form, public SettingsWindowOwner {
     // lines read before the failure applied.
     void SaveState(const std::u16string& path, std::u16string& message) override;
     void RestoreSavedState(const std::u16string& path, std::u16string& message) override;
-    // The common-words file of a fresh start (nothing is read), and the reading of the one named,
-    // with its report.
-    void SetDefaultCommonWordsFile();
-    void AttemptToReadCommonWords();
     // Names path as the input file, as choosing it in the input-file dialog does (its checks
     // and notices included): the file given on the command line.
     void NameInputFile(const std::u16string& path);
@@ -150,6 +148,21 @@ class frmMain : public Form, public SettingsWindowOwner {
     bool WordsGot() const override { return blnWordsGot; }
     void SetWordsGot(bool got) override { blnWordsGot = got; }
     void SelectFirstOrderAndFormat() override;
+    std::u16string& CommonWordsFile() override { return strCommonWordsFile; }
+    bool CommonWordsLoaded() const override { return blnCommonWordsLoaded; }
+    void SetCommonWordsLoaded(bool loaded) override { blnCommonWordsLoaded = loaded; }
+    bool ReadingWords() const override { return blnReadingWords; }
+    void SetWordsToIgnore(std::u16string strWordsToIgnore) override;
+    void SetLanguageSelected(int intLanguageSelected) override;
+    void SetCommentMarkers(std::u16string_view mode) override;
+    const std::u16string& CurrentFolder() const override { return strCurrentFolder; }
+
+    // The common words. The default file is cwds_en.txt in the program folder (nothing is
+    // read). AttemptToReadCommonWords reads strCommonWordsFile, with the controls disabled and
+    // the count button as its Stop command, and reports what it loaded; it refuses while a count
+    // runs, whose table the reading would reset.
+    void SetDefaultCommonWordsFile();
+    void AttemptToReadCommonWords() override;
 
     // Controls, in tab order.
     Frame Frame1{*this, "Frame1"};
@@ -245,8 +258,6 @@ class frmMain : public Form, public SettingsWindowOwner {
 
     void Form_Load();
     void InitializeAtStartUp();
-    // The input file the state file named, checked again at the end of start-up.
-    void CheckRememberedInputFile();
     // Gives the value of one line of a settings file (1 to 39) to its control.
     void ApplySettingsLine(int line, const SavedSettings& values);
     // Gives the options stored after line 39 to their controls.
@@ -294,8 +305,14 @@ class frmMain : public Form, public SettingsWindowOwner {
     void CheckOutputFileExtension();
     void SetOutputFileControls();
     void SetFileToolTip(int index);
-    // The common words for a newly named input file that is not a document.
+    // The common words for a newly named input file that is not a document: those of the
+    // language it appears to be written in, read at once when the filter is on, else after a
+    // question.
     void ChooseCommonWordsForInput();
+    // Start-up: the input file remembered in its box, checked again, and its common words.
+    void CheckRememberedInputFile();
+    // The question whether the common words of strCommonWordsFile are to be left out.
+    bool AskToIgnoreCommonWords();
 
     void ListWords();
     // The output-file box and its Disable box as the listing's overwrite question left them.

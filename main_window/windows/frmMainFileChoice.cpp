@@ -8,7 +8,6 @@
 //   CheckInputFile           the input file's existence and size
 //   CheckOutputFileExtension the notice about the output file's extension
 //   SetOutputFileControls, SetFileToolTip
-//   ChooseCommonWordsForInput
 #include "input/DocxReader.h"
 #include "input/TextFileClassification.h"
 #include "listing/OutputFileExtension.h"
@@ -211,11 +210,5 @@ void frmMain::SetFileToolTip(int index) {
         txbFile(index).SetToolTipText(u"");
     }
 }
-
-// The common words for a new input are chosen with the common-words feature of the settings
-// window, which fills this in.
-void frmMain::ChooseCommonWordsForInput() {}
-void frmMain::SetDefaultCommonWordsFile() {}
-void frmMain::AttemptToReadCommonWords() {}
 
 }  // namespace zqf

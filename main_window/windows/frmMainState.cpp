@@ -5,7 +5,6 @@
 //                            its value
 //   ApplySettingsLine, ApplyNewerOptions
 //                            the control of each line, and of the options stored after line 39
-//   CheckRememberedInputFile the input file the state file named, checked again at start-up
 //   cmdSaveState_Click, SaveStateBeforeQuit
 //                            "Save settings", and the same on quitting when the settings ask
 #include <algorithm>
@@ -173,37 +172,6 @@ void frmMain::ApplyNewerOptions(const SavedSettings& values) {
     params.chkRelativeColumns.SetValue(values.chkRelativeColumns);
     params.chkUnicodeWords.SetValue(values.chkUnicodeWords);
     params.chkTurkicCaseFolding.SetValue(values.chkTurkicCaseFolding);
-}
-
-void frmMain::CheckRememberedInputFile() {
-    const std::u16string path = txbFile(0).Text();
-    if (path.empty()) return;
-    // A file that has gone is dropped without a word; an empty one with the notice.
-    if (!CheckInputFile(path)) {
-        txbFile(0).SetText(u"");
-        return;
-    }
-    const std::string file = Utf16ToUtf8(path);
-    if (IsDocxFile(file)) {
-        if (!strCommonWordsFile.empty()) {
-            if (Params().chkIgnoreCommonWords.Value() == 1) {
-                AttemptToReadCommonWords();
-            } else if (messages_.Show(
-                           GetProgramText(kTextCommonWordsQuestion) + u"\r\n" + strCommonWordsFile,
-                           MsgIcon::None, MsgButtons::YesNo,
-                           GetProgramText(kTextCommonWordsQuestionTitle)) == MsgAnswer::Yes) {
-                AttemptToReadCommonWords();
-            }
-        }
-        chkUTF8.SetValue(1);
-        return;
-    }
-    bool looksUtf8 = false;
-    int lineEndingKind = 0;
-    CheckTextFile(file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind, messages_,
-                  [this] { txbOutput.SetText(u""); });
-    if (looksUtf8) chkUTF8.SetValue(1);
-    ChooseCommonWordsForInput();
 }
 
 void frmMain::cmdSaveState_Click() {

@@ -238,8 +238,8 @@ void frmParams::WireHandlers() {
     chkAllowWordsWithNumerals.onClick = [this] {
         RecognitionOption_Click(chkAllowWordsWithNumerals, true);
     };
-    chkUnicodeWords.onClick = [this] { RecognitionOption_Click(chkUnicodeWords, true); };
-    chkTurkicCaseFolding.onClick = [this] { RecognitionOption_Click(chkTurkicCaseFolding, false); };
+    chkUnicodeWords.onClick = [this] { UnicodeOption_Click(chkUnicodeWords); };
+    chkTurkicCaseFolding.onClick = [this] { UnicodeOption_Click(chkTurkicCaseFolding); };
     chkIgnoreInfrequentWords.onClick = [this] { chkIgnoreInfrequentWords_Click(); };
     cboThresholdFrequency.onClick = [this] { cboThresholdFrequency_Click(); };
     for (int index : {0, 1}) {
@@ -338,6 +338,7 @@ void frmParams::SetDefaultValues() {
     main_.SetWordsGot(false);
     for (const OptionBox& option : kOptionBoxes)
         (this->*option.box).SetValue(defaults.*option.field);
+    main_.SetCommentMarkers(u"C");
     cboThresholdFrequency.SetListIndex(defaults.intThresholdIndex);
     cboOutputFileFormat.SetListIndex(defaults.intOutputFileFormat);
     cboCsvDelimiter.SetListIndex(CsvDelimiterIndex(defaults.csvDelimiter));
@@ -370,15 +371,16 @@ void frmParams::EnableRunCommands(bool enabled) {
     for (Control* control : std::initializer_list<Control*>{
              &cmdInitialize, &cmdSaveLoadState(1), &cmdSetOrClearCheckboxes(0),
              &chkIgnoreCommonWords, &cmdSelectCommonWordsFile(0), &cmdSelectCommonWordsFile(1),
-             &txbCommonWordsFile, &txbWordsToIgnore}) {
+             &txbCommonWordsFile, &txbWordsToIgnore, &chkUnicodeWords, &chkTurkicCaseFolding}) {
         control->SetEnabled(enabled);
     }
     cmdClearCommonWordsFile.SetEnabled(enabled && !txbCommonWordsFile.Text().empty());
     cmdClearWordsToIgnore.SetEnabled(enabled && !txbWordsToIgnore.Text().empty());
 }
 
-void frmParams::RecognitionOption_Click(CheckBox& box, bool checksExtraChars) {
-    if (!main_.StartUpCompleted() || blnRevertingOption) return;
+bool frmParams::RecognitionOption_Click(CheckBox& box, bool checksExtraChars) {
+    if (!main_.StartUpCompleted() || blnRevertingOption) return false;
+    bool stands = true;
     if (main_.WordsGot()) {
         if (ConfirmReread()) {
             main_.SetWordsGot(false);
@@ -386,9 +388,11 @@ void frmParams::RecognitionOption_Click(CheckBox& box, bool checksExtraChars) {
             blnRevertingOption = true;
             box.SetValue(box.Value() == 1 ? 0 : 1);
             blnRevertingOption = false;
+            stands = false;
         }
     }
     if (checksExtraChars) CheckAllowedExtraChars();
+    return stands;
 }
 
 void frmParams::chkIgnoreInfrequentWords_Click() {
@@ -438,31 +442,6 @@ void frmParams::cmdQuit_Click() {
         main_.cmdQuit_Click();
     }
 }
-
-void frmParams::cmdSelectCommonWordsFile_Click(int index) {
-    if (index == 1) {
-        LanguageSelection().Show(true);
-        // Loading the chosen language's file follows with the common-words reading.
-    }
-}
-
-void frmParams::cmdClearWordsToIgnore_Click() {
-    txbWordsToIgnore.SetText(u"");
-    cmdClose.SetFocus();
-}
-
-void frmParams::txbCommonWordsFile_KeyDown(int keyCode) {
-    if (keyCode == kKeyReturn) txbCommonWordsFile_LostFocus();
-}
-
-// The handlers below belong to the common words and the words to ignore, which are wired here
-// and filled in with those features. The settings files' commands are in
-// frmParamsSettingsFiles.cpp.
-void frmParams::chkIgnoreCommonWords_Click() {}
-void frmParams::cmdClearCommonWordsFile_Click() {}
-void frmParams::txbCommonWordsFile_LostFocus() {}
-void frmParams::txbWordsToIgnore_LostFocus() {}
-bool frmParams::CheckAllowedExtraChars() { return true; }
 
 // What a screen reader announces for the boxes and lists, which have no caption of their own,
 // and for the label of the settings file while it shows nothing.

@@ -1,6 +1,12 @@
 // The settings window: every option that decides which words are counted, which are dropped and
 // how the output file looks, read straight from its controls by the rest of the program; plus
 // the commands for the common words, the settings files, resetting and quitting.
+//
+// Its handlers are split by what they serve:
+//   frmParams.cpp            design, layout, defaults, the option handlers and their question,
+//                            "Clear checkboxes", Reinitialize, hiding and quitting
+//   frmParamsCommonWords.cpp the common-words file and its commands, the language chooser, the
+//                            words to ignore and the check of their characters
 #pragma once
 
 #include <memory>
@@ -39,9 +45,15 @@ class frmParams : public Form {
     void SetDefaultValues();
     // The settings window's part of the settings record: its options as they stand.
     void ReadSettings(SavedSettings& settings) const;
+    // Tidies the words to ignore in their box and gives them to the count; then checks them.
     void txbWordsToIgnore_LostFocus();
-    // True when every character of the words to ignore may occur in words as set now.
+    // True when every character of the words to ignore may occur in words as set now; otherwise
+    // says which one may not. Checks nothing during start-up, while a box is being put back or
+    // cleared, or for an empty box.
     bool CheckAllowedExtraChars();
+    // The count's words to ignore from the box as it stands, in the word mode set now (the
+    // Unicode mode folds them as it folds the counted words).
+    void ApplyWordsToIgnore();
     // True when the current list may be given up (asks only while one is shown).
     bool ConfirmReread();
     // While a count or a listing runs (enabled false), the commands that would change the word
@@ -109,8 +121,12 @@ class frmParams : public Form {
     void WireHandlers();
     void Form_Load();
     void Form_Activate();
-    // The shared change handler of the recognition options.
-    void RecognitionOption_Click(CheckBox& box, bool checksExtraChars);
+    // The shared change handler of the recognition options: false when the change does not
+    // stand (start-up, a box being put back, or the question answered No).
+    bool RecognitionOption_Click(CheckBox& box, bool checksExtraChars);
+    // The Unicode word mode's boxes: as the recognition options, and a change that stands folds
+    // the word lists anew (the common words are read again).
+    void UnicodeOption_Click(CheckBox& box);
     void chkIgnoreInfrequentWords_Click();
     void cboThresholdFrequency_Click();
     void CommentMarker_LostFocus(TextBox& box);
@@ -120,6 +136,11 @@ class frmParams : public Form {
     void cmdQuit_Click();
     void chkIgnoreCommonWords_Click();
     void cmdSelectCommonWordsFile_Click(int index);
+    // The two ways of cmdSelectCommonWordsFile: the language chooser and the file dialog.
+    void SelectCommonWordsLanguage();
+    void SelectOtherCommonWordsFile();
+    // A file named by either: shown, read, and the filter switched on when it was read.
+    void LoadChosenCommonWordsFile(std::u16string path);
     void cmdClearCommonWordsFile_Click();
     void txbCommonWordsFile_LostFocus();
     void txbCommonWordsFile_KeyDown(int keyCode);

@@ -1,8 +1,9 @@
 // The program on the Qt backend: starts the main window as the program does, clicks Settings
 // and Help through the widgets, checks the windows and their captions, types and appends text
 // through both sides, counts a file through the widgets (the bench text when the checkout has it
-// beside the project or ZQF_BENCH_DIR names its folder, else the corpus's ANSI text), and saves
-// screenshots of the windows for people to look at.
+// beside the project or ZQF_BENCH_DIR names its folder, else the corpus's ANSI text), chooses the
+// common words of a language in the language chooser, and saves screenshots of the windows for
+// people to look at.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -144,6 +145,18 @@ TEST_F(ProgramWindowsTest, SettingsWindowTakesTheUnicodeModeAndTheOutputFileForm
 TEST_F(ProgramWindowsTest, TypingReachesTheModelAndAppendedTextReachesTheWidget) {
     TempFolder folder;
     const std::string path = folder.Write("in.txt", "The sea and the harbour.\r\n");
+    // Leaving the box offers the English common words: the user answers No.
+    QStringList boxes;
+    QTimer answers;
+    answers.setInterval(50);
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->windowTitle();
+            box->button(QMessageBox::No) != nullptr ? box->button(QMessageBox::No)->click()
+                                                    : box->accept();
+        }
+    });
+    answers.start();
     QPushButton* clear = Child<QPushButton>(window, "cmdClearFile(0)");
     QLineEdit* input = Child<QLineEdit>(window, "txbFile(0)");
     ASSERT_NE(input, nullptr);
@@ -152,6 +165,8 @@ TEST_F(ProgramWindowsTest, TypingReachesTheModelAndAppendedTextReachesTheWidget)
     EXPECT_EQ(main->txbFile(0).Text(), FromQString(QString::fromStdString(path)));
     EXPECT_EQ(main->ActiveControl(), &main->txbFile(0));
     main->SetTheFocus();
+    answers.stop();
+    EXPECT_EQ(boxes, QStringList{ToQString(GetProgramText(42))});
     EXPECT_TRUE(clear->isEnabled());
 
     auto* output = Child<QPlainTextEdit>(window, "txbOutput");
@@ -193,9 +208,9 @@ QStringList FirstLines(const QString& text, int count) {
 TEST_F(ProgramWindowsTest, CountingAFileThroughTheWidgets) {
     const std::string path = TextToCount();
     const bool bench = path.ends_with("kjvbible.txt");
-    // The user at the modal windows on the way: the file dialog is given the file; the large
-    // input question is answered No (no output file); the notice that the list is too long for
-    // the box is read and closed.
+    // The user at the modal windows on the way: the file dialog is given the file; the offer of
+    // the input's common words and the large input question are answered No (no output file);
+    // the notice that the list is too long for the box is read and closed.
     QStringList boxes;
     QString dialogTitle;
     QTimer user;
@@ -238,8 +253,8 @@ TEST_F(ProgramWindowsTest, CountingAFileThroughTheWidgets) {
         // The words shown as found fill the box, which ticks "Don't display words as found"
         // for the count; putting it back after the scan gives its notice.
         EXPECT_EQ(boxes,
-                  (QStringList{QStringLiteral("Large input file"), QStringLiteral("Display words"),
-                               ToQString(GetProgramText(27))}));
+                  (QStringList{ToQString(GetProgramText(42)), QStringLiteral("Large input file"),
+                               QStringLiteral("Display words"), ToQString(GetProgramText(27))}));
         EXPECT_EQ(lines,
                   (QStringList{QStringLiteral("   Rank    Freq  Word (longest has 18 characters)"),
                                QStringLiteral("    229     350  aaron"),
@@ -250,7 +265,9 @@ TEST_F(ProgramWindowsTest, CountingAFileThroughTheWidgets) {
         EXPECT_EQ(label("lblTotalNumOccurrences"),
                   QStringLiteral("Total number of instances of words: 639,988"));
     } else {
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(", ")).toStdString();
+        // Only the offer of the English common words, answered No.
+        EXPECT_EQ(boxes, QStringList{ToQString(GetProgramText(42))})
+            << boxes.join(QStringLiteral(", ")).toStdString();
         EXPECT_EQ(lines,
                   (QStringList{QStringLiteral("   Rank    Freq  Word (longest has 12 characters)"),
                                QStringLiteral("      8       1  after"),
@@ -312,6 +329,65 @@ TEST_F(ProgramWindowsTest, ModalWindowsBlockTheCallerUntilTheyAreHidden) {
     EXPECT_GE(clock.elapsed(), 550);
     EXPECT_TRUE(noticeSeen);
     EXPECT_FALSE(TopLevel("frmPopUp")->isVisible());
+}
+
+// A user chooses the German common words: "Select common words in some language" in the
+// settings window, the language picked in the chooser's list with the keyboard, its accept
+// command clicked, and the notice of the loaded words read and closed.
+TEST_F(ProgramWindowsTest, ChoosingALanguageInTheLanguageChooser) {
+    QTest::mouseClick(Child<QPushButton>(window, "cmdSetParameters"), Qt::LeftButton);
+    QWidget* params = TopLevel("frmParams");
+    ASSERT_NE(params, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(params));
+    QStringList boxes;
+    QString acceptCaption;
+    bool chooserSeen = false;
+    QTimer user;
+    user.setInterval(50);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->windowTitle();
+            box->accept();
+            return;
+        }
+        QWidget* chooser = TopLevel("frmLanguageSelection");
+        if (chooserSeen || chooser == nullptr || !chooser->isVisible()) return;
+        chooserSeen = true;
+        auto* list = Child<QComboBox>(chooser, "cboCommonWordsFiles");
+        auto* accept = Child<QPushButton>(chooser, "cmdAccept");
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(accept, nullptr);
+        EXPECT_FALSE(accept->isEnabled());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);  // English
+        QTest::keyClick(list, Qt::Key_Down);  // German
+        QApplication::processEvents();
+        EXPECT_EQ(list->currentText(), QStringLiteral("German"));
+        acceptCaption = accept->text();
+        SaveScreenshot(chooser, "frmLanguageSelection-german");
+        // Both windows as the user sees them, the chooser over the settings window.
+        QDir().mkpath(QStringLiteral(ZQF_SCREENSHOT_DIR));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QStringLiteral(ZQF_SCREENSHOT_DIR "/frmParams-with-chooser.png"));
+        QTest::mouseClick(accept, Qt::LeftButton);
+    });
+    user.start();
+    QTest::mouseClick(Child<QPushButton>(params, "cmdSelectCommonWordsFile(1)"), Qt::LeftButton);
+    user.stop();
+    QApplication::processEvents();
+    EXPECT_TRUE(chooserSeen);
+    EXPECT_EQ(acceptCaption, QStringLiteral("Load common words file for this language"));
+    EXPECT_EQ(main->Params().LanguageSelection().intLanguageSelected, 1);
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Common words loaded")))
+        << boxes.join(QStringLiteral(", ")).toStdString();
+    auto* file = Child<QLineEdit>(params, "txbCommonWordsFile");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->text().endsWith(QStringLiteral("/cwds_de.txt")))
+        << file->text().toStdString();
+    EXPECT_TRUE(Child<QCheckBox>(params, "chkIgnoreCommonWords")->isChecked());
+    EXPECT_TRUE(params->isVisible());
+    SaveScreenshot(params, "frmParams-german-common-words");
 }
 
 TEST_F(ProgramWindowsTest, MessageBoxHasItsIconButtonsAndDefault) {

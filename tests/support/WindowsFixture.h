@@ -1,5 +1,6 @@
 // The program's windows on the headless backend, started as the program starts them, with the
-// user's configuration and temporary folders fresh for each test.
+// user's configuration and temporary folders fresh for each test (XDG_CONFIG_HOME and TMPDIR
+// name folders of the test's own), and the user's answers to the language chooser.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,6 +29,20 @@ class WindowsFixture : public ::testing::Test {
     ~WindowsFixture() override {
         main.reset();
         ProgramTextStore::Instance().Clear();
+    }
+
+    // The next showing of the language chooser is answered as a user answers it: the item
+    // picked in its list and accepted, or Cancel clicked for -1.
+    void AnswerLanguageChooser(int index) {
+        platform.QueueModalAction([this, index](Form&) {
+            frmLanguageSelection& chooser = main->Params().LanguageSelection();
+            if (index < 0) {
+                EXPECT_TRUE(user.Click(chooser.cmdCancel));
+                return;
+            }
+            EXPECT_TRUE(user.Pick(chooser.cboCommonWordsFiles, index));
+            EXPECT_TRUE(user.Click(chooser.cmdAccept));
+        });
     }
 
     IsolatedUserFolders folders;

@@ -49,6 +49,16 @@ inline std::string DistinctWords(int count) {
 
 class CountWindowFixture : public WindowsFixture {
   protected:
+    // The English common words are loaded and their filter is off, as a user leaves them who
+    // loaded them once and unticked "Ignore common words in file:": choosing an English input
+    // file then asks nothing about common words, and a count drops none.
+    CountWindowFixture() {
+        main->AttemptToReadCommonWords();
+        main->Params().chkIgnoreCommonWords.SetValue(0);
+        messages.shown.clear();
+        platform.ForgetShownTexts();
+    }
+
     std::string Write(std::string_view name, std::string_view bytes) {
         return files.Write(name, bytes);
     }

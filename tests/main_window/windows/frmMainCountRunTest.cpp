@@ -358,6 +358,8 @@ TEST_F(frmMainCountRunTest, AnOutputFileThatCannotBeWrittenIsReportedBeforeTheCo
         {files.File("gone/list.txt"), u"At DoIt error #76.\r\nDescription: Path not found", u""},
     };
     ChooseInputFile(Write("sea.txt", kSea));
+    // Nothing is counted: the table keeps what it held (the common words read last).
+    const int64_t wordsBefore = main->lngNumWords;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.output);
         main->txbFile(1).SetText(U(c.output));
@@ -367,7 +369,7 @@ TEST_F(frmMainCountRunTest, AnOutputFileThatCannotBeWrittenIsReportedBeforeTheCo
         EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{c.report});
         EXPECT_EQ(messages.shown.back().title, GetProgramText(34));
         EXPECT_EQ(Output(), c.box);
-        EXPECT_EQ(main->lngNumWords, 0);
+        EXPECT_EQ(main->lngNumWords, wordsBefore);
         EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
         EXPECT_TRUE(main->cmdFile(0).Enabled());
     }
@@ -389,7 +391,10 @@ TEST_F(frmMainCountRunTest, TheSettingsWindowsTableCommandsAreOffDuringARun) {
                                       &params.cmdSelectCommonWordsFile(1),
                                       &params.txbCommonWordsFile,
                                       &params.txbWordsToIgnore,
-                                      &params.cmdClearWordsToIgnore};
+                                      &params.cmdClearWordsToIgnore,
+                                      &params.cmdClearCommonWordsFile,
+                                      &params.chkUnicodeWords,
+                                      &params.chkTurkicCaseFolding};
     std::vector<bool> enabledDuringRun;
     platform.ScheduleWhen([&] { return Scanning(2); },
                           [&] {
@@ -404,6 +409,8 @@ TEST_F(frmMainCountRunTest, TheSettingsWindowsTableCommandsAreOffDuringARun) {
         EXPECT_TRUE(c->Enabled());
     }
     EXPECT_TRUE(params.cmdSaveLoadState(0).Enabled());
+    ASSERT_TRUE(user.Click(params.cmdClearCommonWordsFile));
+    main->Timer1.Tick();
     EXPECT_FALSE(params.cmdClearCommonWordsFile.Enabled()) << "its box is empty";
 }
 

@@ -6,6 +6,7 @@
 
 #include "listing/windows/frmChart.h"
 #include "services/FileSystem.h"
+#include "services/ProgramFolder.h"
 #include "services/TextFunctions.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
@@ -62,13 +63,18 @@ TEST_F(frmMainTest, StartUpFillsTheOrderFormatAndThresholdLists) {
     EXPECT_EQ(threshold.ListIndex(), 0);
 }
 
-// The defaults are defined once, in the settings record; the windows start with them.
+// The defaults are defined once, in the settings record; the windows start with them, and with
+// the English common words named (not read).
 TEST_F(frmMainTest, StartUpShowsTheDefaultSettingsRecord) {
-    EXPECT_EQ(main->CurrentSettings(), SavedSettings{});
+    SavedSettings started;
+    started.strCommonWordsFile = U(ProgramFolder() + "/cwds_en.txt");
+    EXPECT_EQ(main->CurrentSettings(), started);
+    EXPECT_EQ(main->Params().txbCommonWordsFile.Text(), started.strCommonWordsFile);
+    EXPECT_FALSE(main->blnCommonWordsLoaded);
     main->Params().chkCaseSignificant.SetValue(1);
     main->cboDisplayFormat.SetListIndex(5);
     main->chkUTF8.SetValue(1);
-    SavedSettings changed;
+    SavedSettings changed = started;
     changed.chkCaseSignificant = 1;
     changed.intDisplayFormat = 5;
     changed.chkUTF8 = 1;

@@ -1,6 +1,7 @@
 // The settings window: its design, layout and defaults, the recognition options' change handler
-// with its guard flag, "Clear checkboxes", "Hide settings" and "Quit"; the Unicode word mode's
-// boxes and the output file's format list in the settings record.
+// with its question and its guards, "Clear checkboxes", Reinitialize, "Hide settings" and "Quit";
+// the check of the words to ignore against the options; the Unicode word mode's boxes and the
+// output file's format list in the settings record.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,9 @@
 
 #include "listing/OutputFileKind.h"
 #include "main_window/CountSettings.h"
+#include "services/ProgramFolder.h"
 #include "settings/SettingsFile.h"
+#include "support/TextLiterals.h"
 #include "support/WindowsFixture.h"
 
 namespace zqf {
@@ -178,7 +181,9 @@ TEST_F(frmParamsTest, TheNewOptionsTravelInTheSettingsRecord) {
     ASSERT_TRUE(user.Pick(params.cboCsvDelimiter, 1));
     ASSERT_TRUE(user.Click(params.chkRelativeColumns));
     const SavedSettings settings = main->CurrentSettings();
-    SavedSettings expected;
+    SavedSettings started;
+    started.strCommonWordsFile = U(ProgramFolder() + "/cwds_en.txt");
+    SavedSettings expected = started;
     expected.chkUnicodeWords = 1;
     expected.chkTurkicCaseFolding = 1;
     expected.intOutputFileFormat = static_cast<int>(OutputFileKind::CsvWithBom);
@@ -187,7 +192,7 @@ TEST_F(frmParamsTest, TheNewOptionsTravelInTheSettingsRecord) {
     EXPECT_EQ(settings, expected);
 
     const std::string bytes = SettingsFileBytes(settings);
-    EXPECT_EQ(bytes.substr(SettingsFileBytes(SavedSettings{}).size()),
+    EXPECT_EQ(bytes.substr(SettingsFileBytes(started).size()),
               "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n"
               "UnicodeWords=1\r\nTurkicCaseFolding=1\r\n");
     const SettingsFileReadResult read = ParseSettingsFile(bytes, SavedSettings{});
@@ -286,6 +291,227 @@ TEST_F(frmParamsTest, CommentMarkerBoxesAreTrimmedOnLeaving) {
     ASSERT_TRUE(user.MoveFocus(params.cmdClose));
     EXPECT_EQ(params.txbStartComment(1).Text(), u"#");
     EXPECT_FALSE(main->blnWordsGot);
+}
+
+// Each box that changes which words are counted asks before the shown list is given up: No
+// puts the box back and keeps the list, Yes keeps the change and gives the list up.
+TEST_F(frmParamsTest, EachRecognitionOptionAsksAndNoPutsItBack) {
+    params.Show();
+    for (CheckBox* box :
+         {&params.chkCaseSignificant, &params.chkAllowWordsWithHyphens,
+          &params.chkAllowWordsWithApostrophes, &params.chkAllowWordsWithNumerals,
+          &params.chkDropFinalS, &params.chkUnicodeWords, &params.chkTurkicCaseFolding}) {
+        SCOPED_TRACE(box->Name());
+        const int before = box->Value();
+        const size_t shown = messages.shown.size();
+        main->blnWordsGot = true;
+        messages.QueueAnswer(MsgAnswer::No);
+        ASSERT_TRUE(user.Click(*box));
+        EXPECT_EQ(box->Value(), before);
+        EXPECT_TRUE(main->blnWordsGot);
+        messages.QueueAnswer(MsgAnswer::Yes);
+        ASSERT_TRUE(user.Click(*box));
+        EXPECT_EQ(box->Value(), before == 1 ? 0 : 1);
+        EXPECT_FALSE(main->blnWordsGot);
+        ASSERT_EQ(messages.shown.size(), shown + 2);
+        EXPECT_EQ(messages.shown[shown], kReread);
+        EXPECT_EQ(messages.shown[shown + 1], kReread);
+        EXPECT_FALSE(params.blnRevertingOption);
+    }
+}
+
+// The values set while the program starts (defaults, then the saved state) raise no question.
+TEST_F(frmParamsTest, NoQuestionBeforeStartUpHasCompleted) {
+    main->blnStartUpCompleted = false;
+    main->blnWordsGot = true;
+    params.txbWordsToIgnore.SetText(u"e-mail");
+    for (CheckBox* box : {&params.chkCaseSignificant, &params.chkAllowWordsWithHyphens,
+                          &params.chkUnicodeWords, &params.chkIgnoreCommonWords}) {
+        box->SetValue(box->Value() == 1 ? 0 : 1);
+    }
+    EXPECT_TRUE(params.CheckAllowedExtraChars());
+    main->blnStartUpCompleted = true;
+    EXPECT_TRUE(main->blnWordsGot);
+    EXPECT_EQ(params.chkCaseSignificant.Value(), 1);
+    EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 1);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// With a list shown, "Clear checkboxes" asks once for each recognition box it changes while the
+// answers are No (each such box is put back); the other boxes go off silently, and the words to
+// ignore are not checked while it runs.
+TEST_F(frmParamsTest, ClearCheckboxesAsksOncePerChangedRecognitionBox) {
+    params.Show();
+    params.chkAllowWordsWithApostrophes.SetValue(1);
+    params.chkCaseSignificant.SetValue(1);
+    params.chkOutputWithCommas.SetValue(1);
+    params.txbWordsToIgnore.SetText(u"e-mail");
+    main->blnWordsGot = true;
+    messages.QueueAnswer(MsgAnswer::No);
+    messages.QueueAnswer(MsgAnswer::No);
+    messages.QueueAnswer(MsgAnswer::No);
+    ASSERT_TRUE(user.Click(params.cmdSetOrClearCheckboxes(0)));
+    EXPECT_EQ(messages.shown, std::vector<MessageBoxRequest>(3, kReread));
+    EXPECT_EQ(params.chkAllowWordsWithHyphens.Value(), 1);
+    EXPECT_EQ(params.chkAllowWordsWithApostrophes.Value(), 1);
+    EXPECT_EQ(params.chkCaseSignificant.Value(), 1);
+    EXPECT_EQ(params.chkOutputWithCommas.Value(), 0);
+    EXPECT_EQ(params.chkIgnoreNoVowel.Value(), 0);
+    EXPECT_TRUE(main->blnWordsGot);
+
+    // Yes to the first question gives the list up: the later boxes ask nothing. The hyphen is
+    // no longer allowed, but nothing is checked until "Clear checkboxes" has ended.
+    messages.shown.clear();
+    messages.QueueAnswer(MsgAnswer::Yes);
+    ASSERT_TRUE(user.Click(params.cmdSetOrClearCheckboxes(0)));
+    EXPECT_EQ(messages.shown, std::vector<MessageBoxRequest>{kReread});
+    EXPECT_EQ(params.chkAllowWordsWithHyphens.Value(), 0);
+    EXPECT_EQ(params.chkCaseSignificant.Value(), 0);
+    EXPECT_FALSE(main->blnWordsGot);
+    EXPECT_FALSE(params.blnClearingOptions);
+}
+
+// The character message in its three forms: a character the options could allow ("currently set
+// as"), one no option allows, and a comma with the sentence about separators.
+TEST_F(frmParamsTest, TheWordsToIgnoreAreCheckedAgainstTheOptions) {
+    const std::u16string kAllowed = u" occurs in some word to ignore\r\nbut is not ";
+    struct Case {
+        const char* name;
+        std::u16string text;
+        int hyphens;
+        std::u16string message;  // empty: allowed
+    };
+    const Case cases[] = {
+        {"hyphen not allowed", u"e-mail", 0,
+         u"The character -" + kAllowed + u"currently set as a character allowed in a word."},
+        {"hyphen allowed", u"e-mail", 1, u""},
+        {"never in words", u"a+b", 1,
+         u"The character +" + kAllowed + u"a character allowed in a word."},
+        {"comma", u"cat,dog", 1,
+         u"The character ," + kAllowed +
+             u"currently set as a character allowed in a word.\r\n\r\nWords-to-ignore must be "
+             u"separated by a space, not by a comma."},
+        {"apostrophe not allowed", u"don't", 1,
+         u"The character '" + kAllowed + u"currently set as a character allowed in a word."},
+        {"digits not allowed", u"mp3", 1,
+         u"The character 3" + kAllowed + u"currently set as a character allowed in a word."},
+        {"accented letters", u"ÉTÉ œuvre", 1, u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        params.chkAllowWordsWithHyphens.SetValue(c.hyphens);
+        params.txbWordsToIgnore.SetText(c.text);
+        EXPECT_EQ(params.CheckAllowedExtraChars(), c.message.empty());
+        if (c.message.empty()) {
+            EXPECT_TRUE(messages.shown.empty());
+        } else {
+            EXPECT_EQ(messages.shown,
+                      (std::vector<MessageBoxRequest>{{c.message, u"Character not allowed",
+                                                       MsgIcon::Exclamation, MsgButtons::OK}}));
+        }
+    }
+    // An empty box is not checked, nor while a box is being put back.
+    messages.shown.clear();
+    params.txbWordsToIgnore.SetText(u"");
+    EXPECT_TRUE(params.CheckAllowedExtraChars());
+    params.txbWordsToIgnore.SetText(u"a+b");
+    params.blnRevertingOption = true;
+    EXPECT_TRUE(params.CheckAllowedExtraChars());
+    params.blnRevertingOption = false;
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The hyphen, apostrophe and numeral boxes check the words to ignore after their question,
+// whatever the answer was; the words stay in the box.
+TEST_F(frmParamsTest, TheHyphenApostropheAndNumeralBoxesCheckTheWordsWhateverTheAnswer) {
+    params.Show();
+    params.txbWordsToIgnore.SetText(u"don't");
+    main->blnWordsGot = true;
+    messages.QueueAnswer(MsgAnswer::No);
+    ASSERT_TRUE(user.Click(params.chkAllowWordsWithNumerals));
+    EXPECT_EQ(params.chkAllowWordsWithNumerals.Value(), 0);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0], kReread);
+    EXPECT_EQ(messages.shown[1].title, u"Character not allowed");
+    EXPECT_EQ(messages.shown[1].text,
+              u"The character ' occurs in some word to ignore\r\nbut is not currently set as a "
+              u"character allowed in a word.");
+    // Allowing apostrophes ends the complaint; the case box checks nothing.
+    messages.QueueAnswer(MsgAnswer::Yes);
+    ASSERT_TRUE(user.Click(params.chkAllowWordsWithApostrophes));
+    ASSERT_TRUE(user.Click(params.chkCaseSignificant));
+    EXPECT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(params.txbWordsToIgnore.Text(), u"don't");
+}
+
+// A count does not start while the words to ignore hold a character words cannot hold: the
+// settings window is shown with them.
+TEST_F(frmParamsTest, ACountDoesNotStartWithAWordToIgnoreThatCannotBeAWord) {
+    params.txbWordsToIgnore.SetText(u"a+b");
+    ASSERT_TRUE(user.Click(main->cmdListWords));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, u"Character not allowed");
+    EXPECT_TRUE(params.Visible());
+    EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
+}
+
+// Leaving the box tidies the words: lower case, commas as spaces, one of each, sorted, single
+// spaces; the count drops them in that form. Clear empties both.
+TEST_F(frmParamsTest, WordsToIgnoreAreTidiedOnLeavingTheBoxAndClearedByClear) {
+    params.Show();
+    ASSERT_TRUE(user.Type(params.txbWordsToIgnore, u" The, cat,,the  Dog "));
+    ASSERT_TRUE(user.MoveFocus(params.cmdClose));
+    EXPECT_EQ(params.txbWordsToIgnore.Text(), u"cat dog the");
+    EXPECT_EQ(main->Table().strWordsToIgnore, u" cat dog the ");
+    EXPECT_TRUE(messages.shown.empty());
+
+    main->Timer1.Tick();
+    ASSERT_TRUE(user.Click(params.cmdClearWordsToIgnore));
+    EXPECT_EQ(params.txbWordsToIgnore.Text(), u"");
+    EXPECT_EQ(main->Table().strWordsToIgnore, u"");
+    EXPECT_EQ(params.ActiveControl(), &params.cmdClose);
+
+    ASSERT_TRUE(user.Type(params.txbWordsToIgnore, u"   "));
+    ASSERT_TRUE(user.MoveFocus(params.cmdClose));
+    EXPECT_EQ(main->Table().strWordsToIgnore, u"");
+}
+
+// In the Unicode word mode the count's words to ignore are folded as the counted words are; the
+// box shows them lower-cased in either mode.
+TEST_F(frmParamsTest, TheUnicodeModeFoldsTheWordsToIgnore) {
+    params.Show();
+    ASSERT_TRUE(user.Type(params.txbWordsToIgnore, u"Straße ΣΟΦΙΑ"));
+    ASSERT_TRUE(user.MoveFocus(params.cmdClose));
+    EXPECT_EQ(params.txbWordsToIgnore.Text(), u"straße σοφια");
+    EXPECT_EQ(messages.shown.size(), 1u) << "Greek letters are no letters outside the mode";
+    messages.shown.clear();
+    ASSERT_TRUE(user.Click(params.chkUnicodeWords));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(main->Table().strWordsToIgnore, u" strasse σοφια ");
+    ASSERT_TRUE(user.Click(params.chkUnicodeWords));
+    EXPECT_EQ(main->Table().strWordsToIgnore, u" straße σοφια ");
+}
+
+// Reinitialize: the main window's reset, the first order and format, the defaults (the C comment
+// pairs among them), the common-words filter off, and the words lists empty.
+TEST_F(frmParamsTest, ReinitializeResetsTheWordListsAndTheCommentPairs) {
+    params.Show();
+    ASSERT_TRUE(user.Type(params.txbWordsToIgnore, u"sea"));
+    ASSERT_TRUE(user.MoveFocus(params.cmdClose));
+    main->Scanner().SetCommentMarkers(u"HTML");
+    main->cboWordOrder.SetListIndex(1);
+    ASSERT_TRUE(user.Click(params.cmdInitialize));
+    EXPECT_EQ(params.txbWordsToIgnore.Text(), u"");
+    EXPECT_EQ(main->Table().strWordsToIgnore, u"");
+    EXPECT_EQ(params.txbCommonWordsFile.Text(), u"");
+    EXPECT_EQ(main->strCommonWordsFile, u"");
+    EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 0);
+    EXPECT_EQ(main->cboWordOrder.ListIndex(), 0);
+    EXPECT_EQ(main->Scanner().intNumCommentMarkers, 2);
+    EXPECT_EQ(main->Scanner().StartCommentMarkers[0], u"/*");
+    EXPECT_EQ(main->Scanner().EndCommentMarkers[1], u"");
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 // Escape is the Hide settings command, wherever the focus is in the window; the window belongs

@@ -1,0 +1,144 @@
+// The common words of the main window:
+//   SetDefaultCommonWordsFile  cwds_en.txt in the program folder, named and not read
+//   AttemptToReadCommonWords   reading strCommonWordsFile and reporting it
+//   ChooseCommonWordsForInput, AskToIgnoreCommonWords
+//                              the common words for a new input file, by its language
+//   CheckRememberedInputFile   start-up: the input file remembered in its box, and its common
+//                              words
+//   SetWordsToIgnore, SetLanguageSelected, SetCommentMarkers
+//                              what the settings window hands to the count
+#include "input/DocxReader.h"
+#include "input/TextFileClassification.h"
+#include "main_window/CountSettings.h"
+#include "main_window/windows/frmMain.h"
+#include "services/CodePage.h"
+#include "services/FileSystem.h"
+#include "services/PathNames.h"
+#include "services/ProgramText.h"
+#include "services/TextFunctions.h"
+#include "settings/CommonWordsLanguage.h"
+#include "settings/CommonWordsReader.h"
+#include "settings/NumberInWords.h"
+#include "settings/windows/frmParams.h"
+
+namespace zqf {
+
+namespace {
+
+// The question whether the common words of a file are to be left out, and its title.
+constexpr int kTextIgnoreCommonWordsQuestion = 40;
+constexpr int kTextIgnoreCommonWordsTitle = 42;
+constexpr std::u16string_view kAllLanguagesFileName = u"cwds_en_de_es_pt_it_fr.txt";
+
+}  // namespace
+
+void frmMain::SetDefaultCommonWordsFile() {
+    strCommonWordsFile = Utf8ToUtf16(CommonWordsFilePath(0));
+    Params().txbCommonWordsFile.SetText(strCommonWordsFile);
+}
+
+void frmMain::AttemptToReadCommonWords() {
+    frmParams& params = Params();
+    if (RunInProgress()) {
+        // Reading would reset the word table under the count (or under the reading) in progress.
+        messages_.Show(u"Common words cannot be read while words are being counted.",
+                       MsgIcon::Exclamation, MsgButtons::OK, u"Common words");
+        return;
+    }
+    EnableControls(false);
+    // The words are read in the word mode the settings give now, as the next count reads its
+    // text, so that both fold and compare alike.
+    ConfigureScan(CurrentSettings(), scanner_, table_);
+    CommonWordsReader reader(scanner_, table_, messages_, &display_);
+    const bool ok = reader.ReadCommonWords(strCommonWordsFile);
+    // Still set while the box is set below, so that its handler stands aside.
+    blnReadingWords = true;
+    blnCommonWordsLoaded = ok;
+    EnableControls(true);
+    if (ok) {
+        lblNumberOfWords.SetCaption(u"");
+        messages_.Show(CommonWordsLoadedMessage(table_.lngNumCommonWords, strCommonWordsFile),
+                       MsgIcon::Information, MsgButtons::OK, u"Common words loaded");
+        params.txbCommonWordsFile.SetText(strCommonWordsFile);
+        params.chkIgnoreCommonWords.SetValue(1);
+    } else {
+        params.chkIgnoreCommonWords.SetValue(0);
+    }
+    blnReadingWords = false;
+    // The word table now holds the common words, not a count.
+    blnWordsGot = false;
+    blnListingAfterStop = false;
+}
+
+bool frmMain::AskToIgnoreCommonWords() {
+    return messages_.Show(
+               GetProgramText(kTextIgnoreCommonWordsQuestion) + u"\r\n" + strCommonWordsFile,
+               MsgIcon::Question, MsgButtons::YesNo,
+               GetProgramText(kTextIgnoreCommonWordsTitle)) == MsgAnswer::Yes;
+}
+
+void frmMain::ChooseCommonWordsForInput() {
+    frmParams& params = Params();
+    // Trimmed, never lower-cased: file names are case-sensitive here.
+    strCommonWordsFile = NormalizePath(strCommonWordsFile);
+    txbFile(0).SetText(std::u16string(TrimSpaces(txbFile(0).Text())));
+    const std::u16string& input = txbFile(0).Text();
+    if (!input.empty()) {
+        // Empty when the input's language is none of the six: the file stays as it was.
+        const std::string file = CommonWordsFileForInput(Utf16ToUtf8(input), chkUTF8.Value() == 1);
+        if (!file.empty()) strCommonWordsFile = Utf8ToUtf16(file);
+    }
+    if (FileExists(Utf16ToUtf8(strCommonWordsFile))) {
+        const std::u16string& shown = params.txbCommonWordsFile.Text();
+        if (blnCommonWordsLoaded &&
+            (FileNameOf(shown) == kAllLanguagesFileName || shown == strCommonWordsFile)) {
+            return;
+        }
+        if (params.chkIgnoreCommonWords.Value() == 1 || AskToIgnoreCommonWords()) {
+            AttemptToReadCommonWords();
+        }
+    } else {
+        strCommonWordsFile.clear();
+        params.txbCommonWordsFile.SetText(u"");
+        params.chkIgnoreCommonWords.SetValue(0);
+    }
+}
+
+void frmMain::CheckRememberedInputFile() {
+    const std::u16string path = txbFile(0).Text();
+    if (path.empty()) return;
+    // A file that has gone is dropped without a word; an empty one with the notice.
+    if (!CheckInputFile(path)) {
+        txbFile(0).SetText(u"");
+        return;
+    }
+    const std::string file = Utf16ToUtf8(path);
+    if (IsDocxFile(file)) {
+        // A document's language is not guessed: the common words named are read, at once when
+        // the filter is on.
+        if (!strCommonWordsFile.empty() &&
+            (Params().chkIgnoreCommonWords.Value() == 1 || AskToIgnoreCommonWords())) {
+            AttemptToReadCommonWords();
+        }
+        chkUTF8.SetValue(1);
+        return;
+    }
+    bool looksUtf8 = false;
+    int lineEndingKind = 0;
+    CheckTextFile(file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind, messages_,
+                  [this] { txbOutput.SetText(u""); });
+    if (looksUtf8) chkUTF8.SetValue(1);
+    ChooseCommonWordsForInput();
+}
+
+void frmMain::SetWordsToIgnore(std::u16string strWordsToIgnore) {
+    table_.strWordsToIgnore = std::move(strWordsToIgnore);
+}
+
+void frmMain::SetLanguageSelected(int intLanguageSelected) {
+    scanner_.intLanguageSelected = intLanguageSelected;
+}
+
+void frmMain::SetCommentMarkers(std::u16string_view mode) { scanner_.SetCommentMarkers(mode); }
+
+}  // namespace zqf
