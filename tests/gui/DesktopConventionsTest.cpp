@@ -45,8 +45,21 @@ class DesktopConventionsTest : public ::testing::Test {
         window = TopLevel("frmMain");
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // A file named here offers the common words of its language: the user declines.
+        commonWordsAnswer.setInterval(50);
+        QObject::connect(&commonWordsAnswer, &QTimer::timeout, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->windowTitle() == QStringLiteral("Common words") &&
+                box->button(QMessageBox::No) != nullptr) {
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        commonWordsAnswer.start();
     }
-    void TearDown() override { main.reset(); }
+    void TearDown() override {
+        commonWordsAnswer.stop();
+        main.reset();
+    }
 
     template <class T>
     T* Child(QWidget* parent, const char* name) {
@@ -70,6 +83,7 @@ class DesktopConventionsTest : public ::testing::Test {
         return drop.isAccepted();
     }
 
+    QTimer commonWordsAnswer;
     QtApplication* application = nullptr;
     std::unique_ptr<frmMain> main;
     QWidget* window = nullptr;

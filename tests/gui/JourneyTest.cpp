@@ -1,9 +1,9 @@
 // A user's whole journey through the real window, one stage after another, with nothing but
 // the Qt widgets: a fresh configuration folder, an input file chosen in the file dialog, a
 // count, a long count stopped and listed, the order and the format changed, an output file that
-// is byte for byte the command line's, a document counted, settings saved to a file and loaded
-// back, kept over a quit and a new start, and the clipboard counted. Each stage leaves a screenshot
-// (journey-NN-stage.png) in the screenshot folder.
+// is byte for byte the command line's, common words chosen by their language, a document counted,
+// settings saved to a file and loaded back, kept over a quit and a new start, and the clipboard
+// counted. Each stage leaves a screenshot (journey-NN-stage.png) in the screenshot folder.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -45,6 +45,7 @@ namespace {
 class ModalUser {
   public:
     ModalUser() {
+        DeclineCommonWords();
         timer_.setInterval(30);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
         timer_.start();
@@ -63,6 +64,12 @@ class ModalUser {
         boxes_.clear();
         seen.clear();
         unexpected.clear();
+        DeclineCommonWords();
+    }
+    // A file named offers the common words of its language; unless a stage says otherwise the
+    // user declines.
+    void DeclineCommonWords() {
+        AnswerBox(QStringLiteral("Leave out the common words"), QMessageBox::No);
     }
 
     QStringList seen;        // every box's title, in order
@@ -320,6 +327,60 @@ TEST_F(JourneyTest, FromAFreshStartToTheCommandLinesOutputFile) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_EQ(ReadBytes(output), ReadBytes(expected));
     Screenshot("journey-05-output-file");
+
+    // The English common words chosen by their language in the chooser, and counted without.
+    QWidget* params = SettingsWindow();
+    ASSERT_NE(params, nullptr);
+    user_.AnswerBox(QStringLiteral("Common words loaded"), QMessageBox::Ok);
+    // Words are shown as found again after the reading, with the notice that says it is slower.
+    user_.AnswerBox(QStringLiteral("Display words"), QMessageBox::Ok);
+    bool chooserSeen = false;
+    QTimer chooserUser;
+    chooserUser.setInterval(50);
+    QObject::connect(&chooserUser, &QTimer::timeout, [&] {
+        QWidget* chooser = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("frmLanguageSelection") &&
+                widget->isVisible()) {
+                chooser = widget;
+            }
+        }
+        if (chooserSeen || chooser == nullptr) return;
+        chooserSeen = true;
+        auto* list = chooser->findChild<QComboBox*>(QStringLiteral("cboCommonWordsFiles"));
+        ASSERT_NE(list, nullptr);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);  // English
+        QApplication::processEvents();
+        EXPECT_EQ(list->currentText(), QStringLiteral("English"));
+        SaveScreenshot(chooser, "journey-06-language-chosen");
+        QTimer::singleShot(0, [chooser] {
+            QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("cmdAccept")),
+                              Qt::LeftButton);
+        });
+    });
+    chooserUser.start();
+    QTest::mouseClick(
+        params->findChild<QPushButton*>(QStringLiteral("cmdSelectCommonWordsFile(1)")),
+        Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(user_.seen.contains(QStringLiteral("Common words loaded")), 10000);
+    chooserUser.stop();
+    EXPECT_TRUE(chooserSeen);
+    EXPECT_TRUE(params->findChild<QCheckBox*>(QStringLiteral("chkIgnoreCommonWords"))->isChecked());
+    QTest::mouseClick(params->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QApplication::processEvents();
+    CountAndWait();
+    const std::string withoutCommon = files_.File("expected-without-common.txt");
+    const std::string commonCommand = std::string(ZQF_COUNT_EXECUTABLE) +
+                                      " --order freq --format 1 --common-words en -o '" +
+                                      withoutCommon + "' '" + sea + "'";
+    ASSERT_EQ(std::system(commonCommand.c_str()), 0) << commonCommand;
+    EXPECT_EQ(ReadBytes(output), ReadBytes(withoutCommon));
+    EXPECT_NE(ReadBytes(output), ReadBytes(expected));
+    EXPECT_EQ(OutputLines(2),
+              "   Rank  Word            Freq\n"
+              "      1  display            2");
+    Screenshot("journey-07-without-common-words");
     EXPECT_TRUE(user_.unexpected.isEmpty())
         << user_.unexpected.join(QLatin1Char('\n')).toStdString();
 }
@@ -364,7 +425,7 @@ TEST_F(JourneyTest, ALongCountStoppedListsWhatWasFoundAndADocumentIsCounted) {
     EXPECT_GT(listed, 0);
     EXPECT_LT(listed, 4'000'000);
     EXPECT_TRUE(OutputLines(1).starts_with("   Rank    Freq  Word")) << OutputLines(1);
-    Screenshot("journey-06-stopped-and-listed");
+    Screenshot("journey-08-stopped-and-listed");
     EXPECT_TRUE(user_.unexpected.isEmpty())
         << user_.unexpected.join(QLatin1Char('\n')).toStdString();
 
@@ -379,7 +440,7 @@ TEST_F(JourneyTest, ALongCountStoppedListsWhatWasFoundAndADocumentIsCounted) {
               "   Rank    Freq  Word (longest has 10 characters)\n"
               "      3       1  ærøskøbing\n"
               "      4       1  after");
-    Screenshot("journey-07-document");
+    Screenshot("journey-09-document");
     EXPECT_TRUE(user_.unexpected.isEmpty())
         << user_.unexpected.join(QLatin1Char('\n')).toStdString();
 }
@@ -403,7 +464,7 @@ TEST_F(JourneyTest, SettingsSavedToAFileLoadedBackKeptOverARestartAndTheClipboar
     EXPECT_TRUE(std::filesystem::exists(mine));
     EXPECT_EQ(params->findChild<QLabel*>(QStringLiteral("lblParameters"))->text(),
               QStringLiteral("Settings saved to"));
-    SaveScreenshot(params, "journey-08-settings-saved");
+    SaveScreenshot(params, "journey-10-settings-saved");
 
     // Changed, then loaded back from that file.
     Tick(caseSignificant);
@@ -418,7 +479,7 @@ TEST_F(JourneyTest, SettingsSavedToAFileLoadedBackKeptOverARestartAndTheClipboar
     EXPECT_EQ(Child<QComboBox>("cboDisplayFormat")->currentIndex(), 3);
     EXPECT_EQ(params->findChild<QLabel*>(QStringLiteral("lblParameters"))->text(),
               QStringLiteral("Settings loaded from"));
-    SaveScreenshot(params, "journey-09-settings-loaded");
+    SaveScreenshot(params, "journey-11-settings-loaded");
 
     // Quit with "Save settings on quit", and start again: the settings are there.
     Tick(params->findChild<QCheckBox*>(QStringLiteral("chkSaveStateOnQuit")));
@@ -432,7 +493,7 @@ TEST_F(JourneyTest, SettingsSavedToAFileLoadedBackKeptOverARestartAndTheClipboar
     ASSERT_NE(params, nullptr);
     caseSignificant = params->findChild<QCheckBox*>(QStringLiteral("chkCaseSignificant"));
     EXPECT_TRUE(caseSignificant->isChecked());
-    SaveScreenshot(window_, "journey-10-restarted");
+    SaveScreenshot(window_, "journey-12-restarted");
     Tick(params->findChild<QCheckBox*>(QStringLiteral("chkSaveStateOnQuit")));
     QTest::mouseClick(params->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
 
@@ -444,7 +505,7 @@ TEST_F(JourneyTest, SettingsSavedToAFileLoadedBackKeptOverARestartAndTheClipboar
               QStringLiteral("33 bytes on the clipboard."));
     CountAndWait();
     EXPECT_EQ(LabelText("lblNumberOfWords"), QStringLiteral("Number of words in this list: 5"));
-    SaveScreenshot(window_, "journey-11-clipboard");
+    SaveScreenshot(window_, "journey-13-clipboard");
     EXPECT_TRUE(user_.unexpected.isEmpty())
         << user_.unexpected.join(QLatin1Char('\n')).toStdString();
 }

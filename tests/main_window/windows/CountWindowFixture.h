@@ -53,6 +53,7 @@ class CountWindowFixture : public WindowsFixture {
     // loaded them once and unticked "Ignore common words in file:": choosing an English input
     // file then asks nothing about common words, and a count drops none.
     CountWindowFixture() {
+        main->SetDefaultCommonWordsFile();
         main->AttemptToReadCommonWords();
         main->Params().chkIgnoreCommonWords.SetValue(0);
         messages.shown.clear();

@@ -82,6 +82,8 @@ class frmMainStateTest : public CountWindowFixture {
         frmParams& p = main->Params();
         p.blnRevertingOption = true;
         main->strCommonWordsFile = v.strCommonWordsFile;
+        // A file named here has not been read.
+        main->blnCommonWordsLoaded = false;
         main->txbFile(0).SetText(v.txbInputFile);
         main->txbFile(1).SetText(v.txbOutputFile);
         p.txbWordsToIgnore.SetText(v.txbWordsToIgnore);
@@ -213,7 +215,9 @@ TEST_F(frmMainStateTest, SaveSettingsConfirmsWithTheNoticeOrReportsTheError) {
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(platform.modalFormsShown, (std::vector<std::string>{"frmPopUp"}));
     EXPECT_EQ(main->PopUpWindow().lblMessage.Caption(), GetProgramText(50));
-    EXPECT_EQ(ReadWholeFile(StatePath()), SettingsFileBytes(SavedSettings{}));
+    SavedSettings named;  // the fixture's English common words
+    named.strCommonWordsFile = main->strCommonWordsFile;
+    EXPECT_EQ(ReadWholeFile(StatePath()), SettingsFileBytes(named));
     EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
 
     // A state file that cannot be replaced (a folder stands in its place).

@@ -63,18 +63,17 @@ TEST_F(frmMainTest, StartUpFillsTheOrderFormatAndThresholdLists) {
     EXPECT_EQ(threshold.ListIndex(), 0);
 }
 
-// The defaults are defined once, in the settings record; the windows start with them, and with
-// the English common words named (not read).
+// The defaults are defined once, in the settings record; the windows start with them. A first
+// start (no state file) names no common-words file: the reset after the failed restore empties
+// the one named before it.
 TEST_F(frmMainTest, StartUpShowsTheDefaultSettingsRecord) {
-    SavedSettings started;
-    started.strCommonWordsFile = U(ProgramFolder() + "/cwds_en.txt");
-    EXPECT_EQ(main->CurrentSettings(), started);
-    EXPECT_EQ(main->Params().txbCommonWordsFile.Text(), started.strCommonWordsFile);
+    EXPECT_EQ(main->CurrentSettings(), SavedSettings{});
+    EXPECT_EQ(main->Params().txbCommonWordsFile.Text(), u"");
     EXPECT_FALSE(main->blnCommonWordsLoaded);
     main->Params().chkCaseSignificant.SetValue(1);
     main->cboDisplayFormat.SetListIndex(5);
     main->chkUTF8.SetValue(1);
-    SavedSettings changed = started;
+    SavedSettings changed;
     changed.chkCaseSignificant = 1;
     changed.intDisplayFormat = 5;
     changed.chkUTF8 = 1;

@@ -20,6 +20,8 @@ namespace {
 class frmParamsCommonWordsTest : public WindowsFixture {
   protected:
     frmParamsCommonWordsTest() {
+        // A fresh start names no common-words file; these tests start from the default one.
+        main->SetDefaultCommonWordsFile();
         // Words are not shown as found, so that putting the box back after a reading gives no
         // notice of its own.
         main->chkSuppressWords.SetValue(1);

@@ -182,7 +182,6 @@ TEST_F(frmParamsTest, TheNewOptionsTravelInTheSettingsRecord) {
     ASSERT_TRUE(user.Click(params.chkRelativeColumns));
     const SavedSettings settings = main->CurrentSettings();
     SavedSettings started;
-    started.strCommonWordsFile = U(ProgramFolder() + "/cwds_en.txt");
     SavedSettings expected = started;
     expected.chkUnicodeWords = 1;
     expected.chkTurkicCaseFolding = 1;
