@@ -265,14 +265,13 @@ std::u16string WordScanner::GetNextWord() {
 // Eight characters at a time while they lie before limit: their classes are gathered into one
 // mask, four bits a character, without a branch per character, so the end of a run costs no
 // mispredicted branch of its own; the rest one by one. The vowel bits hold for characters below
-// U+0100 only, so a run with a character above that has its vowels looked for again.
+// U+0100 only, so a run near a character above that has its vowels looked for again.
 size_t WordScanner::FindRunEnd(const char16_t* text, size_t at, size_t limit,
                                bool& hasVowel) const {
     static_assert(kWordBit == 1 && kStartBit == 2 && kVowelBit == 4);
     constexpr uint32_t kHighBit = 8;             // the character is above U+00FF
     constexpr uint32_t kWordBits = 0x11111111u;  // bit 4i for the characters i = 0 to 7
     constexpr uint32_t kVowelBits = kWordBits << 2;
-    constexpr uint32_t kHighBits = kWordBits << 3;
     const uint8_t* classes = classes_.data();
     const auto classOf = [classes](char16_t c) {
         return static_cast<uint32_t>(classes[c & 0xFFu]) | (c > 0xFFu ? kHighBit : 0u);
@@ -289,19 +288,24 @@ size_t WordScanner::FindRunEnd(const char16_t* text, size_t at, size_t limit,
             }
             break;
         }
+        // A character above U+00FF anywhere in the block counts as one in the run: the vowels
+        // are then looked for again, which gives the same answer.
         uint32_t mask = 0;
-        for (unsigned i = 0; i < 8; ++i) mask |= classOf(text[end + i]) << (4 * i);
+        unsigned units = 0;
+        for (unsigned i = 0; i < 8; ++i) {
+            const char16_t c = text[end + i];
+            mask |= static_cast<uint32_t>(classes[c & 0xFFu]) << (4 * i);
+            units |= c;
+        }
+        seen |= units > 0xFFu ? kHighBit : 0u;
         const uint32_t notWord = ~mask & kWordBits;
         if (notWord != 0) {
             const int n = std::countr_zero(notWord);  // four times the run's characters here
-            mask &= (uint32_t{1} << n) - 1u;
-            seen |= ((mask & kVowelBits) != 0 ? kVowelBit : 0u) |
-                    ((mask & kHighBits) != 0 ? kHighBit : 0u);
+            seen |= (mask & kVowelBits & ((uint32_t{1} << n) - 1u)) != 0 ? kVowelBit : 0u;
             end += static_cast<size_t>(n / 4);
             break;
         }
-        seen |=
-            ((mask & kVowelBits) != 0 ? kVowelBit : 0u) | ((mask & kHighBits) != 0 ? kHighBit : 0u);
+        seen |= (mask & kVowelBits) != 0 ? kVowelBit : 0u;
         end += 8;
     }
     hasVowel = (seen & kHighBit) == 0 ? (seen & kVowelBit) != 0 : HasVowel({text + at, end - at});
