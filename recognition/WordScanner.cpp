@@ -221,6 +221,21 @@ void WordScanner::GetWordsFromLine() {
         }
         YieldIfStarted();
         if (run.StopRequested()) return;
+
+        // The character after the run, most often a space or a punctuation mark: when it can
+        // neither start a word nor a comment, it and the spaces after it are passed over here
+        // as the next round would pass over them.
+        const char16_t* after = strLine.data();
+        const size_t length = strLine.size();
+        if (end + 1 < length) {
+            const unsigned b = after[end] & 0xFFu;
+            if ((classes_[b] & kStartBit) == 0 && !(commentsPossible && markerMayStart_[b])) {
+                size_t next = end + 1;
+                while (next < length && after[next] == u' ') ++next;
+                if (next >= length) return;
+                lngLP = static_cast<int64_t>(next) + 1;
+            }
+        }
     }
 }
 
