@@ -4,6 +4,7 @@
 #include "recognition/WordScanner.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "recognition/CharacterClasses.h"
@@ -47,29 +48,25 @@ bool IsNumericEntityChar(char16_t c) {
     return IsLetter(c) || (c >= u'0' && c <= u'9') || c == u';';
 }
 
-// The vowels of the 7-bit range are AEIOUYaeiouy; finding one settles the vowel rule without
-// the full test.
-bool HasAsciiVowel(std::u16string_view word) {
-    for (char16_t c : word) {
-        switch (c) {
-            case u'a':
-            case u'e':
-            case u'i':
-            case u'o':
-            case u'u':
-            case u'y':
-            case u'A':
-            case u'E':
-            case u'I':
-            case u'O':
-            case u'U':
-            case u'Y':
-                return true;
-            default:
-                break;
-        }
-    }
-    return false;
+// Whether the word holds a letter of strVowels, which all lie below U+0100.
+bool HasVowel(std::u16string_view word) { return !HasNoVowel(word); }
+
+// Every stem IsNegatedAuxiliaryStem knows has d, e or s before its final n (in any case).
+bool IsBeforeNegationN(char16_t c) {
+    const char16_t lower = LowerFast(c);
+    return lower == u'd' || lower == u'e' || lower == u's';
+}
+
+// IsRomanNumeralLetter with the 7-bit range read from a mask of the letters IVXLCDMivxlcdm
+// (bits for U+0040 to U+007F).
+constexpr uint64_t kRomanLetterMask = [] {
+    uint64_t mask = 0;
+    for (char c : std::string_view("IVXLCDMivxlcdm")) mask |= uint64_t{1} << (c - 0x40);
+    return mask;
+}();
+bool IsRomanLetterFast(char16_t c) {
+    if (c < 0x80) return c >= 0x40 && ((kRomanLetterMask >> (c - 0x40)) & 1u) != 0;
+    return IsRomanNumeralLetter(c);
 }
 
 // The final acceptance test: length, repetition of one character, Roman numerals. Most words
@@ -81,7 +78,10 @@ bool IsAcceptedWord(std::u16string_view word, int64_t maxLength) {
         return !IsRepetitionOfOneChar(word) && !IsRomanNumeral(word);
     }
     if (word[1] == word[0] && IsRepetitionOfOneChar(word)) return false;
-    if (IsRomanNumeralLetter(word[0]) && IsRomanNumeral(word)) return false;
+    // A Roman numeral is made of Roman letters only, so most words are settled by two.
+    if (IsRomanLetterFast(word[0]) && IsRomanLetterFast(word[1]) && IsRomanNumeral(word)) {
+        return false;
+    }
     return true;
 }
 
@@ -124,6 +124,12 @@ void WordScanner::PrepareWordCharacterTables() {
     if (tablesBuilt_ && strExtraWordChars == tablesBuiltFor_) return;
     isWordChar_.Build(strExtraWordChars);
     isStartChar_.Build(RemoveChars(strExtraWordChars, strProhibitedInitialOrFinalChars));
+    for (unsigned b = 0; b < 256; ++b) {
+        const auto c = static_cast<char16_t>(b);
+        classes_[b] = static_cast<uint8_t>((isWordChar_(c) ? kWordBit : 0) |
+                                           (isStartChar_(c) ? kStartBit : 0) |
+                                           (HasVowel({&c, 1}) ? kVowelBit : 0));
+    }
     tablesBuiltFor_ = strExtraWordChars;
     tablesBuilt_ = true;
 }
@@ -194,7 +200,7 @@ void WordScanner::GetWordsFromLine() {
         const char16_t* text = strLine.data();
         const size_t size = strLine.size();
         const auto at = static_cast<size_t>(lngLP - 1);
-        if (!isStartChar_(text[at])) {
+        if ((classes_[text[at] & 0xFFu] & kStartBit) == 0) {
             // On to the next character that is not a space, if any.
             size_t next = at + 1;
             while (next < size && text[next] == u' ') ++next;
@@ -203,12 +209,11 @@ void WordScanner::GetWordsFromLine() {
             continue;
         }
 
-        // The start character is a word character too, so the run has at least one.
         const size_t limit = std::min(size, at + static_cast<size_t>(kMaxWordRun));
-        size_t end = at + 1;
-        while (end < limit && isWordChar_(text[end])) ++end;
+        bool hasVowel = false;
+        const size_t end = FindRunEnd(text, at, limit, hasVowel);
         lngLP = static_cast<int64_t>(end) + 1;
-        const std::u16string_view word = NormaliseWord({text + at, end - at});
+        const std::u16string_view word = NormaliseWord({text + at, end - at}, hasVowel);
 
         // A word outside the limits is still consumed; the scan goes on after it.
         if (IsAcceptedWord(word, intMaxPermittedWordLength)) {
@@ -221,6 +226,21 @@ void WordScanner::GetWordsFromLine() {
         }
         YieldIfStarted();
         if (run.StopRequested()) return;
+
+        // The character after the run, most often a space or a punctuation mark: when it can
+        // neither start a word nor a comment, it and the spaces after it are passed over here
+        // as the next round would pass over them.
+        const char16_t* after = strLine.data();
+        const size_t length = strLine.size();
+        if (end + 1 < length) {
+            const unsigned b = after[end] & 0xFFu;
+            if ((classes_[b] & kStartBit) == 0 && !(commentsPossible && markerMayStart_[b])) {
+                size_t next = end + 1;
+                while (next < length && after[next] == u' ') ++next;
+                if (next >= length) return;
+                lngLP = static_cast<int64_t>(next) + 1;
+            }
+        }
     }
 }
 
@@ -258,10 +278,61 @@ std::u16string WordScanner::GetNextWord() {
     while (end < limit && isWordChar_(strLine[end])) ++end;
     if (end == start) return {};
     lngLP = static_cast<int64_t>(end) + 1;
-    return std::u16string(NormaliseWord({strLine.data() + start, end - start}));
+    const std::u16string_view found(strLine.data() + start, end - start);
+    return std::u16string(NormaliseWord(found, HasVowel(found)));
 }
 
-std::u16string_view WordScanner::NormaliseWord(std::u16string_view word) {
+// Eight characters at a time while they lie before limit: their classes are gathered into one
+// mask, four bits a character, without a branch per character, so the end of a run costs no
+// mispredicted branch of its own; the rest one by one. The vowel bits hold for characters below
+// U+0100 only, so a run near a character above that has its vowels looked for again.
+size_t WordScanner::FindRunEnd(const char16_t* text, size_t at, size_t limit,
+                               bool& hasVowel) const {
+    static_assert(kWordBit == 1 && kStartBit == 2 && kVowelBit == 4);
+    constexpr uint32_t kHighBit = 8;             // the character is above U+00FF
+    constexpr uint32_t kWordBits = 0x11111111u;  // bit 4i for the characters i = 0 to 7
+    constexpr uint32_t kVowelBits = kWordBits << 2;
+    const uint8_t* classes = classes_.data();
+    const auto classOf = [classes](char16_t c) {
+        return static_cast<uint32_t>(classes[c & 0xFFu]) | (c > 0xFFu ? kHighBit : 0u);
+    };
+    uint32_t seen = classOf(text[at]);  // the start character is a word character too
+    size_t end = at + 1;
+    for (;;) {
+        if (end + 8 > limit) {
+            while (end < limit) {
+                const uint32_t k = classOf(text[end]);
+                if ((k & kWordBit) == 0) break;
+                seen |= k;
+                ++end;
+            }
+            break;
+        }
+        // A character above U+00FF anywhere in the block counts as one in the run: the vowels
+        // are then looked for again, which gives the same answer.
+        uint32_t mask = 0;
+        unsigned units = 0;
+        for (unsigned i = 0; i < 8; ++i) {
+            const char16_t c = text[end + i];
+            mask |= static_cast<uint32_t>(classes[c & 0xFFu]) << (4 * i);
+            units |= c;
+        }
+        seen |= units > 0xFFu ? kHighBit : 0u;
+        const uint32_t notWord = ~mask & kWordBits;
+        if (notWord != 0) {
+            const int n = std::countr_zero(notWord);  // four times the run's characters here
+            seen |= (mask & kVowelBits & ((uint32_t{1} << n) - 1u)) != 0 ? kVowelBit : 0u;
+            end += static_cast<size_t>(n / 4);
+            break;
+        }
+        seen |= (mask & kVowelBits) != 0 ? kVowelBit : 0u;
+        end += 8;
+    }
+    hasVowel = (seen & kHighBit) == 0 ? (seen & kVowelBit) != 0 : HasVowel({text + at, end - at});
+    return end;
+}
+
+std::u16string_view WordScanner::NormaliseWord(std::u16string_view word, bool hasVowel) {
     while (!word.empty() && (word.back() == u'-' || word.back() == u'"')) word.remove_suffix(1);
 
     if (options.chkDropFinalS && intLanguageSelected == 0 && !blnReadingWords) {
@@ -271,18 +342,19 @@ std::u16string_view WordScanner::NormaliseWord(std::u16string_view word) {
             scratchWord_.assign(word.substr(0, edit.keep));
             scratchWord_.append(edit.replacement);
             word = scratchWord_;
+            hasVowel = HasVowel(word);
         }
     }
     if (!options.chkAllowWordsWithApostrophes && !blnReadingWords) {
         if (word.size() == 1 && (LowerFast(word[0]) == u's' || LowerFast(word[0]) == u't')) {
             word = {};
         } else if (word.size() >= 3 && word.size() <= 7 && LowerFast(word.back()) == u'n' &&
-                   IsNegatedAuxiliaryStem(word)) {
+                   IsBeforeNegationN(word[word.size() - 2]) && IsNegatedAuxiliaryStem(word)) {
             word = {};
         }
     }
     // Applies while a common-words file is read as well.
-    if (options.chkIgnoreNoVowel && !HasAsciiVowel(word) && HasNoVowel(word)) word = {};
+    if (options.chkIgnoreNoVowel && !hasVowel) word = {};
     return word;
 }
 

@@ -87,8 +87,12 @@ class WordScanner {
 
   private:
     // Trailing characters, plurals, apostrophe fragments and the vowel rule; the result views
-    // the given run or scratchWord_.
-    inline std::u16string_view NormaliseWord(std::u16string_view word);
+    // the given run or scratchWord_. hasVowel tells whether the run holds a vowel (a letter of
+    // strVowels), which the scan finds out on its way over the run.
+    inline std::u16string_view NormaliseWord(std::u16string_view word, bool hasVowel);
+    // The end (0-based, at most limit) of the run of word characters that starts with the start
+    // character at `at`, and in hasVowel whether the run holds a vowel.
+    size_t FindRunEnd(const char16_t* text, size_t at, size_t limit, bool& hasVowel) const;
     // Rebuilds the word-character tables when strExtraWordChars has changed since.
     void PrepareWordCharacterTables();
     bool InXmlMode() const;
@@ -103,6 +107,12 @@ class WordScanner {
 
     WordCharacterTable isWordChar_;   // letters and strExtraWordChars
     WordCharacterTable isStartChar_;  // letters and strExtraWordChars less the prohibited
+    // The two tables and the vowels by low byte in one, for the scan's inner loop: kWordBit,
+    // kStartBit, and kVowelBit for the characters below U+0100 that are vowels.
+    static constexpr uint8_t kWordBit = 1;
+    static constexpr uint8_t kStartBit = 2;
+    static constexpr uint8_t kVowelBit = 4;
+    std::array<uint8_t, 256> classes_{};
     std::u16string tablesBuiltFor_;
     bool tablesBuilt_ = false;
     std::u16string scratchWord_;

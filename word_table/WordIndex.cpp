@@ -12,54 +12,6 @@ constexpr size_t kStartingSlots = 1024;  // room for the 500 entries a fresh tab
 
 }  // namespace
 
-namespace {
-
-uint64_t Load4(const char16_t* units) {
-    uint64_t block;
-    std::memcpy(&block, units, sizeof block);
-    return block;
-}
-
-uint32_t Load2(const char16_t* units) {
-    uint32_t block;
-    std::memcpy(&block, units, sizeof block);
-    return block;
-}
-
-}  // namespace
-
-// Words are short: up to eight units are read as two (perhaps overlapping) blocks of four, up
-// to three as two of two, so that hashing a word takes a few loads and multiplications.
-uint64_t WordIndex::Hash(std::u16string_view word) {
-    constexpr uint64_t kMultiplier1 = 0x9E3779B97F4A7C15ull;
-    constexpr uint64_t kMultiplier2 = 0xC2B2AE3D27D4EB4Full;
-    const char16_t* units = word.data();
-    const size_t size = word.size();
-    uint64_t hash = (size + 1) * kMultiplier1;
-    uint64_t first = 0;
-    uint64_t last = 0;
-    if (size >= 4) {
-        size_t i = 0;
-        for (; i + 8 < size; i += 4) {
-            hash = std::rotl(hash ^ (Load4(units + i) * kMultiplier2), 29) * kMultiplier1;
-        }
-        first = Load4(units + i);
-        last = Load4(units + size - 4);
-    } else if (size >= 2) {
-        first = Load2(units);
-        last = Load2(units + size - 2);
-    } else if (size == 1) {
-        first = units[0];
-    }
-    hash = std::rotl(hash ^ (first * kMultiplier2), 29) * kMultiplier1;
-    hash = std::rotl(hash ^ (last * kMultiplier2), 31) * kMultiplier1;
-    // Final avalanche, so that the high bits (the slot and the tag) depend on every character.
-    hash ^= hash >> 33;
-    hash *= 0xFF51AFD7ED558CCDull;
-    hash ^= hash >> 33;
-    return hash;
-}
-
 void WordIndex::Release() {
     slots_ = PageArray<Slot>();
     mask_ = 0;

@@ -5,8 +5,10 @@
 // and a word is compared with its text without a detour through its entry.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "word_table/PageArray.h"
@@ -18,7 +20,29 @@ class WordIndex {
     // Entry numbers are kept in 32 bits, 0 meaning an empty slot.
     static constexpr uint64_t kMaxEntries = 0xFFFFFFFEu;
 
+    // Inline: it is on the path of every word counted.
     static uint64_t Hash(std::u16string_view word);
+    // Whether the n units at a and b are the same, read in blocks as the hash reads them.
+    static bool SameUnits(const char16_t* a, const char16_t* b, size_t n) {
+        if (n >= 4) {
+            for (size_t i = 0; i + 4 < n; i += 4) {
+                if (FourUnits(a + i) != FourUnits(b + i)) return false;
+            }
+            return FourUnits(a + n - 4) == FourUnits(b + n - 4);
+        }
+        if (n >= 2) return TwoUnits(a) == TwoUnits(b) && TwoUnits(a + n - 2) == TwoUnits(b + n - 2);
+        return n == 0 || a[0] == b[0];
+    }
+    static uint64_t FourUnits(const char16_t* units) {
+        uint64_t block;
+        std::memcpy(&block, units, sizeof block);
+        return block;
+    }
+    static uint32_t TwoUnits(const char16_t* units) {
+        uint32_t block;
+        std::memcpy(&block, units, sizeof block);
+        return block;
+    }
     // The hash bits a slot keeps.
     static uint32_t TagOf(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
 
@@ -84,5 +108,37 @@ class WordIndex {
     int shift_ = 32;
     size_t used_ = 0;
 };
+
+// Words are short: up to eight units are read as two (perhaps overlapping) blocks of four, up
+// to three as two of two, so that hashing a word takes a few loads and multiplications.
+[[gnu::always_inline]] inline uint64_t WordIndex::Hash(std::u16string_view word) {
+    constexpr uint64_t kMultiplier1 = 0x9E3779B97F4A7C15ull;
+    constexpr uint64_t kMultiplier2 = 0xC2B2AE3D27D4EB4Full;
+    const char16_t* units = word.data();
+    const size_t size = word.size();
+    uint64_t hash = (size + 1) * kMultiplier1;
+    uint64_t first = 0;
+    uint64_t last = 0;
+    if (size >= 4) {
+        size_t i = 0;
+        for (; i + 8 < size; i += 4) {
+            hash = std::rotl(hash ^ (FourUnits(units + i) * kMultiplier2), 29) * kMultiplier1;
+        }
+        first = FourUnits(units + i);
+        last = FourUnits(units + size - 4);
+    } else if (size >= 2) {
+        first = TwoUnits(units);
+        last = TwoUnits(units + size - 2);
+    } else if (size == 1) {
+        first = units[0];
+    }
+    hash = std::rotl(hash ^ (first * kMultiplier2), 29) * kMultiplier1;
+    hash = std::rotl(hash ^ (last * kMultiplier2), 31) * kMultiplier1;
+    // Final avalanche, so that the high bits (the slot and the tag) depend on every character.
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 33;
+    return hash;
+}
 
 }  // namespace zqf

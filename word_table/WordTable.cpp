@@ -291,8 +291,11 @@ struct WordTable::Impl {
     // The one lookup of a word: counts it and returns false, or adds it with the count and
     // returns true; entryNumber is then the word's entry number. Throws when the table cannot grow,
     // having changed nothing.
-    bool CountOrAdd(std::u16string_view word, uint64_t hash, int64_t count, size_t maxWords,
-                    uint32_t& entryNumber);
+    inline bool CountOrAdd(std::u16string_view word, uint64_t hash, int64_t count, size_t maxWords,
+                           uint32_t& entryNumber);
+    // CountOrAdd's new word, which goes to the empty slot the lookup found.
+    [[gnu::noinline]] bool Add(std::u16string_view word, uint32_t tag, int64_t count,
+                               size_t maxWords, size_t slot, uint32_t& entryNumber);
     void RebuildIndex();
 
     void EnsureOrder() const;
@@ -314,18 +317,17 @@ struct WordTable::Impl {
     std::vector<uint32_t> DiscoveryToEntry() const;
 };
 
-bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_t count,
-                                 size_t maxWords, uint32_t& entryNumber) {
+[[gnu::always_inline]] inline bool WordTable::Impl::CountOrAdd(std::u16string_view word,
+                                                               uint64_t hash, int64_t count,
+                                                               size_t maxWords,
+                                                               uint32_t& entryNumber) {
     if (!indexCurrent) RebuildIndex();
     const uint32_t tag = WordIndex::TagOf(hash);
     const char16_t length = LengthUnit(word.size());
     const auto sameWord = [&](uint32_t entry, const char16_t* text) {
         if (text[-1] != length) return false;
         if (length == kLongWord && entries[entry].length != word.size()) return false;
-        for (size_t i = 0; i < word.size(); ++i) {
-            if (text[i] != word[i]) return false;
-        }
-        return true;
+        return WordIndex::SameUnits(text, word.data(), word.size());
     };
     size_t slot = 0;
     if (const uint32_t found = index.Find(tag, sameWord, slot)) {
@@ -333,6 +335,12 @@ bool WordTable::Impl::CountOrAdd(std::u16string_view word, uint64_t hash, int64_
         entryNumber = found;
         return false;
     }
+    return Add(word, tag, count, maxWords, slot, entryNumber);
+}
+
+bool WordTable::Impl::Add(std::u16string_view word, uint32_t tag, int64_t count, size_t maxWords,
+                          size_t slot, uint32_t& entryNumber) {
+    const char16_t length = LengthUnit(word.size());
     const size_t number = Count() + 1;
     if (number > maxWords || number > WordIndex::kMaxEntries || word.size() > 0x7FFFFFFF) {
         throw std::length_error("too many distinct words");
@@ -562,7 +570,11 @@ bool WordTable::IsWordToIgnore(std::u16string_view lowerWord) {
 
 void WordTable::AddWordToList(std::u16string_view word) {
     if (static_cast<int64_t>(word.size()) > intMaxPermittedWordLength) return;
-    CountWord(word, WordIndex::Hash(word), 1);
+    // CountWord without its place in the order of discovery, which nobody here reads.
+    uint32_t entry = 0;
+    if (impl_->CountOrAdd(word, WordIndex::Hash(word), 1, static_cast<size_t>(maxWords_), entry)) {
+        NewWordCounted(word);
+    }
 }
 
 void WordTable::AddWordWithCount(std::u16string_view word, int64_t count) {
@@ -572,12 +584,15 @@ void WordTable::AddWordWithCount(std::u16string_view word, int64_t count) {
 
 uint32_t WordTable::CountWord(std::u16string_view word, uint64_t hash, int64_t count) {
     uint32_t entry = 0;
-    if (!impl_->CountOrAdd(word, hash, count, static_cast<size_t>(maxWords_), entry)) {
-        return impl_->entries[entry].discovery;
+    if (impl_->CountOrAdd(word, hash, count, static_cast<size_t>(maxWords_), entry)) {
+        NewWordCounted(word);
     }
+    return impl_->entries[entry].discovery;
+}
+
+void WordTable::NewWordCounted(std::u16string_view word) {
     lngNumWords = static_cast<int64_t>(impl_->Count());
     ShowNewWord(word);
-    return impl_->entries[entry].discovery;
 }
 
 void WordTable::AddWordsOf(const WordTable& other) { AddWordsOf(other, nullptr); }

@@ -148,6 +148,8 @@ class WordTable final : public WordSink {
 
     // Returns the word's place in the order of discovery.
     uint32_t CountWord(std::u16string_view word, uint64_t hash, int64_t count);
+    // After a new word: lngNumWords and the display.
+    void NewWordCounted(std::u16string_view word);
     // The entry numbers in the order SortWordTable leaves them.
     std::vector<uint32_t> SortOrder() const;
     // strSortKey of a word: wordForms' key, or else MakeSortKey's.
