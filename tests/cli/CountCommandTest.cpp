@@ -503,19 +503,30 @@ TEST(CountCommand, LfCrAndMixedLineEndsCountLikeCrLf) {
 
 // The real texts of this system, where they are installed: the licence (LF line ends) and its
 // CR LF copy give the same list and statistics.
-TEST(CountCommand, InstalledLicenceCountsAsItsCrLfCopy) {
-    const std::string licence = "/usr/share/common-licenses/GPL-3";
-    const std::string text = ReadWholeFile(licence);
-    if (text.empty()) GTEST_SKIP() << licence << " is not installed";
-    TempFolder folder;
-    std::string crlf;
-    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    RunResult lf = RunCount({"--order", "freq", "--stats", licence});
-    RunResult copy = RunCount({"--order", "freq", "--stats", folder.Write("GPL-3", crlf)});
-    EXPECT_EQ(lf.status, 0);
-    EXPECT_EQ(lf.out, copy.out);
-    EXPECT_EQ(lf.err, copy.err);
-    EXPECT_GT(lf.out.size(), 20000u) << "the whole licence, not its first lines";
+// Texts of this system whose lines end in LF alone count as their CR LF copies: the installed
+// licence, and the bench text when the checkout has it beside the project.
+TEST(CountCommand, InstalledLicenceAndBenchTextCountAsTheirCrLfCopies) {
+    const std::string texts[] = {"/usr/share/common-licenses/GPL-3",
+                                 std::string(ZQF_SOURCE_DIR) + "/../shared/bench/kjvbible.txt"};
+    int counted = 0;
+    for (const std::string& path : texts) {
+        SCOPED_TRACE(path);
+        const std::string text = ReadWholeFile(path);
+        if (text.empty()) continue;
+        ASSERT_EQ(text.find('\r'), std::string::npos) << "lines that end in LF alone";
+        TempFolder folder;
+        std::string crlf;
+        crlf.reserve(text.size() + text.size() / 16);
+        for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        RunResult lf = RunCount({"--order", "freq", "--stats", path});
+        RunResult copy = RunCount({"--order", "freq", "--stats", folder.Write("copy", crlf)});
+        EXPECT_EQ(lf.status, 0);
+        EXPECT_EQ(lf.out, copy.out);
+        EXPECT_EQ(lf.err, copy.err);
+        EXPECT_GT(lf.out.size(), 20000u) << "the whole text, not its first lines";
+        ++counted;
+    }
+    if (counted == 0) GTEST_SKIP() << "neither text is here";
 }
 
 TEST(CountCommand, MacLineEndsAreCountedAfterTheNotice) {
