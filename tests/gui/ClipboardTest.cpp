@@ -19,20 +19,16 @@
 #include "forms/qt/QtApplication.h"
 #include "forms/qt/QtPlatform.h"
 #include "gui/GuiApplication.h"
+#include "gui/MainWindowFixture.h"
 #include "main_window/windows/frmMain.h"
 
 namespace zqf {
 namespace {
 
-class ClipboardTest : public ::testing::Test {
+class ClipboardTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        application = &GuiApplication();
-        main = std::make_unique<frmMain>(application->Platform());
-        main->Load();
-        window = TopLevel("frmMain");
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        MainWindowFixture::SetUp();
         // The user at the message boxes: each is read (its title kept) and closed.
         QObject::connect(&user, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -45,14 +41,12 @@ class ClipboardTest : public ::testing::Test {
     }
     void TearDown() override {
         user.stop();
-        main.reset();
+        MainWindowFixture::TearDown();
     }
 
     template <class T>
     T* Child(const char* name) {
-        T* child = window->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return ChildOf<T>(window, name);
     }
     void ClickCount() {
         auto* count = Child<QPushButton>("cmdListWords");
@@ -62,9 +56,6 @@ class ClipboardTest : public ::testing::Test {
     }
     QString Output() { return Child<QPlainTextEdit>("txbOutput")->toPlainText(); }
 
-    QtApplication* application = nullptr;
-    std::unique_ptr<frmMain> main;
-    QWidget* window = nullptr;
     QTimer user;
     QStringList boxes;
 };

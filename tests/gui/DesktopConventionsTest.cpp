@@ -26,6 +26,7 @@
 #include "forms/qt/QtPlatform.h"
 #include "forms/qt/QtText.h"
 #include "gui/GuiApplication.h"
+#include "gui/MainWindowFixture.h"
 #include "listing/windows/frmChart.h"
 #include "main_window/windows/frmMain.h"
 #include "services/windows/frmHelp.h"
@@ -36,15 +37,10 @@
 namespace zqf {
 namespace {
 
-class DesktopConventionsTest : public ::testing::Test {
+class DesktopConventionsTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        application = &GuiApplication();
-        main = std::make_unique<frmMain>(application->Platform());
-        main->Load();
-        window = TopLevel("frmMain");
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        MainWindowFixture::SetUp();
         // A file named here offers the common words of its language: the user declines.
         commonWordsAnswer.setInterval(50);
         QObject::connect(&commonWordsAnswer, &QTimer::timeout, [] {
@@ -58,14 +54,7 @@ class DesktopConventionsTest : public ::testing::Test {
     }
     void TearDown() override {
         commonWordsAnswer.stop();
-        main.reset();
-    }
-
-    template <class T>
-    T* Child(QWidget* parent, const char* name) {
-        T* child = parent->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        MainWindowFixture::TearDown();
     }
 
     // Drops the local files on target as a file manager does: the drag enters, then drops.
@@ -84,9 +73,6 @@ class DesktopConventionsTest : public ::testing::Test {
     }
 
     QTimer commonWordsAnswer;
-    QtApplication* application = nullptr;
-    std::unique_ptr<frmMain> main;
-    QWidget* window = nullptr;
 };
 
 TEST_F(DesktopConventionsTest, AFileDroppedOnTheWindowOrAFileBoxIsTheInputFile) {

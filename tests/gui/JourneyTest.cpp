@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,6 +32,7 @@
 
 #include "forms/qt/QtPlatform.h"
 #include "gui/GuiApplication.h"
+#include "gui/MainWindowFixture.h"
 #include "main_window/windows/frmMain.h"
 #include "support/TempFolder.h"
 
@@ -182,12 +182,7 @@ class JourneyTest : public ::testing::Test {
     void Start() {
         main_ = std::make_unique<frmMain>(GuiApplication().Platform());
         main_->Load();
-        window_ = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String("frmMain") && widget->isVisible()) {
-                window_ = widget;
-            }
-        }
+        window_ = ShownTopLevel("frmMain");
         ASSERT_NE(window_, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
     }
@@ -236,11 +231,7 @@ class JourneyTest : public ::testing::Test {
 
     // The settings window, opened with its button when it is not up.
     QWidget* SettingsWindow() {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String("frmParams") && widget->isVisible()) {
-                return widget;
-            }
-        }
+        if (QWidget* shown = ShownTopLevel("frmParams")) return shown;
         Click("cmdSetParameters");
         QWidget* params = TopLevel("frmParams");
         EXPECT_NE(params, nullptr);
@@ -256,13 +247,7 @@ class JourneyTest : public ::testing::Test {
     // The program ended, and started again as the program starts.
     void Restart() {
         main_.reset();
-        // A quit asked of an event loop that was not running must not end the next one early.
-        QEventLoop loop;
-        QTimer::singleShot(0, &loop, [&loop] { loop.exit(7); });
-        if (loop.exec() != 7) {
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-            QCoreApplication::exec();
-        }
+        LetAQuitSettle();
         Start();
     }
 
@@ -338,13 +323,7 @@ TEST_F(JourneyTest, FromAFreshStartToTheCommandLinesOutputFile) {
     QTimer chooserUser;
     chooserUser.setInterval(50);
     QObject::connect(&chooserUser, &QTimer::timeout, [&] {
-        QWidget* chooser = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String("frmLanguageSelection") &&
-                widget->isVisible()) {
-                chooser = widget;
-            }
-        }
+        QWidget* chooser = ShownTopLevel("frmLanguageSelection");
         if (chooserSeen || chooser == nullptr) return;
         chooserSeen = true;
         auto* list = chooser->findChild<QComboBox*>(QStringLiteral("cboCommonWordsFiles"));

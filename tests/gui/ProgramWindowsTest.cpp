@@ -30,6 +30,7 @@
 #include "forms/qt/QtPlatform.h"
 #include "forms/qt/QtText.h"
 #include "gui/GuiApplication.h"
+#include "gui/MainWindowFixture.h"
 #include "main_window/windows/frmMain.h"
 #include "services/ProgramText.h"
 #include "services/windows/frmHelp.h"
@@ -41,29 +42,7 @@
 namespace zqf {
 namespace {
 
-class ProgramWindowsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        application = &GuiApplication();
-        main = std::make_unique<frmMain>(application->Platform());
-        main->Load();
-        window = TopLevel("frmMain");
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-    void TearDown() override { main.reset(); }
-
-    template <class T>
-    T* Child(QWidget* parent, const char* name) {
-        T* child = parent->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
-    QtApplication* application = nullptr;
-    std::unique_ptr<frmMain> main;
-    QWidget* window = nullptr;
-};
+using ProgramWindowsTest = MainWindowFixture;
 
 TEST_F(ProgramWindowsTest, MainWindowSettingsAndHelpAppearWithTheirCaptions) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("ZQF word frequency counter"));

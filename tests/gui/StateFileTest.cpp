@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +14,7 @@
 
 #include "forms/qt/QtPlatform.h"
 #include "gui/GuiApplication.h"
+#include "gui/MainWindowFixture.h"
 #include "main_window/windows/frmMain.h"
 #include "settings/windows/frmParams.h"
 #include "support/ScopedEnv.h"
@@ -22,22 +22,6 @@
 
 namespace zqf {
 namespace {
-
-template <class T>
-T* Child(QWidget* parent, const char* name) {
-    T* child = parent->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
-// The shown top-level window of that name (the windows of an earlier start may not be deleted
-// yet).
-QWidget* Shown(const char* name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(name) && widget->isVisible()) return widget;
-    }
-    return nullptr;
-}
 
 // Starts the program's main window as the program does.
 std::unique_ptr<frmMain> Start() {
@@ -50,23 +34,23 @@ TEST(StateFileTest, SettingsChangedInTheWindowsAreThereAfterQuitAndStart) {
     TempFolder config;
     ScopedEnv env("XDG_CONFIG_HOME", config.Path());
     std::unique_ptr<frmMain> main = Start();
-    QWidget* window = Shown("frmMain");
+    QWidget* window = ShownTopLevel("frmMain");
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
-    QTest::mouseClick(Child<QPushButton>(window, "cmdSetParameters"), Qt::LeftButton);
-    QWidget* params = Shown("frmParams");
+    QTest::mouseClick(ChildOf<QPushButton>(window, "cmdSetParameters"), Qt::LeftButton);
+    QWidget* params = ShownTopLevel("frmParams");
     ASSERT_NE(params, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(params));
-    QCheckBox* caseSignificant = Child<QCheckBox>(params, "chkCaseSignificant");
+    QCheckBox* caseSignificant = ChildOf<QCheckBox>(params, "chkCaseSignificant");
     ASSERT_NE(caseSignificant, nullptr);
     ASSERT_FALSE(caseSignificant->isChecked());
     QTest::mouseClick(caseSignificant, Qt::LeftButton);
     // On the box itself: the middle of a wide check box is past its short caption.
-    QCheckBox* saveOnQuit = Child<QCheckBox>(params, "chkSaveStateOnQuit");
+    QCheckBox* saveOnQuit = ChildOf<QCheckBox>(params, "chkSaveStateOnQuit");
     ASSERT_NE(saveOnQuit, nullptr);
     QTest::mouseClick(saveOnQuit, Qt::LeftButton, {}, QPoint(8, saveOnQuit->height() / 2));
-    QComboBox* format = Child<QComboBox>(window, "cboDisplayFormat");
+    QComboBox* format = ChildOf<QComboBox>(window, "cboDisplayFormat");
     ASSERT_NE(format, nullptr);
     ASSERT_EQ(format->currentIndex(), 0);
     format->setFocus();
@@ -78,30 +62,24 @@ TEST(StateFileTest, SettingsChangedInTheWindowsAreThereAfterQuitAndStart) {
     ASSERT_EQ(main->Params().chkSaveStateOnQuit.Value(), 1);
 
     // Quit: the state is saved (with its notice) and the windows go.
-    QTest::mouseClick(Child<QPushButton>(window, "cmdQuit"), Qt::LeftButton);
+    QTest::mouseClick(ChildOf<QPushButton>(window, "cmdQuit"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(std::filesystem::exists(config.File("zqf/zqf.usr")));
     main.reset();
-    // The quit asked of an event loop that was not running must not end the next one early.
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, [&loop] { loop.exit(7); });
-    if (loop.exec() != 7) {
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-    }
+    LetAQuitSettle();
 
     main = Start();
-    window = Shown("frmMain");
+    window = ShownTopLevel("frmMain");
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    EXPECT_EQ(Child<QComboBox>(window, "cboDisplayFormat")->currentIndex(), 2);
-    QTest::mouseClick(Child<QPushButton>(window, "cmdSetParameters"), Qt::LeftButton);
-    params = Shown("frmParams");
+    EXPECT_EQ(ChildOf<QComboBox>(window, "cboDisplayFormat")->currentIndex(), 2);
+    QTest::mouseClick(ChildOf<QPushButton>(window, "cmdSetParameters"), Qt::LeftButton);
+    params = ShownTopLevel("frmParams");
     ASSERT_NE(params, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(params));
-    EXPECT_TRUE(Child<QCheckBox>(params, "chkCaseSignificant")->isChecked());
-    EXPECT_TRUE(Child<QCheckBox>(params, "chkSaveStateOnQuit")->isChecked());
-    EXPECT_FALSE(Child<QCheckBox>(params, "chkAllowWordsWithNumerals")->isChecked());
+    EXPECT_TRUE(ChildOf<QCheckBox>(params, "chkCaseSignificant")->isChecked());
+    EXPECT_TRUE(ChildOf<QCheckBox>(params, "chkSaveStateOnQuit")->isChecked());
+    EXPECT_FALSE(ChildOf<QCheckBox>(params, "chkAllowWordsWithNumerals")->isChecked());
     EXPECT_EQ(main->Params().chkCaseSignificant.Value(), 1);
     SaveScreenshot(params, "frmParams-restored");
     SaveScreenshot(window, "frmMain-restored");
