@@ -58,8 +58,9 @@ std::u16string frmHelp::HelpText(const std::u16string& manualAddress) {
         u"large files.",
         u"Text typed into the text box must be copied to the clipboard before it can be "
         u"counted.",
-        u"The settings window customises which words are counted.  Its values are saved on "
-        u"quitting and restored at the next start.",
+        u"The settings window customises which words are counted.  Its values are saved by "
+        u"'Save settings', and on quitting when 'Save settings on quit' is checked, and are "
+        u"restored at the next start.",
         u"Common words in English, German, French, Italian, Spanish and Portuguese can be "
         u"ignored.  The six files of common words may be edited; their words may be in any "
         u"order and layout.",
