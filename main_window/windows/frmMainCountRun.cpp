@@ -69,6 +69,7 @@ void frmMain::cmdListWords_Click() {
 
 void frmMain::DoIt() {
     frmParams& params = Params();
+    params.TakeTypedBoxes();
     if (!params.CheckAllowedExtraChars()) {
         params.Show(false);
         return;

@@ -47,6 +47,10 @@ class frmParams : public Form {
     void ReadSettings(SavedSettings& settings) const;
     // Tidies the words to ignore in their box and gives them to the count; then checks them.
     void txbWordsToIgnore_LostFocus();
+    // A file name or words typed into their box and not taken yet, because the box was not left
+    // for another control of this window (the user went straight to the main window), are taken
+    // as leaving the box takes them.
+    void TakeTypedBoxes();
     // True when every character of the words to ignore may occur in words as set now; otherwise
     // says which one may not. Checks nothing during start-up, while a box is being put back or
     // cleared, or for an empty box.

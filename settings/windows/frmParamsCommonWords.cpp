@@ -117,6 +117,14 @@ void frmParams::txbCommonWordsFile_LostFocus() {
     chkIgnoreCommonWords_Click();
 }
 
+void frmParams::TakeTypedBoxes() {
+    if (ActiveControl() == &txbWordsToIgnore) {
+        txbWordsToIgnore_LostFocus();
+    } else if (ActiveControl() == &txbCommonWordsFile) {
+        txbCommonWordsFile_LostFocus();
+    }
+}
+
 void frmParams::txbCommonWordsFile_KeyDown(int keyCode) {
     if (keyCode == kKeyReturn) txbCommonWordsFile_LostFocus();
 }

@@ -257,6 +257,25 @@ TEST_F(frmMainCommonWordsTest, ACountWithCommonWordsAndWordsToIgnoreIsTheCommand
     EXPECT_NE(main->lblNumWordsExcluded.Caption(), u"");
 }
 
+// Words typed into the settings window and the count started straight from the main window, the
+// box never left for another control of its window: the count leaves them out all the same.
+TEST_F(frmMainCommonWordsTest, WordsTypedAndNotLeftAreIgnoredByTheNextCount) {
+    const std::string input = kTestData + "utf8_text.txt";
+    const std::string windowFile = files.File("window.txt");
+    const std::string commandFile = files.File("command.txt");
+    params.Show();
+    ASSERT_TRUE(user.Type(params.txbWordsToIgnore, u"Garden, winter ROSES"));
+    ChooseInputFile(input);
+    ChooseOutputFile(windowFile);
+    messages.shown.clear();
+    ClickCount();
+    EXPECT_EQ(params.txbWordsToIgnore.Text(), u"garden roses winter");
+    ASSERT_EQ(RunZqfCount({"--ignore", "Garden, winter ROSES", "-o", commandFile, input}), 0);
+    const std::string listed = ReadWholeFile(windowFile);
+    EXPECT_EQ(listed, ReadWholeFile(commandFile));
+    EXPECT_EQ(listed.find(" garden\r\n"), std::string::npos);
+}
+
 // After Cancel in the chooser plurals are no longer converted, even with English chosen before.
 TEST_F(frmMainCommonWordsTest, CancellingTheChooserEndsPluralConversion) {
     params.chkDropFinalS.SetValue(1);
