@@ -49,7 +49,8 @@ class frmParams : public Form {
     void txbWordsToIgnore_LostFocus();
     // A file name or words typed into their box and not taken yet, because the box was not left
     // for another control of this window (the user went straight to the main window), are taken
-    // as leaving the box takes them.
+    // as leaving the box takes them; a ticked common-words filter whose file was never read
+    // reads it.
     void TakeTypedBoxes();
     // True when every character of the words to ignore may occur in words as set now; otherwise
     // says which one may not. Checks nothing during start-up, while a box is being put back or

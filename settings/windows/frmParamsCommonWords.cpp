@@ -123,6 +123,16 @@ void frmParams::TakeTypedBoxes() {
     } else if (ActiveControl() == &txbCommonWordsFile) {
         txbCommonWordsFile_LostFocus();
     }
+    // The filter ticked while the words of the file it names were never read (a restored state
+    // names the file only): they are read now, so that the count leaves out what the box says.
+    if (chkIgnoreCommonWords.Value() != 1 || main_.CommonWordsLoaded() || main_.ReadingWords()) {
+        return;
+    }
+    if (NormalizePath(txbCommonWordsFile.Text()) != main_.CommonWordsFile()) {
+        txbCommonWordsFile_LostFocus();
+    } else if (!main_.CommonWordsFile().empty()) {
+        main_.AttemptToReadCommonWords();
+    }
 }
 
 void frmParams::txbCommonWordsFile_KeyDown(int keyCode) {

@@ -560,5 +560,33 @@ TEST_F(frmMainStateTest, KillingTheProgramWhileItWritesTheStateFileLeavesAWholeF
     }
 }
 
+// A state saved with German common words left out names their file; after a restart the first
+// count, of the clipboard here, leaves them out although no input file was named to read them.
+TEST_F(frmMainStateTest, ATickedFilterOfARestoredStateLeavesItsWordsOutOfTheFirstCount) {
+    main->Params().Show();
+    AnswerLanguageChooser(1);
+    ASSERT_TRUE(user.Click(main->Params().cmdSelectCommonWordsFile(1)));
+    ASSERT_EQ(main->Params().chkIgnoreCommonWords.Value(), 1);
+    ASSERT_TRUE(user.Click(main->cmdSaveState));
+    Restart();
+    frmParams& params = main->Params();
+    ASSERT_EQ(params.chkIgnoreCommonWords.Value(), 1);
+    ASSERT_TRUE(params.txbCommonWordsFile.Text().ends_with(u"/cwds_de.txt"));
+    ASSERT_FALSE(main->blnCommonWordsLoaded);
+    platform.clipboard = u"Der Hund und die Katze";
+    ASSERT_TRUE(user.Click(main->optOnClipboard));
+    messages.shown.clear();
+    ASSERT_TRUE(user.Click(main->cmdListWords));
+    EXPECT_TRUE(main->blnCommonWordsLoaded);
+    EXPECT_EQ(main->strCommonWordsFile, params.txbCommonWordsFile.Text());
+    EXPECT_TRUE(std::any_of(
+        messages.shown.begin(), messages.shown.end(),
+        [](const MessageBoxRequest& box) { return box.title == u"Common words loaded"; }));
+    EXPECT_EQ(main->txbOutput.Text(),
+              u"   Rank    Freq  Word (longest has 5 characters)\r\n"
+              u"      1       1  hund\r\n"
+              u"      2       1  katze\r\n");
+}
+
 }  // namespace
 }  // namespace zqf
