@@ -28,7 +28,7 @@
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
 #include "forms/qt/QtChartPeer.h"
-#include "forms/qt/QtFormPeer.h"
+#include "forms/qt/QtFileDrop.h"
 #include "forms/qt/QtPlatform.h"
 #include "forms/qt/QtText.h"
 

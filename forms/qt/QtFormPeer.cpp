@@ -2,14 +2,10 @@
 #include "forms/qt/QtFormPeer.h"
 
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -17,6 +13,7 @@
 #include "forms/Control.h"
 #include "forms/Form.h"
 #include "forms/qt/QtControlPeer.h"
+#include "forms/qt/QtFileDrop.h"
 #include "forms/qt/QtPlatform.h"
 #include "forms/qt/QtText.h"
 
@@ -32,41 +29,6 @@ int FrameHeight(const Form& form) {
 }
 
 }  // namespace
-
-std::vector<std::u16string> LocalFilesOf(const QMimeData* data) {
-    std::vector<std::u16string> paths;
-    if (data == nullptr || !data->hasUrls()) return paths;
-    for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) {
-            paths.push_back(FromQString(url.toLocalFile()));
-        }
-    }
-    return paths;
-}
-
-bool TakeFileDrop(Form& form, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (!form.AcceptsDrops() || LocalFilesOf(drag->mimeData()).empty()) return false;
-            drag->setDropAction(Qt::CopyAction);
-            drag->accept();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            std::vector<std::u16string> paths = LocalFilesOf(drop->mimeData());
-            if (!form.AcceptsDrops() || paths.empty()) return false;
-            drop->setDropAction(Qt::CopyAction);
-            drop->accept();
-            form.FilesDroppedFromUser(paths);
-            return true;
-        }
-        default:
-            return false;
-    }
-}
 
 class FormWindow : public QWidget {
   public:

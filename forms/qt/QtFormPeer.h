@@ -13,7 +13,6 @@
 
 class QEvent;
 class QEventLoop;
-class QMimeData;
 class QWidget;
 
 namespace zqf {
@@ -22,11 +21,6 @@ class Form;
 class QtControlPeer;
 class QtPlatform;
 class FormWindow;
-
-// The local files of a drag, as paths; empty when it carries none.
-std::vector<std::u16string> LocalFilesOf(const QMimeData* data);
-// Takes a drag or drop of local files for the form (true: the event was taken).
-bool TakeFileDrop(Form& form, QEvent* event);
 
 class QtFormPeer : public FormPeer {
   public:
