@@ -284,7 +284,10 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
                 break;
             }
             case Kind::CheckBox: {
-                int64_t value = LeadingDigits(line);
+                // Read as a text, so a value between double quotes is taken as well.
+                const std::u16string trimmed = Trim(line);
+                int64_t value =
+                    LeadingDigits(trimmed.starts_with(u'"') ? TextValue(trimmed) : trimmed);
                 if (value > 1) {
                     result.message = RestoreError(MakeSystemError(kErrInvalidPropertyValue));
                     return result;

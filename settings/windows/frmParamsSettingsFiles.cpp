@@ -16,6 +16,8 @@ constexpr std::u16string_view kSettingsFilter = u"Settings files (*.zqf) | *.zqf
 void frmParams::cmdSaveLoadState_Click(int index) {
     CommonDialog1.Filter = kSettingsFilter;
     CommonDialog1.FileName.clear();
+    // Where the other file dialogs open: the folder of the input file checked last.
+    CommonDialog1.InitDir = main_.CurrentFolder();
     bool chosen = false;
     if (index == 0) {
         CommonDialog1.DialogTitle = u"Specify file to save settings to";

@@ -193,6 +193,8 @@ TEST(SettingsFile, LenientReadingOfOlderAndHandEditedFiles) {
     std::string bytes = Replace(kDefaults, 17, "1 (case)");
     bytes = Replace(bytes, 18, "");
     bytes = Replace(bytes, 19, "yes");
+    // A check box read as a text: between double quotes too.
+    bytes = Replace(bytes, 20, "\"1\"");
     bytes = Replace(bytes, 30, "0");
     bytes = Replace(bytes, 3, "  unquoted words ");
     bytes = Replace(bytes, 1, "\"/a/b.txt\"  ");
@@ -202,6 +204,7 @@ TEST(SettingsFile, LenientReadingOfOlderAndHandEditedFiles) {
     EXPECT_EQ(read.values.chkCaseSignificant, 1);
     EXPECT_EQ(read.values.chkDropFinalS, 0);
     EXPECT_EQ(read.values.chkAllowWordsWithHyphens, 0);
+    EXPECT_EQ(read.values.chkAllowWordsWithApostrophes, 1);
     EXPECT_EQ(read.values.chkAllowCommentMarkers, 1);  // always restored as on
     EXPECT_EQ(read.values.txbWordsToIgnore, u"unquoted words");
     EXPECT_EQ(read.values.txbInputFile, u"/a/b.txt");

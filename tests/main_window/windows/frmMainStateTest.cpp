@@ -349,6 +349,23 @@ TEST_F(frmMainStateTest, SaveAndLoadSettingsFilesThroughTheirDialogs) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The settings-file dialogs open where the other file dialogs open: in the folder of the input
+// file checked last.
+TEST_F(frmMainStateTest, TheSettingsFileDialogsOpenInTheFolderOfTheInputFile) {
+    ChooseInputFile(Write("notes.txt", kSea));
+    frmParams& params = main->Params();
+    ASSERT_TRUE(user.Click(main->cmdSetParameters));
+    platform.fileDialogsShown.clear();
+    platform.QueueFileDialogAnswer(std::nullopt);
+    ASSERT_TRUE(user.Click(params.cmdSaveLoadState(0)));
+    platform.QueueFileDialogAnswer(std::nullopt);
+    ASSERT_TRUE(user.Click(params.cmdSaveLoadState(1)));
+    ASSERT_EQ(platform.fileDialogsShown.size(), 2u);
+    for (const FileDialogRequest& request : platform.fileDialogsShown) {
+        EXPECT_EQ(request.initialFolder, U(files.Path() + "/"));
+    }
+}
+
 TEST_F(frmMainStateTest, AFailedSaveOrLoadIsReportedAndALoadResetsTheVariables) {
     frmParams& params = main->Params();
     ASSERT_TRUE(user.Click(main->cmdSetParameters));
