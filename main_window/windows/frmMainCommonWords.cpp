@@ -92,6 +92,8 @@ void frmMain::ChooseCommonWordsForInput() {
         const std::u16string& shown = params.txbCommonWordsFile.Text();
         if (blnCommonWordsLoaded &&
             (FileNameOf(shown) == kAllLanguagesFileName || shown == strCommonWordsFile)) {
+            // The all-six words stay in use, and so does their file's name.
+            strCommonWordsFile = shown;
             return;
         }
         if (params.chkIgnoreCommonWords.Value() == 1 || AskToIgnoreCommonWords()) {

@@ -336,8 +336,10 @@ int CsvDelimiterIndex(char16_t delimiter) {
 void frmParams::SetDefaultValues() {
     const SavedSettings defaults;
     main_.SetWordsGot(false);
+    settingDefaults_ = true;
     for (const OptionBox& option : kOptionBoxes)
         (this->*option.box).SetValue(defaults.*option.field);
+    settingDefaults_ = false;
     main_.SetCommentMarkers(u"C");
     cboThresholdFrequency.SetListIndex(defaults.intThresholdIndex);
     cboOutputFileFormat.SetListIndex(defaults.intOutputFileFormat);

@@ -154,6 +154,9 @@ class frmParams : public Form {
 
     SettingsWindowOwner& main_;
     bool placed_ = false;
+    // Set while SetDefaultValues runs: a reset names the common-words file anew (or none), so a
+    // change of the word mode then reads no file.
+    bool settingDefaults_ = false;
     std::unique_ptr<frmLanguageSelection> languageSelection_;
 };
 

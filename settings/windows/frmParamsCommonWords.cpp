@@ -188,6 +188,12 @@ void frmParams::UnicodeOption_Click(CheckBox& box) {
     if (&box == &chkTurkicCaseFolding && chkUnicodeWords.Value() != 1) return;
     ApplyWordsToIgnore();
     if (main_.CommonWordsLoaded() && !main_.CommonWordsFile().empty()) {
+        if (settingDefaults_) {
+            // A reset: the words held were folded for the other mode, and the file they came
+            // from is about to be forgotten; whatever file is named next is read in this mode.
+            main_.SetCommonWordsLoaded(false);
+            return;
+        }
         // Read again as the new mode reads them; the filter stays as the user left it.
         const int filter = chkIgnoreCommonWords.Value();
         main_.AttemptToReadCommonWords();

@@ -130,7 +130,14 @@ TEST_F(frmMainCommonWordsTest, TheAllSixFileIsKeptForAnyInput) {
     messages.shown.clear();
     ChooseInputFile(Write("brief.txt", kGerman));
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(params.txbCommonWordsFile.Text(), ProgramFile("cwds_en_de_es_pt_it_fr.txt"));
+    const std::u16string all = ProgramFile("cwds_en_de_es_pt_it_fr.txt");
+    EXPECT_EQ(params.txbCommonWordsFile.Text(), all);
+    // The file in use stays the one named, so that it is the one saved, and leaving its box
+    // with the filter on reads nothing again.
+    EXPECT_EQ(main->strCommonWordsFile, all);
+    ASSERT_TRUE(user.MoveFocus(params.txbCommonWordsFile));
+    ASSERT_TRUE(user.MoveFocus(params.cmdClose));
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 // A common-words file that is gone: named by no file, the choice for an input empties it; read

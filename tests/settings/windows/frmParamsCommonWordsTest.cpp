@@ -237,5 +237,22 @@ TEST_F(frmParamsCommonWordsTest, ChangingTheWordModeReadsTheCommonWordsAgain) {
     EXPECT_EQ(messages.shown.size(), 4u);
 }
 
+// Reinitialize with the word mode on sets it back without reading the common words again (the
+// reset forgets their file): it announces nothing but its own notices, and the words folded for
+// that mode are no longer taken as loaded.
+TEST_F(frmParamsCommonWordsTest, ReinitializeInTheUnicodeModeReadsNoCommonWords) {
+    ASSERT_TRUE(user.Click(params.chkIgnoreCommonWords));
+    ASSERT_TRUE(user.Click(params.chkUnicodeWords));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    messages.shown.clear();
+    ASSERT_TRUE(user.Click(params.cmdInitialize));
+    for (const MessageBoxRequest& shown : messages.shown)
+        EXPECT_NE(shown.title, u"Common words loaded") << "read again by the reset";
+    EXPECT_EQ(params.chkUnicodeWords.Value(), 0);
+    EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 0);
+    EXPECT_FALSE(main->blnCommonWordsLoaded);
+    EXPECT_EQ(params.lblParameters.Caption(), u"Program reinitialized.");
+}
+
 }  // namespace
 }  // namespace zqf
