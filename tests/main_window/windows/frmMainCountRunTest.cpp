@@ -402,8 +402,8 @@ TEST_F(frmMainCountRunTest, AnErrorReportDoesNotClaimTheLastRunsOutputFile) {
     main->txbFile(1).SetText(U(files.File("gone/list.txt")));
     BoxTexts();
     ClickCount();
-    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{
-                              u"At DoIt error #76.\r\nDescription: Path not found"});
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::u16string>{u"At DoIt error #76.\r\nDescription: Path not found"});
 }
 
 // While a count runs, the settings window's commands that would change the word table or the
