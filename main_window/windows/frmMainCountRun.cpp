@@ -79,6 +79,8 @@ void frmMain::DoIt() {
     ConfigureScan(CurrentSettings(), scanner_, table_);
     StartCountRun(scanner_, table_);
     blnListingAfterStop = false;
+    // An error report of this run speaks of this run's list only.
+    blnOutputFileWritten = false;
 
     SystemError error;
     bool endOfRun = true;

@@ -119,7 +119,12 @@ bool frmMain::ReadFileSource(FileCount& count) {
     ConcealNumWords(true);
     Refresh();
     strClipboardText.clear();
-    if (!blnDocxInput) cmdClearOutput_Click();
+    if (blnDocxInput) {
+        // The table is emptied for this count: the last count's list goes with it.
+        blnWordsGot = false;
+    } else {
+        cmdClearOutput_Click();
+    }
     // The table may tick the box when the output box fills; the user's choice comes back after.
     intSavedSuppressWords = chkSuppressWords.Value();
     cmdListWords.SetCaption(GetProgramText(kTextStopCaption));

@@ -269,6 +269,23 @@ TEST_F(frmMainCountRunTest, AStoppedRunOfOneWordSaysWordWithoutS) {
     EXPECT_EQ(Output(), u"Stopped with 1 word found.") << "no blank lines before it";
 }
 
+// A document's count empties the table too, so that after it is stopped and not listed, another
+// word order or format lists nothing: the last count's list went with the table.
+TEST_F(frmMainCountRunTest, AStoppedDocumentNotListedEndsTheLastCountsList) {
+    ChooseInputFile(kTestData + "docx/edited.docx");
+    ClickCount();
+    ASSERT_TRUE(main->blnWordsGot);
+    platform.SetEveryYieldServes(true);
+    platform.ScheduleWhen([&] { return Scanning(3); }, [&] { ClickStop(MsgAnswer::Yes); });
+    messages.QueueAnswer(MsgAnswer::No);  // Counting interrupted
+    ClickCount();
+    const std::u16string stopped = Output();
+    ASSERT_TRUE(stopped.ends_with(u"Stopped with 3 words found."));
+    EXPECT_FALSE(main->blnWordsGot);
+    ASSERT_TRUE(main->cboDisplayFormat.SetListIndex(5));
+    EXPECT_EQ(Output(), stopped);
+}
+
 // With 2000 distinct words or more the stop is asked again: Yes ends the count as under 2000,
 // No lets it go on to the end.
 TEST_F(frmMainCountRunTest, AStopAbove2000WordsAsksAgain) {
@@ -373,6 +390,20 @@ TEST_F(frmMainCountRunTest, AnOutputFileThatCannotBeWrittenIsReportedBeforeTheCo
         EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
         EXPECT_TRUE(main->cmdFile(0).Enabled());
     }
+}
+
+// The note that the list went to the output file speaks of this run's list only: a run whose
+// output file cannot be opened does not claim the list of the run before it.
+TEST_F(frmMainCountRunTest, AnErrorReportDoesNotClaimTheLastRunsOutputFile) {
+    ChooseInputFile(Write("sea.txt", kSea));
+    main->txbFile(1).SetText(U(files.File("list.txt")));
+    ClickCount();
+    ASSERT_TRUE(main->blnOutputFileWritten);
+    main->txbFile(1).SetText(U(files.File("gone/list.txt")));
+    BoxTexts();
+    ClickCount();
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::u16string>{u"At DoIt error #76.\r\nDescription: Path not found"});
 }
 
 // While a count runs, the settings window's commands that would change the word table or the
