@@ -31,12 +31,13 @@ bool AskBeforeOverwriting(ListWordsRun& run, OutputBox& box, MessageBoxService& 
     box.SetText(u"");
     std::optional<std::u16string> answer =
         messages.ShowInputBox(OverwriteQuestion(run.txbOutputFile));
-    std::u16string trimmed(answer ? TrimSpaces(*answer) : std::u16string_view());
-    if (trimmed.empty()) {
+    // Only Cancel or an emptied box disables the file; spaces alone name no folder.
+    if (!answer || answer->empty()) {
         run.chkDisableOutputToFile = true;
         run.blnWritingToFile = false;
         return true;
     }
+    std::u16string trimmed(TrimSpaces(*answer));
     if (!OutputFolderExists(trimmed)) {
         messages.Show(std::u16string(kFolderDoesNotExist), MsgIcon::Exclamation, MsgButtons::OK,
                       GetProgramText(kTextErrorTitle));

@@ -102,7 +102,8 @@ bool DeleteFile(const std::string& path, bool clearHidden, bool clearReadOnly, b
     (void)clearHidden;
     (void)clearSystem;
     struct stat info {};
-    if (path.empty() || ::lstat(path.c_str(), &info) != 0) return true;
+    // Nothing there, or a folder, which is no file to delete.
+    if (path.empty() || ::lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return true;
     if (clearReadOnly && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0) {
         ::chmod(path.c_str(), (info.st_mode & 07777) | S_IWUSR);
     }

@@ -27,7 +27,8 @@ std::string ExtensionOf(std::string_view path);
 // The same, lower-cased (ASCII letters only, as extensions are compared with ASCII names).
 std::string LowerCaseExtensionOf(std::string_view path);
 
-// Deletes a file; a missing file counts as deleted. A failed deletion is tried again after
+// Deletes a file; a missing file counts as deleted, and so does a folder at the path (which
+// is left alone). A failed deletion is tried again after
 // 500 ms, up to 4 attempts in all. Hidden and system attributes do not exist here; clearing
 // read-only gives the owner write permission first.
 bool DeleteFile(const std::string& path, bool clearHidden, bool clearReadOnly, bool clearSystem);

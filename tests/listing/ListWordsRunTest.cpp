@@ -120,18 +120,28 @@ TEST_F(ListWordsStep, OverwriteQuestionAnsweredWithAnotherFile) {
     EXPECT_EQ(ReadWholeFile(path), "kept");
 }
 
+// A bare file name has no folder; nor has an answer of spaces alone, which is not the empty
+// answer that disables the file.
 TEST_F(ListWordsStep, AnAnswerWithoutAFolderListsNothing) {
-    ListWordsRun run = Run();
-    run.txbOutputFile = U(folder.Write("out.txt", "kept"));
-    run.chkWarnOnOverwrite = true;
-    messages.QueueInput(u"bare.txt");
-    box.text = u"old";
-    ListWords(run, box, messages);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], (MessageBoxRequest{u"Folder does not exist.", u"Error ",
-                                                    MsgIcon::Exclamation, MsgButtons::OK}));
-    EXPECT_EQ(box.text, u"");
-    EXPECT_FALSE(run.blnOutputFileWritten);
+    for (const char16_t* answer : {u"bare.txt", u"   "}) {
+        SCOPED_TRACE(Utf16ToUtf8(answer));
+        messages.shown.clear();
+        ListWordsRun run = Run();
+        const std::u16string path = U(folder.Write("out.txt", "kept"));
+        run.txbOutputFile = path;
+        run.chkWarnOnOverwrite = true;
+        messages.QueueInput(std::u16string(answer));
+        box.text = u"old";
+        ListWords(run, box, messages);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0], (MessageBoxRequest{u"Folder does not exist.", u"Error ",
+                                                        MsgIcon::Exclamation, MsgButtons::OK}));
+        EXPECT_EQ(box.text, u"");
+        EXPECT_FALSE(run.blnOutputFileWritten);
+        EXPECT_FALSE(run.chkDisableOutputToFile);
+        EXPECT_EQ(run.txbOutputFile, path);
+        EXPECT_EQ(ReadWholeFile(folder.File("out.txt")), "kept");
+    }
 }
 
 TEST_F(ListWordsStep, AFileThatCannotBeWrittenIsReportedAndNothingListed) {

@@ -79,6 +79,21 @@ TEST(FileSystem, DeleteFileRetriesFourTimesWithPauses) {
     EXPECT_TRUE(DeleteFile(file, false, false, false)) << "a missing file counts as deleted";
 }
 
+// A folder at the path is no file: there is nothing to delete, and the folder stays.
+TEST(FileSystem, DeleteFileOfAFolderDoesNothing) {
+    TempFolder folder;
+    const std::string sub = folder.File("sub");
+    std::filesystem::create_directory(sub);
+    int attempts = 0;
+    {
+        ScopedDeleteSeams seams({[](std::chrono::milliseconds) {},
+                                 [&](const std::string&) { return ++attempts, false; }});
+        EXPECT_TRUE(DeleteFile(sub, true, true, true));
+    }
+    EXPECT_EQ(attempts, 0);
+    EXPECT_TRUE(FolderExists(sub));
+}
+
 TEST(FileSystem, DeleteFileClearsReadOnly) {
     TempFolder folder;
     std::string file = folder.Write("ro.txt", "x");
