@@ -111,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"HyphenSplitsWhenNotAllowed", {u"well-known"}, {u"well", u"known"}},
         ScanCase{"TrailingHyphenTrimmed", {u"well- done"}, {u"well", u"done"}, kHyphens},
         ScanCase{"LeadingApostropheSkipped", {u"'twas"}, {u"twas"}, kApostrophes},
+        // Only hyphens and double quotes are trimmed from the end of a word.
+        ScanCase{
+            "TrailingApostropheKept", {u"dogs' 'quoted'"}, {u"dogs'", u"quoted'"}, kApostrophes},
         ScanCase{"DigitsSplitWithoutNumerals", {u"abc123def"}, {u"abc", u"def"}},
         ScanCase{"DigitsJoinWithNumerals", {u"abc123def 1984"}, {u"abc123def", u"1984"}, kNumerals},
         ScanCase{"DoubleHyphenIsADash", {u"the well--known"}, {u"the", u"well", u"known"}},
