@@ -8,8 +8,8 @@
 // Its handlers are split by what they serve, one source file for each group:
 //   frmMain.cpp           design, layout, start-up, the refresh timer, the output box, help,
 //                         links and quitting
-//   frmMainState.cpp      the state file and the settings files: saving, restoring, the state
-//                         at start-up and on quitting, the remembered input file
+//   frmMainState.cpp      the state file and the settings files: saving, restoring, "Save
+//                         settings" and the saving on quitting
 //   frmMainCountRun.cpp   the count button, the run driver, stopping, the elapsed time, the
 //                         progress bar and the error report
 //   frmMainFileScan.cpp   the file source of a count: its checks, questions and reading
