@@ -44,6 +44,7 @@
 #include "input/DocxReader.h"
 #include "listing/ListWordsRun.h"
 #include "listing/ListingData.h"
+#include "main_window/ClipboardCount.h"
 #include "main_window/windows/MainWindowDisplay.h"
 #include "recognition/WordScanner.h"
 #include "services/RunControl.h"
@@ -222,7 +223,7 @@ class frmMain : public Form, public SettingsWindowOwner {
     // working folder never moves.
     std::u16string strCurrentFolder;
     std::string strProgramTextFile;
-    int64_t lngMaxClipboardChars = 100000;  // a fixed limit, set at start-up
+    int64_t lngMaxClipboardChars = kMaxClipboardChars;  // a fixed limit, set at start-up
     // The character codes of the activity sign's four positions (arrows in the Symbol font).
     std::array<char16_t, 4> TwirlerChars{172, 173, 174, 175};
     // And in its one home: the run control (start-up, the stop request), the tokenizer (word
