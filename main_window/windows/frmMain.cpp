@@ -367,7 +367,6 @@ void frmMain::InitializeAtStartUp() {
     lblKS_URL.SetCaption(GetProgramText(kTextHomePage));
     SetDefaultCommonWordsFile();
     FillOrderAndFormatLists();
-    strStateFilePath = StateFilePath();
     InitializeVariables();
     // A state file that cannot be restored (none on the first start) leaves the defaults, and
     // nothing is said.

@@ -42,7 +42,6 @@ std::string frmMain::StateFilePath() const {
 }
 
 void frmMain::SaveState(const std::u16string& path, std::u16string& message) {
-    message.clear();
     const std::string target = path.empty() ? strStateFilePath : Utf16ToUtf8(path);
     // Written whole to a temporary file beside the target, then renamed over it: a crash or a
     // full disk leaves the file saved before.
@@ -50,7 +49,6 @@ void frmMain::SaveState(const std::u16string& path, std::u16string& message) {
 }
 
 void frmMain::RestoreSavedState(const std::u16string& path, std::u16string& message) {
-    message.clear();
     const std::string source = path.empty() ? strStateFilePath : Utf16ToUtf8(path);
     const SettingsFileReadResult read = ReadSettingsFile(source, CurrentSettings());
     for (int line = 1; line <= kSettingsFileLines; ++line) {
