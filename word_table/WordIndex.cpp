@@ -3,7 +3,6 @@
 #include "word_table/WordIndex.h"
 
 #include <bit>
-#include <cstring>
 
 namespace zqf {
 namespace {

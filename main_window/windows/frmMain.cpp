@@ -356,7 +356,7 @@ void frmMain::InitializeAtStartUp() {
     // Replaced by the limit of a count once the variables are set.
     intMaxPermittedWordLength = 30;
     optInFile.SetValue(true);
-    lngMaxClipboardChars = 100000;
+    lngMaxClipboardChars = kMaxClipboardChars;
     std::u16string intro;
     for (int number : kTextIntroduction) {
         if (!intro.empty()) intro += u"\r\n\r\n";
@@ -367,7 +367,6 @@ void frmMain::InitializeAtStartUp() {
     lblKS_URL.SetCaption(GetProgramText(kTextHomePage));
     SetDefaultCommonWordsFile();
     FillOrderAndFormatLists();
-    strStateFilePath = StateFilePath();
     InitializeVariables();
     // A state file that cannot be restored (none on the first start) leaves the defaults, and
     // nothing is said.
@@ -409,7 +408,7 @@ void frmMain::InitializeVariables() {
     scanner_.intWithinComment = -1;
     TwirlerChars = {172, 173, 174, 175};
     lblTwirler.SetCaption(u" ");
-    lngMaxClipboardChars = 100000;
+    lngMaxClipboardChars = kMaxClipboardChars;
     Initialize();
     // The progress bar's width is the fixed intProgressBarWidth of the count run.
 }

@@ -8,8 +8,8 @@
 // Its handlers are split by what they serve, one source file for each group:
 //   frmMain.cpp           design, layout, start-up, the refresh timer, the output box, help,
 //                         links and quitting
-//   frmMainState.cpp      the state file and the settings files: saving, restoring, the state
-//                         at start-up and on quitting, the remembered input file
+//   frmMainState.cpp      the state file and the settings files: saving, restoring, "Save
+//                         settings" and the saving on quitting
 //   frmMainCountRun.cpp   the count button, the run driver, stopping, the elapsed time, the
 //                         progress bar and the error report
 //   frmMainFileScan.cpp   the file source of a count: its checks, questions and reading
@@ -44,6 +44,7 @@
 #include "input/DocxReader.h"
 #include "listing/ListWordsRun.h"
 #include "listing/ListingData.h"
+#include "main_window/ClipboardCount.h"
 #include "main_window/windows/MainWindowDisplay.h"
 #include "recognition/WordScanner.h"
 #include "services/RunControl.h"
@@ -222,7 +223,7 @@ class frmMain : public Form, public SettingsWindowOwner {
     // working folder never moves.
     std::u16string strCurrentFolder;
     std::string strProgramTextFile;
-    int64_t lngMaxClipboardChars = 100000;  // a fixed limit, set at start-up
+    int64_t lngMaxClipboardChars = kMaxClipboardChars;  // a fixed limit, set at start-up
     // The character codes of the activity sign's four positions (arrows in the Symbol font).
     std::array<char16_t, 4> TwirlerChars{172, 173, 174, 175};
     // And in its one home: the run control (start-up, the stop request), the tokenizer (word

@@ -9,9 +9,7 @@
 //                            "Save settings", and the same on quitting when the settings ask
 #include <algorithm>
 
-#include "input/DocxReader.h"
-#include "input/TextFileClassification.h"
-#include "listing/ListingOptions.h"
+#include "listing/OutputFileKind.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
 #include "services/FileSystem.h"
@@ -23,9 +21,6 @@ namespace zqf {
 
 namespace {
 
-// The question whether a remembered document's count leaves out the common words named.
-constexpr int kTextCommonWordsQuestion = 40;
-constexpr int kTextCommonWordsQuestionTitle = 42;
 // Where and for how long the notice of a saved state is shown, in twips and ms.
 constexpr int kSavedNoticeWidth = 2400;
 constexpr int kSavedNoticeHeight = 300;
@@ -47,7 +42,6 @@ std::string frmMain::StateFilePath() const {
 }
 
 void frmMain::SaveState(const std::u16string& path, std::u16string& message) {
-    message.clear();
     const std::string target = path.empty() ? strStateFilePath : Utf16ToUtf8(path);
     // Written whole to a temporary file beside the target, then renamed over it: a crash or a
     // full disk leaves the file saved before.
@@ -55,7 +49,6 @@ void frmMain::SaveState(const std::u16string& path, std::u16string& message) {
 }
 
 void frmMain::RestoreSavedState(const std::u16string& path, std::u16string& message) {
-    message.clear();
     const std::string source = path.empty() ? strStateFilePath : Utf16ToUtf8(path);
     const SettingsFileReadResult read = ReadSettingsFile(source, CurrentSettings());
     for (int line = 1; line <= kSettingsFileLines; ++line) {

@@ -7,6 +7,8 @@
 //                            "Clear checkboxes", Reinitialize, hiding and quitting
 //   frmParamsCommonWords.cpp the common-words file and its commands, the language chooser, the
 //                            words to ignore and the check of their characters
+//   frmParamsSettingsFiles.cpp
+//                            "Save settings to file" and "Load settings from file"
 #pragma once
 
 #include <memory>

@@ -5,6 +5,8 @@
 //   cmdClearCommonWordsFile_Click    forgetting the file
 //   txbCommonWordsFile_LostFocus, txbCommonWordsFile_KeyDown
 //                                    a file name typed into the box (Enter leaves it)
+//   TakeTypedBoxes                   what was typed into either box and not yet taken, before
+//                                    a count
 //   txbWordsToIgnore_LostFocus, ApplyWordsToIgnore, cmdClearWordsToIgnore_Click
 //                                    the words to ignore, tidied and given to the count
 //   CheckAllowedExtraChars           their characters against the options

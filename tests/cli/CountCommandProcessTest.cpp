@@ -92,18 +92,10 @@ class Child {
     int status_ = -1;
 };
 
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
-}
-
 // Waits until the child has made its temporary folder (its copy of standard input).
 bool WaitForTemporaryFolder(const std::string& tmpdir) {
     for (int i = 0; i < 500; ++i) {
-        for (const std::string& name : Entries(tmpdir)) {
+        for (const std::string& name : FolderEntries(tmpdir)) {
             if (name.starts_with("ZQF")) return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -135,7 +127,7 @@ TEST(CountCommandProcess, SignalWhileReadingStandardInputLeavesNothingBehind) {
         const int status = child.Wait();
         ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
         EXPECT_EQ(WEXITSTATUS(status), c.status);
-        EXPECT_TRUE(Entries(tmpdir.Path()).empty());
+        EXPECT_TRUE(FolderEntries(tmpdir.Path()).empty());
         EXPECT_EQ(ReadWholeFile(list), "\"the previous list\r\n");
         EXPECT_EQ(ReadWholeFile(work.File("err.txt")), "");
     }
@@ -156,7 +148,7 @@ TEST(CountCommandProcess, SignalDuringACorpusOfDocumentsLeavesNoTemporaryFolder)
     child.CloseInput();
     bool seen = false;
     for (int i = 0; i < 5000 && !seen; ++i) {
-        for (const std::string& name : Entries(tmpdir.Path()))
+        for (const std::string& name : FolderEntries(tmpdir.Path()))
             seen = seen || name.starts_with("ZQF");
         if (!seen) std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
@@ -165,7 +157,7 @@ TEST(CountCommandProcess, SignalDuringACorpusOfDocumentsLeavesNoTemporaryFolder)
     const int status = child.Wait();
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 143);
-    EXPECT_TRUE(Entries(tmpdir.Path()).empty());
+    EXPECT_TRUE(FolderEntries(tmpdir.Path()).empty());
 }
 
 TEST(CountCommandProcess, FullDiskUnderStandardOutputIsAnError) {

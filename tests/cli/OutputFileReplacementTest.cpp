@@ -47,14 +47,6 @@ std::string ManyWords() {
     return text;
 }
 
-std::vector<std::string> FileNames(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
-}
-
 // The previous list stays whole, nothing else is left in its folder, and the message names the
 // file and the reason.
 void ExpectPreviousFileKept(const std::string& folder, const std::string& input) {
@@ -73,7 +65,7 @@ void ExpectPreviousFileKept(const std::string& folder, const std::string& input)
                               ": Output file cannot be written: Disk full (error #61); the file "
                               "is left as it was.\n");
     EXPECT_EQ(ReadWholeFile(list), previous);
-    EXPECT_EQ(FileNames(folder), std::vector<std::string>{"list.txt"});
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"list.txt"});
 }
 
 TEST(OutputFileReplacement, FullTmpfsKeepsThePreviousFile) {

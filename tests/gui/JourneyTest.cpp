@@ -24,7 +24,6 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -141,11 +140,6 @@ class ModalUser {
     std::vector<BoxAnswer> boxes_;
 };
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Distinct words enough that counting them in the window takes seconds: two letters, a vowel
 // among them, then six letters that run through the alphabet.
 std::string WriteManyWords(const TempFolder& folder, int count) {
@@ -235,7 +229,9 @@ class JourneyTest : public ::testing::Test {
         Click("cmdSetParameters");
         QWidget* params = TopLevel("frmParams");
         EXPECT_NE(params, nullptr);
-        if (params != nullptr) EXPECT_TRUE(QTest::qWaitForWindowExposed(params));
+        if (params != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(params));
+        }
         return params;
     }
     // A click on the box of a check box (its middle may be past a short caption).
@@ -267,7 +263,8 @@ TEST_F(JourneyTest, FromAFreshStartToTheCommandLinesOutputFile) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(config_.Path())) {
         EXPECT_FALSE(entry.is_regular_file()) << entry.path();
     }
-    const std::string sea = files_.Write("sea.txt", ReadBytes(ZQF_TEST_DATA_DIR "/ansi_text.txt"));
+    const std::string sea =
+        files_.Write("sea.txt", ReadWholeFile(ZQF_TEST_DATA_DIR "/ansi_text.txt"));
     Screenshot("journey-01-start");
 
     // An input file chosen in the file dialog.
@@ -310,7 +307,7 @@ TEST_F(JourneyTest, FromAFreshStartToTheCommandLinesOutputFile) {
     const std::string command = std::string(ZQF_COUNT_EXECUTABLE) +
                                 " --order freq --format 1 -o '" + expected + "' '" + sea + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    EXPECT_EQ(ReadBytes(output), ReadBytes(expected));
+    EXPECT_EQ(ReadWholeFile(output), ReadWholeFile(expected));
     Screenshot("journey-05-output-file");
 
     // The English common words chosen by their language in the chooser, and counted without.
@@ -354,8 +351,8 @@ TEST_F(JourneyTest, FromAFreshStartToTheCommandLinesOutputFile) {
                                       " --order freq --format 1 --common-words en -o '" +
                                       withoutCommon + "' '" + sea + "'";
     ASSERT_EQ(std::system(commonCommand.c_str()), 0) << commonCommand;
-    EXPECT_EQ(ReadBytes(output), ReadBytes(withoutCommon));
-    EXPECT_NE(ReadBytes(output), ReadBytes(expected));
+    EXPECT_EQ(ReadWholeFile(output), ReadWholeFile(withoutCommon));
+    EXPECT_NE(ReadWholeFile(output), ReadWholeFile(expected));
     EXPECT_EQ(OutputLines(2),
               "   Rank  Word            Freq\n"
               "      1  display            2");

@@ -15,15 +15,6 @@
 namespace zqf {
 namespace {
 
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(FileReplacement, NewContentReplacesTheFileWhole) {
     TempFolder folder;
     const std::string path = folder.Write("list.txt", "old content");
@@ -31,12 +22,13 @@ TEST(FileReplacement, NewContentReplacesTheFileWhole) {
     FileReplacement file(path);
     ASSERT_FALSE(file.Begin());
     EXPECT_FALSE(file.Write("new "));
-    EXPECT_EQ(Names(folder.Path()).size(), 2u) << "the temporary file sits beside the target";
+    EXPECT_EQ(FolderEntries(folder.Path()).size(), 2u)
+        << "the temporary file sits beside the target";
     EXPECT_EQ(ReadWholeFile(path), "old content") << "nothing changes before the commit";
     EXPECT_FALSE(file.Write("content"));
     EXPECT_FALSE(file.Commit());
     EXPECT_EQ(ReadWholeFile(path), "new content");
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"list.txt"});
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"list.txt"});
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -56,7 +48,7 @@ TEST(FileReplacement, FailedOrAbandonedWritesKeepThePreviousFile) {
     EXPECT_EQ(ReplaceFile(path, "lost"), (SystemError{61, u"Disk full"}));
     FileWriteSeams() = saved;
     EXPECT_EQ(ReadWholeFile(path), "previous");
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"list.txt"});
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"list.txt"});
 
     {
         FileReplacement abandoned(path);
@@ -64,7 +56,7 @@ TEST(FileReplacement, FailedOrAbandonedWritesKeepThePreviousFile) {
         EXPECT_FALSE(abandoned.Write("half"));
     }
     EXPECT_EQ(ReadWholeFile(path), "previous");
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"list.txt"});
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"list.txt"});
 }
 
 TEST(FileReplacement, LinksDevicesFoldersAndMissingFolders) {
@@ -81,7 +73,7 @@ TEST(FileReplacement, LinksDevicesFoldersAndMissingFolders) {
 
     EXPECT_EQ(ReplaceFile(folder.Path(), "x"), (SystemError{75, u"Path/File access error"}));
     EXPECT_EQ(ReplaceFile(folder.File("gone/list.txt"), "x"), (SystemError{76, u"Path not found"}));
-    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"link.txt", "real.txt"}));
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"link.txt", "real.txt"}));
 }
 
 TEST(FileReplacement, ReadOnlyFilesAndFolders) {

@@ -4,12 +4,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zqf {
 
@@ -44,6 +46,16 @@ class TempFolder {
   private:
     std::string path_;
 };
+
+// The names of a folder's entries, sorted.
+inline std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 inline std::string ReadWholeFile(const std::string& path) {
     // fread rather than stream iterators, which trip -Wnull-dereference in GCC 12's headers.

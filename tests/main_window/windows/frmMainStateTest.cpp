@@ -35,16 +35,6 @@ void PrintTo(const SavedSettings& settings, std::ostream* out) {
 
 namespace {
 
-// The entries of a folder.
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The comment-marker boxes are not part of a reset: they keep what a restore gave them.
 SavedSettings WithoutCommentMarkers(SavedSettings settings) {
     const SavedSettings defaults;
@@ -461,17 +451,17 @@ TEST_F(frmMainStateTest, QuitDuringACountAbandonsIt) {
     messages.shown.clear();
     platform.SetEveryYieldServes(true);
     bool quitDuringRun = false;
-    const std::vector<std::string> before = Entries(folders.TmpDir());
+    const std::vector<std::string> before = FolderEntries(folders.TmpDir());
     platform.ScheduleWhen([&] { return Scanning(1); },
                           [&] {
                               quitDuringRun = true;
-                              EXPECT_NE(Entries(folders.TmpDir()), before);
+                              EXPECT_NE(FolderEntries(folders.TmpDir()), before);
                               EXPECT_TRUE(user.Click(main->cmdQuit));
                           });
     ClickCount();
     ASSERT_TRUE(quitDuringRun);
     EXPECT_TRUE(platform.ended);
-    EXPECT_EQ(Entries(folders.TmpDir()), before);
+    EXPECT_EQ(FolderEntries(folders.TmpDir()), before);
     EXPECT_FALSE(FileExists(output));
     EXPECT_TRUE(messages.shown.empty());
 }
