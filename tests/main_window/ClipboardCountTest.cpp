@@ -12,6 +12,7 @@
 #include "main_window/CountSettings.h"
 #include "services/ProgramText.h"
 #include "settings/SettingsFile.h"
+#include "support/TableWords.h"
 #include "support/TextLiterals.h"
 
 namespace zqf {
@@ -116,12 +117,7 @@ class ClipboardCountTest : public ::testing::Test {
         ConfigureScan(settings, scanner, table);
         StartCountRun(scanner, table);
     }
-    std::map<std::u16string, int64_t> Words() const {
-        std::map<std::u16string, int64_t> words;
-        for (int64_t i = 1; i <= table.lngNumWords; ++i)
-            words[table[i].strWord] = table[i].lngFrequency;
-        return words;
-    }
+    TableWordCounts Words() const { return WordsOf(table); }
 
     SavedSettings settings;
     WordTable table;

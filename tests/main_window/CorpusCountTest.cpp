@@ -17,6 +17,7 @@
 #include "main_window/FileCount.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedMessageBoxService.h"
+#include "support/TableWords.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 
@@ -25,15 +26,7 @@ namespace {
 
 const std::string kData = std::string(ZQF_TEST_DATA_DIR) + "/";
 
-using Words = std::map<std::u16string, int64_t>;
-
-Words WordsOf(const WordTable& table) {
-    Words words;
-    for (int64_t i = 1; i <= table.lngNumWords; ++i) {
-        words[table[i].strWord] = table[i].lngFrequency;
-    }
-    return words;
-}
+using Words = TableWordCounts;
 
 class DefaultAnswers : public CorpusCountHooks {
   public:

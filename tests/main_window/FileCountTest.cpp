@@ -14,6 +14,7 @@
 #include "services/FileSystem.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedMessageBoxService.h"
+#include "support/TableWords.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 
@@ -50,12 +51,7 @@ class FileCountTest : public ::testing::Test {
         StartCountRun(scanner, table);
     }
 
-    std::map<std::u16string, int64_t> Words() const {
-        std::map<std::u16string, int64_t> words;
-        for (int64_t i = 1; i <= table.lngNumWords; ++i)
-            words[table[i].strWord] = table[i].lngFrequency;
-        return words;
-    }
+    TableWordCounts Words() const { return WordsOf(table); }
 
     TempFolder folder;
     ScopedEnv tmpdir{"TMPDIR", folder.Path()};

@@ -12,6 +12,7 @@
 #include "main_window/windows/CountWindowFixture.h"
 #include "services/FileSystem.h"
 #include "services/NumberFormat.h"
+#include "support/TableWords.h"
 
 namespace zqf {
 namespace {
@@ -23,13 +24,7 @@ class frmMainClipboardTest : public CountWindowFixture {
         platform.clipboard = text;
         ASSERT_TRUE(user.Click(main->optOnClipboard));
     }
-    std::map<std::u16string, int64_t> Words() {
-        std::map<std::u16string, int64_t> words;
-        WordTable& table = main->Table();
-        for (int64_t i = 1; i <= table.lngNumWords; ++i)
-            words[table[i].strWord] = table[i].lngFrequency;
-        return words;
-    }
+    TableWordCounts Words() { return WordsOf(main->Table()); }
     // The run is over and the window idle again.
     void ExpectIdle() {
         EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
