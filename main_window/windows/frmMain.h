@@ -44,7 +44,7 @@
 #include "input/DocxReader.h"
 #include "listing/ListWordsRun.h"
 #include "listing/ListingData.h"
-#include "main_window/ClipboardCount.h"
+#include "main_window/run/ClipboardCount.h"
 #include "main_window/windows/MainWindowDisplay.h"
 #include "recognition/WordScanner.h"
 #include "services/RunControl.h"

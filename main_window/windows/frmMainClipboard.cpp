@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "forms/Platform.h"
-#include "main_window/ClipboardCount.h"
+#include "main_window/run/ClipboardCount.h"
 #include "main_window/windows/frmMain.h"
 #include "services/ErrorReport.h"
 #include "services/ProgramText.h"

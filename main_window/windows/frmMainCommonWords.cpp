@@ -9,7 +9,7 @@
 //                              what the settings window hands to the count
 #include "input/DocxReader.h"
 #include "input/TextFileClassification.h"
-#include "main_window/CountSettings.h"
+#include "main_window/run/CountSettings.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
 #include "services/FileSystem.h"

@@ -17,9 +17,9 @@
 
 #include "input/DocxReader.h"
 #include "listing/windows/frmChart.h"
-#include "main_window/CountOrdering.h"
-#include "main_window/CountRun.h"
-#include "main_window/CountSettings.h"
+#include "main_window/run/CountOrdering.h"
+#include "main_window/run/CountRun.h"
+#include "main_window/run/CountSettings.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"

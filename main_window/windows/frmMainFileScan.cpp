@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "input/DocxReader.h"
-#include "main_window/FileCount.h"
+#include "main_window/run/FileCount.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"

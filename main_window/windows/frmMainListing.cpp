@@ -11,8 +11,8 @@
 
 #include "listing/OutputFile.h"
 #include "listing/windows/frmChart.h"
-#include "main_window/CountSettings.h"
-#include "main_window/CountStatistics.h"
+#include "main_window/run/CountSettings.h"
+#include "main_window/run/CountStatistics.h"
 #include "main_window/windows/frmMain.h"
 #include "services/ErrorReport.h"
 #include "services/ProgramText.h"

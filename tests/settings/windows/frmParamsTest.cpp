@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "listing/OutputFileKind.h"
-#include "main_window/CountSettings.h"
+#include "main_window/run/CountSettings.h"
 #include "services/ProgramFolder.h"
 #include "settings/SettingsFile.h"
 #include "support/TextLiterals.h"

@@ -2,7 +2,7 @@
 // worker's questions are answered at once (by the hooks) and kept with the file's other notices,
 // which the calling thread shows when it adds the file's run, so that the notices come in the
 // order of the files whatever thread counted them.
-#include "main_window/CorpusCount.h"
+#include "main_window/run/CorpusCount.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,10 +18,10 @@
 #include <utility>
 
 #include "input/CountWordsInFileInParallel.h"
+#include "input/InputFacts.h"
 #include "input/TextFileClassification.h"
-#include "main_window/CountRun.h"
-#include "main_window/FileCount.h"
-#include "main_window/InputFacts.h"
+#include "main_window/run/CountRun.h"
+#include "main_window/run/FileCount.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "word_table/ParallelWork.h"
