@@ -93,8 +93,8 @@ class CountCommand : private CountFrontEnd {
           err_(err),
           environment_(environment),
           messages_(err),
-          session_(messages_),
-          progress_(err, environment.stderrIsTerminal) {
+          progress_(err, environment.stderrIsTerminal),
+          session_(messages_) {
         // A document's reading draws the same bar as the file scan.
         session_.Reader().hooks = &progress_;
     }
@@ -163,8 +163,9 @@ class CountCommand : private CountFrontEnd {
     CountCommandOptions options_;
     SavedSettings settings_;
     CommonWordsChoice commonWords_;
-    CountSession session_;
+    // The progress bar outlives the session, whose document reader draws on it.
     TerminalProgress progress_;
+    CountSession session_;
     // The output file the run's check made (it did not exist before): removed again unless a
     // list is written to it, and removed by a signal before that.
     std::string createdOutputFile_;
