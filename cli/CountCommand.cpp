@@ -4,10 +4,6 @@
 // standard output or into the output file. Every notice goes to standard error.
 #include "cli/CountCommand.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <istream>
 #include <new>
@@ -42,11 +38,10 @@
 #include "main_window/run/FileCount.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
-#include "services/FileHandle.h"
+#include "services/FileReplacement.h"
 #include "services/ProgramFolder.h"
 #include "services/ProgramText.h"
 #include "services/SystemError.h"
-#include "services/TemporaryPaths.h"
 #include "settings/SettingsFile.h"
 #include "word_table/WordTable.h"
 
@@ -77,6 +72,14 @@ std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& set
     return {};
 }
 
+// The refusal of a file whose folder takes no new file, up to what became of the count.
+std::u16string FolderTakesNoNewFileText(const SystemError& error) {
+    return u"Output file cannot be replaced: its folder takes no new file (" +
+           ReasonText(MakeSystemError(error.number)) +
+           u"), and the list is only ever written to a new file beside it that replaces it "
+           u"when complete";
+}
+
 // "-o -": the output file's bytes go to standard output.
 bool IsStandardOutput(const std::optional<std::string>& outputFile) {
     return outputFile && *outputFile == "-";
@@ -98,7 +101,7 @@ class CountCommand : private CountFrontEnd {
         // A document's reading draws the same bar as the file scan.
         session_.Reader().hooks = &progress_;
     }
-    ~CountCommand() override { RemoveCreatedOutputFile(); }
+    ~CountCommand() override = default;
     CountCommand(const CountCommand&) = delete;
     CountCommand& operator=(const CountCommand&) = delete;
 
@@ -135,8 +138,7 @@ class CountCommand : private CountFrontEnd {
     }
     // -o names a file (not standard output).
     bool ToFile() const { return options_.outputFile && !IsStandardOutput(options_.outputFile); }
-    bool OutputFileCanBeOpened(const std::string& path);
-    void RemoveCreatedOutputFile();
+    bool OutputFileCanBeWritten(const std::string& path);
     std::string UsageOfFileColumns() const;
     std::string FirstTextFile(const std::vector<CorpusFile>& files, bool& looksUtf8) const;
     int CountInputs();
@@ -166,9 +168,6 @@ class CountCommand : private CountFrontEnd {
     // The progress bar outlives the session, whose document reader draws on it.
     TerminalProgress progress_;
     CountSession session_;
-    // The output file the run's check made (it did not exist before): removed again unless a
-    // list is written to it, and removed by a signal before that.
-    std::string createdOutputFile_;
     // A count of several inputs or a folder; what its count found, and its progress line.
     bool corpus_ = false;
     CorpusCountResult corpusCount_;
@@ -303,31 +302,20 @@ int CountCommand::Finish(int status) {
     return status;
 }
 
-// The run opens the output file for appending and closes it again before anything is read, so
-// that a file that cannot be written is reported before the count and an existing one is kept.
-bool CountCommand::OutputFileCanBeOpened(const std::string& path) {
-    struct stat before {};
-    const bool existed = ::lstat(path.c_str(), &before) == 0;
-    FileHandle file;
-    // A file made here is registered as it is made, so that a signal never leaves it behind.
-    createdOutputFile_ = MakeTemporaryPath([&]() -> std::string {
-        file = FileHandle(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-        return file.IsOpen() && !existed ? path : "";
-    });
-    if (!file.IsOpen()) {
-        RefuseFile(path, u"Output file cannot be written: " +
-                             ReasonText(SystemErrorFromErrno(file.OpenErrno(), path)) + u".");
-        return false;
+// The output file is checked before anything is read, without making, changing or removing
+// anything at its path: a file that cannot be written is reported before the count, and an
+// existing one is kept. (A file made and removed again here could be another run's list by the
+// time it is removed.)
+bool CountCommand::OutputFileCanBeWritten(const std::string& path) {
+    const ReplacementProblem problem = CheckFileReplacement(path);
+    if (!problem) return true;
+    if (problem.folderTakesNoNewFile) {
+        RefuseFile(path, FolderTakesNoNewFileText(problem.error) +
+                             u"; nothing was counted, and the file is left as it was.");
+    } else {
+        RefuseFile(path, u"Output file cannot be written: " + ReasonText(problem.error) + u".");
     }
-    file.Reset();
-    return true;
-}
-
-void CountCommand::RemoveCreatedOutputFile() {
-    if (createdOutputFile_.empty()) return;
-    ForgetTemporaryPath(createdOutputFile_);
-    ::unlink(createdOutputFile_.c_str());
-    createdOutputFile_.clear();
+    return false;
 }
 
 // The listing: the no-words message, the output file's bytes on standard output, the output
@@ -356,14 +344,19 @@ bool CountCommand::ListWords() {
     } else if (options_.outputFile) {
         OutputFileResult written =
             WriteOutputFile(*options_.outputFile, data, listing, &session_.Run());
-        if (written.error) {
-            RefuseFile(*options_.outputFile, u"Output file cannot be written: " +
-                                                 ReasonText(written.error) +
-                                                 u"; the file is left as it was.");
+        if (written.folderTakesNoNewFile) {
+            RefuseFile(*options_.outputFile,
+                       FolderTakesNoNewFileText(written.error) +
+                           u"; nothing was written, and the file is left as it was.");
+            listed = false;
+        } else if (written.error) {
+            // Only a device or a pipe is written directly; every other file is replaced whole.
+            RefuseFile(*options_.outputFile,
+                       u"Output file cannot be written: " + ReasonText(written.error) +
+                           (written.writtenDirectly ? u"; part of the list may have reached it."
+                                                    : u"; the file is left as it was."));
             listed = false;
         } else {
-            ForgetTemporaryPath(createdOutputFile_);
-            createdOutputFile_.clear();
             ReportUnrepresentableWords(written.lngUnrepresentableWords);
         }
     } else {
@@ -466,7 +459,7 @@ bool CountCommand::PrepareWordLists(const CountInput& input) {
 }
 
 OutputFileCheck CountCommand::CheckOutputFile() {
-    if (ToFile() && !OutputFileCanBeOpened(*options_.outputFile)) return {false, {}};
+    if (ToFile() && !OutputFileCanBeWritten(*options_.outputFile)) return {false, {}};
     return {};
 }
 

@@ -11,9 +11,12 @@
 #include "cli/CountCommand.h"
 #include "cli/DescriptorStreamBuffer.h"
 #include "cli/SignalCleanup.h"
+#include "services/TemporaryPaths.h"
 
 int main(int argc, char** argv) {
     zqf::EndCleanlyOnSignals();
+    // What runs that could not clean up (ended by SIGKILL, a crash) left under $TMPDIR.
+    zqf::SweepLeftoverTemporaryFolders();
     // A closed pipe makes writes fail instead of killing the process, so the listing can end
     // quietly.
     std::signal(SIGPIPE, SIG_IGN);

@@ -7,11 +7,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/CountCommand.h"
+#include "input/TextFileClassification.h"
 #include "services/FileReplacement.h"
 #include "support/TempFolder.h"
 
@@ -103,8 +106,7 @@ TEST(OutputFileReplacement, InjectedWriteFailureKeepsThePreviousFile) {
     EXPECT_GT(ReadWholeFile(out + "/list.txt").size(), 300000u);
 }
 
-// The run's check makes the output file; with nothing to list it wrote none and left the empty
-// file it had made.
+// The run's check makes nothing at the output file's path; with nothing to list no file is left.
 TEST(OutputFileReplacement, NoWordsLeavesNoNewFile) {
     TempFolder folder;
     const std::string input = folder.Write("short.txt", "a an to\n");
@@ -112,6 +114,90 @@ TEST(OutputFileReplacement, NoWordsLeavesNoNewFile) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "No words satisfying the conditions were found.\n");
     EXPECT_FALSE(std::filesystem::exists(folder.File("list.txt")));
+}
+
+// Standard error that runs an action at its first write: another program at work while this
+// run is between its check of the output file and its end.
+class ActionAtFirstWrite : public std::stringbuf {
+  public:
+    explicit ActionAtFirstWrite(std::function<void()> action) : action_(std::move(action)) {}
+
+  protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        Act();
+        return std::stringbuf::xsputn(bytes, count);
+    }
+    int_type overflow(int_type c) override {
+        Act();
+        return std::stringbuf::overflow(c);
+    }
+
+  private:
+    void Act() {
+        if (action_) std::exchange(action_, nullptr)();
+    }
+    std::function<void()> action_;
+};
+
+// Run A made the empty output file at its start-of-run check and removed it by name when it
+// ended with nothing to list; run B's complete list, written there meanwhile, was removed with
+// it. A's check makes nothing now, so B's list stays.
+TEST(OutputFileReplacement, ARunWithNothingToListLeavesAnotherRunsListInPlace) {
+    TempFolder folder;
+    // Lines ending in CR alone: the run's notice about them comes between its check and its end.
+    const std::string input = folder.Write("short.txt", "a an to\ron it\r");
+    const std::string list = folder.File("list.txt");
+    blnMacNoticeShown = false;
+    ActionAtFirstWrite errBuffer([&] {
+        // Run B's list arrives whole, as a replacement does it.
+        folder.Write("b.tmp", "\"run B's list\r\n");
+        std::filesystem::rename(folder.File("b.tmp"), list);
+    });
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostream err(&errBuffer);
+    EXPECT_EQ(RunCountCommand({"-o", list, input}, in, out, err), 0);
+    EXPECT_TRUE(errBuffer.str().ends_with("No words satisfying the conditions were found.\n"))
+        << errBuffer.str();
+    EXPECT_EQ(ReadWholeFile(list), "\"run B's list\r\n");
+}
+
+// A file whose folder takes no new file would be written in place; it is refused before the
+// count instead, and says why and what became of the file.
+TEST(OutputFileReplacement, AFolderThatTakesNoNewFileIsRefusedBeforeTheCount) {
+    TempFolder folder;
+    const std::string input = folder.Write("words.txt", ManyWords());
+    const std::string list = folder.Write("list.txt", "\"the previous list\r\n");
+    FileReplacementSeams saved = FileWriteSeams();
+    FileWriteSeams().open = [](const char*, int, mode_t) {
+        errno = EACCES;
+        return -1;
+    };
+    RunResult result = RunCount({"-o", list, input});
+    FileWriteSeams() = saved;
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "zqf-count: " + list +
+                  ": Output file cannot be replaced: its folder takes no new file (Permission "
+                  "denied (error #70)), and the list is only ever written to a new file beside "
+                  "it that replaces it when complete; nothing was counted, and the file is left "
+                  "as it was.\n");
+    EXPECT_EQ(ReadWholeFile(list), "\"the previous list\r\n");
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"list.txt", "words.txt"}));
+}
+
+// A device is written directly: after a failed write the message does not claim that it is as
+// it was.
+TEST(OutputFileReplacement, AFailedDeviceSaysPartOfTheListMayHaveReachedIt) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    TempFolder folder;
+    const std::string input = folder.Write("words.txt", ManyWords());
+    RunResult result = RunCount({"-o", "/dev/full", input});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              "zqf-count: /dev/full: Output file cannot be written: Disk full (error #61); part of "
+              "the list may have reached it.\n");
 }
 
 }  // namespace
