@@ -255,7 +255,8 @@ TEST(SettingsFile, FileFailures) {
     EXPECT_EQ(missing.linesRead, 0);
     EXPECT_EQ(missing.values, Distinct());
     EXPECT_EQ(ReadSettingsFile(folder.Path(), Distinct()).message,
-              u"Error when attempting to restore settings: Path/File access error");
+              u"Error when attempting to restore settings: Path/File access error (a folder, not "
+              u"a file)");
 }
 
 // The options after line 39.
