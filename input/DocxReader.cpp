@@ -195,8 +195,14 @@ ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
     std::unique_ptr<zip_t, ArchiveCloser> archive(
         zip_open(archivePath.c_str(), ZIP_RDONLY, &openError));
     if (!archive) {
-        if (openError == ZIP_ER_NOENT) {
+        if (openError == ZIP_ER_NOENT && !FileExists(archivePath)) {
             lastError = MakeSystemError(kErrFileNotFound);
+        } else if (openError == ZIP_ER_NOENT) {
+            // libzip says "no such file" of an archive whose directory it cannot follow (an
+            // entry's size of 0xFFFFFFFF without the ZIP64 record that must then give it): the
+            // file is there, and damaged.
+            lastError = {kErrInvalidFileFormat, ErrorDescription(kErrInvalidFileFormat) +
+                                                    u" (the archive's directory is damaged)"};
         } else if (openError == ZIP_ER_OPEN || openError == ZIP_ER_READ) {
             lastError = SystemErrorFromErrno(errno, archivePath);
             if (!lastError) lastError = MakeSystemError(kErrPathFileAccess);
