@@ -15,7 +15,7 @@
 #include "cli/CountCommandMessages.h"
 #include "cli/CountCommandOptions.h"
 #include "cli/DescriptorStreamBuffer.h"
-#include "cli/StandardInputCopy.h"
+#include "cli/StandardInput.h"
 #include "cli/TerminalProgress.h"
 #include "input/InputFacts.h"
 #include "input/TextFileClassification.h"
@@ -222,13 +222,15 @@ int CountCommand::Run(const std::vector<std::string>& args) {
     if (corpus_) return CountInputs();
     const std::string& input = options_.inputs[0];
     if (input == "-") {
-        StandardInputCopy copy;
-        std::u16string error;
-        std::string path = copy.Make(in_, error);
-        if (path.empty()) return Refuse(error);
-        messages_.NamePath(path, std::u16string(kStandardInputName));
+        // Read as a stream, with no copy, unless it is a document.
+        StandardInput standardInput(in_);
+        if (std::u16string error = standardInput.Open(); !error.empty()) return Refuse(error);
         singleFileName_ = kStandardInputName;
-        return StatusOf(session_.CountFile(path, true, *this));
+        if (!standardInput.IsDocument()) {
+            return StatusOf(session_.CountStream(standardInput.Stream(), *this));
+        }
+        messages_.NamePath(standardInput.DocumentPath(), std::u16string(kStandardInputName));
+        return StatusOf(session_.CountFile(standardInput.DocumentPath(), false, *this));
     }
     singleFileName_ = FromUtf8(input);
     return StatusOf(session_.CountFile(input, false, *this));
@@ -270,7 +272,8 @@ std::string CountCommand::FirstTextFile(const std::vector<CorpusFile>& files,
 // for one file, every file counted into one table and listed once. A file that cannot be
 // counted is skipped with its notice; the count fails only when no file could be counted.
 int CountCommand::CountInputs() {
-    StandardInputCopy copy;
+    StandardInput standardInput(in_);
+    bool standardInputListed = false;
     CorpusRequest request;
     request.recursive = options_.recursive;
     request.options.fileCounts = options_.documentFrequency;
@@ -280,11 +283,18 @@ int CountCommand::CountInputs() {
             request.inputs.push_back({input, {}, false});
             continue;
         }
-        std::u16string error;
-        std::string path = copy.Make(in_, error);
-        if (path.empty()) return Refuse(error);
-        messages_.NamePath(path, std::u16string(kStandardInputName));
-        request.inputs.push_back({path, std::u16string(kStandardInputName), true});
+        // Standard input is read once: given again, it has nothing left.
+        if (standardInputListed) continue;
+        standardInputListed = true;
+        if (std::u16string error = standardInput.Open(); !error.empty()) return Refuse(error);
+        if (standardInput.IsDocument()) {
+            messages_.NamePath(standardInput.DocumentPath(), std::u16string(kStandardInputName));
+            request.inputs.push_back(
+                {standardInput.DocumentPath(), std::u16string(kStandardInputName), false});
+        } else {
+            request.inputs.push_back({std::string(kStreamPath), std::u16string(kStandardInputName),
+                                      true, &standardInput.Stream()});
+        }
     }
     corpusProgress_.emplace(err_, messages_, environment_);
     return StatusOf(session_.CountCorpus(request, *this, *corpusProgress_, corpusCount_));
@@ -438,9 +448,15 @@ SavedSettings CountCommand::RunSettings(const CountInput& input) {
 bool CountCommand::PrepareWordLists(const CountInput& input) {
     bool guessAsUtf8 = false;
     std::string guessFrom;
+    std::string_view guessStart;
     if (commonWords_.kind == CommonWordsChoice::Kind::Auto) {
         if (input.files != nullptr) {
             guessFrom = FirstTextFile(*input.files, guessAsUtf8);
+        } else if (input.file != nullptr && input.file->kind == InputKind::Stream) {
+            guessStart = input.file->stream->Peek(kStreamExaminedBytes);
+            guessAsUtf8 =
+                options_.encoding == EncodingChoice::Utf8 ||
+                (options_.encoding == EncodingChoice::Auto && ClassifyInput(*input.file).looksUtf8);
         } else if (input.file != nullptr && input.file->IsRegularFile()) {
             // Anything else is refused before it is read (and a pipe would wait).
             guessFrom = input.file->path;
@@ -452,7 +468,7 @@ bool CountCommand::PrepareWordLists(const CountInput& input) {
     }
     WordListsResult lists =
         zqf::PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, guessFrom, guessAsUtf8,
-                              session_.Scanner(), session_.Table(), messages_);
+                              session_.Scanner(), session_.Table(), messages_, guessStart);
     if (!lists.ok) return false;
     if (lists.languageSelected) session_.Scanner().intLanguageSelected = *lists.languageSelected;
     return true;
@@ -490,8 +506,8 @@ void CountCommand::ShowRefusal(const CountRefusal& refusal) {
     }
 }
 
-// Anything but a regular file with something in it is refused, a copy of standard input aside
-// (fewer than 5 bytes are a short text).
+// Anything but a regular file with something in it is refused, standard input aside (fewer than
+// 5 bytes are a short text).
 bool CountCommand::CheckFileSource(const InputFacts& input) {
     if (input.fromStandardInput) return true;
     if (std::u16string notAFile = WhyNotARegularFile(input, u"Input file"); !notAFile.empty()) {
@@ -516,7 +532,11 @@ void CountCommand::EndReading(const ReadingEnd& end) {
     }
     if (!end.gathered || !end.error) return;
     countFailed_ = true;
-    if (end.tableError) {
+    if (end.change != FileChange::None && end.file != nullptr) {
+        RefuseFile(end.file->path, u"Input file changed while it was read: " +
+                                       FileChangeText(end.change) +
+                                       u"; the words read before the change was seen are listed.");
+    } else if (end.tableError) {
         messages_.ShowMessage(ErrorReport(end.error.number, end.error.description, end.procedure));
     } else if (end.file != nullptr) {
         RefuseFile(end.file->path, u"Input file cannot be read to its end: " +

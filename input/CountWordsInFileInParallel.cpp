@@ -86,6 +86,7 @@ struct Part {
     int64_t scannedTo = begin;
     int64_t bytesCounted = 0;
     SystemError error;
+    FileChange change = FileChange::None;               // the error is the file's change
     bool outOfMemory = false;                           // the error is memory running out
     alignas(64) std::atomic<int64_t> progressBytes{0};  // read by the drawing thread
 
@@ -95,8 +96,8 @@ struct Part {
 // The reading loop of CountWordsInFile over the part's lines up to the line start limit, from
 // the given comment state. A stop request of stopper ends the scan before the next line; only
 // the calling thread yields to its run control (serving), as events are served on its thread.
-void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings& settings,
-              const RunControl* stopper, RunControl* serving) {
+void ScanPart(const FileHandle& file, Part& part, int startState, int64_t limit,
+              const FileScanSettings& settings, const RunControl* stopper, RunControl* serving) {
     part.table.Reset();
     part.scanner.lngTotalNumOccurrences = 0;
     part.scanner.intWithinComment = startState;
@@ -104,6 +105,7 @@ void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings&
     part.scannedTo = part.begin;
     part.bytesCounted = 0;
     part.error = {};
+    part.change = FileChange::None;
     part.outOfMemory = false;
 
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
@@ -111,8 +113,10 @@ void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings&
     const bool foldWhileDecoding = CanFoldWhileDecoding(settings, part.scanner);
     // A part whose table (or line buffer) cannot grow ends there, as at a reading error.
     const SystemError outOfMemory = TrapOutOfMemory([&] {
+        // Every part reads the one descriptor of the count: the name is never opened again, so a
+        // file replaced meanwhile is not read half in one version and half in the other.
         LineReader reader;
-        part.error = reader.OpenRange(settings.path, part.begin, limit);
+        part.error = reader.OpenRange(file, settings.path, part.begin, limit, settings.expected);
         if (part.error) return;
         std::string_view bytes;
         while (!reader.AtEnd()) {
@@ -127,6 +131,7 @@ void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings&
             ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner);
         }
         part.error = reader.Error();
+        part.change = reader.Change();
         if (!part.error) part.scannedTo = reader.NextLineOffset();
     });
     if (outOfMemory) {
@@ -164,6 +169,7 @@ struct RoundOutcome {
     // A stop request ended the round at this line start; -1 when it read to the end.
     int64_t stoppedAt = -1;
     SystemError error;
+    FileChange change = FileChange::None;
     bool outOfMemory = false;
     int64_t bytesCounted = 0;
 };
@@ -217,9 +223,9 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
     const auto scanPart = [&](size_t k, unsigned thread) {
         Part& part = *parts[k];
         if (thread == kCallingThread) {
-            ScanPart(part, state, part.end, settings, &run, &run);
+            ScanPart(file, part, state, part.end, settings, &run, &run);
         } else {
-            ScanPart(part, -1, part.end, settings, &run, nullptr);
+            ScanPart(file, part, -1, part.end, settings, &run, nullptr);
         }
     };
     // A part that no worker took before the stop request is added as a part scanned up to its
@@ -228,7 +234,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         Part& part = *parts[k];
         // Scanned again on this thread, serving events, to where the workers' scan ended.
         if (part.scannedTo > part.begin && part.startState != state) {
-            ScanPart(part, state, part.scannedTo, settings, nullptr, &run);
+            ScanPart(file, part, state, part.scannedTo, settings, nullptr, &run);
         }
         if (part.scannedTo == part.begin) part.endState = state;  // never scanned
         state = part.endState;
@@ -248,6 +254,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         part.table.Reset();
         if (!outcome.error) {
             outcome.error = part.error;
+            outcome.change = part.change;
             outcome.outOfMemory = part.outOfMemory;
         }
         if (!outcome.error && !part.Complete()) outcome.stoppedAt = part.scannedTo;
@@ -271,6 +278,8 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
 bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
                         const WordTable& table, int64_t minimumBytes) {
     if (settings.extension.find(u"htm") != std::u16string::npos) return false;
+    // A stream is read once, from its start to its end.
+    if (settings.source != nullptr) return false;
     if (scanner.run.StopRequested() || scanner.blnReadingWords) return false;
     // Words shown as they are found are shown in the order of the file, one by one.
     if ((table.hooks != nullptr && !table.options.chkSuppressWords) || table.blnReadingWords) {
@@ -291,11 +300,23 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     scanner.intWithinComment = -1;
 
     FileHandle file(settings.path, O_RDONLY | O_CLOEXEC);
-    const int64_t size = file.IsOpen() ? file.Length() : -1;
+    int64_t size = file.IsOpen() ? file.Length() : -1;
     if (size < 0) {
         result.error =
             SystemErrorFromErrno(file.IsOpen() ? errno : file.OpenErrno(), settings.path);
         return result;
+    }
+    // The parts cover the file as the count found it; one that is not that file any more is not
+    // read at all.
+    if (settings.expected.known) {
+        if (const FileChange change =
+                ChangeOfOpenFile(settings.expected, file.Get(), settings.path);
+            change != FileChange::None) {
+            result.error = FileChangedError(change, settings.path);
+            result.change = change;
+            return result;
+        }
+        size = settings.expected.size;
     }
     const unsigned threads =
         std::max(layout.threads != 0 ? layout.threads : ThreadsFor(size, UsableCpus()), 1u);
@@ -311,6 +332,7 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
         state = round.endState;
         if (round.error) {
             result.error = round.error;
+            result.change = round.change;
             result.outOfMemory = round.outOfMemory;
             break;
         }
@@ -322,6 +344,15 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
         }
         scanner.run.ClearStop();
         from = round.stoppedAt;
+    }
+    // Each part compared the file's size and time at its end; the name is compared once, here.
+    if (!result.error && !result.stopped) {
+        if (const FileChange change =
+                ChangeOfOpenFile(settings.expected, file.Get(), settings.path);
+            change != FileChange::None) {
+            result.error = FileChangedError(change, settings.path);
+            result.change = change;
+        }
     }
     scanner.intWithinComment = state;
     progress.Draw(result.bytesCounted);

@@ -683,6 +683,12 @@ WordTable WordTable::TakeWords() {
     return taken;
 }
 
+int64_t WordTable::TotalFrequency() const {
+    int64_t total = 0;
+    for (size_t i = 1; i <= impl_->Count(); ++i) total += impl_->entries[i].frequency;
+    return total;
+}
+
 int64_t WordTable::DiscoveryPlace(int64_t index) const {
     const uint32_t number = impl_->EntryAt(index);
     return number == 0 ? 0 : impl_->entries[number].discovery;

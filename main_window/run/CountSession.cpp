@@ -63,7 +63,19 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
                                        CountFrontEnd& frontEnd) {
     // A document's extraction goes with the count, on every way out.
     FileCount count(scanner_, table_, reader_, messages_, frontEnd.ReadingDisplay());
-    InputFacts& input = count.Examine(path, fromStandardInput);
+    count.Examine(path, fromStandardInput);
+    return CountExamined(count, frontEnd);
+}
+
+CountRunResult CountSession::CountStream(PeekableSource& stream, CountFrontEnd& frontEnd) {
+    FileCount count(scanner_, table_, reader_, messages_, frontEnd.ReadingDisplay());
+    count.ExamineStream(stream);
+    return CountExamined(count, frontEnd);
+}
+
+CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& frontEnd) {
+    InputFacts& input = count.Facts();
+    const std::string& path = input.path;
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});
     CountRunResult result;
     if (!Begin(settings, input.blnDocxInput, {.source = CountSource::File, .file = &input},
@@ -145,7 +157,9 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
         end.tableError = true;
     } else if (!end.error) {
         end.error = scanned.scan.error;
+        end.change = scanned.scan.change;
     }
+    if (end.tableError) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     if (!scanned.gathered) return {};
     return Finish(frontEnd);
@@ -174,6 +188,7 @@ CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
         end.error = ErrorOfException(exception);
     }
     end.tableError = static_cast<bool>(end.error);
+    if (end.tableError) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     return Finish(frontEnd);
 }
@@ -204,6 +219,7 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
     ReadingEnd end(CountSource::Corpus, kFileScanProcedure);
     end.error = counted.tableError;
     end.tableError = static_cast<bool>(counted.tableError);
+    if (end.tableError) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     if (counted.filesCounted == 0) {
         return Refuse(frontEnd,

@@ -1,5 +1,7 @@
 // zqf-count's output file on a full disk: the list goes to a temporary file that replaces the
-// output file only when complete, so the previous file survives a failed write. Shown on a small
+// output file only when complete, so the previous file survives a failed write; a folder that
+// takes no new file is refused before the count; another run's list is never removed; and an
+// input file that changes while it is read is an error of its own. Shown on a small
 // tmpfs where the test may mount one, and always with a write failure put in by the test.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -7,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -198,6 +201,35 @@ TEST(OutputFileReplacement, AFailedDeviceSaysPartOfTheListMayHaveReachedIt) {
     EXPECT_EQ(result.err,
               "zqf-count: /dev/full: Output file cannot be written: Disk full (error #61); part of "
               "the list may have reached it.\n");
+}
+
+}  // namespace
+}  // namespace zqf
+
+namespace zqf {
+namespace {
+
+// A file that grew while it was read was counted as if nothing had happened, with status 0; it
+// is an error of the reading now, with its own notice: the words read before are listed.
+TEST(InputFileChange, AFileThatGrowsWhileItIsReadIsAnErrorThatNamesIt) {
+    TempFolder folder;
+    std::string text;
+    while (text.size() < 600000) text += "the harbour and the ships\r";
+    const std::string input = folder.Write("growing.txt", text);
+    blnMacNoticeShown = false;
+    // Its notice about the CR line ends comes before the reading: the file grows then.
+    ActionAtFirstWrite errBuffer(
+        [&] { std::ofstream(input, std::ios::binary | std::ios::app) << "more words\r"; });
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostream err(&errBuffer);
+    EXPECT_EQ(RunCountCommand({"--format", "9", input}, in, out, err), 1);
+    EXPECT_TRUE(errBuffer.str().ends_with(
+        "zqf-count: " + input +
+        ": Input file changed while it was read: it grew; the words read before the change was "
+        "seen are listed.\n"))
+        << errBuffer.str();
+    EXPECT_EQ(out.str(), "and, harbour, ships, the\n");
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 // counts, order of discovery), occurrence count, comment state, byte count and listing, for
 // parts down to one byte, with comments open across part boundaries, every line-end style,
 // decoding, case and the word lists.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -639,6 +643,91 @@ TEST(CountWordsInFileInParallel, AStopAfter2000WordsIsAskedAboutAndANoGoesOn) {
         }
     }
     ProgramTextStore::Instance().Clear();
+}
+
+}  // namespace
+}  // namespace zqf
+
+namespace zqf {
+namespace {
+
+// What a change does to the file at path while it is read.
+struct FileChangeCase {
+    const char* name;
+    FileChange change;
+    std::function<void(const std::string& path, const std::string& text, const TempFolder&)> make;
+};
+
+const FileChangeCase kFileChanges[] = {
+    {"truncated", FileChange::Shorter,
+     [](const std::string& path, const std::string& text, const TempFolder&) {
+         std::filesystem::resize_file(path, text.size() / 3);
+     }},
+    {"grown", FileChange::Longer,
+     [](const std::string& path, const std::string&, const TempFolder&) {
+         std::ofstream(path, std::ios::binary | std::ios::app) << "more words at the end\r\n";
+     }},
+    {"written again", FileChange::Modified,
+     [](const std::string& path, const std::string&, const TempFolder&) {
+         const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+     }},
+    {"replaced", FileChange::Replaced,
+     [](const std::string& path, const std::string& text, const TempFolder& folder) {
+         std::filesystem::rename(folder.Write("other.txt", text.substr(0, text.size() / 2)), path);
+     }},
+};
+
+// A file truncated while the split scan read it was taken for a stop ("... different words
+// have been found. Do you really wish to stop?"), and the serial scan listed half the words as if
+// that were all; growth was ignored, and each part opened the file's name again, so a file
+// replaced part way was read half in one version and half in the other. Each change is an error
+// of the reading now, which names the file; the words before it stay counted.
+TEST(CountWordsInFileInParallel, AFileThatChangesWhileItIsReadIsAnErrorOfTheReading) {
+    const ScanSetup setup{.name = "changing"};
+    const std::string text = MakeText(setup, 40000, 777);
+    ASSERT_GT(text.size(), 4 * LineReader::kDefaultBlockSize);
+    const Outcome whole = [&] {
+        TempFolder folder;
+        const std::string path = folder.Write("input.txt", text);
+        return SerialScan(setup, path, static_cast<int64_t>(text.size()));
+    }();
+    for (const FileChangeCase& c : kFileChanges) {
+        for (bool split : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (split ? ", split" : ", serial"));
+            TempFolder folder;
+            const std::string path = folder.Write("input.txt", text);
+            struct stat info {};
+            ASSERT_EQ(::stat(path.c_str(), &info), 0);
+            FileScanSettings settings = SettingsFor(setup, path, static_cast<int64_t>(text.size()));
+            settings.expected = FileIdentity::Of(info);
+            Counter counter(setup);
+            bool changed = false;
+            // The change comes at the first serving of events, once the reading is under way.
+            counter.run.SetServeEvents(
+                [&] {
+                    if (!changed) c.make(path, text, folder);
+                    changed = true;
+                },
+                std::chrono::milliseconds(0));
+            ScriptedMessageBoxService boxes;
+            const FileScanResult result =
+                split ? CountWordsInFileInParallel(settings, counter.scanner, counter.table, boxes,
+                                                   nullptr, {2, 65536})
+                      : CountWordsInFile(settings, counter.scanner, counter.table, boxes);
+            EXPECT_TRUE(changed);
+            EXPECT_EQ(result.error, FileChangedError(c.change, path));
+            EXPECT_EQ(result.change, c.change);
+            EXPECT_FALSE(result.stopped);
+            EXPECT_TRUE(boxes.shown.empty()) << "no stop question";
+            EXPECT_GT(counter.table.lngNumWords, 0) << "the words before the change are kept";
+            EXPECT_LE(counter.table.lngNumWords, static_cast<int64_t>(whole.entries.size()));
+        }
+    }
+    EXPECT_EQ(FileChangedError(FileChange::Shorter, "/x/in.txt"),
+              (SystemError{75,
+                           u"The input file changed while it was read (it became shorter): "
+                           u"/x/in.txt"}));
 }
 
 }  // namespace
