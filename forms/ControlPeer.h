@@ -25,6 +25,7 @@ enum class ControlProperty {
     TabOrder,
     Locked,
     AccessibleName,
+    AccessKey,
     Plot,  // a chart's whole plot was replaced
 };
 

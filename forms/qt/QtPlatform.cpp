@@ -67,6 +67,10 @@ std::optional<std::u16string> QtPlatform::ShowFileDialog(const FileDialogRequest
     }
     if (!request.initialFolder.empty()) dialog.setDirectory(ToQString(request.initialFolder));
     if (!request.fileName.empty()) dialog.selectFile(ToQString(request.fileName));
+    // Added before the dialog asks about replacing a file, so it asks about the file written.
+    if (!request.defaultExtension.empty()) {
+        dialog.setDefaultSuffix(ToQString(request.defaultExtension));
+    }
     ++nesting_;
     std::optional<std::u16string> chosen;
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {

@@ -158,7 +158,7 @@ std::u16string frmChart::RankFrequencySummary(const ChartData& data) {
 
 void frmChart::cmdClose_Click() {
     Hide();
-    owner_.SetTheFocus();
+    owner_.WindowClosed();
 }
 
 }  // namespace zqf

@@ -115,7 +115,15 @@ class frmMain : public Form, public SettingsWindowOwner {
     // The settings record of both windows' controls as they stand; the options that have no
     // control keep the values last given to them.
     SavedSettings CurrentSettings();
-    void SetTheFocus() override;
+    // The focus to the input-file button (or the count button) and SetTheFocus's tidying: after
+    // a file is chosen in a dialog and when a run ends.
+    void SetTheFocus();
+    // SetTheFocus without moving the focus, after the other commands: the activity sign is
+    // cleared and each clear button follows its file box. A change made with the keyboard (an
+    // arrow key in a list, Space on a check box) leaves the focus where it is.
+    void TidyAfterCommand();
+    // A secondary window was closed; the desktop gives the focus back where it was.
+    void WindowClosed() override { TidyAfterCommand(); }
     void EnableControls(bool enabled);
     void ConcealNumWords(bool timeToo) override;
     void cmdQuit_Click() override;
@@ -222,6 +230,9 @@ class frmMain : public Form, public SettingsWindowOwner {
     // The folder the file dialogs open in: that of the input file checked last. The process's
     // working folder never moves.
     std::u16string strCurrentFolder;
+    // Each file box's text as it was last checked (or chosen, or cleared): leaving a box that
+    // still holds it checks nothing again.
+    std::array<std::u16string, 2> strFileTextChecked;
     std::string strProgramTextFile;
     int64_t lngMaxClipboardChars = kMaxClipboardChars;  // a fixed limit, set at start-up
     // The character codes of the activity sign's four positions (arrows in the Symbol font).
@@ -301,6 +312,8 @@ class frmMain : public Form, public SettingsWindowOwner {
     // The chosen file in its box, with its checks; false when a document turned out not to be
     // one (the box is emptied and nothing more happens).
     bool NameFile(int index, const std::u16string& path);
+    // The notice about a file named like a document that is not one.
+    void ShowNotADocument(const std::u16string& path);
     void cmdClearFile_Click(int index);
     void txbFile_LostFocus(int index);
     void CheckOutputFileExtension();
@@ -338,8 +351,8 @@ class frmMain : public Form, public SettingsWindowOwner {
     void OpenProgramAddress(int textNumber);
     // Files dropped on the window: the first names the input file, as the input-file dialog does.
     void Form_FilesDropped(const std::vector<std::u16string>& paths);
-    // F1 released on the help button, a file button or the count button.
-    void HelpKey_KeyUp(int keyCode);
+    // What a shortcut key does: the command's click, when the command can be used now.
+    void ClickIfReachable(Control& control);
     void Timer1_Timer();
     void Timer2_Timer();
     void txbIntro_Click();

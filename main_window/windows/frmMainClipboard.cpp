@@ -52,7 +52,7 @@ bool frmMain::CheckClipboardText(bool paste) {
     ConcealNumWords(true);
     blnWordsGot = false;
     blnListShown = false;
-    SetTheFocus();
+    TidyAfterCommand();
     return accepted;
 }
 
@@ -85,8 +85,9 @@ bool frmMain::DoItFromClipboard() {
 }
 
 void frmMain::txbIntro_Click() {
-    // The output box belongs to the count while one runs (the words as found, the listing).
-    if (RunInProgress()) return;
+    // The output box belongs to the count while one runs (the words as found, the listing), and
+    // the list stays unless the clipboard is the source: a click there may be only to scroll.
+    if (RunInProgress() || !optOnClipboard.Value()) return;
     blnWordsGot = false;
     CheckClipboardText(/*paste=*/true);
 }

@@ -85,7 +85,7 @@ void frmMain::ListAgain() {
     ListWords();
     EnableControls(true);
     cmdListWords.SetCaption(GetProgramText(kTextCountCaption));
-    SetTheFocus();
+    TidyAfterCommand();
 }
 
 bool frmMain::ChartAvailable() const {

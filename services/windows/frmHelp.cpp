@@ -88,7 +88,7 @@ void frmHelp::Form_Resize() {
 
 void frmHelp::cmdClose_Click() {
     Hide();
-    main_.SetTheFocus();
+    main_.WindowClosed();
 }
 
 }  // namespace zqf

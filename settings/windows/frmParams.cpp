@@ -435,7 +435,7 @@ void frmParams::cmdInitialize_Click() {
 void frmParams::cmdClose_Click() {
     Hide();
     placed_ = false;
-    main_.SetTheFocus();
+    main_.WindowClosed();
 }
 
 void frmParams::cmdQuit_Click() {

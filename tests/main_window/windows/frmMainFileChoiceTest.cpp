@@ -28,6 +28,7 @@ TEST_F(frmMainFileChoiceTest, TheDialogsOpenInTheFolderOfTheInputFileChosenLast)
     input0.flags = kFileMustExist | kPathMustExist;
     EXPECT_EQ(platform.fileDialogsShown[0], input0);
     FileDialogRequest output;
+    output.kind = FileDialogKind::Save;
     output.title = u"Specify output file";
     output.flags = kHideReadOnly;
     output.initialFolder = U(files.Path() + "/");
@@ -119,7 +120,8 @@ TEST_F(frmMainFileChoiceTest, ATypedInputFileIsCheckedWhenTheFocusLeaves) {
     EXPECT_EQ(main->txbFile(0).Text(), U(kTestData + "utf8_text.txt"));
     EXPECT_EQ(main->chkUTF8.Value(), 1);
     EXPECT_FALSE(main->blnWordsGot);
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    // The focus stays where the user moved it.
+    EXPECT_EQ(main->ActiveControl(), &main->cmdListWords);
 
     // Spaces alone are no path: nothing is checked.
     messages.shown.clear();

@@ -208,7 +208,7 @@ TEST_F(frmMainStateTest, SaveSettingsConfirmsWithTheNoticeOrReportsTheError) {
     SavedSettings named;  // the fixture's English common words
     named.strCommonWordsFile = main->strCommonWordsFile;
     EXPECT_EQ(ReadWholeFile(StatePath()), SettingsFileBytes(named));
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_EQ(main->ActiveControl(), &main->cmdSaveState);
 
     // A state file that cannot be replaced (a folder stands in its place).
     std::filesystem::remove(StatePath());

@@ -156,19 +156,35 @@ TEST_F(frmMainTest, HelpShowsTheHelpWindowAndRestoresItWhenMinimised) {
     EXPECT_EQ(help.State(), WindowState::Normal);
 }
 
-TEST_F(frmMainTest, ReleasingF1OnTheFileCountAndHelpButtonsShowsHelp) {
+// F1 shows the help window from any control, and Ctrl+O, Ctrl+Return and Ctrl+Q are the
+// input-file button, the count button and Quit wherever the focus is; a command that is off
+// (the input-file button during a count) is not run by its key.
+TEST_F(frmMainTest, TheShortcutKeysWorkFromAnyControl) {
     for (Control* control :
-         {static_cast<Control*>(&main->cmdFile(1)), static_cast<Control*>(&main->cmdListWords),
-          static_cast<Control*>(&main->cmdHelp)}) {
+         {static_cast<Control*>(&main->cmdQuit), static_cast<Control*>(&main->txbOutput),
+          static_cast<Control*>(&main->cboDisplayFormat)}) {
         SCOPED_TRACE(control->Name());
-        main->cmdFile(1).SetEnabled(true);
         main->Help().Hide();
-        ASSERT_TRUE(user.PressKey(*control, kKeyF1));
+        ASSERT_TRUE(user.MoveFocus(*control));
+        ASSERT_TRUE(user.PressShortcut(*main, kKeyF1, 0));
         EXPECT_TRUE(main->Help().Visible());
     }
-    main->Help().Hide();
-    ASSERT_TRUE(user.PressKey(main->cmdQuit, kKeyF1));
-    EXPECT_FALSE(main->Help().Visible());
+    ASSERT_TRUE(user.MoveFocus(main->txbOutput));
+    platform.QueueFileDialogAnswer(std::nullopt);
+    ASSERT_TRUE(user.PressShortcut(*main, 'O', kCtrlMask));
+    ASSERT_EQ(platform.fileDialogsShown.size(), 1u);
+    EXPECT_EQ(platform.fileDialogsShown[0].title, u"Specify input file");
+    main->cmdFile(0).SetEnabled(false);
+    ASSERT_TRUE(user.PressShortcut(*main, 'O', kCtrlMask));
+    EXPECT_EQ(platform.fileDialogsShown.size(), 1u);
+    main->cmdFile(0).SetEnabled(true);
+    ASSERT_TRUE(user.PressShortcut(*main, kKeyReturn, kCtrlMask));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, u"Input file not specified.");
+    EXPECT_FALSE(platform.ended);
+    ASSERT_TRUE(user.PressShortcut(*main, 'Q', kCtrlMask));
+    EXPECT_TRUE(platform.ended);
+    EXPECT_FALSE(user.PressShortcut(*main, 'Q', 0));
 }
 
 // Quitting in the middle of a document's count left its temporary folder behind.
@@ -246,7 +262,7 @@ TEST_F(frmMainTest, UncheckingSuppressWordsAlwaysGivesTheNotice) {
                            u"Display words", MsgIcon::Information, MsgButtons::OK}));
     EXPECT_EQ(main->chkSuppressWords.ToolTipText(),
               u"The program will run faster if this checkbox is checked.");
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_EQ(main->ActiveControl(), &main->chkSuppressWords);
 }
 
 TEST_F(frmMainTest, CopyPutsTheSelectionOrTheWholeTextOnTheClipboard) {
