@@ -264,9 +264,10 @@ class frmMain : public Form, public SettingsWindowOwner {
     bool blnEnding = false;
 
     // Run state of the count run.
-    bool blnListingAfterStop = false;  // the user stopped the count and chose to list
-    int intProgressPosition = 0;       // last position UpdateProgressBar drew
-    int intSavedSuppressWords = 0;     // chkSuppressWords when the reading began
+    bool blnListingAfterStop = false;     // the user stopped the count and chose to list
+    bool blnStatisticsOfThisRun = false;  // the statistics panel shows this run's figures
+    int intProgressPosition = 0;          // last position UpdateProgressBar drew
+    int intSavedSuppressWords = 0;        // chkSuppressWords when the reading began
 
     void Form_Load();
     void InitializeAtStartUp();

@@ -81,6 +81,7 @@ void frmMain::DoIt() {
     blnListingAfterStop = false;
     // An error report of this run speaks of this run's list only.
     blnOutputFileWritten = false;
+    blnStatisticsOfThisRun = false;
 
     SystemError error;
     bool endOfRun = true;
@@ -95,6 +96,8 @@ void frmMain::DoIt() {
         ReportRunError(error);
         endOfRun = true;
     }
+    // A run that ends without a list shows no figures of an earlier one.
+    if (!blnStatisticsOfThisRun) ConcealNumWords(false);
     if (!endOfRun) return;
     EnableControls(true);
     cmdListWords.SetCaption(GetProgramText(kTextCountCaption));
@@ -174,7 +177,12 @@ SystemError frmMain::CheckOutputFileOpens() {
     struct stat before {};
     const bool existed = ::lstat(path.c_str(), &before) == 0;
     FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (!file.IsOpen()) return SystemErrorFromErrno(file.OpenErrno(), path);
+    if (!file.IsOpen()) {
+        // The report names the file that cannot be written.
+        SystemError error = SystemErrorFromErrno(file.OpenErrno(), path);
+        error.description += u": " + txbFile(1).Text();
+        return error;
+    }
     file.Reset();
     if (!existed) ::unlink(path.c_str());
     return {};

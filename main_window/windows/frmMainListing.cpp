@@ -66,6 +66,7 @@ void frmMain::ShowStatistics() {
     lblTotalNumOccurrences.SetCaption(texts.lblTotalNumOccurrences);
     lblNumOccurrences.SetVisible(true);
     lblTotalNumOccurrences.SetVisible(true);
+    blnStatisticsOfThisRun = true;
     // The time shown stays the time of the count.
     blnElapsedTimeRunning = false;
     Timer2.SetEnabled(false);

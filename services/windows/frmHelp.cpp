@@ -2,6 +2,7 @@
 // following the window's size.
 #include "services/windows/frmHelp.h"
 
+#include "forms/ControlTexts.h"
 #include "services/ProgramText.h"
 
 namespace zqf {
@@ -20,7 +21,6 @@ frmHelp::frmHelp(Platform& platform, OwnerWindow& main) : Form(platform, "frmHel
     txbHelpScreen.SetVerticalScrollBar(true);
     txbHelpScreen.SetLocked(true);
     txbHelpScreen.SetFont({"Arial", 10, false});
-    txbHelpScreen.SetAccessibleName(u"Help text");
     txbHelpScreen.Move(kTextLeft, kTextTop, 6000, 4000);
     cmdClose.SetFont({"Arial", 9, false});
     cmdClose.Move(2400, 4400, 1200, 375);
@@ -74,7 +74,10 @@ void frmHelp::Form_Load() {
     const Form& owner = main_.OwnerForm();
     Move(owner.Left() + 200, owner.Top() + 480, owner.Width() - 400, owner.Height() - 680);
     SetCaption(u"ZQF Help");
-    cmdClose.SetCaption(u"Close");
+    SetControlTexts({
+        {txbHelpScreen, {}, 0, u"Help text"},
+        {cmdClose, u"Close", u'c'},
+    });
     txbHelpScreen.SetText(HelpText(ResolveProgramAddress(GetProgramText(kTextManual))));
 }
 

@@ -123,7 +123,6 @@ class frmParams : public Form {
 
   private:
     void SetDesignProperties();
-    void SetAccessibleNames();
     void LayOut();
     void WireHandlers();
     void Form_Load();

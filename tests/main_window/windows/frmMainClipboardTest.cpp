@@ -366,5 +366,23 @@ TEST_F(frmMainClipboardTest, AnErrorPartWayIsReportedAndTheWordsSoFarListed) {
     ExpectIdle();
 }
 
+// Someone scrolling the introduction lost the list and the count: a click there pasted the
+// clipboard whatever the source. It pastes only while the clipboard is the source.
+TEST_F(frmMainClipboardTest, AClickOnTheIntroductionWithTheFileSourceKeepsTheList) {
+    ChooseClipboard(U(kSea));
+    ClickCount();
+    ASSERT_TRUE(user.Click(main->optInFile));
+    ChooseInputFile(Write("sea.txt", kSea));
+    ClickCount();
+    const std::u16string list = Output();
+    ASSERT_TRUE(main->blnWordsGot);
+    platform.clipboard = u"Some text";
+    ASSERT_TRUE(user.Click(main->txbIntro));
+    EXPECT_EQ(Output(), list);
+    EXPECT_TRUE(main->blnWordsGot);
+    EXPECT_TRUE(StatisticsVisible());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 }  // namespace
 }  // namespace zqf
