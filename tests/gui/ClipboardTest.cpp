@@ -68,6 +68,8 @@ TEST_F(ClipboardTest, TextOnTheSystemClipboardIsCountedAndPasted) {
     auto* clipboard = Child<QRadioButton>("optOnClipboard");
     QTest::mouseClick(clipboard, Qt::LeftButton);
     EXPECT_TRUE(clipboard->isChecked());
+    // A label's caption reaches the screen when events are next served.
+    QApplication::processEvents();
     EXPECT_EQ(Child<QLabel>("lblSizeOfClipboardContents")->text(),
               QString::number(text.size()) + QStringLiteral(" bytes on the clipboard."));
 
