@@ -495,6 +495,8 @@ std::unique_ptr<QtControlPeer> QtControlPeer::Create(Control& control, QWidget* 
     }
     control.AttachPeer(peer.get());
     peer->PushAll();
+    // What the window shows when it is made is there at once.
+    peer->Flush();
     return peer;
 }
 

@@ -51,7 +51,7 @@ class ClipboardTest : public MainWindowFixture {
     void ClickCount() {
         auto* count = Child<QPushButton>("cmdListWords");
         QTest::mouseClick(count, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Count words"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("&Count words"), 30000);
         QApplication::processEvents();
     }
     QString Output() { return Child<QPlainTextEdit>("txbOutput")->toPlainText(); }

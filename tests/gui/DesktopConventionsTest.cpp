@@ -203,6 +203,8 @@ TEST_F(DesktopConventionsTest, EveryWidgetOfEveryWindowHasAnAccessibleName) {
     main->Chart().Load();
     main->Help().Load();
     main->PopUpWindow().Load();
+    // A label's name reaches its widget with its caption, when events are served.
+    QApplication::processEvents();
     const Form* forms[] = {main.get(),    &main->Params(),      &main->Params().LanguageSelection(),
                            &main->Help(), &main->PopUpWindow(), &main->Chart()};
     int checked = 0;
@@ -260,7 +262,7 @@ TEST_F(DesktopConventionsTest, ARussianTextCountedWithWordsInEveryScript) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(params));
     auto* unicode = Child<QCheckBox>(params, "chkUnicodeWords");
     ASSERT_NE(unicode, nullptr);
-    EXPECT_EQ(unicode->text(), QStringLiteral("Words in every script (Unicode)"));
+    EXPECT_EQ(unicode->text(), QStringLiteral("Wor&ds in every script (Unicode)"));
     QTest::mouseClick(unicode, Qt::LeftButton);
     ASSERT_TRUE(unicode->isChecked());
     QTest::mouseClick(Child<QPushButton>(params, "cmdClose"), Qt::LeftButton);
@@ -279,7 +281,7 @@ TEST_F(DesktopConventionsTest, ARussianTextCountedWithWordsInEveryScript) {
     user.start();
     QPushButton* count = Child<QPushButton>(window, "cmdListWords");
     QTest::mouseClick(count, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Count words"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("&Count words"), 30000);
     user.stop();
     QApplication::processEvents();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("; ")).toStdString();
