@@ -24,7 +24,8 @@ enum class ControlKind {
     CommandButton,
     Frame,
     Timer,
-    Chart
+    Chart,
+    HtmlView
 };
 
 // Key codes of the key events, as the windows test them.

@@ -26,7 +26,9 @@ enum class ControlProperty {
     Locked,
     AccessibleName,
     AccessKey,
-    Plot,  // a chart's whole plot was replaced
+    Plot,    // a chart's whole plot was replaced
+    Source,  // an HTML view's page
+    Anchor,  // the place an HTML view scrolls to
 };
 
 class ControlPeer {

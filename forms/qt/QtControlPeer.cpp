@@ -15,7 +15,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 
 #include "forms/Chart.h"
 #include "forms/CheckBox.h"
@@ -23,6 +25,7 @@
 #include "forms/CommandButton.h"
 #include "forms/Form.h"
 #include "forms/Frame.h"
+#include "forms/HtmlView.h"
 #include "forms/Label.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
@@ -298,6 +301,43 @@ class TimerPeer : public QtControlPeer {
     QTimer* qtimer_;
 };
 
+// A local page in a QTextBrowser, which draws its pictures from beside the file; its links go to
+// the model, which decides where they lead.
+class HtmlViewPeer : public QtControlPeer {
+  public:
+    HtmlViewPeer(HtmlView& view, QWidget* window, QtPlatform& platform)
+        : QtControlPeer(view, new QTextBrowser(window), platform), view_(view) {
+        widget()->setOpenLinks(false);
+        widget()->setOpenExternalLinks(false);
+        connect(widget(), &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+            if (!pushing_) view_.LinkClickedFromUser(FromQString(url.toString()));
+        });
+    }
+
+  protected:
+    QTextBrowser* widget() const { return static_cast<QTextBrowser*>(widget_.data()); }
+    void Push(ControlProperty property) override {
+        if (property == ControlProperty::Source) {
+            if (view_.Source().empty()) {
+                widget()->clear();
+            } else {
+                widget()->setSource(QUrl::fromLocalFile(ToQString(view_.Source())));
+            }
+        }
+        if (property == ControlProperty::Anchor) {
+            if (view_.Anchor().empty()) {
+                widget()->moveCursor(QTextCursor::Start);
+                widget()->ensureCursorVisible();
+            } else {
+                widget()->scrollToAnchor(ToQString(view_.Anchor()));
+            }
+        }
+    }
+
+  private:
+    HtmlView& view_;
+};
+
 // Single-line boxes are QLineEdit, multi-line ones QPlainTextEdit. The model's text reaches the
 // widget in Flush: appends are added at the end, anything else replaces the whole text.
 class TextBoxPeer : public QtControlPeer {
@@ -492,6 +532,9 @@ std::unique_ptr<QtControlPeer> QtControlPeer::Create(Control& control, QWidget* 
         case ControlKind::Chart:
             peer = CreateChartPeer(static_cast<Chart&>(control), window, platform);
             break;
+        case ControlKind::HtmlView:
+            peer.reset(new HtmlViewPeer(static_cast<HtmlView&>(control), window, platform));
+            break;
     }
     control.AttachPeer(peer.get());
     peer->PushAll();
@@ -507,7 +550,7 @@ void QtControlPeer::PushAll() {
           ControlProperty::Locked, ControlProperty::Alignment, ControlProperty::Geometry,
           ControlProperty::Enabled, ControlProperty::Visible, ControlProperty::ToolTip,
           ControlProperty::Interval, ControlProperty::AccessibleName, ControlProperty::AccessKey,
-          ControlProperty::Plot}) {
+          ControlProperty::Plot, ControlProperty::Source}) {
         PropertyChanged(property);
     }
 }

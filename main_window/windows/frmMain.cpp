@@ -1,5 +1,5 @@
 // The main window outside the count run:
-//   frmMain, Params, Help, PopUpWindow, Chart
+//   frmMain, Params, Help, PopUpWindow, Chart, Manual
 //                        construction and the other windows, made on first use
 //   SetDesignProperties, WireHandlers, Form_Resize, LayOut
 //                        design and layout
@@ -10,7 +10,8 @@
 //                        the focus, the controls around a run, the periodic refresh
 //   cmdClearOutput_Click, chkSuppressWords_Click, optInFile_Click, optOnClipboard_Click,
 //   cmdSetParameters_Click, CopyOutputToClipboard, cmdHelp_Click, ClickIfReachable,
-//   lblOnlineDocumentation_Click, lblKestrinSystems_Click, OpenProgramAddress, cmdQuit_Click
+//   lblOnlineDocumentation_Click, lblKestrinSystems_Click, OpenProgramAddress, OpenAddress,
+//   cmdQuit_Click
 //                        the output box, the options of the window, help, links and quitting
 #include "main_window/windows/frmMain.h"
 
@@ -26,6 +27,7 @@
 #include "services/ProgramText.h"
 #include "services/TemporaryPaths.h"
 #include "services/windows/frmHelp.h"
+#include "services/windows/frmManual.h"
 #include "services/windows/frmPopUp.h"
 #include "settings/windows/frmParams.h"
 
@@ -93,6 +95,15 @@ frmPopUp& frmMain::PopUpWindow() {
         popUp_->Load();
     }
     return *popUp_;
+}
+
+frmManual& frmMain::Manual() {
+    if (!manual_) {
+        manual_ = std::make_unique<frmManual>(
+            GetPlatform(), *this,
+            [this](const std::u16string& address) { OpenAddress(address, false); });
+    }
+    return *manual_;
 }
 
 frmChart& frmMain::Chart() {
@@ -582,14 +593,24 @@ void frmMain::lblOnlineDocumentation_Click() { OpenProgramAddress(kTextManual); 
 
 void frmMain::lblKestrinSystems_Click() { OpenProgramAddress(kTextHomePage); }
 
-// The opener's outcome may arrive after the window is gone (at the end of the program): then
-// nobody is told.
 void frmMain::OpenProgramAddress(int textNumber) {
     const std::u16string address = ResolveProgramAddress(GetProgramText(textNumber));
+    // The manual ships with the program: when no other program shows it, the program does.
+    OpenAddress(address,
+                /*inViewerOnFailure=*/textNumber == kTextManual && address.starts_with(u"file://"));
+}
+
+// The opener's outcome may arrive after the window is gone (at the end of the program): then
+// nobody is told.
+void frmMain::OpenAddress(const std::u16string& address, bool inViewerOnFailure) {
     std::weak_ptr<const bool> alive = alive_;
-    GetPlatform().OpenWebAddress(address, [this, alive, address](int exitStatus) {
+    GetPlatform().OpenWebAddress(address, [this, alive, address, inViewerOnFailure](int status) {
         if (alive.expired()) return;
-        ReportWebAddressLaunch(LaunchCodeOfXdgOpenStatus(exitStatus), address, messages_);
+        if (status != 0 && inViewerOnFailure) {
+            Manual().ShowPage(address);
+            return;
+        }
+        ReportWebAddressLaunch(LaunchCodeOfXdgOpenStatus(status), address, messages_);
     });
 }
 

@@ -61,6 +61,7 @@ class frmChart;
 class frmParams;
 class frmHelp;
 class frmPopUp;
+class frmManual;
 
 class frmMain : public Form, public SettingsWindowOwner {
     // The message boxes of the platform the window is on, whichever service it has installed.
@@ -105,6 +106,8 @@ class frmMain : public Form, public SettingsWindowOwner {
     frmHelp& Help();
     frmPopUp& PopUpWindow();
     frmChart& Chart();
+    // The manual's own window, for when no other program shows it.
+    frmManual& Manual();
     bool ParamsExists() const { return params_ != nullptr; }
 
     // Public operations other windows and modules call.
@@ -348,8 +351,12 @@ class frmMain : public Form, public SettingsWindowOwner {
     void cmdSaveState_Click();
     void lblOnlineDocumentation_Click();
     void lblKestrinSystems_Click();
-    // Opens the address of that program text in the browser; a failed launch is reported.
+    // Opens the address of that program text in the browser; a failed launch is reported, and
+    // the manual that no other program opens is shown in the manual's window.
     void OpenProgramAddress(int textNumber);
+    // Hands the address to the desktop's opener; a failure is reported with the address, or
+    // with inViewerOnFailure (a local page) the page is shown in the manual's window instead.
+    void OpenAddress(const std::u16string& address, bool inViewerOnFailure);
     // Files dropped on the window: the first names the input file, as the input-file dialog does.
     void Form_FilesDropped(const std::vector<std::u16string>& paths);
     // What a shortcut key does: the command's click, when the command can be used now.
@@ -367,6 +374,7 @@ class frmMain : public Form, public SettingsWindowOwner {
     std::unique_ptr<frmChart> chart_;
     std::unique_ptr<frmHelp> help_;
     std::unique_ptr<frmPopUp> popUp_;
+    std::unique_ptr<frmManual> manual_;
     // Expires with the window, for callbacks that may come later.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

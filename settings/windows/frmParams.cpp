@@ -30,6 +30,7 @@ void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
                 break;
             case ControlKind::Timer:
             case ControlKind::Chart:
+            case ControlKind::HtmlView:
                 break;
         }
     }

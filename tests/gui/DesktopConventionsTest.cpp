@@ -16,7 +16,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
@@ -228,30 +231,46 @@ TEST_F(DesktopConventionsTest, EveryWidgetOfEveryWindowHasAnAccessibleName) {
               QStringLiteral("Count words"));
 }
 
-// Without a desktop opener on the path no browser can be started for the manual: the notice
-// says so once the opener's start has failed.
-TEST_F(DesktopConventionsTest, TheManualWithoutABrowserGivesANotice) {
+// Without a desktop opener on the path no browser can be started for the manual: the program
+// shows it in its own window, with its pictures, and no notice; a link to a place in the manual
+// scrolls there. The window is pictured as frmManual.png.
+TEST_F(DesktopConventionsTest, TheManualWithoutABrowserOpensInTheProgramsOwnWindow) {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QByteArrayLiteral("/nonexistent"));
-    QString title, text;
+    QStringList boxes;
     QTimer user;
     user.setInterval(50);
     QObject::connect(&user, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
+            boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
             box->accept();
         }
     });
     user.start();
     QTest::mouseClick(Child<QWidget>(window, "lblOnlineDocumentation"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!title.isEmpty(), 10000);
+    QWidget* viewer = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((viewer = ShownTopLevel("frmManual")) != nullptr, 10000);
     user.stop();
     qputenv("PATH", path);
-    EXPECT_EQ(title, QStringLiteral("Cannot launch web browser"));
-    EXPECT_EQ(text,
-              QStringLiteral("Error launching web browser, error code = 31.\n\nFile extension "
-                             "'html' is not associated with any application program."));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("ZQF user manual"));
+    auto* page = Child<QTextBrowser>(viewer, "htmManual");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isReadOnly());
+    EXPECT_TRUE(page->toPlainText().contains(QStringLiteral("zqf-count"))) << "the manual's text";
+    // Its pictures come from beside the page.
+    const QVariant picture = page->document()->resource(
+        QTextDocument::ImageResource, QUrl(QStringLiteral("manual/frmMain-counted.png")));
+    EXPECT_TRUE(picture.isValid());
+    QApplication::processEvents();
+    SaveScreenshot(viewer, "frmManual");
+    const int top = page->verticalScrollBar()->value();
+    emit page->anchorClicked(QUrl(page->source().toString() + QStringLiteral("#keyboard")));
+    QApplication::processEvents();
+    EXPECT_GT(page->verticalScrollBar()->value(), top) << "scrolled to the keyboard section";
+    QTest::keyClick(page, Qt::Key_Escape);
+    EXPECT_FALSE(viewer->isVisible());
 }
 
 // A Russian manual page counted with words in every script: the list shows Cyrillic words.

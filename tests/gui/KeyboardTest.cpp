@@ -196,7 +196,6 @@ TEST_F(KeyboardTest, AFileIsCountedWithTheKeyboardOnly) {
         << list.left(200).toStdString();
     EXPECT_GT(list.count(QLatin1Char('\n')), 20);
     EXPECT_FALSE(boxes.contains(QStringLiteral("File not found")));
-    SaveScreenshot(window, "frmMain-keyboard-count");
 }
 
 // Alt and the underlined letter: the count button shows its key; Alt+W gives the focus to the

@@ -8,6 +8,7 @@
 #include "services/FileSystem.h"
 #include "services/ProgramFolder.h"
 #include "services/TextFunctions.h"
+#include "services/windows/frmManual.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
@@ -217,37 +218,50 @@ TEST_F(frmMainTest, LinksOpenTheirAddresses) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// The manual is the page in the program's folder; when the desktop's opener cannot start a
-// browser for it (its exit status), the user is told.
-TEST_F(frmMainTest, TheManualThatNoBrowserCanOpenIsReported) {
+// The manual is the page in the program's folder; when the desktop's opener cannot show it (no
+// other program shows web pages, or the opener is missing or fails: its exit status), the
+// program shows it in its own window, and nothing is reported. Its links to places in the
+// manual scroll the page; a link elsewhere goes to the opener.
+TEST_F(frmMainTest, TheManualThatNoBrowserCanOpenIsShownInTheProgramsOwnWindow) {
     const std::u16string manual = ResolveProgramAddress(GetProgramText(15));
     EXPECT_TRUE(manual.starts_with(u"file://"));
     EXPECT_TRUE(manual.ends_with(u"/manual.html"));
-    const struct {
-        int exitStatus;
-        std::u16string text;
-    } cases[] = {
-        {3,
-         u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is not "
-         u"associated with any application program."},
-        {4,
-         u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is not "
-         u"associated with any application program."},
-        {127,
-         u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is "
-         u"not associated with any application program."},
-        {2, u"Error launching web browser, error code = 2.\r\n\r\nPlease try once more."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.exitStatus);
-        messages.shown.clear();
-        platform.webAddressOpenerStatus = c.exitStatus;
+    for (int exitStatus : {2, 3, 4, 127}) {
+        SCOPED_TRACE(exitStatus);
+        platform.webAddressOpenerStatus = exitStatus;
+        main->Manual().Hide();
         ASSERT_TRUE(user.Click(main->lblOnlineDocumentation));
         EXPECT_EQ(platform.webAddressesOpened.back(), manual);
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0], (MessageBoxRequest{c.text, u"Cannot launch web browser",
-                                                        MsgIcon::Exclamation, MsgButtons::OK}));
+        EXPECT_TRUE(messages.shown.empty());
+        frmManual& viewer = main->Manual();
+        EXPECT_TRUE(viewer.Visible());
+        EXPECT_EQ(viewer.Caption(), u"ZQF user manual");
+        EXPECT_EQ(u"file://" + viewer.htmManual.Source(), manual);
     }
+    frmManual& viewer = main->Manual();
+    viewer.htmManual.LinkClickedFromUser(manual + u"#keyboard");
+    EXPECT_EQ(viewer.htmManual.Anchor(), u"keyboard");
+    const size_t opened = platform.webAddressesOpened.size();
+    viewer.htmManual.LinkClickedFromUser(u"https://www.example.org/zqf/");
+    ASSERT_EQ(platform.webAddressesOpened.size(), opened + 1);
+    EXPECT_EQ(platform.webAddressesOpened.back(), u"https://www.example.org/zqf/");
+    ASSERT_TRUE(user.PressEscape(viewer));
+    EXPECT_FALSE(viewer.Visible());
+}
+
+// A web address that cannot be opened said "File extension 'org/zqf/' is not associated …": the
+// notice says that the address could not be opened, and shows it.
+TEST_F(frmMainTest, AWebAddressThatCannotBeOpenedIsNamedInTheNotice) {
+    platform.webAddressOpenerStatus = 4;
+    ASSERT_TRUE(user.Click(main->lblKestrinSystems));
+    const std::u16string address = GetProgramText(14);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(
+        messages.shown[0],
+        (MessageBoxRequest{u"Error launching web browser, error code = 31.\r\n\r\nNo program "
+                           u"could open the address " +
+                               address + u".",
+                           u"Cannot launch web browser", MsgIcon::Exclamation, MsgButtons::OK}));
 }
 
 TEST_F(frmMainTest, UncheckingSuppressWordsAlwaysGivesTheNotice) {
