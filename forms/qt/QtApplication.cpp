@@ -65,15 +65,19 @@ QtApplication::QtApplication(int& argc, char** argv)
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans")});
     QAccessible::installFactory(OptionButtonInterface);
-    // The desktop matches the windows to the program's launcher by this name, and shows the
-    // program's icon (installed in the icon theme; the build tree has the file beside the data).
+    // The desktop matches the windows to the program's launcher (its desktop entry) by this
+    // name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zqf"));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zqf")));
     // The windows decide about ending: the main window's closing ends the program.
     app_->setQuitOnLastWindowClosed(false);
 }
 
 QtApplication::~QtApplication() { platform_.reset(); }
+
+void QtApplication::SetWindowIcon(const std::string& themeName, const std::string& fallbackFile) {
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QString::fromStdString(themeName),
+                                                    QIcon(QString::fromStdString(fallbackFile))));
+}
 
 int QtApplication::Run() { return app_->exec(); }
 
