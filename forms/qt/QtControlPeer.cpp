@@ -309,6 +309,8 @@ class HtmlViewPeer : public QtControlPeer {
         : QtControlPeer(view, new QTextBrowser(window), platform), view_(view) {
         widget()->setOpenLinks(false);
         widget()->setOpenExternalLinks(false);
+        // Tab moves through the page's links (Enter follows one), then on to the window's next
+        // control.
         connect(widget(), &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
             if (!pushing_) view_.LinkClickedFromUser(FromQString(url.toString()));
         });

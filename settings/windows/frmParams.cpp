@@ -255,8 +255,8 @@ void frmParams::WireHandlers() {
     };
     chkUnicodeWords.onClick = [this] { UnicodeOption_Click(chkUnicodeWords); };
     chkTurkicCaseFolding.onClick = [this] { UnicodeOption_Click(chkTurkicCaseFolding); };
-    chkIgnoreInfrequentWords.onClick = [this] { chkIgnoreInfrequentWords_Click(); };
-    cboThresholdFrequency.onClick = [this] { cboThresholdFrequency_Click(); };
+    // A change of chkIgnoreInfrequentWords or of the threshold is read by the next run; the
+    // focus stays where the change was made (an arrow key steps through the threshold list).
     for (int index : {0, 1}) {
         txbStartComment(index).onLostFocus = [this, index] {
             CommentMarker_LostFocus(txbStartComment(index));
@@ -410,14 +410,6 @@ bool frmParams::RecognitionOption_Click(CheckBox& box, bool checksExtraChars) {
     }
     if (checksExtraChars) CheckAllowedExtraChars();
     return stands;
-}
-
-void frmParams::chkIgnoreInfrequentWords_Click() {
-    if (main_.StartUpCompleted() && Visible()) cmdClose.SetFocus();
-}
-
-void frmParams::cboThresholdFrequency_Click() {
-    if (main_.StartUpCompleted() && Visible()) cmdClose.SetFocus();
 }
 
 void frmParams::CommentMarker_LostFocus(TextBox& box) {

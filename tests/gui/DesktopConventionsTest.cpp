@@ -33,6 +33,7 @@
 #include "listing/windows/frmChart.h"
 #include "main_window/windows/frmMain.h"
 #include "services/windows/frmHelp.h"
+#include "services/windows/frmManual.h"
 #include "services/windows/frmPopUp.h"
 #include "settings/windows/frmLanguageSelection.h"
 #include "settings/windows/frmParams.h"
@@ -201,15 +202,27 @@ TEST_F(DesktopConventionsTest, TheMainWindowFitsTheScreen) {
     SaveScreenshot(window, ("frmMain-" + size.toStdString() + "-smallest").c_str());
 }
 
+// The windows carry the program's icon and the desktop's name of the program, by which a dock
+// matches them to the program's launcher (the desktop entry org.example.zqf.desktop).
+TEST_F(DesktopConventionsTest, TheWindowsHaveTheProgramsIconAndDesktopName) {
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.zqf"));
+    application->SetWindowIcon("zqf", ZQF_SOURCE_DIR "/packaging/zqf.svg");
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull()) << "the SVG icon is drawn";
+}
+
 // Every control's widget in every window carries a name for screen readers.
 TEST_F(DesktopConventionsTest, EveryWidgetOfEveryWindowHasAnAccessibleName) {
     main->Chart().Load();
     main->Help().Load();
     main->PopUpWindow().Load();
+    main->Manual().Load();
     // A label's name reaches its widget with its caption, when events are served.
     QApplication::processEvents();
-    const Form* forms[] = {main.get(),    &main->Params(),      &main->Params().LanguageSelection(),
-                           &main->Help(), &main->PopUpWindow(), &main->Chart()};
+    const Form* forms[] = {
+        main.get(),     &main->Params(),      &main->Params().LanguageSelection(),
+        &main->Help(),  &main->PopUpWindow(), &main->Chart(),
+        &main->Manual()};
     int checked = 0;
     for (const Form* form : forms) {
         QWidget* top = TopLevel(form->Name().c_str());

@@ -21,7 +21,9 @@
 #include "gui/MainWindowFixture.h"
 #include "listing/windows/frmChart.h"
 #include "main_window/windows/frmMain.h"
+#include "services/ProgramText.h"
 #include "services/windows/frmHelp.h"
+#include "services/windows/frmManual.h"
 #include "settings/windows/frmLanguageSelection.h"
 #include "settings/windows/frmParams.h"
 
@@ -100,9 +102,10 @@ QSet<QString> WalkTabs(QWidget* window, int steps, bool backwards) {
     return visited;
 }
 
-void ExpectTabsReachEveryControl(const Form& form, QWidget* window) {
+// extraSteps: the Tab presses that stay inside a control (the links of a page).
+void ExpectTabsReachEveryControl(const Form& form, QWidget* window, int extraSteps = 0) {
     const QSet<QString> usable = UsableControls(form);
-    const int steps = 2 * static_cast<int>(form.Controls().size());
+    const int steps = 2 * static_cast<int>(form.Controls().size()) + extraSteps;
     for (bool backwards : {false, true}) {
         SCOPED_TRACE(form.Name() + (backwards ? " Shift+Tab" : " Tab"));
         const QSet<QString> visited = WalkTabs(window, steps, backwards);
@@ -152,6 +155,24 @@ TEST_F(KeyboardTest, TabAndShiftTabReachEveryUsableControlOfEveryWindow) {
     ASSERT_TRUE(Activate(help));
     ExpectTabsReachEveryControl(main->Help(), help);
     main->Help().Hide();
+
+    main->Manual().ShowPage(ResolveProgramAddress(GetProgramText(kTextManual)));
+    QWidget* manual = TopLevel("frmManual");
+    ASSERT_TRUE(Activate(manual));
+    // Tab first goes through the manual's links, each of which Enter follows.
+    ExpectTabsReachEveryControl(main->Manual(), manual, 1000);
+    main->Manual().Hide();
+
+    // The chart of a count.
+    commonWordsAnswer.stop();
+    auto* count = Child<QPushButton>(window, "cmdListWords");
+    QTest::mouseClick(count, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Child<QPushButton>(window, "cmdChart")->isEnabled(), 30000);
+    QTest::mouseClick(Child<QPushButton>(window, "cmdChart"), Qt::LeftButton);
+    QWidget* chart = TopLevel("frmChart");
+    ASSERT_TRUE(Activate(chart));
+    ExpectTabsReachEveryControl(main->Chart(), chart);
+    main->Chart().Hide();
 }
 
 // Ctrl+O opens the input-file dialog, the path is typed and Enter accepts it; Ctrl+Return counts

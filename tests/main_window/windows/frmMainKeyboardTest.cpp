@@ -10,6 +10,7 @@
 #include "forms/ControlTexts.h"
 #include "listing/windows/frmChart.h"
 #include "main_window/windows/CountWindowFixture.h"
+#include "services/windows/frmManual.h"
 
 namespace zqf {
 namespace {
@@ -120,6 +121,14 @@ TEST_F(frmMainKeyboardTest, AChangeMadeWithTheKeyboardLeavesTheFocusWhereItIs) {
     EXPECT_EQ(main->ActiveControl(), &main->optOnClipboard);
     ASSERT_TRUE(user.Click(main->optInFile));
     EXPECT_EQ(main->ActiveControl(), &main->optInFile);
+    // In the settings window too: the threshold list and the box that switches it on.
+    frmParams& params = main->Params();
+    ASSERT_TRUE(user.Click(main->cmdSetParameters));
+    ASSERT_TRUE(user.Click(params.chkIgnoreInfrequentWords));
+    EXPECT_EQ(params.ActiveControl(), &params.chkIgnoreInfrequentWords);
+    ASSERT_TRUE(user.Pick(params.cboThresholdFrequency, 3));
+    EXPECT_EQ(params.ActiveControl(), &params.cboThresholdFrequency);
+    params.Hide();
     // A file chosen in the dialog and the end of a run still give the focus to the input-file
     // button.
     ASSERT_TRUE(user.MoveFocus(main->txbOutput));
@@ -133,8 +142,9 @@ TEST_F(frmMainKeyboardTest, AChangeMadeWithTheKeyboardLeavesTheFocusWhereItIs) {
 TEST_F(frmMainKeyboardTest, EveryWindowsAccessKeysAreDistinctAndInTheirCaptions) {
     main->Chart().Load();
     main->Help().Load();
-    const Form* forms[] = {main.get(), &main->Params(), &main->Params().LanguageSelection(),
-                           &main->Help(), &main->Chart()};
+    main->Manual().Load();
+    const Form* forms[] = {main.get(),    &main->Params(), &main->Params().LanguageSelection(),
+                           &main->Help(), &main->Chart(),  &main->Manual()};
     for (const Form* form : forms) {
         EXPECT_EQ(AccessKeyFaults(*form), std::vector<std::u16string>{}) << form->Name();
     }
