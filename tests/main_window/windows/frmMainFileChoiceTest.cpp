@@ -358,8 +358,8 @@ TEST_F(frmMainFileChoiceTest, ATypedDocumentShowsItsSizeAndARefusedFileGetsNoCom
     // German words in a file with a binary byte: refused, and no German common words offered.
     main->Params().chkIgnoreCommonWords.SetValue(0);
     const std::string binary =
-        Write("binary.txt",
-              std::string("der die das und ist nicht \x01\x02\x03\x00 ") + std::string(200, 'a'));
+        Write("binary.txt", std::string("der die das und ist nicht \x01\x02\x03") +
+                                std::string(1, '\0') + std::string(200, 'a'));
     messages.shown.clear();
     platform.QueueFileDialogAnswer(U(binary));
     ASSERT_TRUE(user.Click(main->cmdFile(0)));
