@@ -30,6 +30,7 @@
 #include "gui/GuiApplication.h"
 #include "gui/MainWindowFixture.h"
 #include "main_window/windows/frmMain.h"
+#include "support/DistinctWords.h"
 #include "support/TempFolder.h"
 
 namespace zqf {
@@ -56,27 +57,6 @@ QDBusMessage GetProperty(QDBusConnection& bus, const QString& service, const QSt
         service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << kAccessible << property;
     return bus.call(call, QDBus::Block, timeoutMs);
-}
-
-// A text of words that every default rule keeps, each once, count of them ten to a line.
-std::string ManyDistinctWords(int count) {
-    static const char consonants[] = "bcdfghjklmnpqrstvwxz";
-    static const char vowels[] = "aeou";
-    std::string text;
-    for (int n = 0; n < count; ++n) {
-        int k = n;
-        for (int i = 0; i < 6; ++i) {
-            if (i % 2 == 0) {
-                text += consonants[k % 20];
-                k /= 20;
-            } else {
-                text += vowels[k % 4];
-                k /= 4;
-            }
-        }
-        text += n % 10 == 9 ? "\r\n" : " ";
-    }
-    return text;
 }
 
 class AccessibilityTest : public MainWindowFixture {
@@ -166,7 +146,7 @@ TEST_F(AccessibilityTest, AQuestionIsAnsweredWithinASecondDuringACountShowingThe
 
     TempFolder files;
     const std::string path = files.File("words.txt");
-    std::ofstream(path, std::ios::binary) << ManyDistinctWords(1000000);
+    std::ofstream(path, std::ios::binary) << DistinctWords(1000000, 6);
     const QString outputPath =
         QStringLiteral("/org/a11y/atspi/accessible/") +
         QString::number(QAccessible::uniqueId(

@@ -46,19 +46,7 @@ class DesktopConventionsTest : public MainWindowFixture {
     void SetUp() override {
         MainWindowFixture::SetUp();
         // A file named here offers the common words of its language: the user declines.
-        commonWordsAnswer.setInterval(50);
-        QObject::connect(&commonWordsAnswer, &QTimer::timeout, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box != nullptr && box->windowTitle() == QStringLiteral("Common words") &&
-                box->button(QMessageBox::No) != nullptr) {
-                box->button(QMessageBox::No)->click();
-            }
-        });
-        commonWordsAnswer.start();
-    }
-    void TearDown() override {
-        commonWordsAnswer.stop();
-        MainWindowFixture::TearDown();
+        DeclineCommonWords();
     }
 
     // Drops the local files on target as a file manager does: the drag enters, then drops.
@@ -75,8 +63,6 @@ class DesktopConventionsTest : public MainWindowFixture {
         QApplication::sendEvent(target, &drop);
         return drop.isAccepted();
     }
-
-    QTimer commonWordsAnswer;
 };
 
 TEST_F(DesktopConventionsTest, AFileDroppedOnTheWindowOrAFileBoxIsTheInputFile) {

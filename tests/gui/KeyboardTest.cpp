@@ -30,26 +30,7 @@
 namespace zqf {
 namespace {
 
-class KeyboardTest : public MainWindowFixture {
-  protected:
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        // A file named here offers the common words of its language: the user declines.
-        commonWordsAnswer.setInterval(50);
-        QObject::connect(&commonWordsAnswer, &QTimer::timeout, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box != nullptr && box->windowTitle() == QStringLiteral("Common words") &&
-                box->button(QMessageBox::No) != nullptr) {
-                box->button(QMessageBox::No)->click();
-            }
-        });
-    }
-    void TearDown() override {
-        commonWordsAnswer.stop();
-        MainWindowFixture::TearDown();
-    }
-    QTimer commonWordsAnswer;
-};
+using KeyboardTest = MainWindowFixture;
 
 // Makes the window the active one, as a click on it would (there may be no window manager to
 // do it): keys go to its focus widget, and its shortcuts work.
@@ -122,7 +103,7 @@ void ExpectTabsReachEveryControl(const Form& form, QWidget* window, int extraSte
 }
 
 TEST_F(KeyboardTest, TabAndShiftTabReachEveryUsableControlOfEveryWindow) {
-    commonWordsAnswer.start();
+    DeclineCommonWords();
     main->NameInputFile(FromQString(QStringLiteral(ZQF_TEST_DATA_DIR "/ansi_text.txt")));
     QApplication::processEvents();
     ASSERT_TRUE(Activate(window));
@@ -164,7 +145,7 @@ TEST_F(KeyboardTest, TabAndShiftTabReachEveryUsableControlOfEveryWindow) {
     main->Manual().Hide();
 
     // The chart of a count.
-    commonWordsAnswer.stop();
+    StopDecliningCommonWords();
     auto* count = Child<QPushButton>(window, "cmdListWords");
     QTest::mouseClick(count, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(Child<QPushButton>(window, "cmdChart")->isEnabled(), 30000);
