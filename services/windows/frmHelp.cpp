@@ -56,8 +56,9 @@ std::u16string frmHelp::HelpText(const std::u16string& manualAddress) {
         u"be handled.",
         u"The output can be written to a file for use in a spreadsheet; this is advisable for "
         u"large files.",
-        u"Text typed into the text box must be copied to the clipboard before it can be "
-        u"counted.",
+        u"Text that is not in a file, such as text typed elsewhere, must be copied to the "
+        u"clipboard before it can be counted (with the clipboard as the source); the output box "
+        u"shows the program's list and cannot be typed into, but it can be selected and copied.",
         u"The settings window customises which words are counted.  Its values are saved by "
         u"'Save settings', and on quitting when 'Save settings on quit' is checked, and are "
         u"restored at the next start.",
