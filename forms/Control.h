@@ -82,7 +82,7 @@ class Control {
     void SetAccessibleName(std::u16string name);
     // The letter of the control's access key, Alt and that letter (0: none), underlined in its
     // caption or its label's: a button is clicked, a check box or option button gets the focus
-    // and is clicked, a label gives the focus to the control it labels.
+    // and is clicked, a label gives the focus to the control it labels, a link is opened.
     char16_t AccessKey() const { return accessKey_; }
     void SetAccessKey(char16_t key);
 

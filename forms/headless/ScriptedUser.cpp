@@ -98,7 +98,7 @@ bool ScriptedUser::PressAccessKey(Form& form, char16_t key) {
             AccessKeyPosition(std::u16string(1, control->AccessKey()), key) != 0) {
             continue;
         }
-        if (control->Kind() == ControlKind::Label) {
+        if (control->Kind() == ControlKind::Label && !control->CanTakeFocus()) {
             Control* target = static_cast<Label*>(control)->LabelFor();
             return target != nullptr && MoveFocus(*target);
         }

@@ -123,7 +123,7 @@ class LabelPeer : public QtControlPeer {
         if (!dirty_) return;
         dirty_ = false;
         const QSignalBlocker blocker(widget());
-        if (label_.LabelFor() != nullptr) {
+        if (label_.LabelFor() != nullptr || (label_.IsLink() && label_.AccessKey() != 0)) {
             widget()->setText(MnemonicText(label_.Caption(), label_.AccessKey()));
         } else {
             widget()->setText(IsSymbolFont(label_) ? SymbolText(label_.Caption())
@@ -627,6 +627,14 @@ bool QtControlPeer::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         }
+        case QEvent::Shortcut:
+            // A link's access key opens it, as a click does.
+            if (watched == widget_ && control_.Kind() == ControlKind::Label &&
+                control_.CanTakeFocus()) {
+                control_.RunClick();
+                return true;
+            }
+            break;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             control_.KeyDownFromUser(ToKeyCode(key->key()), ToShift(key->modifiers()));

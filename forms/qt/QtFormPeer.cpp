@@ -168,11 +168,16 @@ void QtFormPeer::PushTabOrder() {
     }
 }
 
-// A label's access key gives the focus to the control it labels: Qt's buddy.
+// A label's access key gives the focus to the control it labels: Qt's buddy. A link is its own,
+// so that its key reaches it (and opens it).
 void QtFormPeer::ConnectLabels() {
     for (auto& peer : controls_) {
         if (peer->Model().Kind() != ControlKind::Label) continue;
-        const Control* target = static_cast<const Label&>(peer->Model()).LabelFor();
+        const auto& label = static_cast<const Label&>(peer->Model());
+        if (label.IsLink() && label.AccessKey() != 0 && label.LabelFor() == nullptr) {
+            static_cast<QLabel*>(peer->Widget())->setBuddy(peer->Widget());
+        }
+        const Control* target = label.LabelFor();
         if (target == nullptr) continue;
         for (auto& other : controls_) {
             if (&other->Model() == target && other->Widget()) {

@@ -212,6 +212,14 @@ TEST_F(KeyboardTest, AccessKeysWorkOnTheRealWidgets) {
     QTest::keyClick(KeyTarget(window), Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(main->Params().Visible());
     main->Params().Hide();
+    // A link's key opens it: here, with no program for web pages, the manual's own window.
+    ASSERT_TRUE(Activate(window));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArrayLiteral("/nonexistent"));
+    QTest::keyClick(KeyTarget(window), Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(main->Manual().Visible(), 10000);
+    qputenv("PATH", path);
+    main->Manual().Hide();
 }
 
 }  // namespace

@@ -175,6 +175,8 @@ TEST_F(frmMainKeyboardTest, AccessKeysClickButtonsToggleBoxesAndFocusLabelledLis
     EXPECT_EQ(main->ActiveControl(), &main->chkUTF8);
     ASSERT_TRUE(user.PressAccessKey(*main, u'W'));
     EXPECT_EQ(main->ActiveControl(), &main->cboWordOrder);
+    ASSERT_TRUE(user.PressAccessKey(*main, u'm'));
+    EXPECT_EQ(platform.webAddressesOpened.size(), 1u) << "the manual's link is opened";
     ASSERT_TRUE(user.PressAccessKey(*main, u's'));
     EXPECT_TRUE(main->Params().Visible());
     main->cmdFile(1).SetEnabled(false);
