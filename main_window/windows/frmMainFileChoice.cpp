@@ -9,9 +9,9 @@
 //   CheckOutputFileExtension the notice about the output file's extension
 //   SetOutputFileControls, SetFileToolTip
 #include "input/DocxReader.h"
+#include "input/InputFacts.h"
 #include "input/TextFileClassification.h"
 #include "listing/OutputFileExtension.h"
-#include "main_window/InputFacts.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
 #include "services/FileSystem.h"
@@ -188,7 +188,7 @@ bool frmMain::CheckInputFile(const std::u16string& path) {
     const std::string folder = FolderOf(file, false);
     const InputFacts facts = ExamineInput(file);
     if (facts.kind != InputKind::Regular) {
-        if (!blnStartUpCompleted) {
+        if (!Run().blnStartUpCompleted) {
             if (FolderExists(folder)) strCurrentFolder = Utf8ToUtf16(folder);
         } else {
             chkUTF8.SetValue(0);
