@@ -62,6 +62,9 @@ void frmMain::cmdListWords_Click() {
 }
 
 void frmMain::DoIt() {
+    blnOutputFolderTakesNoNewFile = false;
+    // The statistics panel shows this run's figures only once the run has shown them.
+    blnStatisticsOfThisRun = false;
     CountRunResult result;
     try {
         result = optInFile.Value() ? DoItFromFile() : DoItFromClipboard();
@@ -71,6 +74,8 @@ void frmMain::DoIt() {
     // Quit ended the program during the run: nothing more is reported or shown.
     if (blnEnding) return;
     if (result.error) ReportRunError(result.error);
+    // A run that ends without a list shows no figures of an earlier one.
+    if (!blnStatisticsOfThisRun) ConcealNumWords(false);
     // A run that ended early has left the window as it stands.
     if (!result.finished) return;
     EnableControls(true);
@@ -209,15 +214,19 @@ bool frmMain::ListAfterStop() {
 // does not ask whether to replace a file the check made. A file whose folder takes no new file
 // is refused here, before the count: it is only ever replaced by a complete new file.
 SystemError frmMain::CheckOutputFileOpens() {
-    return CheckFileReplacement(Utf16ToUtf8(txbFile(1).Text())).error;
+    const ReplacementProblem problem = CheckFileReplacement(Utf16ToUtf8(txbFile(1).Text()));
+    blnOutputFolderTakesNoNewFile = problem.folderTakesNoNewFile;
+    SystemError error = problem.error;
+    // The report names the file that cannot be written (the folder's refusal names it already).
+    if (error && !problem.folderTakesNoNewFile) error.description += u": " + txbFile(1).Text();
+    return error;
 }
 
 void frmMain::ReportRunError(const SystemError& error) {
     ReportError(error.number, error.description, u"DoIt");
     // An output file another program holds, or one this user may not write (not a folder that
     // takes no new file, which the description says).
-    if (error.number == kErrPermissionDenied &&
-        error.description == ErrorDescription(kErrPermissionDenied)) {
+    if (error.number == kErrPermissionDenied && !blnOutputFolderTakesNoNewFile) {
         txbOutput.SetText(u"Error: " + error.description +
                           u"\r\n\r\nIf the output file is open in Excel then it must first be "
                           u"closed\r\nor a different file should be specified as the output "
