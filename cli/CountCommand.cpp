@@ -39,6 +39,7 @@
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/FileReplacement.h"
+#include "services/NumberFormat.h"
 #include "services/ProgramFolder.h"
 #include "services/ProgramText.h"
 #include "services/SystemError.h"
@@ -100,6 +101,9 @@ class CountCommand : private CountFrontEnd {
           session_(messages_) {
         // A document's reading draws the same bar as the file scan.
         session_.Reader().hooks = &progress_;
+        if (environment.tableWordLimit > 0) {
+            session_.Table().SetCapacityLimit(environment.tableWordLimit);
+        }
     }
     ~CountCommand() override = default;
     CountCommand(const CountCommand&) = delete;
@@ -155,6 +159,9 @@ class CountCommand : private CountFrontEnd {
     bool CheckFileSource(const InputFacts& input) override;
     FileCountHooks* ReadingDisplay() override { return &progress_; }
     void EndReading(const ReadingEnd& end) override;
+    // Memory ran out while the words were counted: nothing is listed (a partial list would
+    // replace the previous output file, or stand on standard output, as if it were the count).
+    bool ListAfterReading(bool /*stopped*/) override { return !outOfMemory_; }
     void ListCountedWords() override;
 
     std::istream& in_;
@@ -175,6 +182,7 @@ class CountCommand : private CountFrontEnd {
     // The reading ended early (a reading error, a table that could not grow): the words before
     // are listed, and the status is 1.
     bool countFailed_ = false;
+    bool outOfMemory_ = false;  // the table could not grow: nothing is listed
     int listStatus_ = kExitRefused;
     // How the words are spread over the files, when a column of it is asked for.
     std::optional<FileFrequencies> files_;
@@ -537,7 +545,24 @@ void CountCommand::EndReading(const ReadingEnd& end) {
                                        FileChangeText(end.change) +
                                        u"; the words read before the change was seen are listed.");
     } else if (end.tableError) {
-        messages_.ShowMessage(ErrorReport(end.error.number, end.error.description, end.procedure));
+        // Memory running out is the count's failure: what was counted so far is not the list,
+        // so none is written, and the output file stays as it was.
+        outOfMemory_ = true;
+        std::u16string howFar = u" with " + FormatGroupedInteger(session_.Table().lngNumWords) +
+                                u" different words counted";
+        if (end.source == CountSource::Corpus) {
+            howFar = u" after " + FormatGroupedInteger(corpusCount_.filesCounted) + u" file" +
+                     (corpusCount_.filesCounted == 1 ? u"" : u"s") + howFar;
+        } else if (end.bytesRead >= 0) {
+            howFar = u" after " + FormatGroupedInteger(end.bytesRead) + u" bytes" + howFar;
+        }
+        std::u16string text = ReasonText(end.error) + howFar + u"; nothing was listed" +
+                              (ToFile() ? u", and the output file is left as it was." : u".");
+        if (end.file != nullptr) {
+            RefuseFile(end.file->path, text);
+        } else {
+            Refuse(text);
+        }
     } else if (end.file != nullptr) {
         RefuseFile(end.file->path, u"Input file cannot be read to its end: " +
                                        ReasonText(end.error) +

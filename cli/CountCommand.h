@@ -2,6 +2,7 @@
 // rules and notices as the window, and lists them on standard output or into an output file.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ struct CountCommandEnvironment {
     bool stderrIsTerminal = false;
     // Its width, for the progress line of a count of several files.
     int terminalColumns = 80;
+    // The most distinct words the count's table may take, 0 for no limit other than memory:
+    // tests stand for memory running out with it.
+    int64_t tableWordLimit = 0;
 };
 
 // Runs the command with argv[1..]. Returns the exit status: 0 listed, 1 input refused or the

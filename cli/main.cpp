@@ -11,9 +11,11 @@
 #include "cli/CountCommand.h"
 #include "cli/DescriptorStreamBuffer.h"
 #include "cli/SignalCleanup.h"
+#include "services/AddressSpaceLimit.h"
 #include "services/TemporaryPaths.h"
 
 int main(int argc, char** argv) {
+    zqf::AdaptToAddressSpaceLimit();
     zqf::EndCleanlyOnSignals();
     // What runs that could not clean up (ended by SIGKILL, a crash) left under $TMPDIR.
     zqf::SweepLeftoverTemporaryFolders();

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cerrno>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "services/ErrorReport.h"
@@ -30,6 +31,9 @@ namespace {
 // Parts per thread, and how many parts per thread may wait to be added up.
 constexpr int64_t kPartsPerThread = 2;
 constexpr unsigned kPartsAhead = 1;
+// The parts of a scan that goes on without workers after their parts' tables took all the memory
+// there was: small, so that the count's table and one part's are all that is held.
+constexpr int64_t kPartBytesWithoutWorkers = int64_t{1} << 20;
 
 // A thread for every kParallelScanMinimumBytes of the file, two at least, and no more than the
 // CPUs: a small file gains nothing from threads that each count a few megabytes and then wait
@@ -172,6 +176,9 @@ struct RoundOutcome {
     FileChange change = FileChange::None;
     bool outOfMemory = false;
     int64_t bytesCounted = 0;
+    // A part's own table could not grow while the workers held theirs: the round ended before
+    // that part, which is counted again from this line start by the calling thread alone.
+    int64_t againFrom = -1;
 };
 
 // One round of the split scan: the lines from the line start from on (in comment state
@@ -188,9 +195,10 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
     RunControl& run = scanner.run;
     const int64_t rest = size - from;
     // A few parts per thread, so that the parts' tables are added up while later parts are
-    // still being counted.
-    const int64_t partBytes = layout.partBytes > 0
-                                  ? layout.partBytes
+    // still being counted. Without workers (threads 0) the calling thread counts small parts.
+    const int64_t partBytes = layout.partBytes > 0 ? layout.partBytes
+                              : threads == 0
+                                  ? kPartBytesWithoutWorkers
                                   : std::max<int64_t>(1, (rest + kPartsPerThread * threads - 1) /
                                                              (kPartsPerThread * threads));
     std::vector<std::unique_ptr<Part>> parts;
@@ -200,6 +208,9 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                                         ? size
                                         : NextLineStart(file, begin + partBytes - 1, size);
                 parts.push_back(std::make_unique<Part>(begin, end, scanner, table));
+                if (threads > 0 && layout.workerPartWordLimit > 0) {
+                    parts.back()->table.SetCapacityLimit(layout.workerPartWordLimit);
+                }
                 begin = end;
             }
         })) {
@@ -236,20 +247,46 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         if (part.scannedTo > part.begin && part.startState != state) {
             ScanPart(file, part, state, part.scannedTo, settings, nullptr, &run);
         }
+        // The tables of the parts under way took the memory this part's needed: the round ends
+        // before it, and the rest is counted by this thread alone, one small part at a time,
+        // so that only the count's own table has to fit.
+        if (part.outOfMemory && threads > 0) {
+            outcome.againFrom = part.begin;
+            return true;
+        }
         if (part.scannedTo == part.begin) part.endState = state;  // never scanned
-        state = part.endState;
-        scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
-        outcome.bytesCounted += part.bytesCounted;
-        if (SystemError error = TrapOutOfMemory([&] {
-                // Words added from a part are not shown one by one: their display is
-                // suppressed, or the scan would not be split.
-                WordDisplayHooks* shown = table.hooks;
-                table.hooks = nullptr;
+        // The count's table takes the part's words whole or none of them. Words added from a
+        // part are not shown one by one: their display is suppressed, or the scan would not be
+        // split.
+        WordDisplayHooks* shown = table.hooks;
+        table.hooks = nullptr;
+        // Memory that runs out (not the table's limit on its number of words) comes while the
+        // table makes room for the part, before any of its words is added.
+        bool memoryRanOut = false;
+        const SystemError added = TrapOutOfMemory([&] {
+            try {
                 table.AddWordsOf(std::move(part.table));
-                table.hooks = shown;
-            })) {
+            } catch (const std::bad_alloc&) {
+                memoryRanOut = true;
+                throw;
+            }
+        });
+        table.hooks = shown;
+        if (SystemError error = added) {
+            // The parts under way may hold the memory the table needs: without them, and one
+            // small part at a time, the rest is counted again from here. Alone, the table
+            // itself does not fit.
+            if (memoryRanOut && threads > 0) {
+                outcome.againFrom = part.begin;
+                return true;
+            }
             outcome.error = error;
             outcome.outOfMemory = true;
+        }
+        state = part.endState;
+        if (!outcome.error) {
+            scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
+            outcome.bytesCounted += part.bytesCounted;
         }
         part.table.Reset();
         if (!outcome.error) {
@@ -260,7 +297,8 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         if (!outcome.error && !part.Complete()) outcome.stoppedAt = part.scannedTo;
         return outcome.error || !part.Complete();
     };
-    const InOrderPlan plan{parts.size(), threads, static_cast<size_t>(kPartsAhead) * threads};
+    const InOrderPlan plan{parts.size(), threads,
+                           static_cast<size_t>(kPartsAhead) * std::max(threads, 1u)};
     if (SystemError error = TrapOutOfMemory([&] {
             RunInOrder(plan, run, scanPart, addPart, [&] { progress.Draw(bytesSoFar()); });
         })) {
@@ -318,7 +356,7 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
         }
         size = settings.expected.size;
     }
-    const unsigned threads =
+    unsigned threads =
         std::max(layout.threads != 0 ? layout.threads : ThreadsFor(size, UsableCpus()), 1u);
     ProgressDrawing progress(settings, hooks);
 
@@ -330,6 +368,13 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
                                              progress, threads, layout, result.bytesCounted);
         result.bytesCounted += round.bytesCounted;
         state = round.endState;
+        if (round.againFrom >= 0) {
+            from = round.againFrom;
+            threads = 0;
+            layout.partBytes = 0;
+            layout.workerPartWordLimit = 0;
+            continue;
+        }
         if (round.error) {
             result.error = round.error;
             result.change = round.change;

@@ -11,6 +11,7 @@
 #include "forms/qt/QtApplication.h"
 #include "forms/qt/QtPlatform.h"
 #include "main_window/windows/frmMain.h"
+#include "services/AddressSpaceLimit.h"
 #include "services/CodePage.h"
 #include "services/ProgramFolder.h"
 #include "services/ProgramText.h"
@@ -105,6 +106,7 @@ std::u16string OneLine(std::u16string text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zqf::AdaptToAddressSpaceLimit();
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {

@@ -152,6 +152,7 @@ CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& fron
         scanned.gathered = true;
     }
     end.gathered = scanned.gathered;
+    end.bytesRead = scanned.scan.bytesCounted;
     if (!end.error && scanned.tableError) {
         end.error = scanned.tableError;
         end.tableError = true;

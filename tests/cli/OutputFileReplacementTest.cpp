@@ -234,3 +234,55 @@ TEST(InputFileChange, AFileThatGrowsWhileItIsReadIsAnErrorThatNamesIt) {
 
 }  // namespace
 }  // namespace zqf
+
+namespace zqf {
+namespace {
+
+// When memory ran out the words counted so far were listed as if they were the count, replacing
+// the previous output file with a partial list that did not say so (and the totals described
+// more words than were listed). Nothing is listed now: the previous file stays, the status is 1,
+// and the message says how far the count got.
+TEST(OutOfMemory, NothingIsListedAndThePreviousOutputFileStays) {
+    TempFolder folder;
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "word" + std::string(1, static_cast<char>('a' + i % 26)) +
+                std::string(1, static_cast<char>('a' + i / 26)) + "\r\n";
+    const std::string input = folder.Write("words.txt", text);
+    const std::string list = folder.Write("list.txt", "\"the previous list\r\n");
+    CountCommandEnvironment environment;
+    environment.tableWordLimit = 10;
+    const auto run = [&](const std::vector<std::string>& args, const std::string& stdinText) {
+        std::istringstream in(stdinText);
+        std::ostringstream out;
+        std::ostringstream err;
+        RunResult result;
+        result.status = RunCountCommand(args, in, out, err, environment);
+        result.out = out.str();
+        result.err = err.str();
+        return result;
+    };
+    // The eleventh word is the one that does not fit: the lines up to it are read.
+    const std::string howFar =
+        "Out of memory (error #7) after 88 bytes with 10 different words counted; nothing was "
+        "listed";
+    const RunResult toFile = run({"-o", list, input}, "");
+    EXPECT_EQ(toFile.status, 1);
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(toFile.err,
+              "zqf-count: " + input + ": " + howFar + ", and the output file is left as it was.\n");
+    EXPECT_EQ(ReadWholeFile(list), "\"the previous list\r\n");
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"list.txt", "words.txt"}));
+
+    const RunResult listing = run({"-"}, text);
+    EXPECT_EQ(listing.status, 1);
+    EXPECT_EQ(listing.out, "");
+    EXPECT_EQ(listing.err, "zqf-count: standard input: " + howFar + ".\n");
+
+    const RunResult corpus = run({input, input + "/../words.txt", "-o", list}, "");
+    EXPECT_EQ(corpus.status, 1);
+    EXPECT_EQ(ReadWholeFile(list), "\"the previous list\r\n");
+}
+
+}  // namespace
+}  // namespace zqf

@@ -4,7 +4,10 @@
 // decoding, case and the word lists.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
@@ -25,6 +28,7 @@
 #include "listing/StreamListing.h"
 #include "listing/WordLister.h"
 #include "recognition/UnicodeWordMode.h"
+#include "services/AddressSpaceLimit.h"
 #include "services/ProgramText.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
@@ -728,6 +732,90 @@ TEST(CountWordsInFileInParallel, AFileThatChangesWhileItIsReadIsAnErrorOfTheRead
               (SystemError{75,
                            u"The input file changed while it was read (it became shorter): "
                            u"/x/in.txt"}));
+}
+
+}  // namespace
+}  // namespace zqf
+
+namespace zqf {
+namespace {
+
+// A million distinct words of eight letters that every default rule keeps, ten to a line.
+std::string MillionDistinctWords() {
+    std::string text;
+    text.reserve(9200000);
+    for (int i = 0; i < 1000000; ++i) {
+        std::string word = "qa";
+        for (int n = i, k = 0; k < 6; ++k, n /= 26) word += static_cast<char>('a' + n % 26);
+        text += word;
+        text += i % 10 == 9 ? "\r\n" : " ";
+    }
+    return text;
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The address space the process holds now, in bytes.
+int64_t AddressSpaceInUse() {
+    const std::string statm = ReadWholeFile("/proc/self/statm");
+    return std::stoll(statm) * ::sysconf(_SC_PAGESIZE);
+}
+
+// The parts' tables could not grow while the workers held them: the rest of the file is counted
+// again by the calling thread alone, and the count is the serial scan's.
+TEST(CountWordsInFileInParallel, PartsThatRunOutOfMemoryAreCountedAgainAlone) {
+    const ScanSetup setup{.name = "parts out of memory", .lineEndsWritten = {"\r\n", "\n"}};
+    const std::string text = MakeText(setup, 30000, 99);
+    TempFolder folder;
+    const std::string path = folder.Write("input.txt", text);
+    const auto size = static_cast<int64_t>(text.size());
+    const Outcome serial = SerialScan(setup, path, size);
+    ParallelScanLayout layout{3, 40000};
+    layout.workerPartWordLimit = 50;
+    const Outcome split = ScanSplit(setup, path, size, layout);
+    EXPECT_FALSE(split.result.error);
+    ExpectSameOutcome(split, serial);
+}
+
+// Under an address-space limit each worker's own malloc arena reserved 64 MB of it, and the
+// parts' tables held the rest: the split scan ended with "Out of memory" after a few thousand
+// words. The arenas are shared under a limit, and a part that finds no memory is counted again
+// by the calling thread alone: a count fails only when its own table does not fit.
+TEST(CountWordsInFileInParallel, UnderAnAddressSpaceLimitOnlyTheTableItselfMustFit) {
+    if (kSanitized) GTEST_SKIP() << "a sanitizer's shadow memory needs the whole address space";
+    const ScanSetup setup{.name = "limited"};
+    TempFolder folder;
+    const std::string text = MillionDistinctWords();
+    const std::string path = folder.Write("distinct.txt", text);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{static_cast<rlim_t>(AddressSpaceInUse() + (int64_t{320} << 20)),
+                           RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(3);
+        AdaptToAddressSpaceLimit();
+        Counter counter(setup);
+        ScriptedMessageBoxService boxes;
+        const FileScanResult result =
+            CountWordsInFileInParallel(SettingsFor(setup, path, static_cast<int64_t>(text.size())),
+                                       counter.scanner, counter.table, boxes, nullptr, {8, 0});
+        if (result.error) ::_exit(1);
+        ::_exit(counter.table.lngNumWords == 1000000 ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: out of memory, 2: words missing";
 }
 
 }  // namespace
