@@ -272,7 +272,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
             }
         });
         table.hooks = shown;
-        if (SystemError error = added) {
+        if (added) {
             // The parts under way may hold the memory the table needs: without them, and one
             // small part at a time, the rest is counted again from here. Alone, the table
             // itself does not fit.
@@ -280,7 +280,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                 outcome.againFrom = part.begin;
                 return true;
             }
-            outcome.error = error;
+            outcome.error = added;
             outcome.outOfMemory = true;
         }
         state = part.endState;

@@ -133,7 +133,7 @@ std::string MakeTemporaryFile(const std::string& target, mode_t mode, FileHandle
     const auto& open = FileWriteSeams().open;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = stem + RandomSuffix();
-        const std::string made = MakeTemporaryPath([&]() -> std::string {
+        std::string made = MakeTemporaryPath([&]() -> std::string {
             // Made with its final permissions (as far as the umask lets), so that nobody can
             // open it in between whom the target would not let in.
             const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

@@ -84,7 +84,7 @@ bool ProcessGone(pid_t pid) {
 }  // namespace
 
 int64_t& LeftoverAgeSeconds() {
-    static int64_t seconds = 24 * 60 * 60;
+    static int64_t seconds = int64_t{24} * 60 * 60;
     return seconds;
 }
 

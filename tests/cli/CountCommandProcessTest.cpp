@@ -171,7 +171,8 @@ TEST(CountCommandProcess, TheNextStartSweepsWhatAKilledRunLeft) {
     const std::string old = "ZQF-" + std::to_string(::getpid()) + "-Old001";
     std::filesystem::create_directory(tmpdir.File(old));  // a running process's: kept
     for (const std::string& name : FolderEntries(tmpdir.Path())) {
-        const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 2 * 24 * 3600, 0}};
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {std::time(nullptr) - std::time_t{2} * 24 * 3600, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, tmpdir.File(name).c_str(), times, 0), 0);
     }
     Child next({"--version"}, tmpdir.Path(), "", "");

@@ -57,7 +57,7 @@ class WatchedInput : public std::streambuf {
     }
 
   private:
-    static constexpr size_t kBlock = 64 * 1024;
+    static constexpr size_t kBlock = size_t{64} << 10;
     std::string text_;
     std::string tmpdir_;
     size_t at_ = 0;

@@ -227,7 +227,8 @@ TEST(FileReplacement, LeftOversOfProcessesThatAreGoneAreSwept) {
     std::filesystem::create_directory(outside);
     folder.Write("outside/kept.txt", "not a left-over");
     const auto old = [&](const std::string& name) {
-        const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 2 * 24 * 3600, 0}};
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {std::time(nullptr) - std::time_t{2} * 24 * 3600, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, folder.File(name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
     };
     folder.Write("list.txt", "the list");
