@@ -122,6 +122,13 @@ class OdtWalker {
         return uri == kOffice && local == "forms";
     }
 
+    // The empty elements that stand for spaces inside a run.
+    bool IsSpaceElement() const {
+        const std::string_view local = xml_.LocalName();
+        return xml_.NamespaceUri() == kText &&
+               (local == "s" || local == "tab" || local == "line-break");
+    }
+
     void Start() {
         if (!inBody_) {
             if (xml_.Is(kOffice, "body")) {
@@ -131,20 +138,12 @@ class OdtWalker {
             return;
         }
         if (skipDepth_ > 0) return;
-        FlushRun();
-        if (Skipped()) {
-            skipDepth_ = xml_.Depth();
-            return;
-        }
-        const std::string_view uri = xml_.NamespaceUri();
-        const std::string_view local = xml_.LocalName();
-        if (uri == kText && (local == "p" || local == "h")) {
-            ++paragraphs_;
-        } else if (paragraphs_ > 0 && ((uri == kText && local == "note-body") ||
-                                       (uri == kOffice && local == "annotation"))) {
-            FlushRun();
-            sides_.push_back(std::make_unique<Side>(xml_.Depth()));
-        } else if (uri == kText && local == "s") {
+        if (IsSpaceElement()) {
+            if (xml_.LocalName() != "s") {
+                // A tab or a line break separates words, as in the docx text.
+                run_.push_back(' ');
+                return;
+            }
             bool found = false;
             const std::string count = xml_.Attribute(kText, "c", &found);
             size_t n = 1;
@@ -157,9 +156,20 @@ class OdtWalker {
                 n = std::min(std::max<size_t>(n, 1), kMostSpaces);
             }
             run_.append(n, ' ');
-        } else if (uri == kText && (local == "tab" || local == "line-break")) {
-            // A tab or a line break separates words, as in the docx text.
-            run_.push_back(' ');
+            return;
+        }
+        FlushRun();
+        if (Skipped()) {
+            skipDepth_ = xml_.Depth();
+            return;
+        }
+        const std::string_view uri = xml_.NamespaceUri();
+        const std::string_view local = xml_.LocalName();
+        if (uri == kText && (local == "p" || local == "h")) {
+            ++paragraphs_;
+        } else if (paragraphs_ > 0 && ((uri == kText && local == "note-body") ||
+                                       (uri == kOffice && local == "annotation"))) {
+            sides_.push_back(std::make_unique<Side>(xml_.Depth()));
         } else if (uri == kDrawing && local == "frame" && paragraphs_ > 0) {
             // A frame's text boxes hold paragraphs of their own.
             run_.push_back(' ');
@@ -174,6 +184,7 @@ class OdtWalker {
             if (depth <= skipDepth_) skipDepth_ = 0;
             return true;
         }
+        if (IsSpaceElement()) return true;
         if (depth == bodyDepth_) {
             FlushRun();
             inBody_ = false;

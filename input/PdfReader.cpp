@@ -6,6 +6,7 @@
 #include <poppler-page.h>
 
 #include <mutex>
+#include <vector>
 
 #include "input/DocumentTextFile.h"
 #include "input/PdfTextLines.h"
@@ -20,7 +21,15 @@ namespace {
 // would print to standard error. The last report of each thread is kept for the refusal.
 thread_local std::string lastPopplerError;
 
-void KeepPopplerError(const std::string& message, void* /*closure*/) { lastPopplerError = message; }
+void KeepPopplerError(const std::string& message, void* /*closure*/) {
+    // The messages come as "error: Couldn't read xref table", "error (111): ...".
+    std::string_view text = message;
+    if (text.starts_with("error")) {
+        const size_t colon = text.find(": ");
+        if (colon != std::string_view::npos && colon < 16) text.remove_prefix(colon + 2);
+    }
+    lastPopplerError = text;
+}
 
 void QuietPoppler() {
     static std::once_flag once;
@@ -76,6 +85,17 @@ DocumentReading PdfReader::WriteText(const std::string& path, DocumentText& text
     PdfTextLines lines([&file](std::string_view line) { file.WriteLine(line); });
     ProgressTracker tracker;
     bool asked = false;
+    // The limits on the text written so far: TooBig or Declined to end the reading.
+    const auto checkSize = [&]() {
+        if (lines.Bytes() > lngMaxDocumentSize) return DocumentReading::TooBig;
+        if (!asked && lines.Bytes() > lngBigDocumentSize) {
+            asked = true;
+            if (CheckDocumentSize(path, lines.Bytes(), true) == kDocxBigDeclined) {
+                return DocumentReading::Declined;
+            }
+        }
+        return DocumentReading::Written;
+    };
     for (int i = 0; i < pages_; ++i) {
         run.Yield();
         if (run.StopRequested() && StopWalk()) {
@@ -88,23 +108,24 @@ DocumentReading PdfReader::WriteText(const std::string& path, DocumentText& text
         const std::unique_ptr<poppler::page> page(document_->create_page(i));
         // A page that cannot be read has no text to give; the others still count.
         if (!page) continue;
-        const poppler::byte_array utf8 =
-            page->text(poppler::rectf(), poppler::page::non_raw_non_physical_layout).to_utf8();
-        lines.AddPage(std::string_view(utf8.data(), utf8.size()));
-        if (lines.Bytes() > lngMaxDocumentSize) {
-            document_.reset();
-            return DocumentReading::TooBig;
+        // The words in reading order (the library's own page text would join a paragraph's
+        // lines and every hyphenated line end).
+        std::vector<PdfWord> words;
+        for (const poppler::text_box& box : page->text_list()) {
+            const poppler::byte_array utf8 = box.text().to_utf8();
+            const poppler::rectf area = box.bbox();
+            words.push_back({std::string(utf8.data(), utf8.size()), area.x(), area.y(),
+                             area.width(), area.height(), box.has_space_after(), box.rotation()});
         }
-        if (!asked && lines.Bytes() > lngBigDocumentSize) {
-            asked = true;
-            if (CheckDocumentSize(path, lines.Bytes(), true) == kDocxBigDeclined) {
-                document_.reset();
-                return DocumentReading::Declined;
-            }
+        lines.AddPage(PdfWordsToLines(words));
+        if (const DocumentReading limit = checkSize(); limit != DocumentReading::Written) {
+            document_.reset();
+            return limit;
         }
     }
     lines.Finish();
     document_.reset();
+    if (const DocumentReading limit = checkSize(); limit != DocumentReading::Written) return limit;
     if (!file.Close(writeError)) {
         error = writeError.description;
         return DocumentReading::Failed;

@@ -3,6 +3,8 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace zqf {
@@ -71,6 +73,41 @@ bool StartsWithLowerCaseLetter(std::string_view line) {
     if (start >= line.size()) return false;
     const UChar32 c = CodePointAt(line, start);
     return c >= 0 && u_islower(c);
+}
+
+std::string PdfWordsToLines(const std::vector<PdfWord>& words) {
+    std::string text;
+    const PdfWord* previous = nullptr;
+    for (const PdfWord& word : words) {
+        if (previous != nullptr) {
+            // Along the line and across it, for the word's turn; a word turned by a half turn
+            // reads towards smaller coordinates.
+            const bool upright = word.rotation % 2 == 0;
+            const double direction = word.rotation >= 2 ? -1.0 : 1.0;
+            const auto start = [&](const PdfWord& w) { return upright ? w.x : w.y; };
+            const auto length = [&](const PdfWord& w) { return upright ? w.width : w.height; };
+            const auto across = [&](const PdfWord& w) { return upright ? w.y : w.x; };
+            const double size =
+                std::max(1.0, std::max(upright ? word.height : word.width,
+                                       upright ? previous->height : previous->width));
+            // The distance from the previous word's end to this word's start, read forwards.
+            const double gap = direction > 0 ? start(word) - (start(*previous) + length(*previous))
+                                             : start(*previous) - (start(word) + length(word));
+            const double advance = direction * (start(word) - start(*previous));
+            const bool newLine = word.rotation != previous->rotation ||
+                                 std::abs(across(word) - across(*previous)) > 0.5 * size ||
+                                 advance < -0.5 * size;
+            if (newLine) {
+                text += '\n';
+            } else if (previous->spaceAfter || gap > 0.3 * size) {
+                text += ' ';
+            }
+        }
+        text += word.text;
+        previous = &word;
+    }
+    if (!text.empty()) text += '\n';
+    return text;
 }
 
 PdfTextLines::PdfTextLines(std::function<void(std::string_view)> sink) : sink_(std::move(sink)) {}

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zqf {
 
@@ -38,6 +39,25 @@ class PdfTextLines {
     bool hasText_ = false;
     int64_t bytes_ = 0;
 };
+
+// A word of a page as the library finds it, in reading order: its text (UTF-8), its box in
+// points (x, y its top left corner), whether a space follows it, and its rotation in quarter
+// turns.
+struct PdfWord {
+    std::string text;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    bool spaceAfter = false;
+    int rotation = 0;
+};
+
+// The page's words as text lines ended by LF: a word starts a new line when it stands lower or
+// higher than the line's last word by more than half their height, or back towards the line's
+// start, or turned another way; on a line, words are parted by a space where a space follows
+// or a gap stands between them, and joined where neither does (a word in two fonts).
+std::string PdfWordsToLines(const std::vector<PdfWord>& words);
 
 // Whether the line ends, before trailing spaces, with a letter and a hyphen (U+002D, U+2010 or
 // a soft hyphen U+00AD); hyphenAt then gives the byte where the hyphen starts.
