@@ -106,6 +106,14 @@ TEST_F(EpubReaderTest, Refusals) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+TEST_F(EpubReaderTest, OneChecksumQuestionForTheBook) {
+    boxes.QueueAnswer(MsgAnswer::No);
+    EXPECT_EQ(readers.epub.Prepare(kDocumentData + "corrupted.epub"), kDocxChecksumDeclined);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    readers.epub.DeleteTempFolder();
+    EXPECT_TRUE(FolderEntries(tmp.Path()).empty());
+}
+
 TEST_F(EpubReaderTest, SizeLimitsOnAllTheDocuments) {
     const std::string path = kDocumentData + "known-words.epub";
     const int64_t total = readers.epub.Prepare(path);

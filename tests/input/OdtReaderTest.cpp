@@ -162,6 +162,22 @@ TEST_F(OdtReaderTest, SizeLimitsOnTheContent) {
     readers.odt.DeleteTempFolder();
 }
 
+TEST_F(OdtReaderTest, TheChecksumQuestion) {
+    const std::string path = kDocumentData + "corrupted.odt";
+    boxes.QueueAnswer(MsgAnswer::No);
+    EXPECT_EQ(readers.odt.Prepare(path), kDocxChecksumDeclined);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, u"Invalid checksum found when processing\r\n" + Utf8ToUtf16(path) +
+                                       u"\r\n\r\nDo you wish to scan this file anyway?");
+    readers.odt.DeleteTempFolder();
+    boxes.QueueAnswer(MsgAnswer::Yes);
+    EXPECT_GE(readers.odt.Prepare(path), 0);
+    std::u16string error;
+    EXPECT_EQ(readers.odt.WriteText(path, text, error), DocumentReading::Written);
+    readers.odt.DeleteTempFolder();
+    EXPECT_TRUE(FolderEntries(tmp.Path()).empty());
+}
+
 TEST_F(OdtReaderTest, AStopRequestEndsTheReading) {
     ASSERT_GT(readers.odt.Prepare(kDocumentData + "known-words.odt"), 0);
     run.RequestStop();

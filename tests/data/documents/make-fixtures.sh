@@ -16,9 +16,11 @@
 #   not-an-odt.odt       a zip archive with a text file and no content.xml
 #   spreadsheet.odt      an OpenDocument spreadsheet's mimetype and content under an odt name
 #   encrypted.odt        an ODT whose manifest lists content.xml with encryption data
+#   corrupted.odt        known-words.odt with bytes of its compressed content.xml flipped
 #   no-container.epub    a zip archive without META-INF/container.xml
 #   no-spine.epub        a book whose package document has an empty spine
 #   encrypted.epub       a book whose META-INF/encryption.xml lists its chapter
+#   corrupted.epub       known-words.epub with bytes of its second chapter's data flipped
 #   hyphenated.pdf       hyphenated.txt printed to PDF by LibreOffice: words broken at line ends
 #   encrypted.pdf        ../docx/sample.docx as a PDF with an open password
 #   image-only.pdf       a PDF of one picture and no text (a scanned page)
@@ -181,6 +183,24 @@ epub("encrypted.epub", SPINE, [("META-INF/encryption.xml",
      'xmlns:enc="http://www.w3.org/2001/04/xmlenc#"><enc:EncryptedData><enc:CipherData>'
      '<enc:CipherReference URI="OEBPS/text/two.xhtml"/></enc:CipherData></enc:EncryptedData>'
      '</encryption>')])
+
+def flip(source, target, name):
+    import struct
+    data = bytearray(open(source, "rb").read())
+    at = 0
+    while True:
+        at = data.find(b"PK\x03\x04", at)
+        name_len, extra_len = struct.unpack_from("<HH", data, at + 26)
+        if data[at + 30:at + 30 + name_len] == name:
+            break
+        at += 4
+    size = struct.unpack_from("<I", data, at + 18)[0]
+    start = at + 30 + name_len + extra_len
+    for k in range(size // 2, size // 2 + 3):
+        data[start + k] ^= 0x55
+    open(target, "wb").write(bytes(data))
+flip("known-words.odt", "corrupted.odt", b"content.xml")
+flip("known-words.epub", "corrupted.epub", b"OEBPS/text/two.xhtml")
 PY
 
 # LibreOffice's conversions.
