@@ -23,7 +23,7 @@ void CheckScanner(std::string_view xml) {
     for (XmlEvent event = scanner.Next(); event != XmlEvent::End; event = scanner.Next()) {
         if (event == XmlEvent::StartElement) {
             ZQF_FUZZ_CHECK(scanner.Depth() == depth + 1);
-            ZQF_FUZZ_CHECK(!scanner.LocalName().empty());
+            ZQF_FUZZ_CHECK(!scanner.QualifiedName().empty());
         } else if (event == XmlEvent::EndElement) {
             ZQF_FUZZ_CHECK(scanner.Depth() < depth);
         }

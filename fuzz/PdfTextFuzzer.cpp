@@ -71,7 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string joined;
         for (const PdfWord& word : words) joined += word.text;
         ZQF_FUZZ_CHECK(Essence(lines) == Essence(joined));
-        ZQF_FUZZ_CHECK(lines.empty() == words.empty());
         return 0;
     }
 

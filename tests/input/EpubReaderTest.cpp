@@ -82,7 +82,7 @@ TEST_F(EpubReaderTest, ScriptMadeBook) {
     EXPECT_EQ(lines,
               (Lines{"\n<h1>Counting Words in Documents</h1>\n"
                      "<p>The quick brown fox jumps over the <em>lazy</em> dog. The dog sleeps; "
-                     "the fox runs away.<br/>A caf\xC3\xA9 in K\xC3\xB6ln serves na\xC3\xAFve "
+                     "the fox runs away.<br/>A caf&eacute; in K\xC3\xB6ln serves na\xC3\xAFve "
                      "visitors cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
                      "e and strong cof<span>fee"
                      "</span>.</p>\n<!-- a comment of the book maker -->\n",
@@ -91,7 +91,7 @@ TEST_F(EpubReaderTest, ScriptMadeBook) {
                      "<li>Carrots and potatoes are vegetables.</li></ul>\n"
                      "<table><tr><td>Paris is the capital of France,</td><td>Berlin the capital "
                      "of Germany.</td></tr></table>\n"
-                     "<p>Every paragraph ends here, &amp; the document ends with this "
+                     "<p>Every paragraph ends here, and the document ends with this "
                      "sentence.</p>\n"}));
     EXPECT_TRUE(boxes.shown.empty());
 }

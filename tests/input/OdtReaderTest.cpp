@@ -167,7 +167,8 @@ TEST_F(OdtReaderTest, TheChecksumQuestion) {
     boxes.QueueAnswer(MsgAnswer::No);
     EXPECT_EQ(readers.odt.Prepare(path), kDocxChecksumDeclined);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, u"Invalid checksum found when processing\r\n" + Utf8ToUtf16(path) +
+    EXPECT_EQ(boxes.shown[0].text, u"Invalid checksum found when processing\r\n" +
+                                       Utf8ToUtf16(path) +
                                        u"\r\n\r\nDo you wish to scan this file anyway?");
     readers.odt.DeleteTempFolder();
     boxes.QueueAnswer(MsgAnswer::Yes);

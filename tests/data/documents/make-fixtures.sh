@@ -7,7 +7,8 @@
 #                        break, entities and a soft page break
 #   known-words.epub     that text as an EPUB book written by this script: two chapters in a
 #                        spine whose order differs from the manifest's, a navigation document
-#                        outside the spine, heads with titles, metadata words (none counted)
+#                        outside the spine, heads with titles, metadata words (none counted), an
+#                        HTML entity
 #   known-words.pdf      known-words.txt printed to PDF by LibreOffice
 #   from-docx.odt, from-docx.epub, from-docx.pdf
 #                        ../docx/sample.docx converted by LibreOffice
@@ -150,13 +151,13 @@ def page(title, body):
 ONE = page("Head Title One",
            '<h1>Counting Words in Documents</h1>\n'
            '<p>The quick brown fox jumps over the <em>lazy</em> dog. The dog sleeps; the fox '
-           'runs away.<br/>A café in Köln serves naïve visitors crème brûlée and strong '
+           'runs away.<br/>A caf&eacute; in Köln serves naïve visitors crème brûlée and strong '
            'cof<span>fee</span>.</p>\n<!-- a comment of the book maker -->')
 TWO = page("Head Title Two",
            '<h2>Lists and Tables</h2>\n<ul><li>Apples, oranges and pears are fruit.</li>\n'
            '<li>Carrots and potatoes are vegetables.</li></ul>\n<table><tr><td>Paris is the '
            'capital of France,</td><td>Berlin the capital of Germany.</td></tr></table>\n'
-           '<p>Every paragraph ends here, &amp; the document ends with this sentence.</p>')
+           '<p>Every paragraph ends here, and the document ends with this sentence.</p>')
 NAV = page("Navigation Unseen", '<nav><ol><li>Contents Unseen</li></ol></nav>')
 
 def epub(name, spine, extra=(), container=CONTAINER):
