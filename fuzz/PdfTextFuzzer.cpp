@@ -16,8 +16,9 @@
 namespace zqf::fuzz {
 namespace {
 
-// The bytes that carry text: without blanks, line ends, form feeds and the three hyphens.
-std::string Essence(std::string_view text) {
+// The bytes that carry text: without blanks, line ends, form feeds and the three hyphens. Each
+// line is taken alone, so that no hyphen's bytes are made up of the ends of two lines.
+std::string LineEssence(std::string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -31,6 +32,18 @@ std::string Essence(std::string_view text) {
             continue;
         }
         out.push_back(c);
+    }
+    return out;
+}
+
+std::string Essence(std::string_view text) {
+    std::string out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of("\r\n\f", start);
+        if (end == std::string_view::npos) end = text.size();
+        out += LineEssence(text.substr(start, end - start));
+        start = end + 1;
     }
     return out;
 }
@@ -68,9 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             start = end + 1;
         }
         const std::string lines = PdfWordsToLines(words);
+        // Only spaces and line ends come between the words.
         std::string joined;
         for (const PdfWord& word : words) joined += word.text;
-        ZQF_FUZZ_CHECK(Essence(lines) == Essence(joined));
+        const auto withoutSeparators = [](std::string text) {
+            std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+            return text;
+        };
+        ZQF_FUZZ_CHECK(withoutSeparators(lines) == withoutSeparators(joined));
         return 0;
     }
 
@@ -91,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ZQF_FUZZ_CHECK(line.find_first_of("\r\n\f") == std::string::npos);
         bytes += static_cast<int64_t>(line.size()) + 2;
         joined += line;
+        joined += '\n';
     }
     ZQF_FUZZ_CHECK(lines.Bytes() == bytes);
     std::string input(rest);
