@@ -115,7 +115,7 @@ std::string EpubPackagePath(std::string_view containerXml) {
     std::string first;
     for (XmlEvent event = xml.Next(); event != XmlEvent::End; event = xml.Next()) {
         if (event != XmlEvent::StartElement || xml.LocalName() != "rootfile") continue;
-        const std::string path = ResolveEpubHref("", xml.Attribute("", "full-path"));
+        std::string path = ResolveEpubHref("", xml.Attribute("", "full-path"));
         if (path.empty()) continue;
         if (xml.Attribute("", "media-type") == kPackageMediaType) return path;
         if (first.empty()) first = path;
