@@ -4,8 +4,11 @@
 // reading loop as a count reads them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "input/CountWordsInFile.h"
 #include "input/DocumentReaderSupport.h"
+#include "packaging/support/ShellCommand.h"
 #include "support/TableWords.h"
 #include "support/TextLiterals.h"
 
@@ -74,6 +77,46 @@ TEST_F(DocumentWordsTest, LibreOfficeConversionsOfTheDocxCountItsWords) {
     withoutHeading.erase(u"name");
     withoutHeading.erase(u"town");
     EXPECT_EQ(DocumentWords(kDocumentData + "from-docx.epub"), withoutHeading);
+}
+
+// The same with the documents that the LibreOffice installed here makes now: the committed ones
+// may have been made by another version.
+TEST_F(DocumentWordsTest, DocumentsMadeByLibreOfficeNow) {
+    if (!ProgramOnPath("soffice")) {
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed; scripts/install-deps installs "
+                        "libreoffice-writer-nogui";
+    }
+    TempFolder made;
+    const std::string docx = std::string(ZQF_TEST_DATA_DIR) + "/docx/sample.docx";
+    const std::string knownWords = kDocumentData + "known-words.txt";
+    // A profile of its own, so that runs in parallel and the user's settings stay apart.
+    const auto convert = [&](const std::string& kind, const std::string& input) {
+        const ShellCommandResult done =
+            RunShellCommand("timeout 300 soffice -env:UserInstallation=file://" + made.Path() +
+                            "/profile --headless --norestore --convert-to " + kind + " --outdir " +
+                            ShellQuoted(made.Path()) + " " + ShellQuoted(input));
+        EXPECT_EQ(done.status, 0) << done.out << done.err;
+    };
+    convert("pdf", knownWords);
+    convert("odt", docx);
+    convert("epub", docx);
+    const std::string textPdf = made.File("known-words.pdf");
+    const std::string docxPdf = made.File("sample.pdf");
+    ASSERT_TRUE(std::filesystem::copy_file(textPdf, made.File("text.pdf")));
+    convert("pdf", docx);
+
+    FileScanSettings source;
+    source.path = knownWords;
+    source.extension = u"txt";
+    source.blnUtf8 = true;
+    EXPECT_EQ(DocumentWords(made.File("text.pdf")), Count(source));
+    const TableWordCounts words = DocumentWords(docx);
+    EXPECT_EQ(DocumentWords(made.File("sample.odt")), words);
+    EXPECT_EQ(DocumentWords(docxPdf), words);
+    TableWordCounts withoutHeading = words;
+    withoutHeading.erase(u"name");
+    withoutHeading.erase(u"town");
+    EXPECT_EQ(DocumentWords(made.File("sample.epub")), withoutHeading);
 }
 
 }  // namespace
