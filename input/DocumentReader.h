@@ -10,29 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "input/DocumentKind.h"
 #include "services/RunControl.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
 
 namespace zqf {
-
-enum class DocumentKind { None, Docx, Odt, Epub, Pdf };
-
-// The kind of the file at path by its lower-cased extension and its first bytes: a zip archive
-// named docx, odt or epub, a PDF (its "%PDF-" header in the first 1024 bytes) named pdf. None for
-// every other file, which is read as a text file.
-DocumentKind DocumentKindOf(const std::string& path, std::string_view extension);
-// "%PDF-" in the first 1024 bytes of the file, where readers look for it.
-bool PdfSignatureTest(const std::string& path);
-// The extensions of the documents, lower-cased: "docx", "odt", "epub", "pdf".
-bool IsDocumentExtension(std::string_view extension);
-// A file of one of the document kinds (DocumentKindOf its name's extension is not None).
-bool IsDocumentFile(const std::string& path);
-// The notice for a file named as a document that is not one ("The file … has a 'pdf' extension
-// but does not appear to be a PDF file."); empty for any other file.
-std::u16string DocumentNameMismatch(const std::string& path);
-// The documents' name patterns, as a file dialog filters them: "*.docx *.odt *.epub *.pdf".
-inline constexpr std::u16string_view kDocumentPatterns = u"*.docx *.odt *.epub *.pdf";
 
 // The text file a document's text is written into: the input's file name without its folder,
 // lower-cased, its extension replaced by "txt" (".txt" added when it has none), in tempFolder.

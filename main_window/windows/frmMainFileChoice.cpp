@@ -8,7 +8,7 @@
 //   CheckInputFile           the input file's existence and size
 //   CheckOutputFileExtension the notice about the output file's extension
 //   SetOutputFileControls, SetFileToolTip
-#include "input/DocxReader.h"
+#include "input/DocumentKind.h"
 #include "input/TextFileClassification.h"
 #include "listing/OutputFileExtension.h"
 #include "main_window/windows/frmMain.h"
@@ -25,8 +25,11 @@ namespace {
 
 constexpr std::u16string_view kInputDialogTitle = u"Specify input file";
 constexpr std::u16string_view kOutputDialogTitle = u"Specify output file";
-// A lone description: every file is offered.
-constexpr std::u16string_view kInputDialogFilter = u"A text file or a docx file";
+// Every file first (a text file may have any name), then the documents alone.
+std::u16string InputDialogFilter() {
+    const std::u16string documents(kDocumentPatterns);
+    return u"A text file or a document (*.*)|*.*|Documents (" + documents + u")|" + documents;
+}
 // A path longer than this is the file button's tooltip.
 constexpr size_t kToolTipPathLength = 75;
 
@@ -37,7 +40,7 @@ void frmMain::cmdFile_Click(int index) {
     CommonDialog1.InitDir = strCurrentFolder;
     if (index == 0) {
         CommonDialog1.DialogTitle = kInputDialogTitle;
-        CommonDialog1.Filter = kInputDialogFilter;
+        CommonDialog1.Filter = InputDialogFilter();
         CommonDialog1.Flags = kFileMustExist | kPathMustExist;
     } else {
         // An open dialog for the output file too: a name that does not exist may be typed, and
@@ -61,7 +64,7 @@ void frmMain::Form_FilesDropped(const std::vector<std::u16string>& paths) {
     const std::string file = Utf16ToUtf8(path);
     if (!FileExists(file)) {
         messages_.Show(FolderExists(file) ? u"The folder " + path +
-                                                u" is not a file.  Drop a text file or a docx file."
+                                                u" is not a file.  Drop a text file or a document."
                                           : u"The file " + path + u" does not exist.",
                        MsgIcon::Exclamation, MsgButtons::OK, std::u16string(kInputDialogTitle));
         return;
@@ -88,12 +91,9 @@ bool frmMain::NameFile(int index, const std::u16string& path) {
         if (CheckInputFile(path)) {
             cmdClearOutput_Click();
             const std::string file = Utf16ToUtf8(path);
-            if (LowerCaseExtensionOf(file) == "docx") {
-                if (ZipSignatureTest(file) != 1) {
-                    messages_.Show(u"The file " + path +
-                                       u"\r\nhas a 'docx' extension but does not appear to be an "
-                                       u"MS Word 'docx' file.",
-                                   MsgIcon::Exclamation, MsgButtons::OK,
+            if (IsDocumentExtension(LowerCaseExtensionOf(file))) {
+                if (const std::u16string mismatch = DocumentNameMismatch(file); !mismatch.empty()) {
+                    messages_.Show(mismatch, MsgIcon::Exclamation, MsgButtons::OK,
                                    GetProgramText(kTextErrorTitle));
                     txbFile(0).SetText(u"");
                     return false;
@@ -120,7 +120,7 @@ bool frmMain::NameFile(int index, const std::u16string& path) {
 // Nothing is checked while a count runs (the boxes are disabled then) or while the window is
 // not shown, nor while the input is a document, which was checked when it was chosen.
 void frmMain::txbFile_LostFocus(int index) {
-    if (IsDocxFile(Utf16ToUtf8(txbFile(0).Text()))) return;
+    if (IsDocumentFile(Utf16ToUtf8(txbFile(0).Text()))) return;
     if (!Visible() || RunInProgress()) return;
     txbFile(index).SetText(std::u16string(TrimSpaces(txbFile(index).Text())));
     if (index == 0) {

@@ -24,7 +24,9 @@ TEST_F(frmMainFileChoiceTest, TheDialogsOpenInTheFolderOfTheInputFileChosenLast)
     ASSERT_EQ(platform.fileDialogsShown.size(), 3u);
     FileDialogRequest input0;
     input0.title = u"Specify input file";
-    input0.filter = u"A text file or a docx file";
+    input0.filter =
+        u"A text file or a document (*.*)|*.*|Documents (*.docx;*.odt;*.epub;*.pdf)|"
+        u"*.docx;*.odt;*.epub;*.pdf";
     input0.flags = kFileMustExist | kPathMustExist;
     EXPECT_EQ(platform.fileDialogsShown[0], input0);
     FileDialogRequest output;
@@ -256,7 +258,7 @@ TEST_F(frmMainFileChoiceTest, ADroppedFolderOrMissingFileIsRefused) {
         std::u16string notice;
     } cases[] = {
         {"folder", U(files.Path()),
-         u"The folder " + U(files.Path()) + u" is not a file.  Drop a text file or a docx file."},
+         u"The folder " + U(files.Path()) + u" is not a file.  Drop a text file or a document."},
         {"missing", U(files.File("gone.txt")),
          u"The file " + U(files.File("gone.txt")) + u" does not exist."},
     };
