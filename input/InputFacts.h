@@ -18,7 +18,7 @@ enum class InputKind { Missing, Unreachable, Regular, Folder, NamedPipe, Socket,
 
 struct InputFacts {
     std::string path;
-    std::string extension;      // lower-cased; empty when the name has none
+    std::string extension;  // lower-cased; empty when the name has none
     // A document: a docx, odt or epub name on a zip archive, a pdf name on a PDF.
     DocumentKind documentKind = DocumentKind::None;
     bool blnDocxInput = false;  // a docx name on a zip archive

@@ -36,10 +36,9 @@ CountSession::CountSession(MessageBoxService& messages, YieldThrottle& throttle)
     : messages_(messages), run_(throttle) {}
 
 bool CountSession::Begin(const SavedSettings& settings, std::string_view document,
-                         const CountInput& input,
-                         CountFrontEnd& frontEnd, CountRunResult& result) {
-    if (auto refusal = IncompatibleSettings(settings.chkUTF8 == 1, settings.chkOnly7bitASCII != 0,
-                                            document)) {
+                         const CountInput& input, CountFrontEnd& frontEnd, CountRunResult& result) {
+    if (auto refusal =
+            IncompatibleSettings(settings.chkUTF8 == 1, settings.chkOnly7bitASCII != 0, document)) {
         result = Refuse(frontEnd, CountRefusal(CountRefusalReason::IncompatibleSettings, *refusal));
         return false;
     }
@@ -69,8 +68,7 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});
     CountRunResult result;
     if (!Begin(settings, input.IsDocument() ? input.extension : std::string(),
-               {.source = CountSource::File, .file = &input},
-               frontEnd, result)) {
+               {.source = CountSource::File, .file = &input}, frontEnd, result)) {
         return result;
     }
     if (path.empty()) {
@@ -160,8 +158,7 @@ CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
     CountRunResult result;
     const std::string named =
         IsDocumentFile(inputFileNamed) ? LowerCaseExtensionOf(inputFileNamed) : std::string();
-    if (!Begin(settings, named, {.source = CountSource::Clipboard}, frontEnd,
-               result)) {
+    if (!Begin(settings, named, {.source = CountSource::Clipboard}, frontEnd, result)) {
         return result;
     }
     std::u16string* text = frontEnd.ClipboardText();

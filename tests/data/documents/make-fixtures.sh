@@ -12,6 +12,9 @@
 #   known-words.pdf      known-words.txt printed to PDF by LibreOffice
 #   from-docx.odt, from-docx.epub, from-docx.pdf
 #                        ../docx/sample.docx converted by LibreOffice
+#   scripts.odt, scripts.pdf
+#                        ../docx/scripts.docx (sentences in Czech, Russian, Chinese and Greek)
+#                        converted by LibreOffice
 #   notes.odt            a paragraph with a footnote and an annotation (comment), a tracked
 #                        deletion, a list label and a frame title
 #   not-an-odt.odt       a zip archive with a text file and no content.xml
@@ -210,6 +213,10 @@ cp "$work/known-words.pdf" "$work/hyphenated.pdf" .
 for kind in odt epub pdf; do
     "${soffice[@]}" --convert-to "$kind" --outdir "$work" ../docx/sample.docx >/dev/null
     cp "$work/sample.$kind" "from-docx.$kind"
+done
+for kind in odt pdf; do
+    "${soffice[@]}" --convert-to "$kind" --outdir "$work" ../docx/scripts.docx >/dev/null
+    cp "$work/scripts.$kind" "scripts.$kind"
 done
 "${soffice[@]}" --convert-to 'pdf:writer_pdf_Export:{"EncryptFile":{"type":"boolean","value":"true"},"DocumentOpenPassword":{"type":"string","value":"secret"}}' \
     --outdir "$work/encrypted" ../docx/sample.docx >/dev/null
