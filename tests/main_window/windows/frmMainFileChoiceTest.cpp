@@ -91,6 +91,15 @@ TEST_F(frmMainFileChoiceTest, AnEmptyFileOrADocumentThatIsNotOneIsReported) {
                                      u"Word 'docx' file.",
                                  GetProgramText(34), MsgIcon::Exclamation, MsgButtons::OK}));
     EXPECT_EQ(main->txbFile(0).Text(), u"");
+    // The other documents' names the same way.
+    messages.shown.clear();
+    const std::string textAsPdf = files.Write("notes.pdf", "Plain text with a pdf name.\r\n");
+    ChooseInputFile(textAsPdf);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              u"The file " + U(textAsPdf) +
+                  u"\r\nhas a 'pdf' extension but does not appear to be a PDF file.");
+    EXPECT_EQ(main->txbFile(0).Text(), u"");
 
     // A real document is taken as it is, without the text-file check.
     messages.shown.clear();
