@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <istream>
 
+#include "input/ZipArchive.h"
 #include "main_window/run/FileCount.h"
 #include "services/CodePage.h"
 #include "services/FileHandle.h"
@@ -19,8 +21,26 @@ namespace zqf {
 
 namespace {
 
-// The first bytes of a zip archive, which a docx document is.
+// The first bytes of a zip archive (a docx or OpenDocument text document, an EPUB book) and of a
+// PDF document.
 constexpr std::string_view kZipSignature = "PK\x03\x04";
+constexpr std::string_view kPdfSignature = "%PDF-";
+
+// The name a document's copy gets, whose extension the count tells its kind by: an archive's by
+// the entry that makes it the document it is (the docx's when none does, whose reader then says
+// what is missing).
+std::string CopyName(const std::string& copy, bool pdf) {
+    if (pdf) return "stdin.pdf";
+    ZipArchive archive;
+    SystemError ignored;
+    if (archive.Open(copy, ignored)) {
+        if (archive.Has("content.xml")) return "stdin.odt";
+        if (archive.Has("META-INF/container.xml") && !archive.Has("word/document.xml")) {
+            return "stdin.epub";
+        }
+    }
+    return "stdin.docx";
+}
 
 }  // namespace
 
@@ -43,11 +63,12 @@ StandardInput::~StandardInput() {
 }
 
 std::u16string StandardInput::Open() {
-    const std::string_view start = stream_.Peek(kZipSignature.size());
+    const std::string_view start = stream_.Peek(kPdfSignature.size());
     if (stream_.Failed()) {
         return u"standard input: " + ReasonText(SystemErrorFromErrno(stream_.FailedErrno()));
     }
-    if (start != kZipSignature) return {};
+    const bool pdf = start == kPdfSignature;
+    if (!pdf && !start.starts_with(kZipSignature)) return {};
     // Free space first: the copy stops before it would take more than its share of it, and a
     // stream without end never fills the temporary folder.
     struct statvfs space {};
@@ -59,7 +80,7 @@ std::u16string StandardInput::Open() {
     const int64_t limit = CopyLimit(freeBytes);
     folder_ = CreateTempFolder("ZQF", true);
     if (folder_.empty()) return TempFolderFailureText(errno);
-    const std::string path = folder_ + "stdin.docx";
+    const std::string path = folder_ + "stdin";
     FileHandle file(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (!file.IsOpen()) {
         return Utf8ToUtf16(path) + u": " + ReasonText(SystemErrorFromErrno(file.OpenErrno(), path));
@@ -87,7 +108,11 @@ std::u16string StandardInput::Open() {
         return Utf8ToUtf16(path) + u": Standard input cannot be copied here: " +
                ReasonText(SystemErrorFromErrno(errno, path)) + u".";
     }
-    documentPath_ = path;
+    documentPath_ = folder_ + CopyName(path, pdf);
+    if (::rename(path.c_str(), documentPath_.c_str()) != 0) {
+        documentPath_.clear();
+        return Utf8ToUtf16(path) + u": " + ReasonText(SystemErrorFromErrno(errno, path)) + u".";
+    }
     return {};
 }
 

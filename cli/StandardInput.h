@@ -1,7 +1,7 @@
 // Standard input as zqf-count counts it: a stream, read once by the count (classified from its
-// first bytes), with no copy; only a document, which is read from the directory at the end of
-// its archive, is copied into an owner-only temporary folder first, and that copy takes at most
-// half the free space of the temporary folder's file system, measured before it starts.
+// first bytes), with no copy; only a document (a zip archive, which is read from the directory
+// at its end, or a PDF), is copied into an owner-only temporary folder first, and that copy takes
+// at most half the free space of the temporary folder's file system, measured before it starts.
 #pragma once
 
 #include <sys/types.h>
@@ -32,8 +32,9 @@ class StandardInput {
     StandardInput(const StandardInput&) = delete;
     StandardInput& operator=(const StandardInput&) = delete;
 
-    // Looks at the first bytes: a zip archive (a docx document) is copied, and DocumentPath()
-    // names the copy; anything else is left to be read as the stream. The error says why the
+    // Looks at the first bytes: a zip archive (a docx or OpenDocument text document, an EPUB
+    // book) or a PDF document is copied, and DocumentPath() names the copy, whose extension says
+    // which; anything else is left to be read as the stream. The error says why the
     // copy could not be made, or is empty.
     std::u16string Open();
     bool IsDocument() const { return !documentPath_.empty(); }

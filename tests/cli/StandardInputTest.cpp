@@ -94,20 +94,26 @@ TEST(StandardInput, IsCountedAsAStreamWithNoCopy) {
     EXPECT_EQ(streamed.err, fromFile.err);
 }
 
-// A docx document on standard input was refused as a binary file; it is copied (its archive is
-// read from its end) and counted as the same document in a file would be.
+// A document on standard input was refused as a binary file; it is copied (an archive is read
+// from its end, a PDF from its cross-references) and counted as the same document in a file.
 TEST(StandardInput, ADocumentIsCopiedAndCountedAsADocument) {
     TempFolder tmpdir;
     ScopedEnv env("TMPDIR", tmpdir.Path());
-    const std::string path = std::string(ZQF_TEST_DATA_DIR) + "/docx/sample.docx";
-    std::istringstream document(ReadWholeFile(path));
-    const RunResult piped = RunCount({"--order", "freq", "-"}, document);
-    std::istringstream none;
-    const RunResult fromFile = RunCount({"--order", "freq", path}, none);
-    EXPECT_EQ(piped.status, 0);
-    EXPECT_EQ(piped.err, "");
-    EXPECT_EQ(piped.out, fromFile.out);
-    EXPECT_TRUE(FolderEntries(tmpdir.Path()).empty()) << "the copy goes with the count";
+    const std::string data = std::string(ZQF_TEST_DATA_DIR) + "/";
+    for (const std::string& path :
+         {data + "docx/sample.docx", data + "documents/known-words.odt",
+          data + "documents/known-words.epub", data + "documents/known-words.pdf"}) {
+        SCOPED_TRACE(path);
+        std::istringstream document(ReadWholeFile(path));
+        const RunResult piped = RunCount({"--order", "freq", "-"}, document);
+        std::istringstream none;
+        const RunResult fromFile = RunCount({"--order", "freq", path}, none);
+        EXPECT_EQ(piped.status, 0);
+        EXPECT_EQ(piped.err, "");
+        EXPECT_FALSE(fromFile.out.empty());
+        EXPECT_EQ(piped.out, fromFile.out);
+        EXPECT_TRUE(FolderEntries(tmpdir.Path()).empty()) << "the copy goes with the count";
+    }
 }
 
 // The copy of a document takes at most half the free space it measured first: on a full-size
