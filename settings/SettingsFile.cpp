@@ -362,8 +362,16 @@ SettingsFileReadResult ReadSettingsFile(const std::string& path, const SavedSett
                        ErrorDescription(kErrPathFileAccess) + u" (" + what + u", not a file)"},
                       true);
     }
-    // Read up to one byte past the limit, whatever the file says its size is.
+    const auto tooLarge = [&] {
+        return failed(
+            {kErrPathFileAccess, u"File too large (more than " + DecimalText(kLargestSettingsFile) +
+                                     u" bytes, far more than a settings file holds)"},
+            true);
+    };
+    if (static_cast<uint64_t>(info.st_size) > kLargestSettingsFile) return tooLarge();
+    // Read up to one byte past the limit, whatever the file said its size was (it may grow).
     std::string bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size) + 1);
     char buffer[65536];
     for (;;) {
         const size_t room = kLargestSettingsFile + 1 - bytes.size();
@@ -371,12 +379,7 @@ SettingsFileReadResult ReadSettingsFile(const std::string& path, const SavedSett
         if (got < 0) return failed(SystemErrorFromErrno(errno, path), false);
         if (got == 0) break;
         bytes.append(buffer, static_cast<size_t>(got));
-        if (bytes.size() > kLargestSettingsFile) {
-            return failed({kErrPathFileAccess, u"File too large (more than " +
-                                                   DecimalText(kLargestSettingsFile) +
-                                                   u" bytes, far more than a settings file holds)"},
-                          true);
-        }
+        if (bytes.size() > kLargestSettingsFile) return tooLarge();
     }
     return ParseSettingsFile(bytes, current);
 }
