@@ -234,6 +234,10 @@ int CountCommand::Run(const std::vector<std::string>& args) {
         StandardInput standardInput(in_);
         if (std::u16string error = standardInput.Open(); !error.empty()) return Refuse(error);
         singleFileName_ = kStandardInputName;
+        if (!standardInput.IsDocument() && !environment_.standardInputFile.empty()) {
+            messages_.NamePath(environment_.standardInputFile, std::u16string(kStandardInputName));
+            return StatusOf(session_.CountFile(environment_.standardInputFile, true, *this));
+        }
         if (!standardInput.IsDocument()) {
             return StatusOf(session_.CountStream(standardInput.Stream(), *this));
         }
@@ -299,6 +303,10 @@ int CountCommand::CountInputs() {
             messages_.NamePath(standardInput.DocumentPath(), std::u16string(kStandardInputName));
             request.inputs.push_back(
                 {standardInput.DocumentPath(), std::u16string(kStandardInputName), false});
+        } else if (!environment_.standardInputFile.empty()) {
+            messages_.NamePath(environment_.standardInputFile, std::u16string(kStandardInputName));
+            request.inputs.push_back(
+                {environment_.standardInputFile, std::u16string(kStandardInputName), true});
         } else {
             request.inputs.push_back({std::string(kStreamPath), std::u16string(kStandardInputName),
                                       true, &standardInput.Stream()});

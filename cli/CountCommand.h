@@ -14,6 +14,10 @@ struct CountCommandEnvironment {
     bool stderrIsTerminal = false;
     // Its width, for the progress line of a count of several files.
     int terminalColumns = 80;
+    // Standard input is a regular file read from its start (zqf-count - < FILE): a path that
+    // names it ("/proc/self/fd/0"), so that it is counted as that file is (split across cores,
+    // its changes seen), still without a copy; empty for a pipe, a terminal or a test's text.
+    std::string standardInputFile;
     // The most distinct words the count's table may take, 0 for no limit other than memory:
     // tests stand for memory running out with it.
     int64_t tableWordLimit = 0;

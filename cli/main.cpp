@@ -1,5 +1,6 @@
 // zqf-count's entry point: hands the arguments and the standard streams to the command.
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
     if (winsize size{}; environment.stderrIsTerminal &&
                         ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
         environment.terminalColumns = size.ws_col;
+    }
+    // A regular file on standard input, not yet read from, is counted as that file.
+    if (struct stat input{}; ::fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode) &&
+                             ::lseek(STDIN_FILENO, 0, SEEK_CUR) == 0) {
+        environment.standardInputFile = "/proc/self/fd/0";
     }
     std::ios::sync_with_stdio(false);
     // Own buffers over the descriptors, so that a failed write tells why.

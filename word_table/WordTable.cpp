@@ -50,29 +50,37 @@ struct Record {
 static_assert(sizeof(Record) == 32);
 
 // The entries, 1-based, in blocks that never move: growing adds a block and copies nothing, so a
-// large table never needs twice its size on the way. Up to kDoublingEnd entries a new block is
+// large table never needs twice its size on the way. Up to kLargestBlock entries a new block is
 // as large as all the others together; beyond, every block holds kLargestBlock entries, so that
 // the room reserved ahead of the entries (which counts against an address-space limit) stays
-// below 32 MB however large the table grows. Block 0 holds entries 0 to kFirstBlock - 1, block
-// b > 0 up to kDoublingBlocks those from kFirstBlock * 2^(b - 1) to kFirstBlock * 2^b - 1.
+// below 32 MB however large the table grows. Every block is a whole number of pages of
+// kPageEntries entries, and an entry is found through the start of its page, with no branch.
 class EntryStore {
   public:
     size_t Count() const { return size_ == 0 ? 0 : size_ - 1; }
-    Record& operator[](size_t i) { return At(i); }
-    const Record& operator[](size_t i) const { return const_cast<EntryStore*>(this)->At(i); }
+    [[gnu::always_inline]] Record& operator[](size_t i) {
+        return pages_[i >> kPageBits][i & (kPageEntries - 1)];
+    }
+    [[gnu::always_inline]] const Record& operator[](size_t i) const {
+        return pages_[i >> kPageBits][i & (kPageEntries - 1)];
+    }
 
     // Room for one more entry (strong guarantee); then Append cannot fail.
     void ReserveOneMore() {
         if (size_ == 0) size_ = 1;  // entry 0 is never used
         if (size_ < capacity_) return;
+        const size_t length = std::clamp(capacity_, kPageEntries, kLargestBlock);
         if (blocks_.size() == blocks_.capacity()) blocks_.reserve(blocks_.size() + 8);
-        const size_t length = blocks_.size() <= kDoublingBlocks
-                                  ? kFirstBlock << (blocks_.empty() ? 0 : blocks_.size() - 1)
-                                  : kLargestBlock;
+        const size_t pages = pages_.size() + length / kPageEntries;
+        if (pages_.capacity() < pages) pages_.reserve(std::max(pages, 2 * pages_.capacity()));
         blocks_.emplace_back(length);
+        Record* const data = blocks_.back().Data();
+        for (size_t page = 0; page < length / kPageEntries; ++page) {
+            pages_.push_back(data + page * kPageEntries);
+        }
         capacity_ += length;
     }
-    Record& Append() { return At(size_++); }
+    Record& Append() { return (*this)[size_++]; }
     // Room for count more entries, so that adding them cannot fail (strong guarantee).
     void Reserve(size_t count) {
         if (size_ == 0) size_ = 1;
@@ -99,31 +107,18 @@ class EntryStore {
 
     void Release() {
         std::vector<PageArray<Record>>().swap(blocks_);
+        std::vector<Record*>().swap(pages_);
         size_ = 0;
         capacity_ = 0;
     }
 
   private:
-    static constexpr size_t kFirstBlockBits = 10;
-    static constexpr size_t kFirstBlock = size_t{1} << kFirstBlockBits;
-    // Blocks 1 to kDoublingBlocks double; the last of them holds kLargestBlock entries.
-    static constexpr size_t kLargestBlockBits = 20;
-    static constexpr size_t kLargestBlock = size_t{1} << kLargestBlockBits;
-    static constexpr size_t kDoublingBlocks = kLargestBlockBits - kFirstBlockBits + 1;
-    static constexpr size_t kDoublingEnd = kLargestBlock << 1;
-
-    Record& At(size_t i) {
-        if (i >= kDoublingEnd) [[unlikely]] {
-            const size_t past = i - kDoublingEnd;
-            return blocks_[kDoublingBlocks + 1 + (past >> kLargestBlockBits)]
-                          [past & (kLargestBlock - 1)];
-        }
-        const int block = std::bit_width(i >> kFirstBlockBits);
-        const size_t start = block == 0 ? 0 : kFirstBlock << (block - 1);
-        return blocks_[static_cast<size_t>(block)][i - start];
-    }
+    static constexpr size_t kPageBits = 10;
+    static constexpr size_t kPageEntries = size_t{1} << kPageBits;
+    static constexpr size_t kLargestBlock = size_t{1} << 20;
 
     std::vector<PageArray<Record>> blocks_;
+    std::vector<Record*> pages_;  // the start of every kPageEntries entries
     size_t size_ = 0;
     size_t capacity_ = 0;
 };

@@ -31,13 +31,18 @@ constexpr const char* kCountExecutable = nullptr;
 // files given (or /dev/null).
 class Child {
   public:
+    // With inPath, standard input is that file instead of the pipe.
     Child(const std::vector<std::string>& args, const std::string& tmpdir,
-          const std::string& outPath, const std::string& errPath) {
+          const std::string& outPath, const std::string& errPath, const std::string& inPath = {}) {
         int input[2];
         if (::pipe(input) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
             ::dup2(input[0], STDIN_FILENO);
+            if (!inPath.empty()) {
+                const int file = ::open(inPath.c_str(), O_RDONLY);
+                if (file >= 0) ::dup2(file, STDIN_FILENO);
+            }
             ::close(input[0]);
             ::close(input[1]);
             Redirect(outPath, STDOUT_FILENO);
@@ -213,6 +218,33 @@ TEST(CountCommandProcess, SignalDuringACorpusOfDocumentsLeavesNoTemporaryFolder)
         EXPECT_EQ(WEXITSTATUS(status), 143);
         EXPECT_TRUE(FolderEntries(tmpdir.Path()).empty());
     }
+}
+
+// A regular file on standard input is counted as that file (all cores for a large one), with
+// no copy, and lists what the file lists.
+TEST(CountCommandProcess, ARegularFileOnStandardInputIsCountedAsTheFile) {
+    if (kCountExecutable == nullptr) GTEST_SKIP() << "zqf-count is not built";
+    TempFolder tmpdir;
+    TempFolder work;
+    std::string text;
+    for (int i = 0; i < 200000; ++i)
+        text += "Ships " + std::to_string(i % 1000) + " in the harbour\r\n";
+    const std::string input = work.Write("in.txt", text);
+    std::vector<std::string> outputs;
+    for (const std::string& given : {input, std::string("-")}) {
+        const std::string out = work.File("out" + std::to_string(outputs.size()) + ".txt");
+        Child child({"--numerals", "--stats", given}, tmpdir.Path(), out, work.File("err.txt"),
+                    given == "-" ? input : std::string());
+        ASSERT_TRUE(child.Started());
+        child.CloseInput();
+        const int status = child.Wait();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(FolderEntries(tmpdir.Path()).empty());
+        outputs.push_back(ReadWholeFile(out));
+    }
+    EXPECT_FALSE(outputs[0].empty());
+    EXPECT_EQ(outputs[1], outputs[0]);
 }
 
 TEST(CountCommandProcess, FullDiskUnderStandardOutputIsAnError) {
