@@ -12,7 +12,7 @@ namespace zqf {
 namespace {
 
 // libstemmer's names of the algorithms, by language index.
-constexpr std::array<const char*, 6> kAlgorithms = {"english", "german",  "spanish",
+constexpr std::array<const char*, 6> kAlgorithms = {"english",    "german",  "spanish",
                                                     "portuguese", "italian", "french"};
 
 }  // namespace

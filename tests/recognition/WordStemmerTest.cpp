@@ -32,8 +32,7 @@ TEST(WordStemmerTest, FormsWithOneEndingShareAStemAndOtherFormsKeepTheirOwn) {
         {"Portuguese plural", 3, {u"coração"}, {u"corações"}},
         {"Italian verb", 4, {u"parlare", u"parlo", u"parliamo", u"parlavano", u"parlò"}, {}},
         {"Italian noun", 4, {u"libro", u"libri"}, {u"casa"}},
-        {"French verb", 5, {u"parler", u"parle", u"parlé", u"parlait", u"parlèrent"},
-         {u"parlons"}},
+        {"French verb", 5, {u"parler", u"parle", u"parlé", u"parlait", u"parlèrent"}, {u"parlons"}},
         {"French plural", 5, {u"cheval", u"chevaux"}, {u"maison"}},
     };
     for (const StemCase& c : cases) {

@@ -395,12 +395,11 @@ TEST(SettingsFileOptions, UnknownKeysAndOtherLinesAreSkipped) {
 }
 
 TEST(SettingsFileOptions, ValuesTheyDoNotTakeAreRefused) {
-    for (const char* line : {"OutputFileFormat=xml", "OutputFileFormat=CSV", "CsvDelimiter=|",
-                             "CsvDelimiter=", "RelativeColumns=yes", "RelativeColumns=2",
-                             "UnicodeWords=on", "TurkicCaseFolding=-1", "WordSequences=1",
-                             "WordSequences=6", "WordSequences=22", "WordFamilies=2",
-                             "WordFamilyLanguage=nl", "WordFamilyLanguage=all",
-                             "FamilyMembers=x"}) {
+    for (const char* line :
+         {"OutputFileFormat=xml", "OutputFileFormat=CSV", "CsvDelimiter=|",
+          "CsvDelimiter=", "RelativeColumns=yes", "RelativeColumns=2", "UnicodeWords=on",
+          "TurkicCaseFolding=-1", "WordSequences=1", "WordSequences=6", "WordSequences=22",
+          "WordFamilies=2", "WordFamilyLanguage=nl", "WordFamilyLanguage=all", "FamilyMembers=x"}) {
         SCOPED_TRACE(line);
         SettingsFileReadResult read =
             ParseSettingsFile(kDefaults + "CsvDelimiter=;\r\n" + line + "\r\n", Distinct());
