@@ -7,8 +7,10 @@
 
 #include "listing/ListingOptions.h"
 #include "listing/OutputFileKind.h"
+#include "settings/CommonWordsLanguage.h"
 #include "services/CodePage.h"
 #include "services/TextFunctions.h"
+#include "word_table/WordSequences.h"
 
 namespace zqf {
 
@@ -105,6 +107,27 @@ std::string ParseMinFrequency(std::string_view /*name*/, const std::string& text
         return "--min-frequency takes a number from 2 to 9, not '" + text + "'";
     }
     options.steps.push_back({Kind::MinFrequency, number, {}});
+    return {};
+}
+
+std::string ParseSequences(std::string_view /*name*/, const std::string& text,
+                           CountCommandOptions& options) {
+    int number = 0;
+    if (!ParseNumber(text, number) || number < kShortestWordSequence ||
+        number > kLongestWordSequence) {
+        return "--ngrams takes a number from 2 to 5, not '" + text + "'";
+    }
+    options.steps.push_back({Kind::Sequences, number, {}});
+    return {};
+}
+
+std::string ParseFamilyLanguage(std::string_view /*name*/, const std::string& text,
+                                CountCommandOptions& options) {
+    const int index = text.size() == 2 ? LanguageIndexOfCode(Utf8ToUtf16(text)) : -1;
+    if (index < 0 || index >= kAllLanguagesIndex) {
+        return "--language takes en, de, es, pt, it or fr, not '" + text + "'";
+    }
+    options.steps.push_back({Kind::FamilyLanguage, index, {}});
     return {};
 }
 
@@ -216,6 +239,28 @@ std::u16string ApplyMinFrequency(const SettingStep& step, SavedSettings& setting
     return {};
 }
 
+std::u16string ApplySequences(const SettingStep& step, SavedSettings& settings,
+                              CommonWordsChoice& /*commonWords*/) {
+    settings.intWordSequenceLength = step.number;
+    return {};
+}
+
+// The stemmer's language belongs to the word families, so it asks for them too.
+std::u16string ApplyFamilyLanguage(const SettingStep& step, SavedSettings& settings,
+                                   CommonWordsChoice& /*commonWords*/) {
+    settings.chkWordFamilies = 1;
+    settings.intWordFamilyLanguage = step.number;
+    return {};
+}
+
+// The forms' column belongs to the word families, so it asks for them too.
+std::u16string ApplyFamilyMembers(const SettingStep& /*step*/, SavedSettings& settings,
+                                  CommonWordsChoice& /*commonWords*/) {
+    settings.chkWordFamilies = 1;
+    settings.chkFamilyMembers = 1;
+    return {};
+}
+
 std::u16string ApplyIgnore(const SettingStep& step, SavedSettings& settings,
                            CommonWordsChoice& /*commonWords*/) {
     settings.txbWordsToIgnore = Utf8ToUtf16(step.text);
@@ -278,6 +323,11 @@ const std::vector<Flag> kFlags = {
      "add the columns percent, per million and cumulative percent\n"
      "(CSV, TSV, JSON and the listing on standard output)",
      RecordStep<Kind::Relative>, SetCheckBox<&S::chkRelativeColumns, 1>, Kind::Relative},
+    {"--family-members", Value::None, Section::Listing, "--family-members",
+     "--families with a column of each family's forms and their\n"
+     "counts (\"walked:3 walks:2\"; CSV and TSV a column Forms, JSON\n"
+     "an object forms)",
+     RecordStep<Kind::FamilyMembers>, ApplyFamilyMembers, Kind::FamilyMembers},
     {"--top", Value::Required, Section::Listing, "--top N",
      "list only the N most frequent words (in the chosen order)",
      ParseTop},
@@ -320,6 +370,22 @@ const std::vector<Flag> kFlags = {
     {"--min-frequency", Value::Required, Section::Words, "--min-frequency N",
      "ignore words with fewer than N occurrences (N 2-9)",
      ParseMinFrequency, ApplyMinFrequency, Kind::MinFrequency},
+    {"--ngrams", Value::Required, Section::Words, "--ngrams N",
+     "count sequences of N words (N 2-5) instead of words: words\n"
+     "that stood next to each other, joined by one space; a word\n"
+     "the rules drop, a sentence end (. ! ? ; :), a number, an\n"
+     "empty line, markup other than a tag of running text and the\n"
+     "end of a file end a sequence",
+     ParseSequences, ApplySequences, Kind::Sequences},
+    {"--families", Value::None, Section::Words, "--families",
+     "group word forms: the words with one stem (Snowball\n"
+     "stemmers) count as one entry, listed under the family's\n"
+     "most frequent form with the family's total",
+     RecordStep<Kind::Families>, SetCheckBox<&S::chkWordFamilies, 1>, Kind::Families},
+    {"--language", Value::Required, Section::Words, "--language CODE",
+     "--families in language en, de, es, pt, it or fr (by default\n"
+     "the language of the common words, or the input's guessed one)",
+     ParseFamilyLanguage, ApplyFamilyLanguage, Kind::FamilyLanguage},
     {"--ignore", Value::Required, Section::Words, "--ignore \"WORDS\"",
      "words to ignore, separated by spaces",
      ParseIgnore, ApplyIgnore, Kind::Ignore},

@@ -39,11 +39,16 @@ struct SettingStep {
         Delimiter,
         Relative,
         Unicode,
-        Turkic
+        Turkic,
+        Sequences,
+        Families,
+        FamilyLanguage,
+        FamilyMembers
     };
     Kind kind;
     // Format, MinFrequency; Order: 1 = by frequency; OutputFormat: the kind's list position;
-    // Delimiter: the separator's character
+    // Delimiter: the separator's character; Sequences: the number of words; FamilyLanguage: the
+    // language index
     int number = 0;
     std::string text;  // Ignore (UTF-8), CommonWords, SettingsFile
 };

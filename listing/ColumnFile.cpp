@@ -20,6 +20,7 @@ constexpr std::array<std::u16string_view, 8> kJsonKeys = {
     u"\"rank\"",       u"\"frequency\"",         u"\"word\"",  u"\"percent\"",
     u"\"perMillion\"", u"\"cumulativePercent\"", u"\"files\"", u"\"filesPercent\""};
 constexpr std::u16string_view kJsonPerFileKey = u"\"perFile\"";
+constexpr std::u16string_view kJsonFormsKey = u"\"forms\"";
 
 // TSV has no quoting: a tab or line break, which the word rules never let into a word, would
 // end its field or row, so it is written as a space.
@@ -100,6 +101,7 @@ ColumnFileSink::ColumnFileSink(std::function<bool(std::string_view)> write, cons
         fileColumns_ = options.blnFileColumns;
         perFileColumns_ = options.blnPerFileColumns && data.files->PerFileCounts();
     }
+    familyMembers_ = options.chkFamilyMembers && static_cast<bool>(data.familyMembers);
     buffer_.reserve(kChunkBytes + 1024);
 }
 
@@ -133,6 +135,10 @@ void ColumnFileSink::Begin() {
             row += delimiter_;
             row += Field(name);
         }
+    }
+    if (familyMembers_) {
+        row += delimiter_;
+        row += IsCsvKind(kind_) ? CsvField(kFormsColumnTitle, delimiter_) : TsvField(kFormsColumnTitle);
     }
     row += u"\r\n";
     buffer_ += Utf16ToUtf8(row);
@@ -192,6 +198,20 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
             }
             row += u'}';
         }
+        if (familyMembers_) {
+            row += u", ";
+            row += kJsonFormsKey;
+            row += u": {";
+            bool firstForm = true;
+            for (const WordFamilyMember& member : data_.familyMembers(index)) {
+                if (!firstForm) row += u", ";
+                firstForm = false;
+                row += JsonString(member.form);
+                row += u": ";
+                row += DecimalText(member.count);
+            }
+            row += u'}';
+        }
         row += u'}';
     } else {
         for (size_t i = 0; i < values.size(); ++i) {
@@ -201,6 +221,18 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
         for (const std::u16string& count : perFile) {
             row += delimiter_;
             row += count;
+        }
+        if (familyMembers_) {
+            // One field of "form:count" pairs, separated by spaces.
+            std::u16string forms;
+            for (const WordFamilyMember& member : data_.familyMembers(index)) {
+                if (!forms.empty()) forms += u' ';
+                forms += member.form;
+                forms += u':';
+                forms += DecimalText(member.count);
+            }
+            row += delimiter_;
+            row += Field(forms);
         }
         row += u"\r\n";
     }

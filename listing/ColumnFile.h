@@ -4,7 +4,8 @@
 // CR LF), optionally after a byte-order mark; TSV is the same table separated by tabs without
 // quoting; JSON is an array of objects with the same columns. A count of several files can add
 // the number and percent of the files each word occurs in, and its count in each file (in JSON
-// an object "perFile" of the files' names and counts).
+// an object "perFile" of the files' names and counts). A count of word families can add each
+// family's forms with their counts ("walks:3 walked:2"; in JSON an object "forms").
 #pragma once
 
 #include <array>
@@ -52,6 +53,7 @@ class ColumnFileSink : public ListingSink {
     std::optional<RelativeFrequencies> relative_;
     bool fileColumns_ = false;
     bool perFileColumns_ = false;
+    bool familyMembers_ = false;
     bool firstObject_ = true;
     bool failed_ = false;
     std::string buffer_;
@@ -71,5 +73,7 @@ inline constexpr std::u16string_view kWordColumnTitle = u"Word";
 // The titles of the columns of the number and the percent of the files a word occurs in.
 inline constexpr std::array<std::u16string_view, 2> kFileColumnTitles = {u"Files",
                                                                          u"Files percent"};
+// The title of the column of a family's forms.
+inline constexpr std::u16string_view kFormsColumnTitle = u"Forms";
 
 }  // namespace zqf

@@ -52,6 +52,14 @@ bool EndsSequence(char16_t c) {
     }
 }
 
+bool HoldsSequenceEnd(std::u16string_view text) {
+    return std::any_of(text.begin(), text.end(), EndsSequence);
+}
+
+bool IsBlankLine(std::u16string_view line) {
+    return std::all_of(line.begin(), line.end(), [](char16_t c) { return c == u' ' || c == u'\t'; });
+}
+
 bool IsRunningTextTag(std::u16string_view text) {
     if (text.size() < 2 || text[0] != u'<') return false;
     size_t at = 1;

@@ -18,6 +18,10 @@ inline constexpr char16_t kSequenceEndMark = u'\u2029';
 // mark and comma-less stops of other scripts: "؟", "।", "׃"), a digit (a number that is no
 // word under the rules), and kSequenceEndMark.
 bool EndsSequence(char16_t c);
+// True when a character of text EndsSequence.
+bool HoldsSequenceEnd(std::u16string_view text);
+// True for a line of spaces and tabs at most: an empty line, which ends a sequence.
+bool IsBlankLine(std::u16string_view line);
 
 // True when the markup that starts text (a tag: "<b>", "</span>", "<a href=…>") is an element of
 // running text, which the words on either side of it stand next to each other across: a, abbr,

@@ -13,6 +13,10 @@ class WordSink {
     virtual void GetWords2(std::u16string_view word) = 0;
     // Straight into the table (reading a common-words file).
     virtual void AddWordToList(std::u16string_view word) = 0;
+    // The words before and the words after did not stand next to each other (a word the rules
+    // dropped, a sentence end, an empty line, a block of markup stood between them): what the
+    // count of word sequences needs; every other sink passes it by.
+    virtual void EndSequence() {}
 };
 
 }  // namespace zqf

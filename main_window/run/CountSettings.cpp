@@ -2,6 +2,7 @@
 #include "main_window/run/CountSettings.h"
 
 #include "recognition/UnicodeWordMode.h"
+#include "word_table/WordSequences.h"
 
 namespace zqf {
 
@@ -16,8 +17,14 @@ void ConfigureScan(const SavedSettings& settings, WordScanner& scanner, WordTabl
     SetUnicodeWordMode(scanner, table, settings.chkUnicodeWords != 0,
                        settings.chkTurkicCaseFolding != 0);
     scanner.SetExtraWordChars();
-    // The tokenizer's limit is the one; the table keeps to the same.
-    table.intMaxPermittedWordLength = scanner.intMaxPermittedWordLength;
+    // The tokenizer's limit is the one; the table keeps to the same, or for sequences of words
+    // to the longest sequence of words within it.
+    const int sequence = settings.intWordSequenceLength;
+    scanner.blnSequenceEnds = sequence >= kShortestWordSequence;
+    table.intMaxPermittedWordLength =
+        scanner.blnSequenceEnds
+            ? static_cast<int>(LongestSequenceEntry(sequence, scanner.intMaxPermittedWordLength))
+            : scanner.intMaxPermittedWordLength;
 
     WordTableOptions& filters = table.options;
     filters.chkOnly7bitASCII = settings.chkOnly7bitASCII != 0;
@@ -39,6 +46,7 @@ ListingOptions ListingOptionsOf(const SavedSettings& settings, int64_t lngTop) {
     listing.csvDelimiter = settings.csvDelimiter;
     listing.chkRelativeColumns = settings.chkRelativeColumns != 0;
     listing.lngTop = lngTop;
+    listing.chkFamilyMembers = settings.chkWordFamilies != 0 && settings.chkFamilyMembers != 0;
     return listing;
 }
 

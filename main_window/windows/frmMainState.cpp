@@ -187,6 +187,10 @@ void frmMain::ApplyNewerOptions(const SavedSettings& values) {
     params.chkRelativeColumns.SetValue(values.chkRelativeColumns);
     params.chkUnicodeWords.SetValue(values.chkUnicodeWords);
     params.chkTurkicCaseFolding.SetValue(values.chkTurkicCaseFolding);
+    params.ShowWordSequences(values.intWordSequenceLength);
+    params.chkWordFamilies.SetValue(values.chkWordFamilies);
+    params.ShowWordFamilyLanguage(values.intWordFamilyLanguage);
+    params.chkFamilyMembers.SetValue(values.chkFamilyMembers);
 }
 
 void frmMain::cmdSaveState_Click() {

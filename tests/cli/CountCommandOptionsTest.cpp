@@ -94,6 +94,10 @@ TEST(CountCommandOptions, UsageErrors) {
         {{"--top", "ten", "a"}, "--top takes a whole number from 1 up, not 'ten'"},
         {{"--relative=1", "a"}, "unknown option --relative=1"},
         {{"--recursive=yes", "a"}, "unknown option --recursive=yes"},
+        {{"--ngrams", "1", "a"}, "--ngrams takes a number from 2 to 5, not '1'"},
+        {{"--ngrams", "6", "a"}, "--ngrams takes a number from 2 to 5, not '6'"},
+        {{"--language", "nl", "a"}, "--language takes en, de, es, pt, it or fr, not 'nl'"},
+        {{"--language", "e", "a"}, "--language takes en, de, es, pt, it or fr, not 'e'"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
@@ -120,7 +124,7 @@ TEST(CountCommandOptions, OneRowPerFlagDrivesTheHelpAndTheRecord) {
         EXPECT_EQ(flag.kind.has_value(), flag.apply != nullptr);
         if (flag.kind) kinds.push_back(*flag.kind);
     }
-    EXPECT_EQ(kinds.size(), static_cast<size_t>(Kind::Turkic) + 1) << "one row per step";
+    EXPECT_EQ(kinds.size(), static_cast<size_t>(Kind::FamilyMembers) + 1) << "one row per step";
 
     CountCommandOptions options;
     ASSERT_EQ(ParseCountCommandOptions({"--no-hyphens", "--keep-no-vowel", "--min-frequency=4",
@@ -142,6 +146,33 @@ TEST(CountCommandOptions, OneRowPerFlagDrivesTheHelpAndTheRecord) {
     expected.chkUnicodeWords = 1;  // --turkic is the Unicode word mode's option
     expected.chkTurkicCaseFolding = 1;
     EXPECT_EQ(settings, expected);
+}
+
+// The language of the families and their forms' column ask for the families themselves.
+TEST(CountCommandOptions, SequencesAndFamilies) {
+    struct Row {
+        std::vector<std::string> args;
+        int sequence, families, language, members;
+    };
+    const Row rows[] = {
+        {{"--ngrams", "3", "a"}, 3, 0, -1, 0},
+        {{"--ngrams=5", "a"}, 5, 0, -1, 0},
+        {{"--families", "a"}, 0, 1, -1, 0},
+        {{"--language", "fr", "a"}, 0, 1, 5, 0},
+        {{"--family-members", "--language=de", "a"}, 0, 1, 1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args.front());
+        CountCommandOptions options;
+        ASSERT_EQ(ParseCountCommandOptions(row.args, options), "");
+        SavedSettings settings;
+        CommonWordsChoice commonWords;
+        for (const SettingStep& step : options.steps) ApplySettingStep(step, settings, commonWords);
+        EXPECT_EQ(settings.intWordSequenceLength, row.sequence);
+        EXPECT_EQ(settings.chkWordFamilies, row.families);
+        EXPECT_EQ(settings.intWordFamilyLanguage, row.language);
+        EXPECT_EQ(settings.chkFamilyMembers, row.members);
+    }
 }
 
 }  // namespace
