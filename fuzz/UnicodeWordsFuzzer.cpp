@@ -11,8 +11,8 @@
 #include "input/CountWordsInFile.h"
 #include "input/Utf8Decoding.h"
 #include "recognition/UnicodeFolding.h"
-#include "recognition/UnicodeWordMode.h"
 #include "services/CodePage.h"
+#include "word_table/UnicodeWordMode.h"
 
 namespace zqf::fuzz {
 namespace {

@@ -1,7 +1,7 @@
 // Configuring a count from the settings record.
 #include "main_window/CountSettings.h"
 
-#include "recognition/UnicodeWordMode.h"
+#include "word_table/UnicodeWordMode.h"
 
 namespace zqf {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "recognition/WordCharacterTable.h"
+#include "recognition/WordSink.h"
 #include "services/RunControl.h"
-#include "word_table/WordSink.h"
 
 namespace zqf {
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "recognition/WordSink.h"
 #include "services/RunControl.h"
 #include "word_table/WordEntry.h"
 #include "word_table/WordForms.h"
-#include "word_table/WordSink.h"
 
 namespace zqf {
 

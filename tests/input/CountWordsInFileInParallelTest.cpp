@@ -20,11 +20,11 @@
 #include "listing/ListingOptions.h"
 #include "listing/StreamListing.h"
 #include "listing/WordLister.h"
-#include "recognition/UnicodeWordMode.h"
 #include "services/ProgramText.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
+#include "word_table/UnicodeWordMode.h"
 
 namespace zqf {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "recognition/UnicodeWordMode.h"
 #include "services/CodePage.h"
 #include "services/base/MessageBoxService.h"
 #include "settings/CommonWordsReader.h"
@@ -13,6 +12,7 @@
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
+#include "word_table/UnicodeWordMode.h"
 
 namespace zqf {
 namespace {

@@ -1,5 +1,5 @@
 // The switch of the Unicode word mode.
-#include "recognition/UnicodeWordMode.h"
+#include "word_table/UnicodeWordMode.h"
 
 #include "word_table/UnicodeWordForms.h"
 
