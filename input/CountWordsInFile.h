@@ -48,7 +48,8 @@ struct FileScanResult {
     int64_t bytesCounted = 0;
 };
 
-// Sets the markup mode by the extension, leaves any comment and reads the file to its end or
+// Prepares scanner for the file (its markup by the extension, no comment open, the word
+// characters of its options) and reads the file to its end or
 // to a stop request of scanner.run. The words go through scanner into table (whose lngNumWords
 // the stop check reads); the event loop is served once per line through scanner.run.
 FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& scanner,
@@ -71,8 +72,9 @@ bool CanFoldWhileDecoding(const FileScanSettings& settings, const WordScanner& s
 // One line of the reading loop, read as bytes: trimmed, decoded (folded at once when allowed and
 // no repair is due), repaired, lower-cased and tokenized. In the Unicode word mode a line to
 // repair is decoded whole from UTF-8 instead, and the words are folded as they are found.
-// False for a line left empty by the trim, which the tokenizer never sees.
+// False for a line left empty by the trim, which the tokenizer never sees. line is the buffer
+// the line is decoded into, kept from one line to the next so that a scan rarely allocates.
 bool ScanLineBytes(std::string_view bytes, bool repair, bool foldWhileDecoding,
-                   WordScanner& scanner);
+                   WordScanner& scanner, std::u16string& line);
 
 }  // namespace zqf

@@ -122,6 +122,7 @@ void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings&
         part.error = reader.OpenRange(settings.path, part.begin, limit);
         if (part.error) return;
         std::string_view bytes;
+        std::u16string line;
         while (!reader.AtEnd()) {
             if (stopper != nullptr && stopper->StopRequested()) break;
             if (serving != nullptr) serving->Yield();
@@ -131,7 +132,7 @@ void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings&
             if (part.bytesCounted > part.progressBytes.load(std::memory_order_relaxed)) {
                 part.progressBytes.store(part.bytesCounted, std::memory_order_relaxed);
             }
-            ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner);
+            ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner, line);
         }
         part.error = reader.Error();
         if (!part.error) part.scannedTo = reader.NextLineOffset();
@@ -364,8 +365,7 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
                                           FileScanHooks* hooks, ParallelScanLayout layout) {
     FileScanResult result;
     result.blnUtf8 = settings.blnUtf8;
-    scanner.SetMarkupMode(settings.extension);
-    scanner.intWithinComment = -1;
+    scanner.Prepare(ScanSource::File, settings.extension);
 
     FileHandle file(settings.path, O_RDONLY | O_CLOEXEC);
     const int64_t size = file.IsOpen() ? file.Length() : -1;

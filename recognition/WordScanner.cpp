@@ -160,6 +160,51 @@ void WordScanner::PrepareMarkerFilter() {
     }
 }
 
+void WordScanner::Prepare(const RecognitionOptions& scanOptions, ScanSource source,
+                          std::u16string_view extension) {
+    options = scanOptions;
+    Prepare(source, extension);
+}
+
+void WordScanner::Prepare(ScanSource source, std::u16string_view extension) {
+    intWithinComment = -1;
+    blnReadingWords = source == ScanSource::WordList;
+    switch (source) {
+        case ScanSource::File:
+            SetExtraWordChars();
+            SetMarkupMode(extension);
+            break;
+        case ScanSource::Clipboard:
+            SetExtraWordChars();
+            // Clipboard text is never program text or markup, whatever the last file was.
+            for (size_t pair : {0u, 1u}) {
+                StartCommentMarkers[pair].clear();
+                EndCommentMarkers[pair].clear();
+            }
+            intNumCommentMarkers = 0;
+            blnCharacterEntitiesPossible = false;
+            break;
+        case ScanSource::WordList:
+            SetCommentMarkers(u"C");
+            strExtraWordChars = strAllPossibleExtraChars;
+            break;
+    }
+}
+
+// The scan never starts at the last character of strLine, and the comment handling takes a
+// space there for the end of the text: hence the one space after every text.
+void WordScanner::ScanLine(std::u16string_view text) {
+    strLine.assign(text);
+    strLine.push_back(u' ');
+    GetWordsFromLine();
+}
+
+void WordScanner::ScanLine(std::u16string&& text) {
+    strLine.swap(text);
+    strLine.push_back(u' ');
+    GetWordsFromLine();
+}
+
 void WordScanner::GetWordsFromLine() {
     if (options.chkUnicodeWords) {
         if (!unicodeWords_) unicodeWords_ = std::make_unique<UnicodeWordFinder>();

@@ -1,6 +1,7 @@
-// The one tokenizer of the program: it turns a line of text (strLine) into accepted, normalised
-// words and hands them to the word table. It keeps the scan state between lines (an open comment
-// carries over), the comment-marker pairs of the markup mode and the options it reads.
+// The one tokenizer of the program: it turns a line of text into accepted, normalised words and
+// hands them to the word path (the filters, then the table). It keeps the scan state between lines
+// (an open comment carries over), the comment-marker pairs of the markup mode and the options it
+// reads.
 #pragma once
 
 #include <array>
@@ -37,6 +38,14 @@ std::u16string ExtraWordCharsOf(const RecognitionOptions& options);
 
 class UnicodeWordFinder;
 
+// What a scanner reads next, for WordScanner::Prepare.
+enum class ScanSource {
+    File,       // the lines of a file: comment pairs and character entities by its extension
+    Clipboard,  // text without comments or markup, taken whole
+    WordList,   // a common-words file: C comments, every extra word character
+                // (strAllPossibleExtraChars), the words straight into the table
+};
+
 class WordScanner {
   public:
     // The words go to table; run is looked at after each word (a stop request ends the line)
@@ -48,8 +57,23 @@ class WordScanner {
     WordScanner(const WordScanner& settings, WordSink& table, RunControl& run);
     ~WordScanner();
 
-    // Turns strLine into words. Every caller appends one space to the text first.
-    void GetWordsFromLine();
+    // Sets the scanner up for the text it reads next: these options and the characters they
+    // allow inside words (SetExtraWordChars), the comments and markup of the source (a file's
+    // by its extension, lower case, as SetMarkupMode takes it), no comment open. The second
+    // form keeps the options the scanner has.
+    void Prepare(const RecognitionOptions& scanOptions, ScanSource source,
+                 std::u16string_view extension = {});
+    void Prepare(ScanSource source, std::u16string_view extension = {});
+
+    // Turns one piece of text into words and hands them on: a line of a file or of a word
+    // list, or the clipboard's text, trimmed, decoded and lower-cased as its reader does it.
+    // The text becomes strLine with the one space after it that the scan needs.
+    void ScanLine(std::u16string_view text);
+    // The same without a copy: the scanner takes text's buffer for strLine and leaves text
+    // holding its previous one, so that a reading loop decoding every line into the same string
+    // allocates only for a line longer than any before.
+    void ScanLine(std::u16string&& text);
+
     // Rebuilds strExtraWordChars from the options.
     void SetExtraWordChars();
     // Takes the run of word characters at lngLP, moves lngLP past it, returns the normalised
@@ -86,6 +110,8 @@ class WordScanner {
     RunControl& run;  // not owned: the stop request and the yielding
 
   private:
+    // The scan of strLine, which ends with one space.
+    void GetWordsFromLine();
     // Trailing characters, plurals, apostrophe fragments and the vowel rule; the result views
     // the given run or scratchWord_. hasVowel tells whether the run holds a vowel (a letter of
     // strVowels), which the scan finds out on its way over the run.

@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "input/LineReader.h"
 #include "input/TextFileClassification.h"
@@ -33,12 +34,9 @@ class ReadingMode {
     ReadingMode(WordScanner& scanner, WordTable& table) : scanner_(scanner), table_(table) {
         savedSuppressWords_ = table.options.chkSuppressWords;
         table.options.chkSuppressWords = true;
-        scanner.blnReadingWords = true;
         table.blnReadingWords = true;
-        scanner.SetCommentMarkers(u"C");
-        scanner.strExtraWordChars = std::u16string(strAllPossibleExtraChars);
+        scanner.Prepare(ScanSource::WordList);
         table.Reset();
-        scanner.intWithinComment = -1;
     }
     ~ReadingMode() {
         table_.options.chkSuppressWords = savedSuppressWords_;
@@ -115,9 +113,7 @@ bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
                             if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
                             LowerCaseWithAccentsInPlace(line);
                         }
-                        line += u' ';
-                        scanner_.strLine = std::move(line);
-                        scanner_.GetWordsFromLine();
+                        scanner_.ScanLine(std::move(line));
                     }
                     run.YieldIfStarted();
                 }

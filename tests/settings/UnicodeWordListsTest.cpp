@@ -79,10 +79,8 @@ TEST(UnicodeWordLists, CommonWordsAreReadFoldedAndMatchCountedWords) {
 
     table.options.chkIgnoreCommonWords = true;
     table.Reset();
-    scanner.SetExtraWordChars();
-    scanner.SetMarkupMode(u"txt");
-    scanner.strLine = U("ЭТО Straße ΤΙΣ слово ");
-    scanner.GetWordsFromLine();
+    scanner.Prepare(ScanSource::File, u"txt");
+    scanner.ScanLine(U("ЭТО Straße ΤΙΣ слово"));
     ASSERT_EQ(table.lngNumWords, 1);
     EXPECT_EQ(Utf16ToUtf8(table[1].strWord), "слово");
 }

@@ -42,8 +42,7 @@ class WholeTextOrdering : public ::testing::Test {
             std::u16string text = TrimControlChars(U(line));
             if (text.empty()) continue;
             LowerCaseWithAccentsInPlace(text);
-            scanner.strLine = text + u" ";
-            scanner.GetWordsFromLine();
+            scanner.ScanLine(text);
         }
     }
 
