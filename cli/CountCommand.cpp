@@ -54,6 +54,7 @@
 #include "services/TemporaryPaths.h"
 #include "services/TextFunctions.h"
 #include "settings/SettingsFile.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 #ifndef ZQF_VERSION
@@ -213,7 +214,8 @@ class CountCommand {
           err_(err),
           environment_(environment),
           messages_(err),
-          scanner_(table_, run_),
+          filters_(table_),
+          scanner_(filters_, run_),
           progress_(err, environment.stderrIsTerminal),
           reader_(messages_, run_, &progress_) {}
     ~CountCommand() { RemoveCreatedOutputFile(); }
@@ -273,6 +275,7 @@ class CountCommand {
     SavedSettings settings_;
     CommonWordsChoice commonWords_;
     WordTable table_;
+    WordFilters filters_;  // the word path: scanner_, filters_, table_
     RunControl run_;
     WordScanner scanner_;
     TerminalProgress progress_;
@@ -397,18 +400,18 @@ int CountCommand::CountInputs() {
     const std::vector<CorpusFile> files =
         ListCorpusFiles(inputs, options_.recursive, toFile ? *options_.outputFile : std::string());
 
-    ConfigureScan(settings_, scanner_, table_);
+    ConfigureScan(settings_, scanner_, filters_, table_);
     // The language guess of --common-words auto reads the first text file of the list.
     bool guessAsUtf8 = false;
     const std::string guessFrom = commonWords_.kind == CommonWordsChoice::Kind::Auto
                                       ? FirstTextFile(files, guessAsUtf8)
                                       : std::string();
     WordListsResult lists = PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, guessFrom,
-                                             guessAsUtf8, scanner_, table_, messages_);
+                                             guessAsUtf8, scanner_, filters_, table_, messages_);
     if (!lists.ok) return kExitRefused;
     if (lists.languageSelected) scanner_.intLanguageSelected = *lists.languageSelected;
     if (toFile && !OutputFileCanBeOpened(*options_.outputFile)) return kExitRefused;
-    StartCountRun(scanner_, table_);
+    StartCountRun(scanner_);
     // Each file's encoding question is answered as --encoding says, as for a single file.
     settings_.chkUTF8 = options_.encoding == EncodingChoice::Utf8 ? 1 : 0;
     messages_.AnswerEncodingQuestion(options_.encoding == EncodingChoice::Ansi ? MsgAnswer::No
@@ -421,7 +424,8 @@ int CountCommand::CountInputs() {
     CorpusCountResult result;
     {
         CorpusProgressLine progress(err_, messages_, environment_);
-        result = CountCorpus(files, corpusOptions, scanner_, table_, reader_, messages_, progress);
+        result = CountCorpus(files, corpusOptions, scanner_, filters_, table_, reader_, messages_,
+                             progress);
     }
     filesCounted_ = result.filesCounted;
     filesSkipped_ = result.filesSkipped;
@@ -526,26 +530,26 @@ bool CountCommand::InputRefused(FileCount& count) {
 // The count of one input in the order of the window's count run, with the command line's
 // refusals before any work.
 int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
-    FileCount count(scanner_, table_, reader_, messages_, &progress_);
+    FileCount count(scanner_, filters_, table_, reader_, messages_, &progress_);
     InputFacts& input = count.Examine(path, fromStandardInput);
     if (!SettingsAllowTheInput(input.blnDocxInput)) return kExitRefused;
     if (std::u16string notAFile = WhyNotARegularFile(input, u"Input file");
         !fromStandardInput && !notAFile.empty()) {
         return RefuseFile(path, notAFile);
     }
-    ConfigureScan(settings_, scanner_, table_);
+    ConfigureScan(settings_, scanner_, filters_, table_);
     // The language guess of --common-words auto decodes the first lines as the count will.
     const bool guessAsUtf8 =
         commonWords_.kind == CommonWordsChoice::Kind::Auto && !input.blnDocxInput &&
         (options_.encoding == EncodingChoice::Utf8 ||
          (options_.encoding == EncodingChoice::Auto && ClassifyInput(input).looksUtf8));
     WordListsResult lists = PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, path,
-                                             guessAsUtf8, scanner_, table_, messages_);
+                                             guessAsUtf8, scanner_, filters_, table_, messages_);
     if (!lists.ok) return kExitRefused;
     if (lists.languageSelected) scanner_.intLanguageSelected = *lists.languageSelected;
     const bool toFile = options_.outputFile && !IsStandardOutput(options_.outputFile);
     if (toFile && !OutputFileCanBeOpened(*options_.outputFile)) return kExitRefused;
-    StartCountRun(scanner_, table_);
+    StartCountRun(scanner_);
     if (OutputFileRefused(input) || InputRefused(count)) return kExitRefused;
 
     FileCountResult result = count.Scan();
@@ -642,8 +646,8 @@ int CountCommand::ListAndReport(bool countFailed) {
         messages_.ShowMessage(ErrorReport(error.number, error.description, u"ListWords"));
     }
     if (options_.stats) {
-        StatisticsTexts texts =
-            CountStatistics(table_, scanner_.lngTotalNumOccurrences, /*blnListingAfterStop=*/false);
+        StatisticsTexts texts = CountStatistics(table_, filters_, scanner_.lngTotalNumOccurrences,
+                                                /*blnListingAfterStop=*/false);
         for (const std::u16string* line :
              {&texts.lblNumberOfWords, &texts.lblNumWordsExcluded, &texts.lblNumOccurrences,
               &texts.lblTotalNumOccurrences}) {

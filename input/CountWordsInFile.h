@@ -23,6 +23,9 @@ struct FileScanSettings {
     int intLineEndingKind = 1;  // bytes counted per line end: 1 for kinds above 1, else 2
     int64_t totalBytes = 0;     // what progress is measured against
     bool showProgress = false;  // the input file is longer than 10240 bytes
+    // Each word is shown as it is found (a display of words as found in the word path): the
+    // file is read by one thread, in order.
+    bool wordsShownAsFound = false;
 };
 
 // Stop question threshold: with fewer distinct words a stop request ends the scan at once.
@@ -34,6 +37,9 @@ class FileScanHooks {
     // The progress bar at a new position (UpdateProgressBar's drawing), repainted. Called when
     // the position changes, the first time whatever it is.
     virtual void DrawProgress(int64_t /*position*/) {}
+    // Words reached the table without passing the word path's display (the parts of a split
+    // scan, added whole): what the display shows of their number is brought up to date.
+    virtual void WordsAdded() {}
 };
 
 struct FileScanResult {

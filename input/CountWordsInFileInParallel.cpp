@@ -78,14 +78,20 @@ int64_t NextLineStart(const FileHandle& file, int64_t from, int64_t size) {
 
 // One part of the file with everything its scan needs and leaves.
 struct Part {
-    Part(int64_t from, int64_t to, const WordScanner& settings, const WordTable& tableSettings)
-        : begin(from), end(to), table(tableSettings.EmptyCopy()), scanner(settings, table, quiet) {}
+    Part(int64_t from, int64_t to, const WordScanner& settings, const WordFilters& filterSettings,
+         const WordTable& tableSettings)
+        : begin(from),
+          end(to),
+          table(tableSettings.EmptyCopy()),
+          filters(filterSettings, table),
+          scanner(settings, filters, quiet) {}
 
     int64_t begin;
     int64_t end;
     WordTable table;
+    WordFilters filters;  // in front of table, so the part never moves
     RunControl quiet;     // a part's tokenizer never stops mid-line and never yields
-    WordScanner scanner;  // counts into table, so the part never moves
+    WordScanner scanner;  // counts through filters
     int startState = -1;  // the comment state the last scan started from
     int endState = -1;    // and the one it ended in
     // The line start up to which the last scan counted the part: end when it read the part to
@@ -182,8 +188,9 @@ struct RoundOutcome {
 // short, or that failed, is the last one added: the lines counted are those before one line
 // start, as a serial scan stopped there would have counted them.
 RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int startState,
-                       const FileScanSettings& settings, WordScanner& scanner, WordTable& table,
-                       ProgressDrawing& progress, unsigned threads, ParallelScanLayout layout,
+                       const FileScanSettings& settings, WordScanner& scanner,
+                       const WordFilters& filters, WordTable& table, ProgressDrawing& progress,
+                       FileScanHooks* hooks, unsigned threads, ParallelScanLayout layout,
                        int64_t bytesBefore) {
     RoundOutcome outcome;
     outcome.endState = startState;
@@ -201,7 +208,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                 const int64_t end = begin + partBytes >= size
                                         ? size
                                         : NextLineStart(file, begin + partBytes - 1, size);
-                parts.push_back(std::make_unique<Part>(begin, end, scanner, table));
+                parts.push_back(std::make_unique<Part>(begin, end, scanner, filters, table));
                 begin = end;
             }
         })) {
@@ -308,14 +315,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         state = part.endState;
         scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
         outcome.bytesCounted += part.bytesCounted;
-        if (SystemError error = TrapOutOfMemory([&] {
-                // Words added from a part are not shown one by one: their display is
-                // suppressed, or the scan would not be split.
-                WordDisplayHooks* shown = table.hooks;
-                table.hooks = nullptr;
-                table.AddWordsOf(std::move(part.table));
-                table.hooks = shown;
-            })) {
+        if (SystemError error = TrapOutOfMemory([&] { table.AddWordsOf(std::move(part.table)); })) {
             outcome.error = error;
             outcome.outOfMemory = true;
         }
@@ -339,7 +339,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
     }
     for (std::thread& worker : workers) worker.join();
     if (failure) std::rethrow_exception(failure);
-    if (table.hooks != nullptr) table.hooks->ShowNumberOfWordsLabel({});
+    if (hooks != nullptr) hooks->WordsAdded();
     outcome.endState = state;
     return outcome;
 }
@@ -347,13 +347,11 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
 }  // namespace
 
 bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
-                        const WordTable& table, int64_t minimumBytes) {
+                        int64_t minimumBytes) {
     if (settings.extension.find(u"htm") != std::u16string::npos) return false;
     if (scanner.run.StopRequested() || scanner.blnReadingWords) return false;
     // Words shown as they are found are shown in the order of the file, one by one.
-    if ((table.hooks != nullptr && !table.options.chkSuppressWords) || table.blnReadingWords) {
-        return false;
-    }
+    if (settings.wordsShownAsFound) return false;
     if (UsableCpus() < 2) return false;
     struct stat info {};
     if (::stat(settings.path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
@@ -361,8 +359,9 @@ bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& sca
 }
 
 FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, WordScanner& scanner,
-                                          WordTable& table, MessageBoxService& messages,
-                                          FileScanHooks* hooks, ParallelScanLayout layout) {
+                                          const WordFilters& filters, WordTable& table,
+                                          MessageBoxService& messages, FileScanHooks* hooks,
+                                          ParallelScanLayout layout) {
     FileScanResult result;
     result.blnUtf8 = settings.blnUtf8;
     scanner.Prepare(ScanSource::File, settings.extension);
@@ -382,8 +381,9 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     int64_t from = 0;
     int state = -1;
     for (;;) {
-        const RoundOutcome round = ScanRound(file, size, from, state, settings, scanner, table,
-                                             progress, threads, layout, result.bytesCounted);
+        const RoundOutcome round =
+            ScanRound(file, size, from, state, settings, scanner, filters, table, progress, hooks,
+                      threads, layout, result.bytesCounted);
         result.bytesCounted += round.bytesCounted;
         state = round.endState;
         if (round.error) {

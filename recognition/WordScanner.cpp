@@ -191,20 +191,6 @@ void WordScanner::Prepare(ScanSource source, std::u16string_view extension) {
     }
 }
 
-// The scan never starts at the last character of strLine, and the comment handling takes a
-// space there for the end of the text: hence the one space after every text.
-void WordScanner::ScanLine(std::u16string_view text) {
-    strLine.assign(text);
-    strLine.push_back(u' ');
-    GetWordsFromLine();
-}
-
-void WordScanner::ScanLine(std::u16string&& text) {
-    strLine.swap(text);
-    strLine.push_back(u' ');
-    GetWordsFromLine();
-}
-
 void WordScanner::GetWordsFromLine() {
     if (options.chkUnicodeWords) {
         if (!unicodeWords_) unicodeWords_ = std::make_unique<UnicodeWordFinder>();

@@ -67,12 +67,21 @@ class WordScanner {
 
     // Turns one piece of text into words and hands them on: a line of a file or of a word
     // list, or the clipboard's text, trimmed, decoded and lower-cased as its reader does it.
-    // The text becomes strLine with the one space after it that the scan needs.
-    void ScanLine(std::u16string_view text);
+    // The text becomes strLine with the one space after it that the scan needs (it never starts
+    // at the last character, and the comment handling takes a space there for the text's end).
+    void ScanLine(std::u16string_view text) {
+        strLine.assign(text);
+        strLine.push_back(u' ');
+        GetWordsFromLine();
+    }
     // The same without a copy: the scanner takes text's buffer for strLine and leaves text
     // holding its previous one, so that a reading loop decoding every line into the same string
     // allocates only for a line longer than any before.
-    void ScanLine(std::u16string&& text);
+    void ScanLine(std::u16string&& text) {
+        strLine.swap(text);
+        strLine.push_back(u' ');
+        GetWordsFromLine();
+    }
 
     // Rebuilds strExtraWordChars from the options.
     void SetExtraWordChars();

@@ -5,6 +5,12 @@
 
 namespace zqf {
 
+void SetUnicodeWordMode(WordScanner& scanner, WordFilters& filters, WordTable& table, bool on,
+                        bool turkic) {
+    SetUnicodeWordMode(scanner, table, on, turkic);
+    filters.wordForms = table.wordForms;
+}
+
 void SetUnicodeWordMode(WordScanner& scanner, WordTable& table, bool on, bool turkic) {
     scanner.options.chkUnicodeWords = on;
     scanner.options.chkTurkicCaseFolding = on && turkic;

@@ -61,7 +61,6 @@ frmMain::frmMain(Platform& platform)
     // The run control serves the platform's events through the platform's own throttle, which
     // the tests can make serve at every yield.
     run_.blnStartUpCompleted = false;
-    table_.hooks = &display_;
     reader_.hooks = &display_;
     SetDesignProperties();
     WireHandlers();
@@ -517,7 +516,7 @@ void frmMain::cmdClearOutput_Click() {
 
 void frmMain::chkSuppressWords_Click() {
     // The box stays usable during a count: the words found from now on follow it.
-    table_.options.chkSuppressWords = chkSuppressWords.Value() == 1;
+    wordsAsFound_.chkSuppressWords = chkSuppressWords.Value() == 1;
     if (chkSuppressWords.Value() == 0) {
         chkSuppressWords.SetToolTipText(
             u"The program will run faster if this checkbox is checked.");

@@ -45,12 +45,14 @@
 #include "listing/ListWordsRun.h"
 #include "listing/ListingData.h"
 #include "main_window/ClipboardCount.h"
+#include "main_window/WordsAsFoundDisplay.h"
 #include "main_window/windows/MainWindowDisplay.h"
 #include "recognition/WordScanner.h"
 #include "services/RunControl.h"
 #include "services/SystemError.h"
 #include "settings/SettingsFile.h"
 #include "settings/windows/SettingsWindowOwner.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -77,14 +79,17 @@ class frmMain : public Form, public SettingsWindowOwner {
     // The core objects of the count run come first: fields below refer into them.
     PlatformMessages messages_;
     RunControl run_;
-    WordTable table_;
-    WordScanner scanner_{table_, run_};
-    DocxReader reader_{messages_, run_};
-    ListingData listingData_;
-    ListWordsRun listing_{listingData_, ListingOptions{}};
     // The controls as the core's hooks and the listing's output box see them.
     MainWindowDisplay display_{*this};
     friend class MainWindowDisplay;
+    // The word path: the tokenizer, the filters, the words shown as found, the table.
+    WordTable table_;
+    WordsAsFoundDisplay wordsAsFound_{table_, display_};
+    WordFilters filters_{wordsAsFound_};
+    WordScanner scanner_{filters_, run_};
+    DocxReader reader_{messages_, run_};
+    ListingData listingData_;
+    ListWordsRun listing_{listingData_, ListingOptions{}};
 
   public:
     explicit frmMain(Platform& platform);
@@ -94,6 +99,8 @@ class frmMain : public Form, public SettingsWindowOwner {
     // the one every count fills and every listing reads.
     RunControl& Run() { return run_; }
     WordTable& Table() { return table_; }
+    // The word filters in front of it, with the words to ignore and the common words.
+    WordFilters& Filters() { return filters_; }
     WordScanner& Scanner() { return scanner_; }
     DocxReader& Docx() { return reader_; }
     // The listing run; its data view is refreshed from the table before each listing.
@@ -236,9 +243,9 @@ class frmMain : public Form, public SettingsWindowOwner {
     std::u16string& strLine = scanner_.strLine;
     int64_t& lngTotalNumOccurrences = scanner_.lngTotalNumOccurrences;
     int64_t& lngNumWords = table_.lngNumWords;
-    int64_t& lngTextBoxLimit = table_.lngTextBoxLimit;  // the most the output box is given
+    int64_t& lngTextBoxLimit = wordsAsFound_.lngTextBoxLimit;  // the most the output box is given
     int& intThresholdFrequency = table_.options.intThresholdFrequency;
-    bool& blnDisplaySuppressed = table_.blnDisplaySuppressed;
+    bool& blnDisplaySuppressed = wordsAsFound_.blnDisplaySuppressed;
     bool& blnDocxInput = reader_.blnDocxInput;
     bool& blnWritingToFile = listing_.blnWritingToFile;
     bool& blnOutputFileWritten = listing_.blnOutputFileWritten;

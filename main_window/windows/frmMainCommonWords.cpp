@@ -48,8 +48,8 @@ void frmMain::AttemptToReadCommonWords() {
     EnableControls(false);
     // The words are read in the word mode the settings give now, as the next count reads its
     // text, so that both fold and compare alike.
-    ConfigureScan(CurrentSettings(), scanner_, table_);
-    CommonWordsReader reader(scanner_, table_, messages_, &display_);
+    ConfigureScan(CurrentSettings(), scanner_, filters_, table_, &wordsAsFound_);
+    CommonWordsReader reader(scanner_, filters_, table_, messages_, &display_);
     const bool ok = reader.ReadCommonWords(strCommonWordsFile);
     // Still set while the box is set below, so that its handler stands aside.
     blnReadingWords = true;
@@ -57,7 +57,7 @@ void frmMain::AttemptToReadCommonWords() {
     EnableControls(true);
     if (ok) {
         lblNumberOfWords.SetCaption(u"");
-        messages_.Show(CommonWordsLoadedMessage(table_.lngNumCommonWords, strCommonWordsFile),
+        messages_.Show(CommonWordsLoadedMessage(filters_.lngNumCommonWords, strCommonWordsFile),
                        MsgIcon::Information, MsgButtons::OK, u"Common words loaded");
         params.txbCommonWordsFile.SetText(strCommonWordsFile);
         params.chkIgnoreCommonWords.SetValue(1);
@@ -134,7 +134,7 @@ void frmMain::CheckRememberedInputFile() {
 }
 
 void frmMain::SetWordsToIgnore(std::u16string strWordsToIgnore) {
-    table_.strWordsToIgnore = std::move(strWordsToIgnore);
+    filters_.strWordsToIgnore = std::move(strWordsToIgnore);
 }
 
 void frmMain::SetLanguageSelected(int intLanguageSelected) {

@@ -76,8 +76,8 @@ void frmMain::DoIt() {
     }
     // The options of this run, with the characters they allow inside words; the run state
     // every count starts from.
-    ConfigureScan(CurrentSettings(), scanner_, table_);
-    StartCountRun(scanner_, table_);
+    ConfigureScan(CurrentSettings(), scanner_, filters_, table_, &wordsAsFound_);
+    StartCountRun(scanner_, &wordsAsFound_);
     blnListingAfterStop = false;
     // An error report of this run speaks of this run's list only.
     blnOutputFileWritten = false;

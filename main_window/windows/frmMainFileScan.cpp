@@ -39,7 +39,7 @@ bool frmMain::DoItFromFile() {
     txbOutput.SetText(std::u16string(kNowProcessingInputFile));
     txbOutput.Refresh();
     // A document's extraction goes with the count, on every way out.
-    FileCount count(scanner_, table_, reader_, messages_, &display_);
+    FileCount count(scanner_, filters_, table_, reader_, messages_, &display_);
     count.Examine(Utf16ToUtf8(txbFile(0).Text()));
     SavedSettings settings = CurrentSettings();
     if (!CheckFileSource(count, settings)) return false;

@@ -55,7 +55,7 @@ void frmMain::TakeListingAnswers() {
 
 void frmMain::ShowStatistics() {
     const StatisticsTexts texts =
-        CountStatistics(table_, lngTotalNumOccurrences, blnListingAfterStop);
+        CountStatistics(table_, filters_, lngTotalNumOccurrences, blnListingAfterStop);
     lblNumberOfWords.SetCaption(texts.lblNumberOfWords);
     lblNumberOfWords.SetVisible(true);
     lblNumWordsExcluded.SetCaption(texts.lblNumWordsExcluded);

@@ -46,9 +46,9 @@ class RecordingHooks : public FileCountHooks {
 
 class FileCountTest : public ::testing::Test {
   protected:
-    FileCountTest() : scanner(table, run), reader(boxes, run, &hooks) {
-        ConfigureScan(settings, scanner, table);
-        StartCountRun(scanner, table);
+    FileCountTest() : filters(table), scanner(filters, run), reader(boxes, run, &hooks) {
+        ConfigureScan(settings, scanner, filters, table);
+        StartCountRun(scanner);
     }
 
     TableWordCounts Words() const { return WordsOf(table); }
@@ -57,6 +57,7 @@ class FileCountTest : public ::testing::Test {
     ScopedEnv tmpdir{"TMPDIR", folder.Path()};
     SavedSettings settings;
     WordTable table;
+    WordFilters filters;
     RunControl run;
     WordScanner scanner;
     ScriptedMessageBoxService boxes;
@@ -100,8 +101,8 @@ TEST_F(FileCountTest, TheEncodingQuestionDecidesHowTheFileIsRead) {
         SavedSettings chosen;
         chosen.chkUTF8 = row.chkUTF8;
         chosen.chkOnly7bitASCII = 1;
-        table.options.chkOnly7bitASCII = true;
-        FileCount count(scanner, table, reader, boxes, &hooks);
+        filters.options.chkOnly7bitASCII = true;
+        FileCount count(scanner, filters, table, reader, boxes, &hooks);
         count.Examine(row.path);
         ASSERT_TRUE(count.CheckTextFile());
         EXPECT_EQ(count.DecideEncoding(chosen), row.goesOn);
@@ -117,9 +118,9 @@ TEST_F(FileCountTest, TheEncodingQuestionDecidesHowTheFileIsRead) {
         EXPECT_EQ(chosen.chkUTF8, row.chkUTF8After);
         const bool yes = !row.question.empty() && row.answer == MsgAnswer::Yes;
         EXPECT_EQ(chosen.chkOnly7bitASCII, yes ? 0 : 1) << "Yes unticks 7-bit ASCII only";
-        EXPECT_EQ(table.options.chkOnly7bitASCII, !yes) << "in the table's filter too";
+        EXPECT_EQ(filters.options.chkOnly7bitASCII, !yes) << "in the filter too";
         if (!row.goesOn) continue;
-        table.options.chkOnly7bitASCII = false;
+        filters.options.chkOnly7bitASCII = false;
         FileCountResult result = count.Scan();
         EXPECT_TRUE(result.gathered);
         EXPECT_EQ(Words().count(row.word), 1u);
@@ -130,7 +131,7 @@ TEST_F(FileCountTest, TheEncodingQuestionDecidesHowTheFileIsRead) {
 TEST_F(FileCountTest, ADocumentIsPreparedOnceAndItsExtractionRemoved) {
     reader.lngBigDocumentSize = 100;
     boxes.QueueAnswer(MsgAnswer::Yes);
-    FileCount count(scanner, table, reader, boxes, &hooks);
+    FileCount count(scanner, filters, table, reader, boxes, &hooks);
     ASSERT_TRUE(count.Examine(kDocx + "sample.docx").blnDocxInput);
     ASSERT_GT(count.PrepareDocument(), 100);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -154,8 +155,8 @@ TEST_F(FileCountTest, ADocumentIsPreparedOnceAndItsExtractionRemoved) {
 TEST_F(FileCountTest, ADocumentInTheUnicodeWordModeKeepsTheLettersOfEveryScript) {
     auto count = [&](bool unicode) {
         settings.chkUnicodeWords = unicode ? 1 : 0;
-        ConfigureScan(settings, scanner, table);
-        FileCount file(scanner, table, reader, boxes, &hooks);
+        ConfigureScan(settings, scanner, filters, table);
+        FileCount file(scanner, filters, table, reader, boxes, &hooks);
         file.Examine(kDocx + "scripts.docx");
         EXPECT_GT(file.PrepareDocument(), 0);
         EXPECT_TRUE(file.Scan().gathered);
@@ -175,7 +176,7 @@ TEST_F(FileCountTest, ADocumentInTheUnicodeWordModeKeepsTheLettersOfEveryScript)
 
 TEST_F(FileCountTest, ADocumentWhoseReadingIsStoppedIsNotListed) {
     hooks.stopWhenReading = &run;
-    FileCount count(scanner, table, reader, boxes, &hooks);
+    FileCount count(scanner, filters, table, reader, boxes, &hooks);
     count.Examine(kDocx + "sample.docx");
     ASSERT_GT(count.PrepareDocument(), 0);
     const std::string extraction = reader.strDocxTempFolder;
@@ -190,7 +191,7 @@ TEST_F(FileCountTest, ADocumentWhoseReadingIsStoppedIsNotListed) {
 TEST_F(FileCountTest, ADocumentThatCannotBePreparedIsRefusedWithItsNotice) {
     {
         reader.lngMaxDocumentSize = 100;
-        FileCount count(scanner, table, reader, boxes, &hooks);
+        FileCount count(scanner, filters, table, reader, boxes, &hooks);
         count.Examine(kDocx + "sample.docx");
         EXPECT_EQ(count.PrepareDocument(), kDocxTooBig);
         ASSERT_EQ(boxes.shown.size(), 1u);
@@ -203,7 +204,7 @@ TEST_F(FileCountTest, ADocumentThatCannotBePreparedIsRefusedWithItsNotice) {
         EXPECT_FALSE(FolderExists(reader.strDocxTempFolder));
     }
     boxes.shown.clear();
-    FileCount count(scanner, table, reader, boxes, &hooks);
+    FileCount count(scanner, filters, table, reader, boxes, &hooks);
     count.Examine(kDocx + "no-document.docx");
     EXPECT_EQ(count.PrepareDocument(), kDocxUnreadable);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -217,7 +218,7 @@ TEST_F(FileCountTest, ATableThatCannotGrowIsReportedWithTheWordsSoFar) {
     std::string text;
     for (int line = 0; line < 2000; ++line)
         text += "word" + std::string(1, 'a' + line % 26) + "\r\n";
-    FileCount count(scanner, table, reader, boxes, &hooks);
+    FileCount count(scanner, filters, table, reader, boxes, &hooks);
     count.Examine(folder.Write("big.txt", text));
     ASSERT_TRUE(count.ShowsProgress());
     ASSERT_TRUE(count.CheckTextFile());
