@@ -81,9 +81,7 @@ WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
         }
         CommonWordsReader reader(scanner, filters, table, messages);
         std::u16string file = Utf8ToUtf16(path);
-        bool read = reader.ReadCommonWords(file);
-        // Reading leaves the scanner in its word-list mode; the count sets it up again.
-        scanner.blnReadingWords = false;
+        const bool read = reader.ReadCommonWords(file);
         if (!read) {
             result.ok = false;
             return result;
