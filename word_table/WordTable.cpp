@@ -100,8 +100,7 @@ void WordTable::Impl::RebuildIndex() {
 // Reads may come from several threads at once; the first of them after new words sorts those
 // and merges them into the order the earlier words stand in, as binary insertion would have
 // placed them one by one.
-void WordTable::Impl::EnsureOrder() const {
-    if (orderCurrent.load(std::memory_order_acquire)) return;
+void WordTable::Impl::UpdateOrder() const {
     std::lock_guard<std::mutex> lock(orderMutex);
     if (orderCurrent.load(std::memory_order_relaxed)) return;
     const size_t n = Count();

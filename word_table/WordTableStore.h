@@ -283,7 +283,12 @@ struct WordTable::Impl {
                                size_t maxWords, size_t slot, uint32_t& entryNumber);
     void RebuildIndex();
 
-    void EnsureOrder() const;
+    // Works out the order of the words after new ones (UpdateOrder) when a read needs it; the
+    // check is inline, as every read of an entry makes it.
+    void EnsureOrder() const {
+        if (!orderCurrent.load(std::memory_order_acquire)) UpdateOrder();
+    }
+    [[gnu::noinline]] void UpdateOrder() const;
     // The entry number at a reader's index.
     uint32_t EntryAt(int64_t position) const {
         if (position < 1 || static_cast<size_t>(position) > Count()) return 0;

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "input/CountWordsInFileInParallel.h"
 #include "main_window/CountRun.h"
 #include "main_window/CountSettings.h"
 #include "main_window/FileCount.h"
@@ -17,6 +18,7 @@
 #include "support/TableWords.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
+#include "word_table/ParallelWork.h"
 
 namespace zqf {
 namespace {
@@ -35,6 +37,8 @@ class RecordingHooks : public FileCountHooks {
     }
     void EndDocumentReading() override { ++ended; }
     void DocumentTextWritten(int64_t bytes) override { textBytes = bytes; }
+    bool ShowsWordsAsFound() const override { return showsWords; }
+    void WordsAdded() override { ++wordsAdded; }
 
     std::vector<int64_t> positions;
     int64_t throwAtPosition = -1;
@@ -42,6 +46,8 @@ class RecordingHooks : public FileCountHooks {
     int begun = 0;
     int ended = 0;
     int64_t textBytes = -1;
+    bool showsWords = false;
+    int wordsAdded = 0;  // the split scan added its parts' words past the display
 };
 
 class FileCountTest : public ::testing::Test {
@@ -211,6 +217,31 @@ TEST_F(FileCountTest, ADocumentThatCannotBePreparedIsRefusedWithItsNotice) {
     EXPECT_EQ(boxes.shown[0].text, u"File not found (word/document.xml) when processing \r\n" +
                                        U(kDocx + "no-document.docx"));
     EXPECT_EQ(boxes.shown[0].title, u"Error");
+}
+
+// A large file is read on every core unless the window shows each word as it is found, which it
+// can only do in the order of the file; both count the same.
+TEST_F(FileCountTest, WordsShownAsFoundKeepTheReadingInOrder) {
+    if (UsableCpus() < 2) GTEST_SKIP() << "one CPU";
+    std::string text;
+    for (int line = 0; text.size() < static_cast<size_t>(kParallelScanMinimumBytes); ++line) {
+        text += "word" + std::string(1, 'a' + line % 26) + " and more words\r\n";
+    }
+    const std::string path = folder.Write("large.txt", text);
+    TableWordCounts counted[2];
+    for (bool shows : {false, true}) {
+        SCOPED_TRACE(shows);
+        hooks.showsWords = shows;
+        hooks.wordsAdded = 0;
+        FileCount count(scanner, filters, table, reader, boxes, &hooks);
+        count.Examine(path);
+        ASSERT_TRUE(count.CheckTextFile());
+        ASSERT_TRUE(count.DecideEncoding(settings));
+        EXPECT_TRUE(count.Scan().gathered);
+        EXPECT_EQ(hooks.wordsAdded, shows ? 0 : 1);
+        counted[shows ? 1 : 0] = Words();
+    }
+    EXPECT_EQ(counted[0], counted[1]);
 }
 
 // A table that cannot grow mid-scan ends the reading; the words of the lines before stay.
