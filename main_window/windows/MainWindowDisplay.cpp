@@ -40,9 +40,11 @@ void MainWindowDisplay::ShowNumberOfWordsLabel(std::u16string_view caption) {
 
 void MainWindowDisplay::CheckSuppressWords() { main_.chkSuppressWords.SetValue(1); }
 
-bool MainWindowDisplay::ShowsWordsAsFound() const { return main_.wordsAsFound_.ShowsEachWord(); }
+bool MainWindowDisplay::ShowsWordsAsFound() const {
+    return main_.session_.WordsAsFound()->ShowsEachWord();
+}
 
-void MainWindowDisplay::WordsAdded() { main_.wordsAsFound_.ShowNumberOfWords(); }
+void MainWindowDisplay::WordsAdded() { main_.session_.WordsAsFound()->ShowNumberOfWords(); }
 
 void MainWindowDisplay::DrawProgress(int64_t position) {
     main_.intProgressPosition = static_cast<int>(position);
@@ -119,7 +121,7 @@ void MainWindowDisplay::ReportError(int32_t number, std::u16string_view descript
 void MainWindowDisplay::BeginReading() {
     main_.intSavedSuppressWords = main_.chkSuppressWords.Value();
     main_.chkSuppressWords.SetValue(1);
-    main_.wordsAsFound_.blnReadingWords = true;
+    main_.session_.WordsAsFound()->blnReadingWords = true;
     main_.ConcealNumWords(true);
     main_.Show();
     main_.txbOutput.SetText(std::u16string(CommonWordsReader::kReadingNotice));
@@ -128,7 +130,7 @@ void MainWindowDisplay::BeginReading() {
 }
 
 void MainWindowDisplay::EndReading() {
-    main_.wordsAsFound_.blnReadingWords = false;
+    main_.session_.WordsAsFound()->blnReadingWords = false;
     main_.chkSuppressWords.SetValue(main_.intSavedSuppressWords);
     main_.cmdListWords.SetCaption(GetProgramText(kTextCountCaption));
     main_.txbOutput.SetText(u"");

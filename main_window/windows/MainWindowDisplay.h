@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "listing/OutputBoxListing.h"
-#include "main_window/CountOrdering.h"
-#include "main_window/FileCount.h"
-#include "main_window/WordsAsFoundDisplay.h"
+#include "main_window/run/CountOrdering.h"
+#include "main_window/run/FileCount.h"
+#include "main_window/run/WordsAsFoundDisplay.h"
 #include "settings/CommonWordsReader.h"
 
 namespace zqf {
