@@ -125,6 +125,9 @@ class WordScanner {
     // the given run or scratchWord_. hasVowel tells whether the run holds a vowel (a letter of
     // strVowels), which the scan finds out on its way over the run.
     inline std::u16string_view NormaliseWord(std::u16string_view word, bool hasVowel);
+    // NormaliseWord's plural step: the word, or its singular in scratchWord_. Apart, so that the
+    // words of a count without that step pay nothing for it (no stack protection of its own).
+    [[gnu::noinline]] std::u16string_view Singular(std::u16string_view word);
     // The end (0-based, at most limit) of the run of word characters that starts with the start
     // character at `at`, and in hasVowel whether the run holds a vowel.
     size_t FindRunEnd(const char16_t* text, size_t at, size_t limit, bool& hasVowel) const;

@@ -19,7 +19,7 @@ WordFilters::WordFilters(const WordFilters& settings, WordSink& next)
       wordForms(settings.wordForms),
       next_(next) {}
 
-void WordFilters::GetWords2(std::u16string_view word) {
+void WordFilters::Filter(std::u16string_view word) {
     if (options.chkOnly7bitASCII && !IsSevenBitAscii(word)) return;
     // Without words to ignore or common words to look up, the lower-cased form is not needed.
     const bool searchCommonWords = options.chkIgnoreCommonWords && lngNumCommonWords > 0;

@@ -32,8 +32,15 @@ class WordFilters final : public WordSink {
 
     // The three filters, which compare the word's lower-case form (so a word to ignore or a
     // common word is dropped in any letter case); a word that passes goes on unchanged, to
-    // next's AddWordToList.
-    void GetWords2(std::u16string_view word) override;
+    // next's AddWordToList. With no filter on, the word goes straight on: that path is the one
+    // most words take, and stays free of the filters' own work.
+    void GetWords2(std::u16string_view word) override {
+        if (options.chkOnly7bitASCII || options.chkIgnoreCommonWords || !strWordsToIgnore.empty()) {
+            Filter(word);
+        } else if (!word.empty()) {
+            next_.AddWordToList(word);
+        }
+    }
     // A word of a word list passes straight on.
     void AddWordToList(std::u16string_view word) override { next_.AddWordToList(word); }
 
@@ -45,6 +52,7 @@ class WordFilters final : public WordSink {
     const WordForms* wordForms = nullptr;
 
   private:
+    [[gnu::noinline]] void Filter(std::u16string_view word);
     bool IsWordToIgnore(std::u16string_view lowerWord);
 
     WordSink& next_;

@@ -37,11 +37,12 @@ namespace zqf {
         entryNumber = found;
         return false;
     }
-    return Add(word, tag, count, maxWords, slot, entryNumber);
+    entryNumber = Add(word, tag, count, maxWords, slot);
+    return true;
 }
 
-bool WordTable::Impl::Add(std::u16string_view word, uint32_t tag, int64_t count, size_t maxWords,
-                          size_t slot, uint32_t& entryNumber) {
+uint32_t WordTable::Impl::Add(std::u16string_view word, uint32_t tag, int64_t count,
+                              size_t maxWords, size_t slot) {
     const char16_t length = word_store::LengthUnit(word.size());
     const size_t number = Count() + 1;
     if (number > maxWords || number > WordIndex::kMaxEntries || word.size() > 0x7FFFFFFF) {
@@ -60,7 +61,6 @@ bool WordTable::Impl::Add(std::u16string_view word, uint32_t tag, int64_t count,
     entries.Append() = word_store::Record{
         text, count, 0, 0, static_cast<uint32_t>(word.size()), 1, static_cast<uint32_t>(number)};
     index.Fill(slot, static_cast<uint32_t>(number), tag, text);
-    entryNumber = static_cast<uint32_t>(number);
 
     // A reader sees the order of the words again, binary insertion's.
     if (orderBySortKey) {
@@ -79,7 +79,7 @@ bool WordTable::Impl::Add(std::u16string_view word, uint32_t tag, int64_t count,
         }
     }
     orderCurrent.store(false, std::memory_order_relaxed);
-    return true;
+    return static_cast<uint32_t>(number);
 }
 
 void WordTable::Impl::RebuildIndex() {

@@ -278,9 +278,11 @@ struct WordTable::Impl {
     // having changed nothing.
     inline bool CountOrAdd(std::u16string_view word, uint64_t hash, int64_t count, size_t maxWords,
                            uint32_t& entryNumber);
-    // CountOrAdd's new word, which goes to the empty slot the lookup found.
-    [[gnu::noinline]] bool Add(std::u16string_view word, uint32_t tag, int64_t count,
-                               size_t maxWords, size_t slot, uint32_t& entryNumber);
+    // CountOrAdd's new word, which goes to the empty slot the lookup found; returns its entry
+    // number. (Nothing of the caller's is handed to it by address, so that the counting of a
+    // word already in the table needs no stack protection of its own.)
+    [[gnu::noinline]] uint32_t Add(std::u16string_view word, uint32_t tag, int64_t count,
+                                   size_t maxWords, size_t slot);
     void RebuildIndex();
 
     // Works out the order of the words after new ones (UpdateOrder) when a read needs it; the
