@@ -1,6 +1,6 @@
 // libFuzzer target for the counting path: the input is a text file, read either by the file
 // scan or by the common-words reader, with the recognition options, the markup mode and the
-// table's filters taken from its first three bytes; the table is then ordered and listed as
+// filters taken from its first three bytes; the table is then ordered and listed as
 // the output file. The invariants of every count are checked on the way, and the table is
 // compared with the plain binary-insertion table of the tests.
 #include <array>

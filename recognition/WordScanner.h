@@ -48,7 +48,9 @@ enum class ScanSource {
 
 class WordScanner {
   public:
-    // The words go to table; run is looked at after each word (a stop request ends the line)
+    // The words go to table, the first sink of the word path (in the program the word filters,
+    // which hand them on towards the word table); run is looked at after each word (a stop
+    // request ends the line)
     // and yielded to once start-up has completed.
     WordScanner(WordSink& table, RunControl& run);
     // A scanner for another sink and run control with the options, word characters, markers and
@@ -115,7 +117,7 @@ class WordScanner {
     int intLanguageSelected = 0;  // 0 English; -1 after the chooser was cancelled
 
     RecognitionOptions options;
-    WordSink& table;
+    WordSink& table;  // the word path's first sink
     RunControl& run;  // not owned: the stop request and the yielding
 
   private:

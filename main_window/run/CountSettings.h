@@ -1,5 +1,5 @@
 // The settings record applied to a count, as both front ends apply it: the tokenizer's options
-// and the characters it allows inside words, the word table's filters and threshold, and the
+// and the characters it allows inside words, the word filters, the table's threshold, and the
 // listing's choices.
 #pragma once
 
