@@ -163,7 +163,7 @@ struct SharedProgress {
 class CorpusWorker {
   public:
     CorpusWorker(const WordScanner& scanner, const WordFilters& filters, const WordTable& table,
-                 const DocxReader& reader, const CorpusCountOptions& options, bool fileCounts,
+                 const DocumentReaders& readers, const CorpusCountOptions& options, bool fileCounts,
                  const CorpusCountHooks& hooks, SplitGate& gate)
         : options_(options),
           fileCounts_(fileCounts),
@@ -173,10 +173,8 @@ class CorpusWorker {
           fileTable_(table.EmptyCopy()),
           filters_(filters, fileCounts ? fileTable_ : runTable_),
           scanner_(scanner, filters_, quiet_),
-          reader_(messages_, quiet_) {
-        reader_.blnRepairRuns = reader.blnRepairRuns;
-        reader_.lngBigDocumentSize = reader.lngBigDocumentSize;
-        reader_.lngMaxDocumentSize = reader.lngMaxDocumentSize;
+          readers_(messages_, quiet_) {
+        readers_.CopySettingsFrom(readers);
     }
 
     void CountRun(const std::vector<CorpusFile>& files, CountedRun& run, SharedProgress& progress);
@@ -194,7 +192,7 @@ class CorpusWorker {
     WordTable fileTable_;  // with file counts, each file is counted alone first
     WordFilters filters_;  // in front of the table the files are counted into
     WordScanner scanner_;
-    DocxReader reader_;
+    DocumentReaders readers_;
 };
 
 void CorpusWorker::CountRun(const std::vector<CorpusFile>& files, CountedRun& run,
@@ -233,7 +231,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     // A Yes to the encoding question unticks the 7-bit filter, for this file only.
     const WordFilterOptions filters = filters_.options;
     SavedSettings settings = options_.settings;
-    FileCount count(scanner_, filters_, counting, reader_, messages_);
+    FileCount count(scanner_, filters_, counting, readers_, messages_);
     InputFacts& input = count.Examine(file.path, file.fromStandardInput);
     outcome.size = input.size;
     // The size the reading may be split by: the file's, or the document's text part's.
@@ -241,9 +239,10 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     if (!file.fromStandardInput) {
         if (std::u16string why = WhyNotARegularFile(input, u"it"); !why.empty()) return skip(why);
     }
-    if (input.blnDocxInput) {
+    if (input.IsDocument()) {
         // A document is read as UTF-8.
-        if (auto refusal = IncompatibleSettings(true, settings.chkOnly7bitASCII != 0, true)) {
+        if (auto refusal =
+                IncompatibleSettings(true, settings.chkOnly7bitASCII != 0, input.extension)) {
             messages_.ShowMessage(*refusal);
             return done();
         }
@@ -314,7 +313,7 @@ class CorpusCounter {
         result_.files = FileFrequencies(options.perFileCounts);
     }
 
-    CorpusCountResult Count(const CorpusCountOptions& options, const DocxReader& reader);
+    CorpusCountResult Count(const CorpusCountOptions& options, const DocumentReaders& readers);
 
   private:
     void AddRun(CountedRun& run);
@@ -392,7 +391,7 @@ void CorpusCounter::AddRun(CountedRun& run) {
 }
 
 CorpusCountResult CorpusCounter::Count(const CorpusCountOptions& options,
-                                       const DocxReader& reader) {
+                                       const DocumentReaders& readers) {
     table_.Reset();
     const size_t n = files_.size();
     if (n == 0) return std::move(result_);
@@ -410,7 +409,7 @@ CorpusCountResult CorpusCounter::Count(const CorpusCountOptions& options,
     SplitGate gate;
     std::vector<std::unique_ptr<CorpusWorker>> workers;
     for (unsigned i = 0; i < std::max(threads, 1u); ++i) {
-        workers.push_back(std::make_unique<CorpusWorker>(scanner_, filters_, table_, reader,
+        workers.push_back(std::make_unique<CorpusWorker>(scanner_, filters_, table_, readers,
                                                          options, fileCounts_, hooks_, gate));
     }
     std::vector<std::unique_ptr<CountedRun>> counted(runs);
@@ -448,10 +447,10 @@ std::u16string ReadErrorNotice(const SystemError& error) {
 CorpusCountResult CountCorpus(const std::vector<CorpusFile>& files,
                               const CorpusCountOptions& options, WordScanner& scanner,
                               const WordFilters& filters, WordTable& table,
-                              const DocxReader& reader, MessageBoxService& messages,
+                              const DocumentReaders& readers, MessageBoxService& messages,
                               CorpusCountHooks& hooks) {
     CorpusCounter counter(files, options, scanner, filters, table, messages, hooks);
-    return counter.Count(options, reader);
+    return counter.Count(options, readers);
 }
 
 }  // namespace zqf

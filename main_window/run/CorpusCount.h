@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "input/DocxReader.h"
+#include "input/DocumentReaders.h"
 #include "listing/FileFrequencies.h"
 #include "main_window/run/CorpusFiles.h"
 #include "recognition/WordScanner.h"
@@ -75,7 +75,7 @@ std::u16string ReadErrorNotice(const SystemError& error);
 
 // Counts the files of ListCorpusFiles into table (emptied first), with the options, word lists
 // and run control of scanner, filters and table (StartCountRun done) and the document settings
-// of reader: each worker counts through filters and a table of its own, made from them. messages
+// of readers: each worker counts through filters and a table of its own, made from them. messages
 // shows every notice on the calling thread, in the order of the files, each naming its file: what
 // the file's steps showed and asked (their answers from hooks.Answer), one line for each file left
 // out ("NAME: skipped: REASON."). The occurrences of all files add up in
@@ -84,7 +84,7 @@ std::u16string ReadErrorNotice(const SystemError& error);
 CorpusCountResult CountCorpus(const std::vector<CorpusFile>& files,
                               const CorpusCountOptions& options, WordScanner& scanner,
                               const WordFilters& filters, WordTable& table,
-                              const DocxReader& reader, MessageBoxService& messages,
+                              const DocumentReaders& readers, MessageBoxService& messages,
                               CorpusCountHooks& hooks);
 
 }  // namespace zqf

@@ -98,7 +98,8 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     // The word filters in front of it, with the words to ignore and the common words.
     WordFilters& Filters() { return session_.Filters(); }
     WordScanner& Scanner() { return session_.Scanner(); }
-    DocxReader& Docx() { return session_.Reader(); }
+    DocumentReaders& Documents() { return session_.Readers(); }
+    DocxReader& Docx() { return session_.Readers().docx; }
     // The listing run; its data view is refreshed from the table before each listing.
     ListWordsRun& Listing() { return session_.Listing(); }
     MessageBoxService& Messages() { return messages_; }

@@ -40,7 +40,7 @@ class DefaultAnswers : public CorpusCountHooks {
 
 class CorpusCountTest : public ::testing::Test {
   protected:
-    CorpusCountTest() : filters(table), scanner(filters, run), reader(boxes, run) {}
+    CorpusCountTest() : filters(table), scanner(filters, run), readers(boxes, run) {}
 
     // The files as a corpus (none left out).
     static std::vector<CorpusFile> Corpus(const std::vector<std::string>& paths) {
@@ -53,7 +53,7 @@ class CorpusCountTest : public ::testing::Test {
         options.settings = settings;
         ConfigureScan(settings, scanner, filters, table);
         StartCountRun(scanner);
-        return CountCorpus(files, options, scanner, filters, table, reader, boxes, hooks);
+        return CountCorpus(files, options, scanner, filters, table, readers, boxes, hooks);
     }
 
     // The words of the file counted alone, by the file count's steps, every question answered
@@ -64,12 +64,12 @@ class CorpusCountTest : public ::testing::Test {
         RunControl control;
         WordScanner words(aloneFilters, control);
         ScriptedMessageBoxService messages;
-        DocxReader documents(messages, control);
+        DocumentReaders documents(messages, control);
         ConfigureScan(settings, words, aloneFilters, alone);
         StartCountRun(words);
         FileCount count(words, aloneFilters, alone, documents, messages);
         SavedSettings chosen = settings;
-        if (count.Examine(path).blnDocxInput) {
+        if (count.Examine(path).IsDocument()) {
             EXPECT_GT(count.PrepareDocument(), 0);
         } else {
             EXPECT_TRUE(count.CheckTextFile());
@@ -87,7 +87,7 @@ class CorpusCountTest : public ::testing::Test {
     RunControl run;
     WordScanner scanner;
     ScriptedMessageBoxService boxes;
-    DocxReader reader;
+    DocumentReaders readers;
     DefaultAnswers hooks;
 };
 

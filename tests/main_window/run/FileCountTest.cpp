@@ -52,7 +52,7 @@ class RecordingHooks : public FileCountHooks {
 
 class FileCountTest : public ::testing::Test {
   protected:
-    FileCountTest() : filters(table), scanner(filters, run), reader(boxes, run, &hooks) {
+    FileCountTest() : filters(table), scanner(filters, run), readers(boxes, run, &hooks) {
         ConfigureScan(settings, scanner, filters, table);
         StartCountRun(scanner);
     }
@@ -68,7 +68,8 @@ class FileCountTest : public ::testing::Test {
     WordScanner scanner;
     ScriptedMessageBoxService boxes;
     RecordingHooks hooks;
-    DocxReader reader;
+    DocumentReaders readers;
+    DocxReader& reader = readers.docx;
 };
 
 TEST_F(FileCountTest, TheEncodingQuestionDecidesHowTheFileIsRead) {
@@ -108,7 +109,7 @@ TEST_F(FileCountTest, TheEncodingQuestionDecidesHowTheFileIsRead) {
         chosen.chkUTF8 = row.chkUTF8;
         chosen.chkOnly7bitASCII = 1;
         filters.options.chkOnly7bitASCII = true;
-        FileCount count(scanner, filters, table, reader, boxes, &hooks);
+        FileCount count(scanner, filters, table, readers, boxes, &hooks);
         count.Examine(row.path);
         ASSERT_TRUE(count.CheckTextFile());
         EXPECT_EQ(count.DecideEncoding(chosen), row.goesOn);
@@ -137,7 +138,7 @@ TEST_F(FileCountTest, TheEncodingQuestionDecidesHowTheFileIsRead) {
 TEST_F(FileCountTest, ADocumentIsPreparedOnceAndItsExtractionRemoved) {
     reader.lngBigDocumentSize = 100;
     boxes.QueueAnswer(MsgAnswer::Yes);
-    FileCount count(scanner, filters, table, reader, boxes, &hooks);
+    FileCount count(scanner, filters, table, readers, boxes, &hooks);
     ASSERT_TRUE(count.Examine(kDocx + "sample.docx").blnDocxInput);
     ASSERT_GT(count.PrepareDocument(), 100);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -162,7 +163,7 @@ TEST_F(FileCountTest, ADocumentInTheUnicodeWordModeKeepsTheLettersOfEveryScript)
     auto count = [&](bool unicode) {
         settings.chkUnicodeWords = unicode ? 1 : 0;
         ConfigureScan(settings, scanner, filters, table);
-        FileCount file(scanner, filters, table, reader, boxes, &hooks);
+        FileCount file(scanner, filters, table, readers, boxes, &hooks);
         file.Examine(kDocx + "scripts.docx");
         EXPECT_GT(file.PrepareDocument(), 0);
         EXPECT_TRUE(file.Scan().gathered);
@@ -182,7 +183,7 @@ TEST_F(FileCountTest, ADocumentInTheUnicodeWordModeKeepsTheLettersOfEveryScript)
 
 TEST_F(FileCountTest, ADocumentWhoseReadingIsStoppedIsNotListed) {
     hooks.stopWhenReading = &run;
-    FileCount count(scanner, filters, table, reader, boxes, &hooks);
+    FileCount count(scanner, filters, table, readers, boxes, &hooks);
     count.Examine(kDocx + "sample.docx");
     ASSERT_GT(count.PrepareDocument(), 0);
     const std::string extraction = reader.strDocxTempFolder;
@@ -197,7 +198,7 @@ TEST_F(FileCountTest, ADocumentWhoseReadingIsStoppedIsNotListed) {
 TEST_F(FileCountTest, ADocumentThatCannotBePreparedIsRefusedWithItsNotice) {
     {
         reader.lngMaxDocumentSize = 100;
-        FileCount count(scanner, filters, table, reader, boxes, &hooks);
+        FileCount count(scanner, filters, table, readers, boxes, &hooks);
         count.Examine(kDocx + "sample.docx");
         EXPECT_EQ(count.PrepareDocument(), kDocxTooBig);
         ASSERT_EQ(boxes.shown.size(), 1u);
@@ -210,7 +211,7 @@ TEST_F(FileCountTest, ADocumentThatCannotBePreparedIsRefusedWithItsNotice) {
         EXPECT_FALSE(FolderExists(reader.strDocxTempFolder));
     }
     boxes.shown.clear();
-    FileCount count(scanner, filters, table, reader, boxes, &hooks);
+    FileCount count(scanner, filters, table, readers, boxes, &hooks);
     count.Examine(kDocx + "no-document.docx");
     EXPECT_EQ(count.PrepareDocument(), kDocxUnreadable);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -233,7 +234,7 @@ TEST_F(FileCountTest, WordsShownAsFoundKeepTheReadingInOrder) {
         SCOPED_TRACE(shows);
         hooks.showsWords = shows;
         hooks.wordsAdded = 0;
-        FileCount count(scanner, filters, table, reader, boxes, &hooks);
+        FileCount count(scanner, filters, table, readers, boxes, &hooks);
         count.Examine(path);
         ASSERT_TRUE(count.CheckTextFile());
         ASSERT_TRUE(count.DecideEncoding(settings));
@@ -249,7 +250,7 @@ TEST_F(FileCountTest, ATableThatCannotGrowIsReportedWithTheWordsSoFar) {
     std::string text;
     for (int line = 0; line < 2000; ++line)
         text += "word" + std::string(1, 'a' + line % 26) + "\r\n";
-    FileCount count(scanner, filters, table, reader, boxes, &hooks);
+    FileCount count(scanner, filters, table, readers, boxes, &hooks);
     count.Examine(folder.Write("big.txt", text));
     ASSERT_TRUE(count.ShowsProgress());
     ASSERT_TRUE(count.CheckTextFile());
