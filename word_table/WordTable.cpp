@@ -9,6 +9,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -191,10 +192,22 @@ void WordTable::AddWordsOf(const WordTable& other, const WordPlacing& placed) {
         return source.entries[entryOf.empty() ? k : entryOf[k]];
     };
     // Each word of a large table lands in a slot of its own: the slots of the words a little
-    // further on are fetched while this one is counted, and the index makes room for all of
-    // them first, so that no growth comes between.
+    // further on are fetched while this one is counted, and the index, the entries and the
+    // texts make room for all of them first, so that no growth comes between; and a table that
+    // cannot make that room gets none of the words (the split scan then counts the part again
+    // with less memory held elsewhere).
     if (!impl_->indexCurrent) impl_->RebuildIndex();
+    size_t units = 0;
+    size_t longest = 0;
+    for (size_t i = 1; i <= n; ++i) {
+        const size_t length = source.entries[i].length;
+        if (static_cast<int64_t>(length) > intMaxPermittedWordLength) continue;
+        units += length + 1;
+        longest = std::max(longest, length + 1);
+    }
     impl_->index.Reserve(n);
+    impl_->entries.Reserve(n);
+    impl_->texts.Reserve(units, longest);
     constexpr size_t kAhead = 32;
     uint64_t hashes[kAhead];
     const auto fetch = [&](size_t k) {
@@ -235,6 +248,12 @@ WordTable WordTable::TakeWords() {
     taken.maxWords_ = maxWords_;
     lngNumWords = 0;
     return taken;
+}
+
+int64_t WordTable::TotalFrequency() const {
+    int64_t total = 0;
+    for (size_t i = 1; i <= impl_->Count(); ++i) total += impl_->entries[i].frequency;
+    return total;
 }
 
 int64_t WordTable::DiscoveryPlace(int64_t index) const {

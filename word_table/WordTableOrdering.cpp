@@ -3,7 +3,9 @@
 // threshold, the totals and the frequency chain.
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "word_table/ExactQuickSort.h"
@@ -80,11 +82,27 @@ void WordTable::SortWordTable() {
     t.index.Release();
     t.indexCurrent = false;
     if (n < 2) t.EnsureOrder();
-    if (n >= 2) t.Gather(SortOrder());
+    std::vector<uint32_t> newOrder;
+    bool gathered = true;
+    if (n >= 2) {
+        newOrder = SortOrder();
+        // Gathering copies the entries and their texts: where memory does not allow a second
+        // copy, the table is read in sort-key order through the list of entry numbers instead,
+        // which every step after the sort walks as well (only more slowly).
+        try {
+            t.Gather(newOrder);
+        } catch (const std::bad_alloc&) {
+            gathered = false;
+        }
+    }
     t.entriesInWordOrder = n < 2;
     t.orderBySortKey = true;
-    t.orderIsEntries = true;
-    std::vector<uint32_t>(1, 0).swap(t.order);
+    t.orderIsEntries = gathered;
+    if (gathered) {
+        std::vector<uint32_t>(1, 0).swap(t.order);
+    } else {
+        t.order = std::move(newOrder);
+    }
     t.orderCovered = n;
     t.orderCurrent.store(true, std::memory_order_release);
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cstdint>
 #include <mutex>
 #include <string_view>
@@ -39,26 +38,53 @@ struct Record {
 };
 static_assert(sizeof(Record) == 32);
 
-// The entries, 1-based, in blocks that never move: growing adds a block as large as all the
-// others together and copies nothing, so a large table never needs twice its size on the way.
-// Block 0 holds entries 0 to kFirstBlock - 1, block b > 0 those from kFirstBlock * 2^(b - 1) to
-// kFirstBlock * 2^b - 1.
+// The entries, 1-based, in blocks that never move: growing adds a block and copies nothing, so a
+// large table never needs twice its size on the way. Up to kLargestBlock entries a new block is
+// as large as all the others together; beyond, every block holds kLargestBlock entries, so that
+// the room reserved ahead of the entries (which counts against an address-space limit) stays
+// below 32 MB however large the table grows. Every block is a whole number of pages of
+// kPageEntries entries, and an entry is found through the start of its page, with no branch.
 class EntryStore {
   public:
     size_t Count() const { return size_ == 0 ? 0 : size_ - 1; }
-    Record& operator[](size_t i) { return At(i); }
-    const Record& operator[](size_t i) const { return const_cast<EntryStore*>(this)->At(i); }
+    [[gnu::always_inline]] Record& operator[](size_t i) {
+        return pages_[i >> kPageBits][i & (kPageEntries - 1)];
+    }
+    [[gnu::always_inline]] const Record& operator[](size_t i) const {
+        return pages_[i >> kPageBits][i & (kPageEntries - 1)];
+    }
 
     // Room for one more entry (strong guarantee); then Append cannot fail.
     void ReserveOneMore() {
         if (size_ == 0) size_ = 1;  // entry 0 is never used
         if (size_ < capacity_) return;
+        const size_t length = std::clamp(capacity_, kPageEntries, kLargestBlock);
         if (blocks_.size() == blocks_.capacity()) blocks_.reserve(blocks_.size() + 8);
-        const size_t length = kFirstBlock << (blocks_.empty() ? 0 : blocks_.size() - 1);
+        const size_t pages = pages_.size() + length / kPageEntries;
+        if (pages_.capacity() < pages) pages_.reserve(std::max(pages, 2 * pages_.capacity()));
         blocks_.emplace_back(length);
+        Record* const data = blocks_.back().Data();
+        for (size_t page = 0; page < length / kPageEntries; ++page) {
+            pages_.push_back(data + page * kPageEntries);
+        }
         capacity_ += length;
     }
-    Record& Append() { return At(size_++); }
+    Record& Append() { return (*this)[size_++]; }
+    // Room for count more entries, so that adding them cannot fail (strong guarantee).
+    void Reserve(size_t count) {
+        if (size_ == 0) size_ = 1;
+        const size_t size = size_;
+        try {
+            while (capacity_ < size + count) {
+                size_ = capacity_;
+                ReserveOneMore();
+            }
+        } catch (...) {
+            size_ = size;
+            throw;
+        }
+        size_ = size;
+    }
     // Entries 1..count in use, to be filled through operator[] (strong guarantee).
     void Resize(size_t count) {
         while (capacity_ < count + 1) {
@@ -70,21 +96,18 @@ class EntryStore {
 
     void Release() {
         std::vector<PageArray<Record>>().swap(blocks_);
+        std::vector<Record*>().swap(pages_);
         size_ = 0;
         capacity_ = 0;
     }
 
   private:
-    static constexpr size_t kFirstBlockBits = 10;
-    static constexpr size_t kFirstBlock = size_t{1} << kFirstBlockBits;
-
-    Record& At(size_t i) {
-        const int block = std::bit_width(i >> kFirstBlockBits);
-        const size_t start = block == 0 ? 0 : kFirstBlock << (block - 1);
-        return blocks_[static_cast<size_t>(block)][i - start];
-    }
+    static constexpr size_t kPageBits = 10;
+    static constexpr size_t kPageEntries = size_t{1} << kPageBits;
+    static constexpr size_t kLargestBlock = size_t{1} << 20;
 
     std::vector<PageArray<Record>> blocks_;
+    std::vector<Record*> pages_;  // the start of every kPageEntries entries
     size_t size_ = 0;
     size_t capacity_ = 0;
 };
@@ -112,18 +135,46 @@ class TextStore {
     // Room for length units (strong guarantee).
     char16_t* Allocate(size_t length) {
         if (free_ < length) {
-            size_t size = chunks_.empty() ? kFirstChunk : 2 * lastSize_;
-            size = std::max(size, length);
-            if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 16);
-            chunks_.emplace_back(size);
+            if (!spares_.empty() && spares_.front().Size() >= length) {
+                // Room made ahead by Reserve: taking it cannot fail (the list has its room too).
+                chunks_.push_back(std::move(spares_.front()));
+                spares_.erase(spares_.begin());
+            } else {
+                if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 16);
+                chunks_.emplace_back(std::max(NextChunkSize(), length));
+            }
             next_ = chunks_.back().Data();
-            free_ = size;
-            lastSize_ = size;
+            free_ = chunks_.back().Size();
+            lastSize_ = free_;
         }
         char16_t* text = next_;
         next_ += length;
         free_ -= length;
         return text;
+    }
+
+    // Room ahead for texts of units in all, none longer than longest units, so that allocating
+    // them cannot fail (strong guarantee): whatever chunks they need are made now.
+    void Reserve(size_t units, size_t longest) {
+        size_t room = free_ >= longest ? free_ - longest : 0;
+        size_t size = lastSize_;
+        for (const PageArray<char16_t>& spare : spares_) {
+            room += spare.Size() > longest ? spare.Size() - longest : 0;
+            size = spare.Size();
+        }
+        std::vector<PageArray<char16_t>> made;
+        while (room < units) {
+            size = std::max(chunks_.empty() && spares_.empty() && made.empty()
+                                ? kFirstChunk
+                                : std::min(2 * size, kLargestChunk),
+                            2 * longest);
+            made.emplace_back(size);
+            room += size - longest;
+        }
+        const size_t chunks = chunks_.size() + spares_.size() + made.size();
+        if (chunks_.capacity() < chunks) chunks_.reserve(chunks);
+        spares_.reserve(spares_.size() + made.size());
+        for (PageArray<char16_t>& chunk : made) spares_.push_back(std::move(chunk));
     }
 
     // Takes other's chunks as its own; nothing more is allocated from either afterwards.
@@ -135,6 +186,7 @@ class TextStore {
 
     void Release() {
         std::vector<PageArray<char16_t>>().swap(chunks_);
+        std::vector<PageArray<char16_t>>().swap(spares_);
         next_ = nullptr;
         free_ = 0;
         lastSize_ = 0;
@@ -142,8 +194,16 @@ class TextStore {
 
   private:
     static constexpr size_t kFirstChunk = 2048;
+    // Doubling up to this, then chunks of this size: the room reserved ahead of the texts stays
+    // small however many there are.
+    static constexpr size_t kLargestChunk = size_t{1} << 22;  // 8 MB
+
+    size_t NextChunkSize() const {
+        return chunks_.empty() ? kFirstChunk : std::min(2 * lastSize_, kLargestChunk);
+    }
 
     std::vector<PageArray<char16_t>> chunks_;
+    std::vector<PageArray<char16_t>> spares_;  // made ahead by Reserve, taken in order
     char16_t* next_ = nullptr;
     size_t free_ = 0;
     size_t lastSize_ = 0;
