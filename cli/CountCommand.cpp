@@ -351,8 +351,9 @@ bool CountCommand::ListWords() {
     listing.blnFileColumns = options_.documentFrequency;
     listing.blnPerFileColumns = options_.perFile;
     WordTable& table = session_.Table();
-    ListingData data = ListingData::Of(table);
-    if (files_) data.files = &*files_;
+    ListingData data = session_.ListingOfTable();
+    // The spread over the files is of the forms counted, not of their families.
+    if (files_ && session_.Families() == nullptr) data.files = &*files_;
     auto writeOut = [this](std::string_view bytes) {
         out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return static_cast<bool>(out_);
@@ -422,9 +423,9 @@ void CountCommand::ListCountedWords() {
         messages_.ShowMessage(ErrorReport(error.number, error.description, u"ListWords"));
     }
     if (options_.stats) {
-        StatisticsTexts texts =
-            CountStatistics(session_.Table(), session_.Scanner().lngTotalNumOccurrences,
-                            /*blnListingAfterStop=*/false);
+        StatisticsTexts texts = CountStatistics(session_.Table(), session_.Filters(),
+                                                session_.Scanner().lngTotalNumOccurrences,
+                                                /*blnListingAfterStop=*/false);
         for (const std::u16string* line :
              {&texts.lblNumberOfWords, &texts.lblNumWordsExcluded, &texts.lblNumOccurrences,
               &texts.lblTotalNumOccurrences}) {
@@ -482,9 +483,9 @@ bool CountCommand::PrepareWordLists(const CountInput& input) {
                                                ClassifyInput(*input.file).looksUtf8));
         }
     }
-    WordListsResult lists =
-        zqf::PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, guessFrom, guessAsUtf8,
-                              session_.Scanner(), session_.Table(), messages_, guessStart);
+    WordListsResult lists = zqf::PrepareWordLists(
+        settings_.txbWordsToIgnore, commonWords_, guessFrom, guessAsUtf8, session_.Scanner(),
+        session_.Filters(), session_.Table(), messages_, guessStart);
     if (!lists.ok) return false;
     if (lists.languageSelected) session_.Scanner().intLanguageSelected = *lists.languageSelected;
     return true;

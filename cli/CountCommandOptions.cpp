@@ -543,6 +543,18 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
     if (std::count(inputs.begin(), inputs.end(), "-") > 1) {
         return "standard input (-) can be given only once";
     }
+    const auto given = [&options](std::initializer_list<Kind> kinds) {
+        return std::any_of(options.steps.begin(), options.steps.end(), [&](const SettingStep& step) {
+            return std::find(kinds.begin(), kinds.end(), step.kind) != kinds.end();
+        });
+    };
+    const bool families = given({Kind::Families, Kind::FamilyLanguage, Kind::FamilyMembers});
+    if (families && given({Kind::Sequences})) {
+        return "--ngrams and --families cannot be combined: sequences of words are no word forms";
+    }
+    if (families && (options.documentFrequency || options.perFile)) {
+        return "--families cannot be combined with --document-frequency or --per-file";
+    }
     options.inputs = std::move(inputs);
     return {};
 }

@@ -223,16 +223,27 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
             row += count;
         }
         if (familyMembers_) {
-            // One field of "form:count" pairs, separated by spaces.
+            // One field of "form:count" pairs, separated by spaces. Its counts are no number to
+            // a spreadsheet, which reads the field as text unless its first form would be read
+            // as something else on its own.
             std::u16string forms;
+            bool guard = false;
             for (const WordFamilyMember& member : data_.familyMembers(index)) {
-                if (!forms.empty()) forms += u' ';
+                if (forms.empty()) {
+                    guard = SpreadsheetWouldConvert(member.form);
+                } else {
+                    forms += u' ';
+                }
                 forms += member.form;
                 forms += u':';
                 forms += DecimalText(member.count);
             }
             row += delimiter_;
-            row += Field(forms);
+            if (!IsCsvKind(kind_)) {
+                row += TsvField(forms);
+            } else {
+                row += CsvField(guard ? SpreadsheetSafeText(forms) : forms, delimiter_);
+            }
         }
         row += u"\r\n";
     }

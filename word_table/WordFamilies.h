@@ -11,7 +11,7 @@
 
 #include "recognition/WordStemmer.h"
 #include "services/RunControl.h"
-#include "word_table/WordSink.h"
+#include "recognition/WordSink.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -43,6 +43,9 @@ class WordFamilies final : public WordSink {
     WordTable& Forms() { return forms_; }
     const WordTable& Forms() const { return forms_; }
 
+    // The forms as a table counted them (the word path's own table during the reading), in
+    // place of the stage's.
+    void TakeForms(WordTable&& forms) { forms_ = std::move(forms); }
     // A new count: no forms and no families.
     void Reset();
     // The end of the count: every family goes on to the table as one word with its total, in

@@ -37,6 +37,13 @@ void WordSequences::Remember(std::u16string_view word) {
     first_ = (first_ + 1) % size;
 }
 
+void WordSequences::Reset() {
+    count_ = 0;
+    first_ = 0;
+    headCount_ = 0;
+    broken_ = false;
+}
+
 void WordSequences::BreakSequence() {
     count_ = 0;
     first_ = 0;

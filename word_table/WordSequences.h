@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "word_table/WordSink.h"
+#include "recognition/WordSink.h"
 
 namespace zqf {
 
@@ -40,6 +40,9 @@ class WordSequences final : public WordSink {
     void GetWords2(std::u16string_view word) override { AddWordToList(word); }
     // The words before and the words after did not stand next to each other.
     void BreakSequence();
+    void EndSequence() override { BreakSequence(); }
+    // A new text: no words before, as at the start.
+    void Reset();
 
     // Adds the sequences that a part of a text, counted by its own stage into its own table,
     // shares with the text before it: those that start in the text before and end among the

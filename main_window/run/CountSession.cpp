@@ -10,6 +10,7 @@
 #include "services/ErrorReport.h"
 #include "services/FileSystem.h"
 #include "services/ProgramText.h"
+#include "settings/CommonWordsLanguage.h"
 
 namespace zqf {
 namespace {
@@ -30,10 +31,17 @@ CountRunResult Refuse(CountFrontEnd& frontEnd, const CountRefusal& refusal) {
 
 }  // namespace
 
-CountSession::CountSession(MessageBoxService& messages) : messages_(messages) {}
+CountSession::CountSession(MessageBoxService& messages) : messages_(messages), filters_(table_) {}
 
-CountSession::CountSession(MessageBoxService& messages, YieldThrottle& throttle)
-    : messages_(messages), run_(throttle) {}
+CountSession::CountSession(MessageBoxService& messages, YieldThrottle& throttle,
+                           WordDisplayHooks* wordsAsFound)
+    : messages_(messages),
+      run_(throttle),
+      wordsAsFound_(wordsAsFound != nullptr
+                        ? std::make_unique<WordsAsFoundDisplay>(table_, *wordsAsFound)
+                        : nullptr),
+      filters_(wordsAsFound_ != nullptr ? static_cast<WordSink&>(*wordsAsFound_)
+                                        : static_cast<WordSink&>(table_)) {}
 
 bool CountSession::Begin(const SavedSettings& settings, std::string_view document,
                          const CountInput& input, CountFrontEnd& frontEnd, CountRunResult& result) {
@@ -43,12 +51,19 @@ bool CountSession::Begin(const SavedSettings& settings, std::string_view documen
         return false;
     }
     // The word lists are read and folded in the word mode of the options set here.
-    ConfigureScan(settings, scanner_, table_);
+    ConfigureScan(settings, scanner_, filters_, table_, wordsAsFound_.get());
+    runSettings_ = settings;
+    families_.reset();
+    filters_.SetNext(AfterFilters());
+    sequences_ = settings.intWordSequenceLength >= kShortestWordSequence
+                     ? std::make_unique<WordSequences>(settings.intWordSequenceLength,
+                                                       AfterFilters())
+                     : nullptr;
     if (!frontEnd.PrepareWordLists(input)) {
         result = {};
         return false;
     }
-    StartCountRun(scanner_, table_);
+    StartCountRun(scanner_, wordsAsFound_.get());
     frontEnd.BeginRun();
     // A file that cannot be written is reported before anything is counted.
     const OutputFileCheck output = frontEnd.CheckOutputFile();
@@ -63,13 +78,13 @@ bool CountSession::Begin(const SavedSettings& settings, std::string_view documen
 CountRunResult CountSession::CountFile(const std::string& path, bool fromStandardInput,
                                        CountFrontEnd& frontEnd) {
     // A document's extraction goes with the count, on every way out.
-    FileCount count(scanner_, table_, readers_, messages_, frontEnd.ReadingDisplay());
+    FileCount count(scanner_, filters_, table_, readers_, messages_, frontEnd.ReadingDisplay());
     count.Examine(path, fromStandardInput);
     return CountExamined(count, frontEnd);
 }
 
 CountRunResult CountSession::CountStream(PeekableSource& stream, CountFrontEnd& frontEnd) {
-    FileCount count(scanner_, table_, readers_, messages_, frontEnd.ReadingDisplay());
+    FileCount count(scanner_, filters_, table_, readers_, messages_, frontEnd.ReadingDisplay());
     count.ExamineStream(stream);
     return CountExamined(count, frontEnd);
 }
@@ -83,6 +98,9 @@ CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& fron
                {.source = CountSource::File, .file = &input}, frontEnd, result)) {
         return result;
     }
+    const ReadingStages stages(*this);
+    count.SetSequences(sequences_.get());
+    familyLanguageFrom_ = input.kind == InputKind::Stream ? std::string() : path;
     if (path.empty()) {
         return Refuse(frontEnd, CountRefusal(CountRefusalReason::InputNotNamed,
                                              ErrorNotice(kInputNotSpecified), path));
@@ -176,6 +194,8 @@ CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
     if (!Begin(settings, named, {.source = CountSource::Clipboard}, frontEnd, result)) {
         return result;
     }
+    const ReadingStages stages(*this);
+    familyLanguageFrom_.clear();
     std::u16string* text = frontEnd.ClipboardText();
     if (text == nullptr) return Refuse(frontEnd, CountRefusal(CountRefusalReason::Clipboard));
     if (!ClipboardTextAcceptable(*text, scanner_)) {
@@ -207,6 +227,13 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
                frontEnd, result)) {
         return result;
     }
+    familyLanguageFrom_.clear();
+    for (const CorpusFile& file : files) {
+        if (file.skipped.empty() && file.stream == nullptr && !file.fromStandardInput) {
+            familyLanguageFrom_ = file.path;
+            break;
+        }
+    }
     // The files' own refusals leave them out one by one; a document as the output file would
     // refuse every one.
     if (OutputIsDocx(frontEnd.OutputFileNamed())) {
@@ -218,7 +245,8 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
     CorpusCountOptions options = request.options;
     // Each file's encoding question is settled in a copy of the record, as for that file alone.
     options.settings = settings;
-    counted = zqf::CountCorpus(files, options, scanner_, table_, readers_, messages_, hooks);
+    counted =
+        zqf::CountCorpus(files, options, scanner_, filters_, table_, readers_, messages_, hooks);
     ReadingEnd end(CountSource::Corpus, kFileScanProcedure);
     end.error = counted.tableError;
     end.tableError = static_cast<bool>(counted.tableError);
@@ -231,8 +259,54 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
     return Finish(frontEnd);
 }
 
+CountSession::ReadingStages::ReadingStages(CountSession& session) : session_(session) {
+    if (session.sequences_) session.filters_.SetNext(*session.sequences_);
+}
+
+CountSession::ReadingStages::~ReadingStages() { session_.filters_.SetNext(session_.AfterFilters()); }
+
+SystemError CountSession::GroupWordFamilies() {
+    int language = runSettings_.intWordFamilyLanguage;
+    if (language < 0 || language >= kAllLanguagesIndex) {
+        language = CommonWordsLanguageInUse(runSettings_.chkIgnoreCommonWords != 0,
+                                            runSettings_.strCommonWordsFile,
+                                            scanner_.intLanguageSelected);
+    }
+    if (language < 0 && !familyLanguageFrom_.empty()) {
+        language = LanguageIndexOfCode(
+            LanguageCodeOfFile(familyLanguageFrom_, runSettings_.chkUTF8 == 1));
+    }
+    if (language < 0 || language >= kAllLanguagesIndex) language = 0;
+    families_ = std::make_unique<WordFamilies>(language, table_);
+    const SystemError error = TrapOutOfMemory([&] {
+        families_->TakeForms(std::move(table_));
+        table_ = families_->Forms().EmptyCopy();
+        families_->HandOnFamilies(&run_);
+    });
+    if (error) {
+        families_.reset();
+        table_.Reset();
+        MatchTotalToTheTable();
+    }
+    return error;
+}
+
+ListingData CountSession::ListingOfTable() const {
+    ListingData data = ListingData::Of(table_);
+    if (families_ != nullptr) {
+        data.familyMembers = [families = families_.get(), table = &table_](int64_t index) {
+            return families->MembersAt(table->DiscoveryPlace(index));
+        };
+    }
+    return data;
+}
+
 CountRunResult CountSession::Finish(CountFrontEnd& frontEnd) {
     if (!frontEnd.ListAfterReading(run_.StopRequested())) return {};
+    // Word families are made of the forms counted; sequences of words are no forms.
+    if (runSettings_.chkWordFamilies != 0 && !sequences_) {
+        if (SystemError error = GroupWordFamilies()) return {true, error};
+    }
     frontEnd.BeginOrdering();
     // The sort by sort key and the three steps after it, each shown before it runs.
     if (SystemError error = OrderWordTable(table_, run_, frontEnd.OrderingDisplay())) {

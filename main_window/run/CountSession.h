@@ -1,5 +1,6 @@
 // The count session: the objects of the count runs of one front end (the run control, the word
-// table, the tokenizer, the document reader, the listing run) and the one order of a run's steps
+// path: the tokenizer, the word filters, the display of words as found when the front end shows
+// them, the word table; the document reader, the listing run) and the one order of a run's steps
 // for each source: a file, the clipboard's text, the files of a corpus. Every run takes the same
 // way:
 //   the settings record (CountFrontEnd::RunSettings), the refusal of settings that cannot work
@@ -12,6 +13,7 @@
 // The front end answers at each decision through CountFrontEnd; no step is written twice.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,11 +24,15 @@
 #include "main_window/run/CorpusFiles.h"
 #include "main_window/run/CountFrontEnd.h"
 #include "main_window/run/FileCount.h"
+#include "main_window/run/WordsAsFoundDisplay.h"
 #include "recognition/WordScanner.h"
 #include "services/RunControl.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
 #include "services/base/YieldThrottle.h"
+#include "word_table/WordFamilies.h"
+#include "word_table/WordFilters.h"
+#include "word_table/WordSequences.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -51,9 +57,12 @@ struct CorpusRequest {
 class CountSession {
   public:
     // Questions and notices of the steps go to messages. With throttle the run control serves
-    // events through it (the window's platform's); without, it never yields.
+    // events through it (the window's platform's); without, it never yields. With
+    // wordsAsFound, the words are shown as they are found through it (the word path is then
+    // tokenizer, filters, display, table; without, tokenizer, filters, table).
     explicit CountSession(MessageBoxService& messages);
-    CountSession(MessageBoxService& messages, YieldThrottle& throttle);
+    CountSession(MessageBoxService& messages, YieldThrottle& throttle,
+                 WordDisplayHooks* wordsAsFound = nullptr);
     CountSession(const CountSession&) = delete;
     CountSession& operator=(const CountSession&) = delete;
 
@@ -65,12 +74,22 @@ class CountSession {
     const WordTable& Table() const { return table_; }
     WordScanner& Scanner() { return scanner_; }
     const WordScanner& Scanner() const { return scanner_; }
+    // The word filters, with the words to ignore and the common words.
+    WordFilters& Filters() { return filters_; }
+    const WordFilters& Filters() const { return filters_; }
+    // The display of words as found; null when the front end shows none.
+    WordsAsFoundDisplay* WordsAsFound() { return wordsAsFound_.get(); }
+    const WordsAsFoundDisplay* WordsAsFound() const { return wordsAsFound_.get(); }
     // The document readers, one of each kind.
     DocumentReaders& Readers() { return readers_; }
     // The listing run of the output box and the output file, and the view of the table it
     // lists (refreshed from the table before each listing).
     ListWordsRun& Listing() { return listing_; }
     ListingData& ListingView() { return listingData_; }
+    // The view of the table as counted for a listing: with word families, their forms too.
+    ListingData ListingOfTable() const;
+    // The word families of the last count, or null when it counted none.
+    const WordFamilies* Families() const { return families_.get(); }
 
     // The count of the file at path (a copy of standard input with fromStandardInput).
     CountRunResult CountFile(const std::string& path, bool fromStandardInput,
@@ -99,13 +118,45 @@ class CountSession {
     // the words whose adding failed (and the parts of a split scan that could not be added
     // whole) are not in the list, so the total that describes the list leaves them out too.
     void MatchTotalToTheTable() { scanner_.lngTotalNumOccurrences = table_.TotalFrequency(); }
-    // After the reading: the decision to list, the ordering and the listing.
+    // After the reading: the decision to list, the word families, the ordering and the
+    // listing.
     CountRunResult Finish(CountFrontEnd& frontEnd);
+    // The sink behind the filters outside the stages of the reading: the display of words as
+    // found, or the table.
+    WordSink& AfterFilters() {
+        return wordsAsFound_ != nullptr ? static_cast<WordSink&>(*wordsAsFound_)
+                                        : static_cast<WordSink&>(table_);
+    }
+    // The word path's stages of the run's reading (the sequences' stage behind the filters), in
+    // place while it lives: word lists read outside the reading never pass through them.
+    class ReadingStages {
+      public:
+        explicit ReadingStages(CountSession& session);
+        ~ReadingStages();
+        ReadingStages(const ReadingStages&) = delete;
+        ReadingStages& operator=(const ReadingStages&) = delete;
+
+      private:
+        CountSession& session_;
+    };
+    // The counted forms grouped into word families in the table, in the families' language:
+    // the one set, else that of the common words in use, else the guess of guessFrom's (an
+    // input file's) language. Out of memory: the error, the table then empty.
+    SystemError GroupWordFamilies();
 
     MessageBoxService& messages_;
     RunControl run_;
     WordTable table_;
-    WordScanner scanner_{table_, run_};
+    std::unique_ptr<WordsAsFoundDisplay> wordsAsFound_;
+    WordFilters filters_;
+    WordScanner scanner_{filters_, run_};
+    // The run's settings of what the table holds: sequences of words (their stage), word
+    // families (made from the table's forms after the reading), and the file whose language
+    // the families take when nothing else names one.
+    SavedSettings runSettings_;
+    std::unique_ptr<WordSequences> sequences_;
+    std::unique_ptr<WordFamilies> families_;
+    std::string familyLanguageFrom_;
     DocumentReaders readers_{messages_, run_};
     ListingData listingData_;
     ListWordsRun listing_{listingData_, ListingOptions{}};

@@ -98,6 +98,10 @@ TEST(CountCommandOptions, UsageErrors) {
         {{"--ngrams", "6", "a"}, "--ngrams takes a number from 2 to 5, not '6'"},
         {{"--language", "nl", "a"}, "--language takes en, de, es, pt, it or fr, not 'nl'"},
         {{"--language", "e", "a"}, "--language takes en, de, es, pt, it or fr, not 'e'"},
+        {{"--ngrams", "2", "--families", "a"},
+         "--ngrams and --families cannot be combined: sequences of words are no word forms"},
+        {{"--family-members", "--per-file", "a", "b"},
+         "--families cannot be combined with --document-frequency or --per-file"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);

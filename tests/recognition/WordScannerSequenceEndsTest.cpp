@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "recognition/WordScanner.h"
-#include "recognition/CharacterClasses.h"
 #include "services/CodePage.h"
-#include "support/RecordingWordSink.h"
+#include "support/ScannerHarness.h"
 
 namespace zqf {
 namespace {
@@ -52,18 +51,12 @@ std::string Scan(const EndsCase& c, bool unicodeWords) {
     EndsRecorder sink;
     RunControl run;
     WordScanner scanner(sink, run);
-    scanner.options = c.options;
-    scanner.options.chkUnicodeWords = unicodeWords;
-    scanner.options.chkIgnoreNoVowel = true;
+    RecognitionOptions options = c.options;
+    options.chkUnicodeWords = unicodeWords;
+    options.chkIgnoreNoVowel = true;
+    test::PrepareScanner(scanner, options, c.extension);
     scanner.blnSequenceEnds = true;
-    scanner.intWithinComment = -1;
-    scanner.SetExtraWordChars();
-    scanner.SetMarkupMode(c.extension);
-    for (const std::u16string& line : c.lines) {
-        scanner.strLine = unicodeWords ? line : LowerCaseWithAccents(line);
-        scanner.strLine += u' ';
-        scanner.GetWordsFromLine();
-    }
+    for (const std::u16string& line : c.lines) scanner.ScanLine(test::AsReadersGiveIt(scanner, line));
     return sink.Text();
 }
 
@@ -111,12 +104,8 @@ TEST(WordScannerSequenceEndsTest, WithoutTheCountOfSequencesNoEndIsTold) {
     EndsRecorder sink;
     RunControl run;
     WordScanner scanner(sink, run);
-    scanner.SetExtraWordChars();
-    scanner.SetMarkupMode(u"htm");
-    for (std::u16string line : {u"the lord. of <p>hosts", u""}) {
-        scanner.strLine = line + u' ';
-        scanner.GetWordsFromLine();
-    }
+    test::PrepareScanner(scanner, {}, u"htm");
+    for (std::u16string_view line : {u"the lord. of <p>hosts", u""}) scanner.ScanLine(line);
     EXPECT_EQ(sink.tokens, (std::vector<std::u16string>{u"the", u"lord", u"hosts"}));
 }
 
