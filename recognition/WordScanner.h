@@ -84,6 +84,10 @@ class WordScanner {
         strLine.push_back(u' ');
         GetWordsFromLine();
     }
+    // A line that a reading loop leaves out as empty: a sequence end outside a comment.
+    void ScanEmptyLine() {
+        if (blnSequenceEnds && !blnReadingWords && intWithinComment == -1) table.EndSequence();
+    }
 
     // Rebuilds strExtraWordChars from the options.
     void SetExtraWordChars();

@@ -139,6 +139,7 @@ CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& fron
         if (!count.DecideEncoding(settings)) {
             return Refuse(frontEnd, CountRefusal(CountRefusalReason::EncodingCancelled, {}, path));
         }
+        runSettings_.chkUTF8 = settings.chkUTF8;  // as the file is read, and its language guessed
         totalBytes = input.size;
     }
     frontEnd.InputAccepted(input, settings);
@@ -231,6 +232,11 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
     for (const CorpusFile& file : files) {
         if (file.skipped.empty() && file.stream == nullptr && !file.fromStandardInput) {
             familyLanguageFrom_ = file.path;
+            // Its language is guessed as the file looks, as its own count would read it.
+            if (settings.chkWordFamilies != 0) {
+                InputFacts facts = ExamineInput(file.path);
+                runSettings_.chkUTF8 = ClassifyInput(facts).looksUtf8 ? 1 : 0;
+            }
             break;
         }
     }

@@ -214,12 +214,48 @@ std::vector<GoldenCase> GoldenCases() {
          {"--unicode", "--order", "freq", "--output-format", "csv"},
          true},
         {"ru_manual_page.stdout.format0.alpha.txt", "ru_manual_page.txt", {}, false},
+        // Word families in the language guessed from the text's letters: a French text on
+        // standard output, a German one in a CSV file with each family's forms.
+        {"french_text.stdout.families.freq.txt",
+         "french_text.txt",
+         {"--families", "--order", "freq"},
+         false},
+        {"german_text.file.csv.families-members.freq.csv",
+         "german_text.txt",
+         {"--families", "--family-members", "--order", "freq", "--output-format", "csv"},
+         true},
     };
     cases.insert(cases.end(), listings.begin(), listings.end());
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, GoldenOutput, ::testing::ValuesIn(GoldenCases()), CaseName);
+
+// The twenty most frequent sequences of two words of the bench text, when the checkout has it
+// beside the project (ZQF_BENCH_DIR names another folder).
+TEST(GoldenOutputOfTheBenchText, TheTwentyMostFrequentSequencesOfTwoWords) {
+    const char* folder = std::getenv("ZQF_BENCH_DIR");
+    const std::string bench =
+        std::string(folder != nullptr ? folder : ZQF_SOURCE_DIR "/../shared/bench") +
+        "/kjvbible.txt";
+    if (ReadWholeFile(bench).empty()) GTEST_SKIP() << "no bench text at " << bench;
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunCountCommand({"--ngrams", "2", "--order", "freq", "--top", "20", bench}, in, out,
+                              err),
+              0)
+        << err.str();
+    const std::string expectedPath = kGolden + "kjvbible.stdout.ngrams2.freq.top20.txt";
+    const char* update = std::getenv("ZQF_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        std::ofstream file(expectedPath, std::ios::binary | std::ios::trunc);
+        file << out.str();
+        return;
+    }
+    const std::string difference = FirstDifference(ReadWholeFile(expectedPath), out.str());
+    EXPECT_TRUE(difference.empty()) << difference;
+}
 
 TEST(GoldenOutputDiff, ShowsTheFirstDifferingLineInBothVersions) {
     EXPECT_EQ(FirstDifference("a\r\nb\r\n", "a\r\nb\r\n"), "");
