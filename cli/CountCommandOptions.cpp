@@ -7,9 +7,9 @@
 
 #include "listing/ListingOptions.h"
 #include "listing/OutputFileKind.h"
-#include "settings/CommonWordsLanguage.h"
 #include "services/CodePage.h"
 #include "services/TextFunctions.h"
+#include "settings/CommonWordsLanguage.h"
 #include "word_table/WordSequences.h"
 
 namespace zqf {
@@ -544,9 +544,10 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
         return "standard input (-) can be given only once";
     }
     const auto given = [&options](std::initializer_list<Kind> kinds) {
-        return std::any_of(options.steps.begin(), options.steps.end(), [&](const SettingStep& step) {
-            return std::find(kinds.begin(), kinds.end(), step.kind) != kinds.end();
-        });
+        return std::any_of(
+            options.steps.begin(), options.steps.end(), [&](const SettingStep& step) {
+                return std::find(kinds.begin(), kinds.end(), step.kind) != kinds.end();
+            });
     };
     const bool families = given({Kind::Families, Kind::FamilyLanguage, Kind::FamilyMembers});
     if (families && given({Kind::Sequences})) {

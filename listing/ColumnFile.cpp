@@ -138,7 +138,8 @@ void ColumnFileSink::Begin() {
     }
     if (familyMembers_) {
         row += delimiter_;
-        row += IsCsvKind(kind_) ? CsvField(kFormsColumnTitle, delimiter_) : TsvField(kFormsColumnTitle);
+        row += IsCsvKind(kind_) ? CsvField(kFormsColumnTitle, delimiter_)
+                                : TsvField(kFormsColumnTitle);
     }
     row += u"\r\n";
     buffer_ += Utf16ToUtf8(row);

@@ -57,7 +57,8 @@ bool HoldsSequenceEnd(std::u16string_view text) {
 }
 
 bool IsBlankLine(std::u16string_view line) {
-    return std::all_of(line.begin(), line.end(), [](char16_t c) { return c == u' ' || c == u'\t'; });
+    return std::all_of(line.begin(), line.end(),
+                       [](char16_t c) { return c == u' ' || c == u'\t'; });
 }
 
 bool IsRunningTextTag(std::u16string_view text) {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "recognition/WordSink.h"
 #include "recognition/WordStemmer.h"
 #include "services/RunControl.h"
-#include "recognition/WordSink.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {

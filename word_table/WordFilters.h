@@ -63,7 +63,7 @@ class WordFilters final : public WordSink {
     bool Passes(std::u16string_view word);
     bool IsWordToIgnore(std::u16string_view lowerWord);
 
-    WordSink* next_;  // never null
+    WordSink* next_;            // never null
     std::u16string lowerWord_;  // reused, so that a word costs no allocation
     // The words to ignore as a sorted list, rebuilt whenever strWordsToIgnore changes.
     std::u16string ignoreSource_;

@@ -55,10 +55,10 @@ bool CountSession::Begin(const SavedSettings& settings, std::string_view documen
     runSettings_ = settings;
     families_.reset();
     filters_.SetNext(AfterFilters());
-    sequences_ = settings.intWordSequenceLength >= kShortestWordSequence
-                     ? std::make_unique<WordSequences>(settings.intWordSequenceLength,
-                                                       AfterFilters())
-                     : nullptr;
+    sequences_ =
+        settings.intWordSequenceLength >= kShortestWordSequence
+            ? std::make_unique<WordSequences>(settings.intWordSequenceLength, AfterFilters())
+            : nullptr;
     if (!frontEnd.PrepareWordLists(input)) {
         result = {};
         return false;
@@ -269,18 +269,20 @@ CountSession::ReadingStages::ReadingStages(CountSession& session) : session_(ses
     if (session.sequences_) session.filters_.SetNext(*session.sequences_);
 }
 
-CountSession::ReadingStages::~ReadingStages() { session_.filters_.SetNext(session_.AfterFilters()); }
+CountSession::ReadingStages::~ReadingStages() {
+    session_.filters_.SetNext(session_.AfterFilters());
+}
 
 SystemError CountSession::GroupWordFamilies() {
     int language = runSettings_.intWordFamilyLanguage;
     if (language < 0 || language >= kAllLanguagesIndex) {
-        language = CommonWordsLanguageInUse(runSettings_.chkIgnoreCommonWords != 0,
-                                            runSettings_.strCommonWordsFile,
-                                            scanner_.intLanguageSelected);
+        language =
+            CommonWordsLanguageInUse(runSettings_.chkIgnoreCommonWords != 0,
+                                     runSettings_.strCommonWordsFile, scanner_.intLanguageSelected);
     }
     if (language < 0 && !familyLanguageFrom_.empty()) {
-        language = LanguageIndexOfCode(
-            LanguageCodeOfFile(familyLanguageFrom_, runSettings_.chkUTF8 == 1));
+        language =
+            LanguageIndexOfCode(LanguageCodeOfFile(familyLanguageFrom_, runSettings_.chkUTF8 == 1));
     }
     if (language < 0 || language >= kAllLanguagesIndex) language = 0;
     families_ = std::make_unique<WordFamilies>(language, table_);

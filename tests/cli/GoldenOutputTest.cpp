@@ -242,9 +242,9 @@ TEST(GoldenOutputOfTheBenchText, TheTwentyMostFrequentSequencesOfTwoWords) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(RunCountCommand({"--ngrams", "2", "--order", "freq", "--top", "20", bench}, in, out,
-                              err),
-              0)
+    ASSERT_EQ(
+        RunCountCommand({"--ngrams", "2", "--order", "freq", "--top", "20", bench}, in, out, err),
+        0)
         << err.str();
     const std::string expectedPath = kGolden + "kjvbible.stdout.ngrams2.freq.top20.txt";
     const char* update = std::getenv("ZQF_UPDATE_GOLDEN");

@@ -52,24 +52,41 @@ struct SequenceCase {
 
 TEST(SequencesCommandTest, EverySequenceIsOfWordsThatStoodNextToEachOther) {
     const SequenceCase cases[] = {
-        {"pairs", "The Lord said unto Moses\r\n", {"--ngrams", "2"},
+        {"pairs",
+         "The Lord said unto Moses\r\n",
+         {"--ngrams", "2"},
          {"lord said=1", "said unto=1", "the lord=1", "unto moses=1"}},
-        {"across line ends", "and the\r\nlord said\r\n", {"--ngrams", "3"},
+        {"across line ends",
+         "and the\r\nlord said\r\n",
+         {"--ngrams", "3"},
          {"and the lord=1", "the lord said=1"}},
-        {"sentence ends", "The lord said. And god saw! The lord said? Yes; the lord said: so\r\n",
-         {"--ngrams", "2"}, {"and god=1", "god saw=1", "lord said=3", "the lord=3"}},
-        {"an empty line", "the lord\r\n\r\nsaid unto\r\n", {"--ngrams", "2"},
+        {"sentence ends",
+         "The lord said. And god saw! The lord said? Yes; the lord said: so\r\n",
+         {"--ngrams", "2"},
+         {"and god=1", "god saw=1", "lord said=3", "the lord=3"}},
+        {"an empty line",
+         "the lord\r\n\r\nsaid unto\r\n",
+         {"--ngrams", "2"},
          {"said unto=1", "the lord=1"}},
-        {"words the rules drop", "the lord of hosts is 12 times xiv holy brrr good\r\n",
-         {"--ngrams", "2"}, {"the lord=1"}},
-        {"words to ignore", "the lord said unto moses\r\n",
-         {"--ngrams", "2", "--ignore", "said"}, {"the lord=1", "unto moses=1"}},
-        {"common words", "the holy mountain of the lord god\r\n",
-         {"--ngrams", "2", "--common-words", "en"}, {"holy mountain=1", "lord god=1"}},
-        {"markup", "<p>the lord <b>said</b> unto</p><p>moses spake</p><br>again here\r\n",
-         {"--ngrams", "2"}, {"again here=1", "lord said=1", "moses spake=1", "said unto=1",
-                             "the lord=1"}, "page.html"},
-        {"five", "alpha beta gamma delta epsilon zeta. alpha beta gamma delta epsilon\r\n",
+        {"words the rules drop",
+         "the lord of hosts is 12 times xiv holy brrr good\r\n",
+         {"--ngrams", "2"},
+         {"the lord=1"}},
+        {"words to ignore",
+         "the lord said unto moses\r\n",
+         {"--ngrams", "2", "--ignore", "said"},
+         {"the lord=1", "unto moses=1"}},
+        {"common words",
+         "the holy mountain of the lord god\r\n",
+         {"--ngrams", "2", "--common-words", "en"},
+         {"holy mountain=1", "lord god=1"}},
+        {"markup",
+         "<p>the lord <b>said</b> unto</p><p>moses spake</p><br>again here\r\n",
+         {"--ngrams", "2"},
+         {"again here=1", "lord said=1", "moses spake=1", "said unto=1", "the lord=1"},
+         "page.html"},
+        {"five",
+         "alpha beta gamma delta epsilon zeta. alpha beta gamma delta epsilon\r\n",
          {"--ngrams", "5"},
          {"alpha beta gamma delta epsilon=2", "beta gamma delta epsilon zeta=1"}},
         {"repeated", "holy holy holy\r\n", {"--ngrams", "2"}, {"holy holy=2"}},
@@ -93,10 +110,11 @@ TEST(SequencesCommandTest, FourWordsInAnEntryLongerThanAWord) {
     std::string w;
     for (int i = 0; i < 8; ++i) w += "abcdefghij";
     const std::string text = "one two three four five\r\n" + w + " bee " + w + " sea\r\n";
-    EXPECT_EQ(Count({"--ngrams", "4", "--order", "alpha"}, folder.Write("t.txt", text)),
-              (std::vector<std::string>{w + " bee " + w + " sea=1", "five " + w + " bee " + w + "=1",
-                                        "four five " + w + " bee=1", "one two three four=1",
-                                        "three four five " + w + "=1", "two three four five=1"}));
+    EXPECT_EQ(
+        Count({"--ngrams", "4", "--order", "alpha"}, folder.Write("t.txt", text)),
+        (std::vector<std::string>{w + " bee " + w + " sea=1", "five " + w + " bee " + w + "=1",
+                                  "four five " + w + " bee=1", "one two three four=1",
+                                  "three four five " + w + "=1", "two three four five=1"}));
 }
 
 // The files of a corpus are texts of their own: no sequence spans two of them.
@@ -120,31 +138,39 @@ struct FamilyCase {
 // alphabetical order.
 TEST(FamiliesCommandTest, TheFormsWithOneStemAreOneEntryUnderTheMostFrequentForm) {
     const FamilyCase cases[] = {
-        {"en", "walk walks walked walking walked walks walker\r\n",
+        {"en",
+         "walk walks walked walking walked walks walker\r\n",
          {"walked=6 walked:2 walks:2 walk:1 walking:1", "walker=1 walker:1"}},
-        {"de", "Haus Häuser Hauses Kind Kinder Kinder spielen spielte spielten ging\r\n",
+        {"de",
+         "Haus Häuser Hauses Kind Kinder Kinder spielen spielte spielten ging\r\n",
          {"häuser=3 häuser:1 haus:1 hauses:1", "kinder=3 kinder:2 kind:1",
           "spielte=2 spielte:1 spielten:1", "ging=1 ging:1", "spielen=1 spielen:1"}},
-        {"es", "hablar hablo hablamos habló hablaba casa casas casas\r\n",
+        {"es",
+         "hablar hablo hablamos habló hablaba casa casas casas\r\n",
          {"hablaba=5 hablaba:1 hablamos:1 hablar:1 hablo:1 habló:1", "casas=3 casas:2 casa:1"}},
-        {"pt", "falar falamos falou falava falou casa casas\r\n",
+        {"pt",
+         "falar falamos falou falava falou casa casas\r\n",
          {"falou=5 falou:2 falamos:1 falar:1 falava:1", "casa=2 casa:1 casas:1"}},
-        {"it", "parlare parlo parliamo parlava casa case\r\n",
+        {"it",
+         "parlare parlo parliamo parlava casa case\r\n",
          {"parlare=4 parlare:1 parlava:1 parliamo:1 parlo:1", "casa=2 casa:1 case:1"}},
-        {"fr", "parler parle parle parlait parlera parlons maison maisons\r\n",
+        {"fr",
+         "parler parle parle parlait parlera parlons maison maisons\r\n",
          {"parle=5 parle:2 parlait:1 parler:1 parlera:1", "maison=2 maison:1 maisons:1",
           "parlons=1 parlons:1"}},
         // The plurals first: walks is counted as walk, then grouped.
-        {"en", "walk walks walks walked the walkers\r\n",
-         {"walk=4 walk:3 walked:1", "the=1 the:1", "walker=1 walker:1"}, {"--plurals"}},
+        {"en",
+         "walk walks walks walked the walkers\r\n",
+         {"walk=4 walk:3 walked:1", "the=1 the:1", "walker=1 walker:1"},
+         {"--plurals"}},
         // Common words are left out before the forms are grouped.
         {"en", "the walk and the walks\r\n", {"walk=2 walk:1 walks:1"}, {"--common-words", "en"}},
     };
     for (const FamilyCase& c : cases) {
         SCOPED_TRACE(std::string(c.language) + ": " + c.text);
         TempFolder folder;
-        std::vector<std::string> options = {"--language", c.language, "--family-members",
-                                            "--order", "freq"};
+        std::vector<std::string> options = {"--language", c.language, "--family-members", "--order",
+                                            "freq"};
         options.insert(options.end(), c.options.begin(), c.options.end());
         EXPECT_EQ(Count(options, folder.Write("text.txt", c.text)), c.expected);
     }
@@ -155,12 +181,12 @@ TEST(FamiliesCommandTest, TheFormsWithOneStemAreOneEntryUnderTheMostFrequentForm
 TEST(FamiliesCommandTest, TheLanguageIsTheCommonWordsOrTheGuessedOne) {
     TempFolder folder;
     // German by its letters: Kind and Kinder meet; by the English stemmer they do not.
-    const std::string german =
-        folder.Write("de.txt", "Die Kinder spielen mit dem Kind über die Brücke, schön und groß\r\n");
+    const std::string german = folder.Write(
+        "de.txt", "Die Kinder spielen mit dem Kind über die Brücke, schön und groß\r\n");
     const std::vector<std::string> kind = {"kind=2 kind:1 kinder:1"};
-    EXPECT_EQ(Count({"--family-members", "--ignore", "die", "--order", "freq", "--top", "1"},
-                    german),
-              kind);
+    EXPECT_EQ(
+        Count({"--family-members", "--ignore", "die", "--order", "freq", "--top", "1"}, german),
+        kind);
     EXPECT_EQ(Count({"--family-members", "--common-words", "de", "--order", "freq", "--top", "1"},
                     german),
               kind);

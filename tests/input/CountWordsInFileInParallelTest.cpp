@@ -48,7 +48,7 @@ struct ScanSetup {
     RecognitionOptions options{};
     bool wordLists = false;
     bool asciiOnly = false;
-    bool unicode = false;  // the Unicode word mode, with words of other scripts in the text
+    bool unicode = false;    // the Unicode word mode, with words of other scripts in the text
     int sequenceLength = 0;  // sequences of this many words counted, through their stage
 };
 

@@ -56,7 +56,8 @@ std::string Scan(const EndsCase& c, bool unicodeWords) {
     options.chkIgnoreNoVowel = true;
     test::PrepareScanner(scanner, options, c.extension);
     scanner.blnSequenceEnds = true;
-    for (const std::u16string& line : c.lines) scanner.ScanLine(test::AsReadersGiveIt(scanner, line));
+    for (const std::u16string& line : c.lines)
+        scanner.ScanLine(test::AsReadersGiveIt(scanner, line));
     return sink.Text();
 }
 
