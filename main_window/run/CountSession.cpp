@@ -53,6 +53,8 @@ bool CountSession::Begin(const SavedSettings& settings, std::string_view documen
     // The word lists are read and folded in the word mode of the options set here.
     ConfigureScan(settings, scanner_, filters_, table_, wordsAsFound_.get());
     runSettings_ = settings;
+    // A new count lists no families of the last one.
+    listingData_.familyMembers = nullptr;
     families_.reset();
     filters_.SetNext(AfterFilters());
     sequences_ =
@@ -286,7 +288,7 @@ SystemError CountSession::GroupWordFamilies() {
     }
     if (language < 0 || language >= kAllLanguagesIndex) language = 0;
     families_ = std::make_unique<WordFamilies>(language, table_);
-    const SystemError error = TrapOutOfMemory([&] {
+    SystemError error = TrapOutOfMemory([&] {
         families_->TakeForms(std::move(table_));
         table_ = families_->Forms().EmptyCopy();
         families_->HandOnFamilies(&run_);
