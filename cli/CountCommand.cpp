@@ -21,6 +21,7 @@
 #include "cli/CountCommandMessages.h"
 #include "cli/CountCommandOptions.h"
 #include "cli/DescriptorStreamBuffer.h"
+#include "cli/TerminalLine.h"
 #include "input/DocxReader.h"
 #include "input/TextFileClassification.h"
 #include "listing/FileColumnsSink.h"
@@ -88,7 +89,7 @@ std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& set
 // is redrawn whole and nothing of an earlier bar stays behind.
 class TerminalProgress : public FileCountHooks {
   public:
-    TerminalProgress(std::ostream& err, bool enabled) : err_(err), enabled_(enabled) {}
+    TerminalProgress(std::ostream& err, bool enabled) : line_(err), enabled_(enabled) {}
     ~TerminalProgress() override { Clear(); }
     // The file scan and the document reader draw the same bar.
     void DrawProgress(int64_t position) override { Draw(position); }
@@ -96,20 +97,14 @@ class TerminalProgress : public FileCountHooks {
     void Draw(int64_t position) {
         if (!enabled_) return;
         std::string bar = Utf16ToUtf8(ProgressBarCaption(position));
-        width_ = std::max(width_, bar.size());
-        bar.resize(width_, ' ');
-        err_ << '\r' << bar << std::flush;
+        const size_t shown = bar.size();
+        line_.Draw(std::move(bar), shown);
     }
-    void Clear() {
-        if (width_ == 0) return;
-        err_ << '\r' << std::string(width_, ' ') << '\r' << std::flush;
-        width_ = 0;
-    }
+    void Clear() { line_.Clear(); }
 
   private:
-    std::ostream& err_;
+    TerminalLine line_;
     bool enabled_;
-    size_t width_ = 0;  // the longest bar on the line; 0 when the line is clear
 };
 
 // The progress of a corpus count on a terminal, in place: files done, bytes, the current file,
@@ -119,7 +114,7 @@ class CorpusProgressLine : public CorpusCountHooks {
   public:
     CorpusProgressLine(std::ostream& err, const CountCommandMessages& messages,
                        const CountCommandEnvironment& environment)
-        : err_(err),
+        : line_(err),
           messages_(messages),
           enabled_(environment.stderrIsTerminal),
           columns_(std::max(environment.terminalColumns, 20)) {}
@@ -138,25 +133,16 @@ class CorpusProgressLine : public CorpusCountHooks {
         // One column stays free, so that the line never wraps.
         const size_t room = static_cast<size_t>(columns_) - 1;
         if (line.size() > room) line = line.substr(0, room - 1) + u"\u2026";
-        std::string text = Utf16ToUtf8(line);
-        const size_t shown = line.size();
-        if (shown < width_) text.append(width_ - shown, ' ');
-        width_ = std::max(width_, shown);
-        err_ << '\r' << text << std::flush;
+        line_.Draw(Utf16ToUtf8(line), line.size());
     }
     void BeforeNotices() override { Clear(); }
-    void Clear() {
-        if (width_ == 0) return;
-        err_ << '\r' << std::string(width_, ' ') << '\r' << std::flush;
-        width_ = 0;
-    }
+    void Clear() { line_.Clear(); }
 
   private:
-    std::ostream& err_;
+    TerminalLine line_;
     const CountCommandMessages& messages_;
     bool enabled_;
     int columns_;
-    size_t width_ = 0;  // the widest line drawn since the line was last clear
 };
 
 // Writes standard input into a file so that it can be checked and read like any input.
