@@ -7,33 +7,15 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/CountCommand.h"
+#include "cli/support/RunCount.h"
 #include "services/FileReplacement.h"
 #include "support/TempFolder.h"
 
 namespace zqf {
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-RunResult RunCount(const std::vector<std::string>& args) {
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    RunResult result;
-    result.status = RunCountCommand(args, in, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
 
 // 17576 distinct words of six letters: the list runs to some 300 KB.
 std::string ManyWords() {
