@@ -34,9 +34,9 @@ function(zqf_include_view layer)
     endforeach()
   endforeach()
   foreach(header IN LISTS headers)
-    file(CONFIGURE OUTPUT ${view}/${header} CONTENT
-         "// Made by cmake/IncludeViews.cmake: ${header} as the ${layer} view shows it.\n#include \"${CMAKE_SOURCE_DIR}/${header}\"\n"
-         @ONLY)
+    set(text "// Made by cmake/IncludeViews.cmake: ${header} in the ${layer} layer's view.\n")
+    string(APPEND text "#include \"${CMAKE_SOURCE_DIR}/${header}\"\n")
+    file(CONFIGURE OUTPUT ${view}/${header} CONTENT "${text}" @ONLY)
   endforeach()
   # What a header moved or removed left behind.
   file(GLOB_RECURSE present RELATIVE ${view} ${view}/*.h)
