@@ -1,5 +1,5 @@
-// Test helper: zqf-count run in-process with the given arguments and standard input, its exit
-// status and what it wrote to standard output and standard error.
+// Test helper: zqf-count run in-process with the given arguments, standard input and environment,
+// its exit status and what it wrote to standard output and standard error.
 #pragma once
 
 #include <sstream>
@@ -16,12 +16,13 @@ struct RunResult {
     std::string err;
 };
 
-inline RunResult RunCount(const std::vector<std::string>& args, const std::string& input = {}) {
+inline RunResult RunCount(const std::vector<std::string>& args, const std::string& input = {},
+                          const CountCommandEnvironment& environment = {}) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
     RunResult result;
-    result.status = RunCountCommand(args, in, out, err);
+    result.status = RunCountCommand(args, in, out, err, environment);
     result.out = out.str();
     result.err = err.str();
     return result;
