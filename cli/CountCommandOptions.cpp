@@ -7,9 +7,9 @@
 
 #include "listing/ListingOptions.h"
 #include "listing/OutputFileKind.h"
-#include "settings/CommonWordsLanguage.h"
 #include "services/CodePage.h"
 #include "services/TextFunctions.h"
+#include "settings/CommonWordsLanguage.h"
 #include "word_table/WordSequences.h"
 
 namespace zqf {
@@ -125,7 +125,8 @@ std::string ParseMinFrequency(const Flag& flag, const std::string& text,
     return {};
 }
 
-std::string ParseSequences(const Flag& flag, const std::string& text, CountCommandOptions& options) {
+std::string ParseSequences(const Flag& flag, const std::string& text,
+                           CountCommandOptions& options) {
     int number = 0;
     if (!ParseNumber(text, number) || number < kShortestWordSequence ||
         number > kLongestWordSequence) {
@@ -522,9 +523,10 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
         return "standard input (-) can be given only once";
     }
     const auto given = [&options](std::initializer_list<std::string_view> names) {
-        return std::any_of(options.steps.begin(), options.steps.end(), [&](const SettingStep& step) {
-            return std::find(names.begin(), names.end(), step.flag->name) != names.end();
-        });
+        return std::any_of(
+            options.steps.begin(), options.steps.end(), [&](const SettingStep& step) {
+                return std::find(names.begin(), names.end(), step.flag->name) != names.end();
+            });
     };
     const bool families = given({"--families", "--language", "--family-members"});
     if (families && given({"--ngrams"})) {

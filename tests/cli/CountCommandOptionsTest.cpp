@@ -131,7 +131,7 @@ TEST(CountCommandOptions, OneRowPerFlagDrivesTheHelpAndTheRecord) {
     const std::map<std::string_view, std::string> values = {
         {"--format", "5"},        {"--order", "freq"},      {"--output-format", "csv"},
         {"--delimiter", ";"},     {"--min-frequency", "3"}, {"--ignore", "abc"},
-        {"--common-words", "en"}, {"--settings", "a.zqf"},      {"--ngrams", "3"},
+        {"--common-words", "en"}, {"--settings", "a.zqf"},  {"--ngrams", "3"},
         {"--language", "fr"}};
     for (const CountCommandFlag& flag : CountCommandFlags()) {
         SCOPED_TRACE(std::string(flag.name));
