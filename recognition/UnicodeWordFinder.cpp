@@ -1,6 +1,6 @@
-// The Unicode word mode's tokenizer. ICU finds the word runs; everything after that (which
-// characters a word keeps, the word rules, the counting path) follows the default tokenizer as
-// closely as words of other scripts allow.
+// The Unicode word mode's tokenizer. The word runs are ICU's (WordBoundaries finds them as ICU
+// does); everything after that (which characters a word keeps, the word rules, the counting
+// path) follows the default tokenizer as closely as words of other scripts allow.
 #include "recognition/UnicodeWordFinder.h"
 
 #include <unicode/brkiter.h>
@@ -17,12 +17,14 @@
 #include <climits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "recognition/CharacterClasses.h"
 #include "recognition/MarkupSkipping.h"
 #include "recognition/PluralToSingular.h"
 #include "recognition/TextOperations.h"
 #include "recognition/UnicodeFolding.h"
+#include "recognition/WordBoundaries.h"
 #include "recognition/WordScanner.h"
 
 namespace zqf {
@@ -38,6 +40,16 @@ constexpr UChar32 kMiddleDot = 0x00B7;
 constexpr UChar32 kHebrewGeresh = 0x05F3;
 constexpr UChar32 kHebrewGershayim = 0x05F4;
 
+// u_charType, with the ASCII characters from a table: most characters of most texts.
+int8_t CharType(UChar32 c) {
+    static const std::array<int8_t, 0x80> ascii = [] {
+        std::array<int8_t, 0x80> types{};
+        for (UChar32 a = 0; a < 0x80; ++a) types[static_cast<size_t>(a)] = u_charType(a);
+        return types;
+    }();
+    return c >= 0 && c < 0x80 ? ascii[static_cast<size_t>(c)] : u_charType(c);
+}
+
 bool IsLetterCategory(int8_t category) {
     return category >= U_UPPERCASE_LETTER && category <= U_OTHER_LETTER;
 }
@@ -46,7 +58,7 @@ bool IsMarkCategory(int8_t category) {
            category == U_COMBINING_SPACING_MARK;
 }
 bool IsLetterOrNumberOrMark(UChar32 c) {
-    const int8_t category = u_charType(c);
+    const int8_t category = CharType(c);
     return IsLetterCategory(category) || IsMarkCategory(category) ||
            category == U_DECIMAL_DIGIT_NUMBER || category == U_LETTER_NUMBER;
 }
@@ -80,7 +92,7 @@ struct AllowedCharacters {
     }
 
     Role RoleOf(UChar32 c) const {
-        const int8_t category = u_charType(c);
+        const int8_t category = CharType(c);
         if (IsLetterCategory(category) || IsMarkCategory(category) || category == U_LETTER_NUMBER) {
             return Role::Keep;
         }
@@ -116,7 +128,7 @@ bool IsLatinScriptWord(std::u16string_view word) {
     if (IsAscii(word)) return true;
     for (size_t i = 0; i < word.size();) {
         const UChar32 c = CodePointAt(word, i);
-        if (!IsLetterCategory(u_charType(c))) continue;
+        if (!IsLetterCategory(CharType(c))) continue;
         UErrorCode status = U_ZERO_ERROR;
         const UScriptCode script = uscript_getScript(c, &status);
         if (script != USCRIPT_LATIN && script != USCRIPT_COMMON && script != USCRIPT_INHERITED) {
@@ -132,7 +144,7 @@ bool IsSyllabicScriptWord(std::u16string_view word) {
     bool any = false;
     for (size_t i = 0; i < word.size();) {
         const UChar32 c = CodePointAt(word, i);
-        if (!IsLetterCategory(u_charType(c))) continue;
+        if (!IsLetterCategory(CharType(c))) continue;
         UErrorCode status = U_ZERO_ERROR;
         switch (uscript_getScript(c, &status)) {
             case USCRIPT_HAN:
@@ -246,7 +258,7 @@ size_t WindowEnd(std::u16string_view text, size_t start) {
         const char16_t before = text[p - 1];
         const char16_t after = text[p];
         if (U16_IS_SURROGATE(before) || U16_IS_SURROGATE(after)) continue;
-        if (!IsLetterOrNumberOrMark(before) && !IsMarkCategory(u_charType(after))) return p;
+        if (!IsLetterOrNumberOrMark(before) && !IsMarkCategory(CharType(after))) return p;
     }
     return cut;
 }
@@ -258,7 +270,8 @@ bool IsUnicodeWordCharacter(char32_t c, std::u16string_view strExtraWordChars) {
 }
 
 struct UnicodeWordFinder::Impl {
-    std::unique_ptr<icu::BreakIterator> words;
+    WordBoundaries boundaries;
+    std::vector<WordRun> runs;
     std::unique_ptr<icu::BreakIterator> clusters;
     std::u16string piece;
     std::u16string word;
@@ -266,9 +279,6 @@ struct UnicodeWordFinder::Impl {
 
     Impl() {
         UErrorCode status = U_ZERO_ERROR;
-        words.reset(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
-        if (U_FAILURE(status)) words.reset();
-        status = U_ZERO_ERROR;
         clusters.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
         if (U_FAILURE(status)) clusters.reset();
     }
@@ -301,15 +311,10 @@ bool UnicodeWordFinder::Impl::FindWordsIn(WordScanner& scanner, size_t from, siz
         return true;
     };
 
-    if (words) {
-        // The string is an alias of the line, alive for as long as the iterator reads it.
-        const icu::UnicodeString alias(false, text.data(), static_cast<int32_t>(text.size()));
-        words->setText(alias);
-        int32_t start = words->first();
-        for (int32_t end = words->next(); end != icu::BreakIterator::DONE;
-             start = end, end = words->next()) {
-            if (words->getRuleStatus() < UBRK_WORD_NONE_LIMIT) continue;
-            if (!take(static_cast<size_t>(start), static_cast<size_t>(end))) return false;
+    if (boundaries.HasIcu()) {
+        boundaries.FindWordRuns(text, runs);
+        for (const WordRun& run : runs) {
+            if (!take(run.start, run.end)) return false;
         }
     } else {
         // Without ICU's rules, runs of letters, marks and digits.
@@ -365,7 +370,7 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
     while (first < raw.size()) {
         size_t next = first;
         const UChar32 c = CodePointAt(raw, next);
-        const int8_t category = u_charType(c);
+        const int8_t category = CharType(c);
         if (IsLetterCategory(category) || category == U_DECIMAL_DIGIT_NUMBER ||
             category == U_LETTER_NUMBER) {
             break;
