@@ -276,6 +276,10 @@ struct UnicodeWordFinder::Impl {
     std::u16string piece;
     std::u16string word;
     std::u16string scratch;
+    // The roles of the ASCII characters under the extra word characters they were made for.
+    std::array<Role, 0x80> asciiRoles{};
+    std::u16string asciiRolesFor;
+    bool asciiRolesMade = false;
 
     Impl() {
         UErrorCode status = U_ZERO_ERROR;
@@ -287,7 +291,9 @@ struct UnicodeWordFinder::Impl {
     // stop request ended the line.
     bool FindWordsIn(WordScanner& scanner, size_t from, size_t to);
     bool TakeRun(WordScanner& scanner, std::u16string_view run);
-    bool TakePiece(WordScanner& scanner, std::u16string_view piece);
+    // ascii: the piece is all ASCII, which spares it the look-ups of other characters.
+    bool TakePiece(WordScanner& scanner, std::u16string_view piece, bool ascii = false);
+    const std::array<Role, 0x80>& AsciiRoles(std::u16string_view extraWordChars);
     int64_t ClusterCount(std::u16string_view text);
     bool IsRepetitionOfOneCluster(std::u16string_view text);
 };
@@ -334,7 +340,23 @@ bool UnicodeWordFinder::Impl::FindWordsIn(WordScanner& scanner, size_t from, siz
     return !open || TakeRun(scanner, text.substr(runStart, runEnd - runStart));
 }
 
+const std::array<Role, 0x80>& UnicodeWordFinder::Impl::AsciiRoles(
+    std::u16string_view extraWordChars) {
+    if (!asciiRolesMade || extraWordChars != asciiRolesFor) {
+        const AllowedCharacters allowed(extraWordChars);
+        for (char16_t c = 0; c < 0x80; ++c) asciiRoles[c] = allowed.RoleOf(c);
+        asciiRolesFor.assign(extraWordChars);
+        asciiRolesMade = true;
+    }
+    return asciiRoles;
+}
+
 bool UnicodeWordFinder::Impl::TakeRun(WordScanner& scanner, std::u16string_view run) {
+    // A run of ASCII characters that are all kept, as most runs of most texts are, is a piece.
+    const std::array<Role, 0x80>& roles = AsciiRoles(scanner.strExtraWordChars);
+    size_t plain = 0;
+    while (plain < run.size() && run[plain] < 0x80 && roles[run[plain]] == Role::Keep) ++plain;
+    if (plain == run.size()) return TakePiece(scanner, run, true);
     const AllowedCharacters allowed(scanner.strExtraWordChars);
     // Most runs keep every character and go on as they stand; the others are built up in
     // piece, which nothing else touches until the word has been handed on.
@@ -364,10 +386,16 @@ bool UnicodeWordFinder::Impl::TakeRun(WordScanner& scanner, std::u16string_view 
 }
 
 // One word through the rules of GetNextWord and the final acceptance, then to the table.
-bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_view raw) {
+bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_view raw, bool ascii) {
     // A word starts with a letter or a digit and ends with a letter, a mark or a digit.
     size_t first = 0;
-    while (first < raw.size()) {
+    const auto isAsciiLetterOrDigit = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z');
+    };
+    if (ascii) {
+        while (first < raw.size() && !isAsciiLetterOrDigit(raw[first])) ++first;
+    }
+    while (!ascii && first < raw.size()) {
         size_t next = first;
         const UChar32 c = CodePointAt(raw, next);
         const int8_t category = CharType(c);
@@ -378,7 +406,10 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
         first = next;
     }
     size_t last = raw.size();
-    while (last > first) {
+    if (ascii) {
+        while (last > first && !isAsciiLetterOrDigit(raw[last - 1])) --last;
+    }
+    while (!ascii && last > first) {
         size_t before = last;
         UChar32 c = 0;
         U16_PREV(raw.data(), first, before, c);
@@ -399,7 +430,9 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
         NormalizeNfcInPlace(word);
     }
 
-    const bool latin = IsLatinScriptWord(word);
+    // Folding may take a word out of ASCII (I in Turkish), never into it.
+    const bool asciiWord = ascii && IsAscii(word);
+    const bool latin = asciiWord || IsLatinScriptWord(word);
     if (options.chkDropFinalS && scanner.intLanguageSelected == 0 && !reading && latin) {
         const PluralEdit edit = FindPluralEdit(word, options.chkCaseSignificant);
         if (edit.changed) {
@@ -418,7 +451,9 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
 
     bool accepted = !word.empty() && static_cast<int64_t>(word.size()) <=
                                          static_cast<int64_t>(scanner.intMaxPermittedWordLength);
-    if (accepted && !IsSyllabicScriptWord(word)) {
+    if (accepted && asciiWord) {
+        accepted = word.size() > 2 && !IsRepetitionOfOneChar(word);
+    } else if (accepted && !IsSyllabicScriptWord(word)) {
         accepted = ClusterCount(word) > 2 && !IsRepetitionOfOneCluster(word);
     }
     if (accepted && latin && IsRomanNumeral(word)) accepted = false;

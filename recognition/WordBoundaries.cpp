@@ -167,59 +167,67 @@ ClassTable& Classes() {
 
 // The segments of text[from, to) by the table, which must hold no character left to ICU;
 // emit(end, word) for each. from is the start of a segment (of the text, or a hard boundary).
+// Each character's class is looked up once: at is the position looked at, c its class (kOther
+// past the end, which joins nothing).
 template <class Emit>
 void SegmentByTable(const ClassTable& classes, const char16_t* text, size_t from, size_t to,
                     Emit&& emit) {
-    const auto cls = [&](size_t i) { return classes(text[i]); };
-    const auto skipMarks = [&](size_t j) {
-        while (j < to && cls(j) == kExtend) ++j;
-        return j;
+    size_t at = from;
+    uint8_t c = at < to ? classes(text[at]) : static_cast<uint8_t>(kOther);
+    const auto next = [&] {
+        ++at;
+        c = at < to ? classes(text[at]) : static_cast<uint8_t>(kOther);
     };
-    size_t i = from;
-    while (i < to) {
-        const uint8_t c = cls(i);
-        size_t j = i + 1;
+    const auto skipMarks = [&] {
+        while (c == kExtend) next();
+    };
+    while (at < to) {
+        const uint8_t first = c;
         bool word = false;
-        switch (c) {
+        next();
+        switch (first) {
             case kExtend:  // marks at the start of a segment stay together
-                j = skipMarks(j);
+                skipMarks();
                 break;
             case kCarriageReturn:
-                if (j < to && cls(j) == kLineFeed) ++j;
+                if (c == kLineFeed) next();
                 break;
             case kLineFeed:
             case kNewline:
                 break;
             case kSpace:
-                while (j < to && cls(j) == kSpace) ++j;
-                j = skipMarks(j);
+                while (c == kSpace) next();
+                skipMarks();
                 break;
             case kALetter:
             case kHebrewLetter:
             case kNumeric:
             case kExtendNumLet: {
-                uint8_t x = c;       // the last base character taken
-                size_t baseEnd = j;  // just after it
-                word = c != kExtendNumLet;
-                j = skipMarks(j);
-                while (j < to) {
-                    const uint8_t y = cls(j);
-                    const bool joins = (IsLetterClass(x) && (IsLetterClass(y) || y == kNumeric)) ||
-                                       (x == kNumeric && (y == kNumeric || IsLetterClass(y))) ||
-                                       (y == kExtendNumLet) ||
-                                       (x == kExtendNumLet && (IsLetterClass(y) || y == kNumeric));
-                    if (joins) {
+                uint8_t x = first;    // the last base character taken
+                size_t baseEnd = at;  // just after it
+                word = first != kExtendNumLet;
+                skipMarks();
+                while (at < to) {
+                    const uint8_t y = c;
+                    if ((IsLetterClass(x) && (IsLetterClass(y) || y == kNumeric)) ||
+                        (x == kNumeric && (y == kNumeric || IsLetterClass(y))) ||
+                        y == kExtendNumLet ||
+                        (x == kExtendNumLet && (IsLetterClass(y) || y == kNumeric))) {
                         x = y;
                         word = true;
-                        baseEnd = j + 1;
-                        j = skipMarks(j + 1);
+                        next();
+                        baseEnd = at;
+                        skipMarks();
                         continue;
                     }
                     // A middle character between two letters (6, 7), a double quote between two
-                    // Hebrew letters (7b, 7c), a middle character between two digits (11, 12).
+                    // Hebrew letters (7b, 7c), a middle character between two digits (11, 12):
+                    // what follows the middle character decides, so the scan may step back.
                     if (y < kMidLetter || y > kDoubleQuote) break;
-                    const size_t k = skipMarks(j + 1);
-                    const uint8_t z = k < to ? cls(k) : static_cast<uint8_t>(kOther);
+                    const size_t middle = at;
+                    next();
+                    skipMarks();
+                    const uint8_t z = c;
                     if ((IsLetterClass(x) && IsLetterClass(z) &&
                          (y == kMidLetter || y == kMidNumLet || y == kSingleQuote)) ||
                         (x == kHebrewLetter && y == kDoubleQuote && z == kHebrewLetter) ||
@@ -227,30 +235,33 @@ void SegmentByTable(const ClassTable& classes, const char16_t* text, size_t from
                          (y == kMidNum || y == kMidNumLet || y == kSingleQuote))) {
                         x = z;
                         word = true;
-                        baseEnd = k + 1;
-                        j = skipMarks(k + 1);
+                        next();
+                        baseEnd = at;
+                        skipMarks();
                         continue;
                     }
-                    // A Hebrew letter keeps a single quote after it (7a), which ends the word.
                     if (x == kHebrewLetter && y == kSingleQuote) {
+                        // A Hebrew letter keeps a single quote after it (7a), which ends the
+                        // word with the marks after it.
                         x = y;
                         word = true;
-                        baseEnd = j + 1;
-                        j = k;
+                        baseEnd = middle + 1;
+                    } else {
+                        at = middle;
+                        c = y;
                     }
                     break;
                 }
                 // The rules that end in a connector or in 7a's quote take no marks after it:
                 // those come by the rule of any character, whose status is none.
-                if ((x == kExtendNumLet || x == kSingleQuote) && j > baseEnd) word = false;
+                if ((x == kExtendNumLet || x == kSingleQuote) && at > baseEnd) word = false;
                 break;
             }
             default:  // anything else, with the marks after it
-                j = skipMarks(j);
+                skipMarks();
                 break;
         }
-        emit(j, word);
-        i = j;
+        emit(at, word);
     }
 }
 
