@@ -117,6 +117,10 @@ std::u16string WordLister::BuildLine(int64_t index) const {
 }
 
 void WordLister::DisplayNextLine(int64_t index) {
+    if (index != 0 && !sink_.WantsLines()) {
+        sink_.Entry(index, {});
+        return;
+    }
     if (options_.intDisplayFormat == kFormatWordCommas) {
         if (index != 0) sink_.Entry(index, TrimSpaces(data_.entry(index).strWord));
         return;
