@@ -122,6 +122,11 @@ std::u16string ColumnFileSink::Field(std::u16string_view text) const {
     return TsvField(text);
 }
 
+void ColumnFileSink::ContinueAfter(int64_t occurrencesBefore) {
+    firstObject_ = false;
+    if (relative_) relative_->StartAfter(occurrencesBefore);
+}
+
 void ColumnFileSink::Begin() {
     if (kind_ == OutputFileKind::Json) {
         buffer_ += '[';

@@ -31,6 +31,12 @@ class ColumnFileSink : public ListingSink {
 
     // The byte-order mark, the header row, or the array's opening bracket.
     void Begin();
+    // The rows go on after others (a chunk of a longer listing): the first JSON object is
+    // separated from the one before it, and the running share of the relative columns starts
+    // from the occurrences of the words listed before.
+    void ContinueAfter(int64_t occurrencesBefore);
+    // Hands on what is still buffered, without ending the table.
+    void FlushRows() { Flush(); }
     // The display format's header line has no place in a table.
     void Header(std::u16string_view /*line*/) override {}
     // The row of the entry at this table index; the laid-out line is not used.

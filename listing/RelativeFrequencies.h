@@ -29,6 +29,8 @@ class RelativeFrequencies {
   public:
     explicit RelativeFrequencies(int64_t listedOccurrences, char16_t decimalSeparator = u'.');
     RelativeColumns Next(int64_t frequency);
+    // The running share goes on from the occurrences of the words listed before these.
+    void StartAfter(int64_t occurrencesBefore) { running_ = occurrencesBefore; }
     // The same columns as ASCII, each after its text of before (a separator, a key), appended to
     // out: for the writers that build their bytes in one buffer.
     void AppendNext(int64_t frequency, const std::array<std::string_view, 3>& before,
