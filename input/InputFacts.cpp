@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include "input/DocumentKind.h"
 #include "input/TextFileClassification.h"
@@ -25,6 +26,30 @@ InputKind KindOf(mode_t mode) {
     if (S_ISFIFO(mode)) return InputKind::NamedPipe;
     if (S_ISSOCK(mode)) return InputKind::Socket;
     return InputKind::Device;
+}
+
+// Reads a small regular file whole into facts.contents: true when the file opened is the one
+// examined, gave exactly its examined length and still is as examined after the read. Anything
+// else leaves the file to the ordinary reading, which reports what happened.
+bool ReadWhole(InputFacts& facts) {
+    FileHandle file(facts.path, O_RDONLY | O_CLOEXEC);
+    if (!file.IsOpen()) return false;
+    const FileIdentity expected = facts.Identity();
+    struct stat now {};
+    if (::fstat(file.Get(), &now) != 0 || ChangeOf(expected, now) != FileChange::None) {
+        return false;
+    }
+    // One read of one byte more than the length, which sees a file that grew; a short read
+    // (which a regular file gives only at its end) leaves the file to the ordinary reading.
+    std::string bytes(static_cast<size_t>(facts.size) + 1, '\0');
+    const ssize_t got = file.ReadAt(bytes.data(), bytes.size(), 0);
+    if (got != facts.size) return false;
+    if (::fstat(file.Get(), &now) != 0 || ChangeOf(expected, now) != FileChange::None) {
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(got));
+    facts.contents = std::move(bytes);
+    return true;
 }
 
 }  // namespace
@@ -142,6 +167,13 @@ const InputFacts& ClassifyInput(InputFacts& facts) {
         facts.classification = kClassText;
         facts.looksUtf8 =
             got > 0 && LooksUtf8(std::string_view(bytes.data(), static_cast<size_t>(got)), false);
+        return facts;
+    }
+    if (facts.IsRegularFile() && !facts.IsDocument() && !facts.fromStandardInput &&
+        facts.size <= kReadWholeBytes && ReadWhole(facts)) {
+        facts.readWhole = true;
+        facts.classification = ClassifyTextFileBytes(
+            facts.path, facts.contents, kClassificationLimit, 0, facts.share, facts.looksUtf8);
         return facts;
     }
     facts.classification = ClassifyTextFile(

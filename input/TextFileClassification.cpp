@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,8 @@ constexpr std::u16string_view kLineBreak = u"\r\n";
 
 // Reads count bytes from the start (fewer only at the end of the file); false with errno set on
 // a read error.
-bool ReadStart(const FileHandle& file, std::vector<unsigned char>& bytes, size_t count) {
+template <class Source>
+bool ReadStart(const Source& file, std::vector<unsigned char>& bytes, size_t count) {
     bytes.resize(count);
     const ssize_t got = file.ReadFullyAt(bytes.data(), count, 0);
     if (got < 0) return false;
@@ -66,7 +68,8 @@ namespace {
 // pair ends an empty line, which does not count, so it needs no test of its own. A read error
 // counts as no such line. The file is read up to its length as classified; the block is no
 // larger than that, as many files are small and some counts classify thousands.
-bool FirstLinesSuggestUtf8(const FileHandle& file, int64_t length) {
+template <class Source>
+bool FirstLinesSuggestUtf8(const Source& file, int64_t length) {
     static constexpr std::string_view kPatterns[] = {"charset=UTF-8", "charset=\"UTF-8\"",
                                                      "\xE2\x80"};
     constexpr size_t kCarried = 14;  // one less than the longest pattern
@@ -153,8 +156,8 @@ class Utf8Validation {
 };
 
 // Whether the file, whose first bytes are start, looks UTF-8 over its first kUtf8ExaminedBytes.
-bool ContentLooksUtf8(const FileHandle& file, const std::vector<unsigned char>& start,
-                      int64_t length) {
+template <class Source>
+bool ContentLooksUtf8(const Source& file, const std::vector<unsigned char>& start, int64_t length) {
     Utf8Validation validation;
     validation.Add(std::string_view(reinterpret_cast<const char*>(start.data()), start.size()));
     const int64_t examined = std::min<int64_t>(length, kUtf8ExaminedBytes);
@@ -199,7 +202,8 @@ int MarkOfFirstBytes(const std::array<unsigned char, 5>& b, bool xmlName) {
 }
 
 // DetectEncodingMark on the open file, whose length is given.
-int EncodingMarkOf(const FileHandle& file, int64_t length, const std::string& path) {
+template <class Source>
+int EncodingMarkOf(const Source& file, int64_t length, const std::string& path) {
     std::array<unsigned char, 5> b{};
     if (length < 0) return kClassReadError;
     if (length == 0) return kClassZeroLength;
@@ -262,6 +266,45 @@ int ClassifyByControlCharacters(const unsigned char* bytes, size_t n, long limit
     return lfSeen ? kClassUnixText : kClassMacText;
 }
 
+// The classification of an open file (or of its bytes) of the given length.
+template <class Source>
+int ClassifyOpenFile(const Source& file, int64_t length, const std::string& path, long limit,
+                     double threshold, double& share, bool& utf8Flag) {
+    const int mark = EncodingMarkOf(file, length, path);
+    if (mark < 0 || mark == kClassRtf) return mark;
+    if (const int marked = MarkedClass(mark, utf8Flag); marked != 0) return marked;
+    std::vector<unsigned char> bytes;
+    if (!ReadStart(file, bytes,
+                   static_cast<size_t>(std::min<int64_t>(length, std::max<long>(limit, 0))))) {
+        return CodeForErrno(errno);
+    }
+    const int code =
+        ClassifyByControlCharacters(bytes.data(), bytes.size(), limit, threshold, share);
+    if (code == kClassNotText) return code;
+    // Text without a mark or a declaration may still be UTF-8, as most text here is; only text
+    // gets this test, so a binary file never passes as UTF-8.
+    if (ContentLooksUtf8(file, bytes, length)) utf8Flag = true;
+    return code;
+}
+
+// A file's bytes read already, looked at as the classification looks at an open file.
+class BytesAt {
+  public:
+    explicit BytesAt(std::string_view bytes) : bytes_(bytes) {}
+    ssize_t ReadAt(void* into, size_t count, int64_t offset) const {
+        if (offset < 0 || offset >= std::ssize(bytes_)) return 0;
+        const size_t n = std::min(count, bytes_.size() - static_cast<size_t>(offset));
+        std::memcpy(into, bytes_.data() + offset, n);
+        return static_cast<ssize_t>(n);
+    }
+    ssize_t ReadFullyAt(void* into, size_t count, int64_t offset) const {
+        return ReadAt(into, count, offset);
+    }
+
+  private:
+    std::string_view bytes_;
+};
+
 }  // namespace
 
 int DetectEncodingMark(const std::string& path) {
@@ -280,22 +323,13 @@ int ClassifyTextFile(const std::string& path, long limit, double threshold, doub
                      bool& utf8Flag) {
     FileHandle file;
     if (int code = OpenForClassification(path, file); code != 0) return code;
-    const int64_t length = file.Length();
-    const int mark = EncodingMarkOf(file, length, path);
-    if (mark < 0 || mark == kClassRtf) return mark;
-    if (const int marked = MarkedClass(mark, utf8Flag); marked != 0) return marked;
-    std::vector<unsigned char> bytes;
-    if (!ReadStart(file, bytes,
-                   static_cast<size_t>(std::min<int64_t>(length, std::max<long>(limit, 0))))) {
-        return CodeForErrno(errno);
-    }
-    const int code =
-        ClassifyByControlCharacters(bytes.data(), bytes.size(), limit, threshold, share);
-    if (code == kClassNotText) return code;
-    // Text without a mark or a declaration may still be UTF-8, as most text here is; only text
-    // gets this test, so a binary file never passes as UTF-8.
-    if (ContentLooksUtf8(file, bytes, length)) utf8Flag = true;
-    return code;
+    return ClassifyOpenFile(file, file.Length(), path, limit, threshold, share, utf8Flag);
+}
+
+int ClassifyTextFileBytes(const std::string& path, std::string_view bytes, long limit,
+                          double threshold, double& share, bool& utf8Flag) {
+    return ClassifyOpenFile(BytesAt{bytes}, std::ssize(bytes), path, limit, threshold, share,
+                            utf8Flag);
 }
 
 int ClassifyTextBytes(std::string_view head, bool more, long limit, double threshold, double& share,

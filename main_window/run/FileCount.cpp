@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "input/CountWordsInFileInParallel.h"
 #include "input/TextFileClassification.h"
@@ -20,6 +21,12 @@ constexpr std::u16string_view kDocumentErrorTitle = u"Error";
 // "<error> when processing " and the path on a line of its own: a document that cannot be read.
 std::u16string DocumentError(std::u16string_view error, const std::string& path) {
     return std::u16string(error) + u" when processing \r\n" + Utf8ToUtf16(path);
+}
+
+bool ChangedSinceExamined(const InputFacts& facts) {
+    struct stat now {};
+    return ::stat(facts.path.c_str(), &now) != 0 ||
+           ChangeOf(facts.Identity(), now) != FileChange::None;
 }
 
 }  // namespace
@@ -198,12 +205,22 @@ FileCountResult FileCount::Scan(bool keepWords) {
     scan.showProgress = ShowsProgress();
     if (!keepWords) table_.Reset();
     scanner_.run.ClearStop();
+    // A small file read whole by its classification is counted from those bytes; the read saw
+    // that it was the file examined and did not change. One that has changed since (while a
+    // question was asked, say) is read again, which reports the change.
+    std::optional<MemorySource> whole;
     if (facts_.IsDocument()) {
         if (!ReadDocument(scan)) return result;
     } else {
         scan.path = facts_.path;
-        scan.expected = facts_.Identity();
-        scan.source = facts_.stream;
+        if (ClassifyInput(facts_).readWhole && !ChangedSinceExamined(facts_)) {
+            whole.emplace(facts_.contents);
+            scan.source = &*whole;
+            scan.sourceLength = std::ssize(facts_.contents);
+        } else {
+            scan.expected = facts_.Identity();
+            scan.source = facts_.stream;
+        }
         scan.blnUtf8 = blnUtf8_;
         scan.intLineEndingKind = ClassifyInput(facts_).classification;
         // A stream's length is not known: no progress, and no split.
