@@ -28,25 +28,16 @@ InputKind KindOf(mode_t mode) {
     return InputKind::Device;
 }
 
-// Reads a small regular file whole into facts.contents: true when the file opened is the one
-// examined, gave exactly its examined length and still is as examined after the read. Anything
-// else leaves the file to the ordinary reading, which reports what happened.
+// Reads a small regular file whole into facts.contents with one read of one byte more than its
+// length, which sees a file that grew: false (the file left to the ordinary reading) when it
+// cannot be opened or gives another length. Whether these are the bytes of the file examined
+// is for UnchangedSinceExamined to say, after the read.
 bool ReadWhole(InputFacts& facts) {
     FileHandle file(facts.path, O_RDONLY | O_CLOEXEC);
     if (!file.IsOpen()) return false;
-    const FileIdentity expected = facts.Identity();
-    struct stat now {};
-    if (::fstat(file.Get(), &now) != 0 || ChangeOf(expected, now) != FileChange::None) {
-        return false;
-    }
-    // One read of one byte more than the length, which sees a file that grew; a short read
-    // (which a regular file gives only at its end) leaves the file to the ordinary reading.
     std::string bytes(static_cast<size_t>(facts.size) + 1, '\0');
     const ssize_t got = file.ReadAt(bytes.data(), bytes.size(), 0);
     if (got != facts.size) return false;
-    if (::fstat(file.Get(), &now) != 0 || ChangeOf(expected, now) != FileChange::None) {
-        return false;
-    }
     bytes.resize(static_cast<size_t>(got));
     facts.contents = std::move(bytes);
     return true;
@@ -87,6 +78,12 @@ InputFacts ExamineInput(const std::string& path, bool fromStandardInput) {
     }
     facts.blnDocxInput = facts.documentKind == DocumentKind::Docx;
     return facts;
+}
+
+bool InputFacts::UnchangedSinceExamined() const {
+    struct stat now {};
+    return kind == InputKind::Regular && ::stat(path.c_str(), &now) == 0 &&
+           ChangeOf(Identity(), now) == FileChange::None;
 }
 
 FileIdentity InputFacts::Identity() const {

@@ -47,7 +47,9 @@ struct InputFacts {
     // A small regular file (at most kReadWholeBytes) is read whole by the classification, which
     // looks at those bytes, and the count reads them instead of opening the file again: one
     // open and one read for a file of a corpus of thousands. Left false (the file is read as a
-    // large one is) when the file could not be read so, or was not the file examined.
+    // large one is) when the file could not be read so. The bytes are the file examined only
+    // while UnchangedSinceExamined(): the count asks that before it uses them, which also sees
+    // a file written or replaced while it was read.
     bool readWhole = false;
     std::string contents;
 
@@ -58,6 +60,8 @@ struct InputFacts {
     bool IsDocument() const { return documentKind != DocumentKind::None; }
     // A copy of standard input too short for the classification.
     bool IsShortStandardInput() const;
+    // The path still names the file examined, with the size and modification time it had.
+    bool UnchangedSinceExamined() const;
     // The other path names this file too (the same name, another name, a link).
     bool SameFileAs(const std::string& otherPath) const;
 };
@@ -88,8 +92,7 @@ inline constexpr int64_t kReadWholeBytes = int64_t{1} << 16;
 // file, as its check uses, and 1 for a document): made at the first call, kept for the others.
 // A short standard input is text, UTF-8 when its bytes look it.
 // A small regular file that is no document is classified from its bytes, read whole
-// (readWhole), when the open file is the one examined and stays so while it is read; otherwise
-// from the file, whose reading then sees any change.
+// (readWhole); any other file from the file itself.
 const InputFacts& ClassifyInput(InputFacts& facts);
 
 }  // namespace zqf

@@ -110,9 +110,19 @@ bool FirstLinesSuggestUtf8(const Source& file, int64_t length) {
 class Utf8Validation {
   public:
     void Add(std::string_view bytes) {
-        for (char c : bytes) {
+        for (size_t at = 0; at < bytes.size(); ++at) {
             if (invalid_) return;
-            const auto b = static_cast<unsigned char>(c);
+            // ASCII between sequences, eight bytes at a time.
+            if (pending_ == 0) {
+                while (bytes.size() - at >= 8) {
+                    uint64_t eight = 0;
+                    std::memcpy(&eight, bytes.data() + at, 8);
+                    if ((eight & 0x8080808080808080U) != 0) break;
+                    at += 8;
+                }
+                if (at == bytes.size()) return;
+            }
+            const auto b = static_cast<unsigned char>(bytes[at]);
             if (pending_ > 0) {
                 if (b < low_ || b > high_) {
                     invalid_ = true;
@@ -245,17 +255,28 @@ int ClassifyByControlCharacters(const unsigned char* bytes, size_t n, long limit
     bool crSeen = false;
     bool lfSeen = false;
     long count = 0;
+    // Once a fifth of the limit has been seen, a share ten times the threshold settles it. The
+    // share only falls between two control bytes, so it is tested at the first byte past that
+    // fifth and after each control byte from there on, which settles it at the same byte as a
+    // test after every byte would.
+    const double fifth = static_cast<double>(limit) / 5;
+    const size_t first = fifth < 1                         ? 1
+                         : fifth >= static_cast<double>(n) ? n + 1
+                                                           : static_cast<size_t>(fifth) + 1;
     for (size_t i = 1; i <= n; ++i) {
-        unsigned char c = bytes[i - 1];
-        if (c == 10) {
-            lfSeen = true;
-        } else if (c == 13) {
-            crSeen = true;
-        } else if (IsControlByte(c)) {
-            ++count;
+        const unsigned char c = bytes[i - 1];
+        bool control = false;
+        if (c < 32) {
+            if (c == 10) {
+                lfSeen = true;
+            } else if (c == 13) {
+                crSeen = true;
+            } else if (IsControlByte(c)) {
+                ++count;
+                control = true;
+            }
         }
-        // Once a fifth of the limit has been seen, a share ten times the threshold settles it.
-        if (static_cast<double>(i) > static_cast<double>(limit) / 5) {
+        if (i >= first && (control || i == first)) {
             share = static_cast<double>(count) * 100 / static_cast<double>(i);
             if (share > 10 * threshold) return kClassNotText;
         }

@@ -23,12 +23,6 @@ std::u16string DocumentError(std::u16string_view error, const std::string& path)
     return std::u16string(error) + u" when processing \r\n" + Utf8ToUtf16(path);
 }
 
-bool ChangedSinceExamined(const InputFacts& facts) {
-    struct stat now {};
-    return ::stat(facts.path.c_str(), &now) != 0 ||
-           ChangeOf(facts.Identity(), now) != FileChange::None;
-}
-
 }  // namespace
 
 MessageBoxRequest LargeInputQuestion() {
@@ -205,15 +199,15 @@ FileCountResult FileCount::Scan(bool keepWords) {
     scan.showProgress = ShowsProgress();
     if (!keepWords) table_.Reset();
     scanner_.run.ClearStop();
-    // A small file read whole by its classification is counted from those bytes; the read saw
-    // that it was the file examined and did not change. One that has changed since (while a
-    // question was asked, say) is read again, which reports the change.
+    // A small file read whole by its classification is counted from those bytes while it is
+    // still the file examined; one that changed while it was read or since (while a question
+    // was asked, say) is read again, which reports the change.
     std::optional<MemorySource> whole;
     if (facts_.IsDocument()) {
         if (!ReadDocument(scan)) return result;
     } else {
         scan.path = facts_.path;
-        if (ClassifyInput(facts_).readWhole && !ChangedSinceExamined(facts_)) {
+        if (ClassifyInput(facts_).readWhole && facts_.UnchangedSinceExamined()) {
             whole.emplace(facts_.contents);
             scan.source = &*whole;
             scan.sourceLength = std::ssize(facts_.contents);
