@@ -101,14 +101,18 @@ void AppendJsonString(std::string& out, std::u16string_view text) {
 }
 
 ColumnFileSink::ColumnFileSink(std::function<bool(std::string_view)> write, const ListingData& data,
-                               const ListingOptions& options)
+                               const ListingOptions& options,
+                               std::optional<int64_t> listedOccurrences)
     : write_(std::move(write)),
       data_(data),
       kind_(options.outputFileKind),
       delimiter_(kind_ == OutputFileKind::Tsv ? u'\t' : options.csvDelimiter),
       // Where ";" separates the fields, the numbers are read with a decimal comma.
       decimal_(IsCsvKind(kind_) && delimiter_ == kCsvSemicolon ? u',' : u'.') {
-    if (options.chkRelativeColumns) relative_.emplace(ListedOccurrences(data), decimal_);
+    if (options.chkRelativeColumns) {
+        relative_.emplace(listedOccurrences ? *listedOccurrences : ListedOccurrences(data),
+                          decimal_);
+    }
     if (data.files != nullptr) {
         fileColumns_ = options.blnFileColumns;
         perFileColumns_ = options.blnPerFileColumns && data.files->PerFileCounts();

@@ -25,9 +25,12 @@ namespace zqf {
 class ColumnFileSink : public ListingSink {
   public:
     // write gets the bytes in chunks; returning false (a failed write) stops further output.
-    // The kind, the CSV separator and the relative columns come from options.
+    // The kind, the CSV separator and the relative columns come from options; the relative
+    // columns' total is listedOccurrences when given (the sinks of a listing's chunks share
+    // it), else ListedOccurrences(data).
     ColumnFileSink(std::function<bool(std::string_view)> write, const ListingData& data,
-                   const ListingOptions& options);
+                   const ListingOptions& options,
+                   std::optional<int64_t> listedOccurrences = std::nullopt);
 
     // The byte-order mark, the header row, or the array's opening bracket.
     void Begin();

@@ -8,6 +8,7 @@
 
 #include "listing/ChunkedListing.h"
 #include "listing/ColumnFile.h"
+#include "listing/RelativeFrequencies.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/FileReplacement.h"
@@ -179,7 +180,9 @@ OutputFilePass WriteInChunks(const std::function<bool(std::string_view)>& write,
         pass.lngUnrepresentableWords = unrepresentable.load();
         return pass;
     }
-    ColumnFileSink table(write, data, options);
+    // The relative columns' total, worked out once for all the chunks.
+    const int64_t listed = options.chkRelativeColumns ? ListedOccurrences(data) : 0;
+    ColumnFileSink table(write, data, options, listed);
     table.Begin();
     table.FlushRows();
     const std::vector<int64_t> before =
@@ -189,7 +192,7 @@ OutputFilePass WriteInChunks(const std::function<bool(std::string_view)>& write,
         pass.end = ListInChunks(
             order,
             [&](size_t first, size_t count, std::string& bytes) {
-                ColumnFileSink chunk(appendTo(bytes), data, options);
+                ColumnFileSink chunk(appendTo(bytes), data, options, listed);
                 if (first > 0) {
                     chunk.ContinueAfter(before.empty() ? 0 : before[first / kListingChunkEntries]);
                 }
