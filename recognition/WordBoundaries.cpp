@@ -174,12 +174,13 @@ void SegmentByTable(const ClassTable& classes, const char16_t* text, size_t from
                     Emit&& emit) {
     size_t at = from;
     uint8_t c = at < to ? classes(text[at]) : static_cast<uint8_t>(kOther);
-    const auto next = [&] {
+    const auto advance = [&] {
         ++at;
-        c = at < to ? classes(text[at]) : static_cast<uint8_t>(kOther);
+        return at < to ? classes(text[at]) : static_cast<uint8_t>(kOther);
     };
+    const auto next = [&] { c = advance(); };
     const auto skipMarks = [&] {
-        while (c == kExtend) next();
+        while (c == kExtend) c = advance();
     };
     while (at < to) {
         const uint8_t first = c;
@@ -196,7 +197,7 @@ void SegmentByTable(const ClassTable& classes, const char16_t* text, size_t from
             case kNewline:
                 break;
             case kSpace:
-                while (c == kSpace) next();
+                while (c == kSpace) c = advance();
                 skipMarks();
                 break;
             case kALetter:
