@@ -5,6 +5,7 @@
 #include "cli/CountCommand.h"
 
 #include <cerrno>
+#include <functional>
 #include <istream>
 #include <new>
 #include <optional>
@@ -38,6 +39,7 @@
 #include "main_window/run/FileCount.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
+#include "services/FileSystem.h"
 #include "services/FileReplacement.h"
 #include "services/NumberFormat.h"
 #include "services/ProgramFolder.h"
@@ -126,6 +128,25 @@ class CountCommand : private CountFrontEnd {
     int RefuseFile(const std::string& path, const std::u16string& text) {
         return Refuse(messages_.NameOf(path) + u": " + text);
     }
+    // An output file named .csv, .tsv or .json is written as that table when nothing chose a
+    // kind or the comma layout (--output-format, --commas, a settings file): a data tool reads
+    // such a file as UTF-8 and would choke on the Windows-1252 text and its hint lines.
+    void KindByExtension() {
+        if (!ToFile() || settings_.intOutputFileFormat != static_cast<int>(OutputFileKind::Ansi) ||
+            settings_.chkOutputWithCommas != 0) {
+            return;
+        }
+        for (const SettingStep& step : options_.steps) {
+            if (step.kind == SettingStep::Kind::OutputFormat ||
+                step.kind == SettingStep::Kind::Commas) {
+                return;
+            }
+        }
+        if (std::optional<OutputFileKind> kind =
+                OutputFileKindOfExtension(LowerCaseExtensionOf(*options_.outputFile))) {
+            settings_.intOutputFileFormat = static_cast<int>(*kind);
+        }
+    }
     // The output file's kind was last set by --output-format, not by a settings file.
     bool AskedForOutputFormat() const {
         bool asked = false;
@@ -149,6 +170,8 @@ class CountCommand : private CountFrontEnd {
     // The exit status of a run the session ended.
     int StatusOf(const CountRunResult& result);
     bool ListWords();
+    void ListOnStandardOutput(const ListingData& data, const ListingOptions& listing,
+                              const std::function<bool(std::string_view)>& writeOut);
 
     // The answers to the count session.
     SavedSettings RunSettings(const CountInput& input) override;
@@ -190,6 +213,7 @@ class CountCommand : private CountFrontEnd {
 };
 
 int CountCommand::Run(const std::vector<std::string>& args) {
+    options_.standardInputWithoutInputs = !environment_.stdinIsTerminal;
     std::string usageError = ParseCountCommandOptions(args, options_);
     if (!usageError.empty()) return Usage(usageError);
     if (options_.help) {
@@ -207,6 +231,7 @@ int CountCommand::Run(const std::vector<std::string>& args) {
     }
     std::u16string settingsError = ApplySteps(options_, settings_, commonWords_);
     if (!settingsError.empty()) return Refuse(settingsError);
+    KindByExtension();
     // Common words are dropped only when a list of them is chosen, and nothing is shown while
     // words are found.
     if (commonWords_.kind == CommonWordsChoice::Kind::None) settings_.chkIgnoreCommonWords = 0;
@@ -363,6 +388,12 @@ bool CountCommand::ListWords() {
             Utf16ToUtf8(NoWordsMessage(table.lngNumWords, settings_.chkIgnoreInfrequentWords != 0,
                                        settings_.intThresholdIndex));
         (options_.outputFile ? err_ : out_) << text << "\n";
+        // A table of no words is still a table: its header row, or an empty array, which a
+        // reader of the kind parses where a missing or empty file would fail it.
+        if (!options_.outputFile || listing.outputFileKind == OutputFileKind::Ansi) return listed;
+    }
+    if (!options_.outputFile) {
+        ListOnStandardOutput(data, listing, writeOut);
     } else if (IsStandardOutput(options_.outputFile)) {
         OutputFilePass pass = WriteOutputFilePass(writeOut, data, listing, &session_.Run());
         out_.flush();
@@ -385,23 +416,27 @@ bool CountCommand::ListWords() {
         } else {
             ReportUnrepresentableWords(written.lngUnrepresentableWords);
         }
-    } else {
-        bool oneLine = listing.intDisplayFormat == kFormatWordCommas;
-        StreamListing stream(writeOut, oneLine);
-        // The one-line format has no rows to give relative columns.
-        std::optional<RelativeColumnsSink> relative;
-        if (listing.chkRelativeColumns && !oneLine) relative.emplace(stream, data);
-        ListingSink& inner = relative ? static_cast<ListingSink&>(*relative) : stream;
-        // The files' columns come after the relative ones, as in the tables.
-        std::optional<FileColumnsSink> fileColumns;
-        if (listing.blnFileColumns && files_ && !oneLine) fileColumns.emplace(inner, *files_);
-        ListingSink& sink = fileColumns ? static_cast<ListingSink&>(*fileColumns) : inner;
-        WordLister lister(data, listing, sink);
-        lister.run = &session_.Run();
-        lister.ListInChosenOrder();
-        out_.flush();
     }
     return listed;
+}
+
+// The output box's lines on standard output.
+void CountCommand::ListOnStandardOutput(const ListingData& data, const ListingOptions& listing,
+                                        const std::function<bool(std::string_view)>& writeOut) {
+    bool oneLine = listing.intDisplayFormat == kFormatWordCommas;
+    StreamListing stream(writeOut, oneLine);
+    // The one-line format has no rows to give relative columns.
+    std::optional<RelativeColumnsSink> relative;
+    if (listing.chkRelativeColumns && !oneLine) relative.emplace(stream, data);
+    ListingSink& inner = relative ? static_cast<ListingSink&>(*relative) : stream;
+    // The files' columns come after the relative ones, as in the tables.
+    std::optional<FileColumnsSink> fileColumns;
+    if (listing.blnFileColumns && files_ && !oneLine) fileColumns.emplace(inner, *files_);
+    ListingSink& sink = fileColumns ? static_cast<ListingSink&>(*fileColumns) : inner;
+    WordLister lister(data, listing, sink);
+    lister.run = &session_.Run();
+    lister.ListInChosenOrder();
+    out_.flush();
 }
 
 void CountCommand::ListCountedWords() {
@@ -437,7 +472,10 @@ void CountCommand::ListCountedWords() {
             }
         }
     }
-    listStatus_ = listed && !countFailed_ ? kExitListed : kExitRefused;
+    // As wc and sort do, a file named on the command line that could not be counted makes the
+    // status 1 even though the others were listed (files left out of a folder do not).
+    listStatus_ = listed && !countFailed_ && !corpusCount_.namedFileLeftOut ? kExitListed
+                                                                            : kExitRefused;
 }
 
 int CountCommand::StatusOf(const CountRunResult& result) {

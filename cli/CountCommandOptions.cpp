@@ -473,7 +473,10 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
         if (std::string error = flag->parse(name, value, options); !error.empty()) return error;
     }
     if (options.help || options.version) return {};
-    if (inputs.empty()) return "no input file given";
+    if (inputs.empty()) {
+        if (!options.standardInputWithoutInputs) return "no input file given";
+        inputs.emplace_back("-");
+    }
     if (std::count(inputs.begin(), inputs.end(), "-") > 1) {
         return "standard input (-) can be given only once";
     }

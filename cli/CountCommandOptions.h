@@ -51,6 +51,8 @@ struct SettingStep {
 struct CountCommandOptions {
     std::vector<SettingStep> steps;
     std::vector<std::string> inputs;  // at least one; "-" for standard input
+    // Set before parsing: with no INPUT, standard input is read (it is not a terminal).
+    bool standardInputWithoutInputs = false;
     std::optional<std::string> outputFile;
     int64_t top = 0;  // --top N: only ranks 1 to N; 0 for all
     EncodingChoice encoding = EncodingChoice::Auto;

@@ -94,7 +94,8 @@ ColumnFileSink::ColumnFileSink(std::function<bool(std::string_view)> write, cons
       kind_(options.outputFileKind),
       delimiter_(kind_ == OutputFileKind::Tsv ? u'\t' : options.csvDelimiter),
       // Where ";" separates the fields, the numbers are read with a decimal comma.
-      decimal_(IsCsvKind(kind_) && delimiter_ == kCsvSemicolon ? u',' : u'.') {
+      decimal_(IsCsvKind(kind_) && delimiter_ == kCsvSemicolon ? u',' : u'.'),
+      spreadsheetGuard_(options.chkSpreadsheetGuard) {
     if (options.chkRelativeColumns) relative_.emplace(ListedOccurrences(data), decimal_);
     if (data.files != nullptr) {
         fileColumns_ = options.blnFileColumns;
@@ -103,9 +104,16 @@ ColumnFileSink::ColumnFileSink(std::function<bool(std::string_view)> write, cons
     buffer_.reserve(kChunkBytes + 1024);
 }
 
+std::u16string_view ColumnFileSink::LineEnd() const {
+    return IsCsvKind(kind_) ? u"\r\n" : u"\n";
+}
+
 std::u16string ColumnFileSink::Field(std::u16string_view text) const {
     if (kind_ == OutputFileKind::Json) return JsonString(text);
-    if (IsCsvKind(kind_)) return CsvField(SpreadsheetSafeText(text), delimiter_);
+    if (IsCsvKind(kind_)) {
+        return CsvField(spreadsheetGuard_ ? SpreadsheetSafeText(text) : std::u16string(text),
+                        delimiter_);
+    }
     return TsvField(text);
 }
 
@@ -127,14 +135,15 @@ void ColumnFileSink::Begin() {
         if (!row.empty()) row += delimiter_;
         row += IsCsvKind(kind_) ? CsvField(title, delimiter_) : TsvField(title);
     }
-    // The files' names are outside text: in CSV they get the words' protection too.
+    // A title is never protected as a word is: a spreadsheet shows the header row as it is
+    // typed, and a script would find "=" and quotes in its column names.
     if (perFileColumns_) {
         for (const std::u16string& name : data_.files->FileNames()) {
             row += delimiter_;
-            row += Field(name);
+            row += IsCsvKind(kind_) ? CsvField(name, delimiter_) : TsvField(name);
         }
     }
-    row += u"\r\n";
+    row += LineEnd();
     buffer_ += Utf16ToUtf8(row);
 }
 
@@ -160,9 +169,10 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
         values.emplace_back(6, DecimalText(files));
         values.emplace_back(7, PercentText(files, data_.files->NumberOfFiles(), decimal_));
     }
-    // A word's count in every file, 0 where it does not occur.
+    // A word's count in every file, 0 where it does not occur (JSON lists only the files that
+    // hold the word, so that its size follows the counts, not files times words).
     std::vector<std::u16string> perFile;
-    if (perFileColumns_) {
+    if (perFileColumns_ && kind_ != OutputFileKind::Json) {
         perFile.assign(data_.files->FileNames().size(), u"0");
         for (const FileFrequency& counted : data_.files->CountsOf(index)) {
             if (counted.file < perFile.size()) perFile[counted.file] = DecimalText(counted.count);
@@ -171,7 +181,7 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
 
     std::u16string row;
     if (kind_ == OutputFileKind::Json) {
-        row = firstObject_ ? u"\r\n{" : u",\r\n{";
+        row = firstObject_ ? u"\n{" : u",\n{";
         firstObject_ = false;
         for (size_t i = 0; i < values.size(); ++i) {
             if (i > 0) row += u", ";
@@ -184,11 +194,14 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
             row += kJsonPerFileKey;
             row += u": {";
             const std::vector<std::u16string>& names = data_.files->FileNames();
-            for (size_t file = 0; file < perFile.size(); ++file) {
-                if (file > 0) row += u", ";
-                row += JsonString(names[file]);
+            bool firstFile = true;
+            for (const FileFrequency& counted : data_.files->CountsOf(index)) {
+                if (counted.file >= names.size()) continue;
+                if (!firstFile) row += u", ";
+                firstFile = false;
+                row += JsonString(names[counted.file]);
                 row += u": ";
-                row += perFile[file];
+                row += DecimalText(counted.count);
             }
             row += u'}';
         }
@@ -202,14 +215,14 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
             row += delimiter_;
             row += count;
         }
-        row += u"\r\n";
+        row += LineEnd();
     }
     buffer_ += Utf16ToUtf8(row);
     if (buffer_.size() >= kChunkBytes) Flush();
 }
 
 void ColumnFileSink::Finish(bool /*byFrequency*/) {
-    if (kind_ == OutputFileKind::Json) buffer_ += "\r\n]\r\n";
+    if (kind_ == OutputFileKind::Json) buffer_ += "\n]\n";
     Flush();
 }
 

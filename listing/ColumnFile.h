@@ -2,9 +2,9 @@
 // columns rank, frequency and word, and on request percent, per million and cumulative percent,
 // whatever the display format. CSV follows RFC 4180 (one header row, fields quoted where needed,
 // CR LF), optionally after a byte-order mark; TSV is the same table separated by tabs without
-// quoting; JSON is an array of objects with the same columns. A count of several files can add
+// quoting; JSON is an array of objects with the same columns. TSV and JSON end their lines with LF. A count of several files can add
 // the number and percent of the files each word occurs in, and its count in each file (in JSON
-// an object "perFile" of the files' names and counts).
+// an object "perFile" of the names of the files that hold the word and its counts there).
 #pragma once
 
 #include <array>
@@ -43,12 +43,16 @@ class ColumnFileSink : public ListingSink {
     // A text field of the kind: a JSON string, a CSV field with the spreadsheet protection, or
     // a TSV field.
     std::u16string Field(std::u16string_view text) const;
+    // CSV ends its rows with CR LF (RFC 4180); TSV and JSON with LF, as the tools that read
+    // them (cut, awk, line readers) expect.
+    std::u16string_view LineEnd() const;
 
     std::function<bool(std::string_view)> write_;
     const ListingData& data_;
     OutputFileKind kind_;
     char16_t delimiter_;
     char16_t decimal_;
+    bool spreadsheetGuard_;
     std::optional<RelativeFrequencies> relative_;
     bool fileColumns_ = false;
     bool perFileColumns_ = false;

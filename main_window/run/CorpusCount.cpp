@@ -364,6 +364,7 @@ void CorpusCounter::AddRun(CountedRun& run) {
                 result_.files.PerFileCounts() ? file.Name() : std::u16string());
         } else {
             ++result_.filesSkipped;
+            if (file.named) result_.namedFileLeftOut = true;
         }
         if (outcome.readError) result_.readErrors = true;
     }

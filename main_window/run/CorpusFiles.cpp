@@ -35,17 +35,23 @@ class Lister {
 
     void AddInput(const CorpusInput& input) {
         const std::u16string& name = input.name;  // empty: the path
+        const size_t first = files_.size();
         if (input.fromStandardInput) {
             files_.push_back({input.path, name, true, {}, input.stream});
-            return;
+        } else {
+            struct stat info {};
+            const bool found = ::stat(input.path.c_str(), &info) == 0;
+            if (found && S_ISDIR(info.st_mode)) {
+                AddFolder(input.path, name);
+            } else {
+                AddFile(input.path, name, found && S_ISREG(info.st_mode), info.st_dev,
+                        info.st_ino);
+            }
         }
-        struct stat info {};
-        const bool found = ::stat(input.path.c_str(), &info) == 0;
-        if (found && S_ISDIR(info.st_mode)) {
-            AddFolder(input.path, name);
-            return;
+        // The input's own entry: the file, or the folder's when it cannot be read.
+        for (size_t i = first; i < files_.size(); ++i) {
+            if (files_[i].path == input.path) files_[i].named = true;
         }
-        AddFile(input.path, name, found && S_ISREG(info.st_mode), info.st_dev, info.st_ino);
     }
 
     std::vector<CorpusFile> Take() {
@@ -85,6 +91,7 @@ class Lister {
             if (identities_[first].first != identity) continue;
             while (first > 0 && identities_[first - 1].first == identity) --first;
             CorpusFile& file = files_[at];
+            file.named = false;
             const std::u16string name = file.Name();
             const std::u16string firstName = files_[identities_[first].second].Name();
             file.skipped = name + u": skipped: " +

@@ -38,6 +38,10 @@ struct CorpusFile {
     // Not counted: the whole notice ("dir/.profile: skipped: a hidden file."); empty otherwise.
     std::u16string skipped;
     PeekableSource* stream = nullptr;  // standard input read as a stream
+    // Named as an input itself (a file, standard input, or a folder that cannot be read), not
+    // found in a folder: a count that leaves it out has failed for it. A file given again is
+    // not, as its first place counts it.
+    bool named = false;
 
     // What notices and the per-file columns call it.
     std::u16string Name() const;

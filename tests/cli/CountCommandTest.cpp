@@ -646,10 +646,10 @@ TEST(CountCommand, WritesEveryKindOfOutputFile) {
         {{"--output-format=csv-bom", "--delimiter", ";", "--relative", "--top", "2"},
          "\xEF\xBB\xBFRank;Frequency;Word;Percent;Per million;Cumulative percent\r\n"
          "1;3;the;37,5000;375000,00;37,5000\r\n2;2;sea;25,0000;250000,00;62,5000\r\n"},
-        {{"--output-format", "tsv", "--top", "1"}, "Rank\tFrequency\tWord\r\n1\t3\tthe\r\n"},
+        {{"--output-format", "tsv", "--top", "1"}, "Rank\tFrequency\tWord\n1\t3\tthe\n"},
         {{"--output-format", "json", "--top", "1", "--relative"},
-         "[\r\n{\"rank\": 1, \"frequency\": 3, \"word\": \"the\", \"percent\": 37.5000, "
-         "\"perMillion\": 375000.00, \"cumulativePercent\": 37.5000}\r\n]\r\n"},
+         "[\n{\"rank\": 1, \"frequency\": 3, \"word\": \"the\", \"percent\": 37.5000, "
+         "\"perMillion\": 375000.00, \"cumulativePercent\": 37.5000}\n]\n"},
         // The Windows-1252 file keeps its layout; --top shortens it.
         {{"--top", "2", "--format", "8", "--relative"},
          "\"To open this file in Excel state that it is delimited by spaces.\r\n"
@@ -696,9 +696,9 @@ TEST(CountCommand, SettingsFilesCarryTheOutputFileKind) {
     RunResult result = RunCount({"--settings", folder.File("tsv.zqf"), "-o", out, input});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(ReadWholeFile(out),
-              "Rank\tFrequency\tWord\tPercent\tPer million\tCumulative percent\r\n"
-              "1\t2\ttide\t66.6667\t666666.67\t66.6667\r\n"
-              "2\t1\twind\t33.3333\t333333.33\t100.0000\r\n");
+              "Rank\tFrequency\tWord\tPercent\tPer million\tCumulative percent\n"
+              "1\t2\ttide\t66.6667\t666666.67\t66.6667\n"
+              "2\t1\twind\t33.3333\t333333.33\t100.0000\n");
     // Without -o the kind of the settings file does not change the listing.
     RunResult listing = RunCount({"--settings", folder.File("tsv.zqf"), "--format", "8", input});
     EXPECT_EQ(listing.status, 0);
@@ -769,7 +769,8 @@ TEST(CountCommand, TheUnicodeWordModeFindsTheWordsOfEveryScript) {
     EXPECT_EQ(csv.status, 0) << csv.err;
     EXPECT_EQ(ReadWholeFile(out), "Rank,Frequency,Word\r\n1,2,тест\r\n2,1,мир\r\n");
     // The Windows-1252 file cannot hold them, and says so.
-    RunResult ansi = RunCount({"--unicode", "--top", "2", "-o", out, folder.File("ru.txt")});
+    RunResult ansi = RunCount({"--unicode", "--top", "2", "-o", folder.File("words.txt"),
+                               folder.File("ru.txt")});
     EXPECT_EQ(ansi.status, 0);
     EXPECT_EQ(ansi.err,
               "zqf-count: 2 listed words have characters that the Windows (ANSI) output file "
