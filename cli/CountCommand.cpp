@@ -42,6 +42,7 @@
 #include "services/FileSystem.h"
 #include "services/FileReplacement.h"
 #include "services/NumberFormat.h"
+#include "services/PathText.h"
 #include "services/ProgramFolder.h"
 #include "services/ProgramText.h"
 #include "services/SystemError.h"
@@ -226,7 +227,9 @@ int CountCommand::Run(const std::vector<std::string>& args) {
     }
     int32_t status = LoadProgramText("zqf.dat");
     if (status <= 0) {
-        ReportProgramTextFailure(messages_, status, ProgramTextPath("zqf.dat"));
+        const std::string path = ProgramTextPath("zqf.dat");
+        messages_.AboutFile(FromUtf8(path), messages_.NameOf(path));
+        ReportProgramTextFailure(messages_, status, path);
         return kExitRefused;
     }
     std::u16string settingsError = ApplySteps(options_, settings_, commonWords_);
@@ -264,12 +267,16 @@ int CountCommand::Run(const std::vector<std::string>& args) {
             return StatusOf(session_.CountFile(environment_.standardInputFile, true, *this));
         }
         if (!standardInput.IsDocument()) {
+            // The stream's messages call it by its name.
+            messages_.AboutFile(std::u16string(kStandardInputName),
+                                std::u16string(kStandardInputName));
             return StatusOf(session_.CountStream(standardInput.Stream(), *this));
         }
         messages_.NamePath(standardInput.DocumentPath(), std::u16string(kStandardInputName));
         return StatusOf(session_.CountFile(standardInput.DocumentPath(), false, *this));
     }
-    singleFileName_ = FromUtf8(input);
+    singleFileName_ = PathTitle(input);
+    messages_.AboutFile(FromUtf8(input), messages_.NameOf(input));
     return StatusOf(session_.CountFile(input, false, *this));
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "services/CodePage.h"
+#include "services/PathText.h"
 #include "services/SystemError.h"
 
 namespace zqf {
@@ -65,7 +66,7 @@ class Lister {
     // name: empty for the path, as in CorpusFile.
     void Skip(const std::string& path, const std::u16string& name, std::u16string_view reason) {
         CorpusFile file{path, name, false, {}};
-        file.skipped = file.Name() + u": skipped: " + std::u16string(reason);
+        file.skipped = file.ShownName() + u": skipped: " + std::u16string(reason);
         files_.push_back(std::move(file));
     }
 
@@ -92,8 +93,8 @@ class Lister {
             while (first > 0 && identities_[first - 1].first == identity) --first;
             CorpusFile& file = files_[at];
             file.named = false;
-            const std::u16string name = file.Name();
-            const std::u16string firstName = files_[identities_[first].second].Name();
+            const std::u16string name = file.ShownName();
+            const std::u16string firstName = files_[identities_[first].second].ShownName();
             file.skipped = name + u": skipped: " +
                            (firstName == name ? std::u16string(u"it is given more than once.")
                                               : u"the same file as " + firstName + u".");
@@ -202,7 +203,9 @@ class Lister {
 
 }  // namespace
 
-std::u16string CorpusFile::Name() const { return name.empty() ? Utf8ToUtf16(path) : name; }
+std::u16string CorpusFile::Name() const { return name.empty() ? PathTitle(path) : name; }
+
+std::u16string CorpusFile::ShownName() const { return name.empty() ? PathShown(path) : name; }
 
 std::vector<CorpusFile> ListCorpusFiles(const std::vector<CorpusInput>& inputs, bool recursive,
                                         const std::string& outputFile) {

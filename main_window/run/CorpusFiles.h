@@ -43,8 +43,12 @@ struct CorpusFile {
     // not, as its first place counts it.
     bool named = false;
 
-    // What notices and the per-file columns call it.
+    // What the per-file columns call it: the name, or the path with its bytes that are not
+    // UTF-8 escaped (PathTitle).
     std::u16string Name() const;
+    // What notices and the progress line call it: the same with control characters escaped
+    // too (PathShown).
+    std::u16string ShownName() const;
 };
 
 // A folder's entries in ascending order of their names' bytes; a folder among them (with

@@ -66,12 +66,13 @@ TEST(CountCommand, RefusesInputsThatCannotBeCounted) {
     const std::string corruptedStored = kData + "docx/corrupted-stored.docx";
     const std::string noDocument = kData + "docx/no-document.docx";
     const std::string truncated = kData + "docx/truncated.docx";
+    // Every notice is one line that starts with the file's name.
     const std::string notText =
-        "zqf-count: is not an ANSI or UTF-8 encoded text file.\n"
-        "zqf-count: It appears to be a binary file.\n";
+        ": is not an ANSI or UTF-8 encoded text file. It appears to be a binary file.";
     const std::string fifo = folder.File("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string checksum = "zqf-count: Invalid checksum found when processing\n";
+    const std::string checksum =
+        ": Invalid checksum found. Do you wish to scan this file anyway? (answered No)\n";
     const Row rows[] = {
         {"missing", missing, "zqf-count: " + missing + ": Input file does not exist.\n"},
         {"in a missing folder", folder.File("gone/a.txt"),
@@ -82,34 +83,24 @@ TEST(CountCommand, RefusesInputsThatCannotBeCounted) {
              "and redirect standard input from it.\n"},
         {"a device", "/dev/null", "zqf-count: /dev/null: Input file is a device, not a file.\n"},
         {"empty", empty, "zqf-count: " + empty + ": Input file is zero-length.\n"},
-        {"1 to 4 bytes", tiny,
-         "zqf-count: File " + tiny + "\nzqf-count: contains only from 1 to 4 bytes.\n"},
-        {"binary", bin, "zqf-count: " + bin + "\n" + notText},
+        {"1 to 4 bytes", tiny, "zqf-count: " + tiny + ": contains only from 1 to 4 bytes.\n"},
+        {"binary", bin, "zqf-count: " + bin + notText + "\n"},
         {"one control character", oneControl,
-         "zqf-count: " + oneControl + "\n" + notText +
-             "\n"
-             "zqf-count: If it holds text, you could save that as a text file with its "
-             "associated application and count the text file.\n"},
-        {"RTF", rtf, "zqf-count: File " + rtf + "\nzqf-count: is an RTF file.\n"},
+         "zqf-count: " + oneControl + notText +
+             " If it holds text, you could save that as a text file with its associated "
+             "application and count the text file.\n"},
+        {"RTF", rtf, "zqf-count: " + rtf + ": is an RTF file.\n"},
         {"UTF-16 little-endian", littleEndian,
-         "zqf-count: File " + littleEndian +
-             "\nzqf-count: is a Unicode file but not UTF-8 encoded.\n"},
+         "zqf-count: " + littleEndian + ": is a Unicode file but not UTF-8 encoded.\n"},
         {"UTF-16 big-endian", bigEndian,
-         "zqf-count: File " + bigEndian +
-             "\nzqf-count: is a Unicode file but not UTF-8 encoded.\n"},
+         "zqf-count: " + bigEndian + ": is a Unicode file but not UTF-8 encoded.\n"},
         // The checksum question is answered No: a damaged document is not counted.
-        {"corrupted docx", corrupted,
-         checksum + "zqf-count: " + corrupted +
-             "\n\nzqf-count: Do you wish to scan this file anyway?\nzqf-count: (answered No)\n"},
-        {"corrupted stored docx", corruptedStored,
-         checksum + "zqf-count: " + corruptedStored +
-             "\n\nzqf-count: Do you wish to scan this file anyway?\nzqf-count: (answered No)\n"},
+        {"corrupted docx", corrupted, "zqf-count: " + corrupted + checksum},
+        {"corrupted stored docx", corruptedStored, "zqf-count: " + corruptedStored + checksum},
         {"docx without document.xml", noDocument,
-         "zqf-count: File not found (word/document.xml) when processing \nzqf-count: " +
-             noDocument + "\n"},
+         "zqf-count: " + noDocument + ": File not found (word/document.xml).\n"},
         {"truncated docx", truncated,
-         "zqf-count: Invalid file format (Not a zip archive) when processing \nzqf-count: " +
-             truncated + "\n"},
+         "zqf-count: " + truncated + ": Invalid file format (Not a zip archive).\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -142,14 +133,14 @@ TEST(CountCommand, CommonWordsFileThatIsNoFile) {
 }
 
 TEST(CountCommand, RefusesSevenBitAsciiWithUtf8OrADocument) {
-    const std::string tail = "zqf-count: allowing only 7-bit ASCII characters.\n";
+    const std::string tail = "allowing only 7-bit ASCII characters.\n";
     RunResult utf8 = RunCount({"--ascii-only", "--encoding", "utf8", kData + "ansi_text.txt"});
     EXPECT_EQ(utf8.status, 1);
-    EXPECT_EQ(utf8.err, "zqf-count: Scanning as UTF-8 is not compatible with\n" + tail);
+    EXPECT_EQ(utf8.err, "zqf-count: Scanning as UTF-8 is not compatible with " + tail);
     EXPECT_EQ(utf8.out, "");
     RunResult docx = RunCount({"--ascii-only", kData + "docx/edited.docx"});
     EXPECT_EQ(docx.status, 1);
-    EXPECT_EQ(docx.err, "zqf-count: Scanning a 'docx' file is not compatible with\n" + tail);
+    EXPECT_EQ(docx.err, "zqf-count: Scanning a 'docx' file is not compatible with " + tail);
     EXPECT_EQ(docx.out, "");
 }
 
@@ -292,9 +283,8 @@ TEST(CountCommand, ShortAndEmptyStandardInput) {
     RunResult binary = RunCount({"-"}, std::string("abc\0\0\0def", 9));
     EXPECT_EQ(binary.status, 1);
     EXPECT_EQ(binary.err,
-              "zqf-count: standard input\n"
-              "zqf-count: is not an ANSI or UTF-8 encoded text file.\n"
-              "zqf-count: It appears to be a binary file.\n");
+              "zqf-count: standard input: is not an ANSI or UTF-8 encoded text file. It appears "
+              "to be a binary file.\n");
 }
 
 // UTF-8 without a byte-order mark, a declaration or curly quotes was read as ANSI ("cafã",
@@ -547,12 +537,10 @@ TEST(CountCommand, MacLineEndsAreCountedAfterTheNotice) {
     blnMacNoticeShown = false;  // shown once per process, as after start-up
     RunResult result = RunCount({"--format", "8", path});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "zqf-count: File " + path +
-                              "\n"
-                              "zqf-count: has Macintosh-type line endings (CR).\n"
-                              "\n"
-                              "zqf-count: Each CR ends a line, so the file is counted as it is;\n"
-                              "zqf-count: tr '\\r' '\\n' converts its line ends to LF.\n");
+    EXPECT_EQ(result.err, "zqf-count: " + path +
+                              ": has Macintosh-type line endings (CR). Each CR ends a line, so "
+                              "the file is counted as it is; tr '\\r' '\\n' converts its line "
+                              "ends to LF.\n");
     EXPECT_EQ(result.out, "Word (longest has 5 characters)\nend\nlines\nold\n");
 }
 
@@ -755,8 +743,8 @@ TEST(CountCommand, TheUnicodeWordModeFindsTheWordsOfEveryScript) {
     RunResult refused = RunCount({"--ignore", "мир", input});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
-              "zqf-count: The character м occurs in some word to ignore\n"
-              "zqf-count: but is not currently set as a character allowed in a word.\n");
+              "zqf-count: The character м occurs in some word to ignore but is not currently "
+              "set as a character allowed in a word.\n");
 
     SavedSettings saved;
     saved.chkUnicodeWords = 1;

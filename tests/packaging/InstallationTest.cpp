@@ -170,7 +170,7 @@ TEST(InstallationTest, InstalledProgramsFindTheirDataInAnyPrefix) {
     EXPECT_EQ(count.status, 1);
     EXPECT_EQ(count.out, "");
     EXPECT_EQ(count.err,
-              "zqf-count: Cannot open file containing program text.\nzqf-count: " + missed + "\n");
+              "zqf-count: " + missed + ": Cannot open file containing program text.\n");
 #ifdef ZQF_EXECUTABLE
     ShellCommandResult refused = RunShellCommand(inScratch + window);
     EXPECT_EQ(refused.status, 1);
