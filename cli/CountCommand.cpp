@@ -4,6 +4,7 @@
 // standard output or into the output file. Every notice goes to standard error.
 #include "cli/CountCommand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <istream>
@@ -157,6 +158,7 @@ class CountCommand : private CountFrontEnd {
     bool ToFile() const { return options_.outputFile && !IsStandardOutput(options_.outputFile); }
     bool OutputFileCanBeWritten(const std::string& path);
     std::string UsageOfFileColumns() const;
+    bool ManyFileColumnsConfirmed(const std::vector<CorpusFile>& files);
     std::string FirstTextFile(const std::vector<CorpusFile>& files, bool& looksUtf8) const;
     int CountInputs();
     // The exit status of a run the session ended.
@@ -198,6 +200,7 @@ class CountCommand : private CountFrontEnd {
     // are listed, and the status is 1.
     bool countFailed_ = false;
     bool outOfMemory_ = false;  // the table could not grow: nothing is listed
+    bool usageRefused_ = false;  // the count was refused with a usage error
     int listStatus_ = kExitRefused;
     // How the words are spread over the files, when a column of it is asked for.
     std::optional<FileFrequencies> files_;
@@ -284,6 +287,24 @@ std::string CountCommand::UsageOfFileColumns() const {
                "output file and to the listing on standard output: add --output-format KIND";
     }
     return {};
+}
+
+// CSV and TSV give every row a column per file, so that their size grows by files times words:
+// more than kManyFiles files ask for --per-file=many first (JSON lists only the files that hold
+// each word).
+bool CountCommand::ManyFileColumnsConfirmed(const std::vector<CorpusFile>& files) {
+    const auto kind = static_cast<OutputFileKind>(settings_.intOutputFileFormat);
+    if (!options_.perFile || options_.perFileMany || kind == OutputFileKind::Json) return true;
+    const auto counted = std::count_if(files.begin(), files.end(),
+                                       [](const CorpusFile& file) { return file.skipped.empty(); });
+    if (counted <= kManyFiles) return true;
+    const std::string number = Utf16ToUtf8(FormatGroupedInteger(counted));
+    Usage("--per-file with " + number + " files gives every row of the " +
+          std::string(OutputFileKindName(kind)) + " file " + number +
+          " columns, so that it grows by files times words: give --per-file=many to write it "
+          "so, or use --output-format json, which lists only the files that hold each word");
+    usageRefused_ = true;
+    return false;
 }
 
 // The first file of the list that is a text file, for the language guess of
@@ -482,6 +503,7 @@ int CountCommand::StatusOf(const CountRunResult& result) {
         messages_.ShowMessage(ErrorReport(result.error.number, result.error.description, u"DoIt"));
         return kExitRefused;
     }
+    if (usageRefused_) return kExitUsage;
     return result.finished ? listStatus_ : kExitRefused;
 }
 
@@ -498,6 +520,7 @@ SavedSettings CountCommand::RunSettings(const CountInput& input) {
 // reads the input (its first lines, decoded as the count will decode them), or the first text
 // file of a corpus.
 bool CountCommand::PrepareWordLists(const CountInput& input) {
+    if (input.files != nullptr && !ManyFileColumnsConfirmed(*input.files)) return false;
     bool guessAsUtf8 = false;
     std::string guessFrom;
     std::string_view guessStart;

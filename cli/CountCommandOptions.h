@@ -43,6 +43,8 @@ struct CountCommandOptions {
     bool recursive = false;
     bool documentFrequency = false;
     bool perFile = false;
+    // --per-file=many: the columns of more than kManyFiles files, confirmed.
+    bool perFileMany = false;
     // The output file's kind was last set by --output-format, not by a settings file.
     bool outputFormatAsked = false;
     bool help = false;
@@ -56,6 +58,7 @@ struct CountCommandFlag {
         None,      // a switch; --name=value is an unknown option
         Required,  // the next argument or --name=value
         Ignored,   // a switch that takes --name=value as well (--help, --version)
+        Optional,  // a switch that may take --name=value (never the next argument)
     };
     enum class Section { Listing, Words, Input, Corpus, Other };
 
@@ -76,6 +79,10 @@ struct CountCommandFlag {
     std::u16string (*apply)(const SettingStep& step, SavedSettings& settings,
                             CommonWordsChoice& commonWords) = nullptr;
 };
+
+// Above this many files, CSV and TSV columns per file ask for --per-file=many: every row gets a
+// column per file, so the file grows by files times words.
+inline constexpr int64_t kManyFiles = 1000;
 
 // The flags in the order of the help text.
 const std::vector<CountCommandFlag>& CountCommandFlags();

@@ -221,7 +221,7 @@ TEST(CountCommand, HelpStatesTheRulesThatDropWordsAndTheExitStatuses) {
     EXPECT_EQ(result.err, "");
     for (const char* part :
          {"Exit status: 0 when a list was produced", "fewer than 3", "runs of one repeated",
-          "Roman numerals", "no vowel", "from // to the end of the line",
+          "Roman numerals", "no vowel", "to the end of the line is skipped as a comment",
           "--commas                comma-separated layout of the output file (-o)",
           "-o - writes those bytes to standard output", "--lf-lines              accepted and",
           "130, 143 or 129"}) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -206,6 +207,20 @@ TEST_F(DataToolCommandTest, PerFileCountsInJsonFollowTheCounts) {
                           Quoted(path)),
               "6001 2000 2000\n")
         << "the last word alphabetically, the, is in every file";
+    // CSV and TSV still give every row a column per file: above 1,000 files that is confirmed.
+    const RunResult refused = RunCount({"--per-file", "--output-format", "tsv", "--top", "1", "-o",
+                                        "-", folder.File("many")});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "zqf-count: --per-file with 2,000 files gives every row of the tsv file 2,000 "
+              "columns, so that it grows by files times words: give --per-file=many to write it "
+              "so, or use --output-format json, which lists only the files that hold each word\n"
+              "Try 'zqf-count --help' for more information.\n");
+    const RunResult confirmed = RunCount({"--per-file=many", "--output-format", "tsv", "--top",
+                                          "1", "-o", "-", folder.File("many")});
+    EXPECT_EQ(confirmed.status, 0) << confirmed.err;
+    EXPECT_EQ(std::count(confirmed.out.begin(), confirmed.out.end(), '\t'), 2 * (2 + 2000));
 }
 
 // Two names that differ only in bytes that are not UTF-8 get distinct titles (and JSON keys); a
