@@ -358,8 +358,8 @@ constexpr std::string_view kUsageStart =
     "the words. Without INPUT, standard input is read unless it is a terminal. Several "
     "INPUTs, or a folder (its files in the order of their names), are counted into one list, "
     "each file read as it would be alone; hidden files and files that cannot be counted are "
-    "skipped, each with a notice. Long options may be shortened to a prefix that names one "
-    "(--ord freq).";
+    "skipped, each with a notice. A long option may be shortened to any prefix that names "
+    "no other.";
 constexpr std::string_view kSectionTitles[] = {"Listing:\n", "Words:\n", "Input:\n",
                                                "Several inputs or a folder:\n", "Other:\n"};
 constexpr std::string_view kWordsSectionEnd =

@@ -122,6 +122,7 @@ TEST(InstallationTest, InstalledProgramsFindTheirDataInAnyPrefix) {
     prefix = fs::canonical(prefix).string();
 
     std::set<std::string> expected = {"bin/zqf-count", "share/man/man1/zqf-count.1.gz",
+                                      "share/bash-completion/completions/zqf-count",
                                       "share/doc/zqf/copyright", "share/doc/zqf/changelog.gz"};
     for (const std::string& name : FilesUnder(std::string(ZQF_SOURCE_DIR) + "/data")) {
         expected.insert("share/zqf/" + name);
