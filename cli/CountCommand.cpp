@@ -40,8 +40,8 @@
 #include "main_window/run/FileCount.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
-#include "services/FileSystem.h"
 #include "services/FileReplacement.h"
+#include "services/FileSystem.h"
 #include "services/NumberFormat.h"
 #include "services/PathText.h"
 #include "services/ProgramFolder.h"
@@ -199,7 +199,7 @@ class CountCommand : private CountFrontEnd {
     // The reading ended early (a reading error, a table that could not grow): the words before
     // are listed, and the status is 1.
     bool countFailed_ = false;
-    bool outOfMemory_ = false;  // the table could not grow: nothing is listed
+    bool outOfMemory_ = false;   // the table could not grow: nothing is listed
     bool usageRefused_ = false;  // the count was refused with a usage error
     int listStatus_ = kExitRefused;
     // How the words are spread over the files, when a column of it is asked for.
@@ -493,8 +493,8 @@ void CountCommand::ListCountedWords() {
     }
     // As wc and sort do, a file named on the command line that could not be counted makes the
     // status 1 even though the others were listed (files left out of a folder do not).
-    listStatus_ = listed && !countFailed_ && !corpusCount_.namedFileLeftOut ? kExitListed
-                                                                            : kExitRefused;
+    listStatus_ =
+        listed && !countFailed_ && !corpusCount_.namedFileLeftOut ? kExitListed : kExitRefused;
 }
 
 int CountCommand::StatusOf(const CountRunResult& result) {

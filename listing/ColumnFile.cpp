@@ -104,9 +104,7 @@ ColumnFileSink::ColumnFileSink(std::function<bool(std::string_view)> write, cons
     buffer_.reserve(kChunkBytes + 1024);
 }
 
-std::u16string_view ColumnFileSink::LineEnd() const {
-    return IsCsvKind(kind_) ? u"\r\n" : u"\n";
-}
+std::u16string_view ColumnFileSink::LineEnd() const { return IsCsvKind(kind_) ? u"\r\n" : u"\n"; }
 
 std::u16string ColumnFileSink::Field(std::u16string_view text) const {
     if (kind_ == OutputFileKind::Json) return JsonString(text);

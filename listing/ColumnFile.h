@@ -2,9 +2,10 @@
 // columns rank, frequency and word, and on request percent, per million and cumulative percent,
 // whatever the display format. CSV follows RFC 4180 (one header row, fields quoted where needed,
 // CR LF), optionally after a byte-order mark; TSV is the same table separated by tabs without
-// quoting; JSON is an array of objects with the same columns. TSV and JSON end their lines with LF. A count of several files can add
-// the number and percent of the files each word occurs in, and its count in each file (in JSON
-// an object "perFile" of the names of the files that hold the word and its counts there).
+// quoting; JSON is an array of objects with the same columns. TSV and JSON end their lines with LF.
+// A count of several files can add the number and percent of the files each word occurs in, and its
+// count in each file (in JSON an object "perFile" of the names of the files that hold the word and
+// its counts there).
 #pragma once
 
 #include <array>

@@ -40,7 +40,8 @@ std::u16string OneLineNotice(std::u16string_view text) {
         }
         if (end == text.size()) break;
         // CR LF is one line break.
-        start = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+        start =
+            end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
     }
     return line;
 }
@@ -54,10 +55,11 @@ std::u16string FileNotice(std::u16string_view text, std::u16string_view path,
             size_t from = at;
             const size_t to = at + path.size();
             // The words that only lead to the path go with it.
-            for (std::u16string_view lead : {std::u16string_view(u"File "),
-                                             std::u16string_view(u" when processing \r\n"),
-                                             std::u16string_view(u" when processing\r\n")}) {
-                if (from >= lead.size() && rest.compare(from - lead.size(), lead.size(), lead) == 0) {
+            for (std::u16string_view lead :
+                 {std::u16string_view(u"File "), std::u16string_view(u" when processing \r\n"),
+                  std::u16string_view(u" when processing\r\n")}) {
+                if (from >= lead.size() &&
+                    rest.compare(from - lead.size(), lead.size(), lead) == 0) {
                     from -= lead.size();
                     break;
                 }

@@ -84,8 +84,8 @@ std::u16string PathText(std::string_view path, bool escapeControls) {
         if (escapeControls) {
             const auto lead = static_cast<unsigned char>(sequence[0]);
             // C1 controls are the two-byte sequences C2 80 to C2 9F.
-            const bool c1 = length == 2 && lead == 0xC2 &&
-                            static_cast<unsigned char>(sequence[1]) < 0xA0;
+            const bool c1 =
+                length == 2 && lead == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
             if (lead == '\\') {
                 text += u"\\\\";
                 continue;
@@ -95,7 +95,8 @@ std::u16string PathText(std::string_view path, bool escapeControls) {
                     text += u'\\';
                     text += escape;
                 } else {
-                    for (char byte : sequence) AppendOctalByte(text, static_cast<unsigned char>(byte));
+                    for (char byte : sequence)
+                        AppendOctalByte(text, static_cast<unsigned char>(byte));
                 }
                 continue;
             }

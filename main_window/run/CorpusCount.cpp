@@ -22,9 +22,9 @@
 #include "main_window/run/CountRun.h"
 #include "main_window/run/FileCount.h"
 #include "services/CodePage.h"
+#include "services/ErrorReport.h"
 #include "services/NoticeText.h"
 #include "services/PathText.h"
-#include "services/ErrorReport.h"
 #include "services/RunInOrder.h"
 #include "word_table/ParallelWork.h"
 

@@ -45,8 +45,7 @@ class Lister {
             if (found && S_ISDIR(info.st_mode)) {
                 AddFolder(input.path, name);
             } else {
-                AddFile(input.path, name, found && S_ISREG(info.st_mode), info.st_dev,
-                        info.st_ino);
+                AddFile(input.path, name, found && S_ISREG(info.st_mode), info.st_dev, info.st_ino);
             }
         }
         // The input's own entry: the file, or the folder's when it cannot be read.

@@ -136,7 +136,8 @@ TEST_F(CorpusCommandTest, ACountFailsOnlyWhenNoFileCanBeCounted) {
               "zqf-count: DIR/letter.rtf: skipped: it is an RTF file.\n"
               "zqf-count: DIR/tiny.txt: skipped: it contains only from 1 to 4 bytes.\n"
               "zqf-count: DIR/missing.txt: skipped: it does not exist.\n"
-              "zqf-count: " + kData +
+              "zqf-count: " +
+                  kData +
                   "docx/corrupted.docx: Invalid checksum found. Do you wish to scan this file "
                   "anyway? (answered No)\n"
                   "zqf-count: No file was counted.\n");

@@ -741,8 +741,8 @@ TEST(CountCommand, TheUnicodeWordModeFindsTheWordsOfEveryScript) {
     EXPECT_EQ(csv.status, 0) << csv.err;
     EXPECT_EQ(ReadWholeFile(out), "Rank,Frequency,Word\r\n1,2,тест\r\n2,1,мир\r\n");
     // The Windows-1252 file cannot hold them, and says so.
-    RunResult ansi = RunCount({"--unicode", "--top", "2", "-o", folder.File("words.txt"),
-                               folder.File("ru.txt")});
+    RunResult ansi = RunCount(
+        {"--unicode", "--top", "2", "-o", folder.File("words.txt"), folder.File("ru.txt")});
     EXPECT_EQ(ansi.status, 0);
     EXPECT_EQ(ansi.err,
               "zqf-count: 2 listed words have characters that the Windows (ANSI) output file "

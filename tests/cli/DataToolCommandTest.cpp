@@ -25,7 +25,7 @@ struct RunResult {
 };
 
 RunResult RunCount(const std::vector<std::string>& args, const std::string& input = {},
-              bool stdinIsTerminal = true) {
+                   bool stdinIsTerminal = true) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
@@ -105,8 +105,9 @@ TEST_F(DataToolCommandTest, TheOutputFileKindFollowsItsExtensionUnlessChosen) {
         if (row.bytes[0] != '"') EXPECT_EQ(written.size(), row.bytes.size());
     }
     // Standard output has no extension: the bytes of the kind chosen, as before.
-    EXPECT_EQ(RunCount({"--output-format", "csv", "--order", "freq", "--top", "1", "-o", "-", sea}).out,
-              csv);
+    EXPECT_EQ(
+        RunCount({"--output-format", "csv", "--order", "freq", "--top", "1", "-o", "-", sea}).out,
+        csv);
 }
 
 // No words listed: every table kind still writes a file that its readers parse (Python's csv
@@ -188,9 +189,9 @@ TEST_F(DataToolCommandTest, PerFileCountsInJsonFollowTheCounts) {
         return word;
     };
     for (int i = 0; i < 2000; ++i) {
-        folder.Write("many/f" + letters(i) + ".txt",
-                     "the q" + letters(3 * i) + " q" + letters(3 * i + 1) + " q" +
-                         letters(3 * i + 2) + "\n");
+        folder.Write("many/f" + letters(i) + ".txt", "the q" + letters(3 * i) + " q" +
+                                                         letters(3 * i + 1) + " q" +
+                                                         letters(3 * i + 2) + "\n");
     }
     const RunResult plain = RunCount({"--output-format", "json", "-o", "-", folder.File("many")});
     const RunResult perFile =
@@ -202,14 +203,15 @@ TEST_F(DataToolCommandTest, PerFileCountsInJsonFollowTheCounts) {
     EXPECT_NE(perFile.out.find("\"word\": \"qaaaa\", \"perFile\": {\"" + one + "\": 1}}"),
               std::string::npos);
     const std::string path = folder.Write("many.json", perFile.out);
-    EXPECT_EQ(ShellOutput("python3 -c \"import json, sys; w = json.load(open(sys.argv[1])); "
-                          "print(len(w), len(w[-1]['perFile']), sum(w[-1]['perFile'].values()))\" " +
-                          Quoted(path)),
-              "6001 2000 2000\n")
+    EXPECT_EQ(
+        ShellOutput("python3 -c \"import json, sys; w = json.load(open(sys.argv[1])); "
+                    "print(len(w), len(w[-1]['perFile']), sum(w[-1]['perFile'].values()))\" " +
+                    Quoted(path)),
+        "6001 2000 2000\n")
         << "the last word alphabetically, the, is in every file";
     // CSV and TSV still give every row a column per file: above 1,000 files that is confirmed.
-    const RunResult refused = RunCount({"--per-file", "--output-format", "tsv", "--top", "1", "-o",
-                                        "-", folder.File("many")});
+    const RunResult refused = RunCount(
+        {"--per-file", "--output-format", "tsv", "--top", "1", "-o", "-", folder.File("many")});
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err,
@@ -217,8 +219,8 @@ TEST_F(DataToolCommandTest, PerFileCountsInJsonFollowTheCounts) {
               "columns, so that it grows by files times words: give --per-file=many to write it "
               "so, or use --output-format json, which lists only the files that hold each word\n"
               "Try 'zqf-count --help' for more information.\n");
-    const RunResult confirmed = RunCount({"--per-file=many", "--output-format", "tsv", "--top",
-                                          "1", "-o", "-", folder.File("many")});
+    const RunResult confirmed = RunCount({"--per-file=many", "--output-format", "tsv", "--top", "1",
+                                          "-o", "-", folder.File("many")});
     EXPECT_EQ(confirmed.status, 0) << confirmed.err;
     EXPECT_EQ(std::count(confirmed.out.begin(), confirmed.out.end(), '\t'), 2 * (2 + 2000));
 }
@@ -230,15 +232,16 @@ TEST_F(DataToolCommandTest, ColumnTitlesAreUnique) {
     folder.Write("c/bad\xFF.txt", "harbour one\n");
     folder.Write("c/bad\xFE.txt", "harbour two\n");
     folder.Write("c/bad\\xFF.txt", "harbour three\n");  // the escape itself, written out
-    const RunResult tsv = RunCount({"--per-file", "--output-format", "tsv", "--top", "1", "-o", "-",
-                               folder.File("c")});
+    const RunResult tsv = RunCount(
+        {"--per-file", "--output-format", "tsv", "--top", "1", "-o", "-", folder.File("c")});
     ASSERT_EQ(tsv.status, 0) << tsv.err;
     const std::string dir = folder.File("c");
     EXPECT_EQ(tsv.out.substr(0, tsv.out.find('\n')),
-              "Rank\tFrequency\tWord\t" + dir + "/bad\\xFF.txt\t" + dir + "/bad\\xFE.txt\t" +
-                  dir + "/bad\\xFF.txt (2)");
-    const RunResult json = RunCount({"--per-file", "--output-format", "json", "--top", "1", "-o", "-",
-                                folder.File("c/bad\xFF.txt"), folder.File("c/bad\xFE.txt")});
+              "Rank\tFrequency\tWord\t" + dir + "/bad\\xFF.txt\t" + dir + "/bad\\xFE.txt\t" + dir +
+                  "/bad\\xFF.txt (2)");
+    const RunResult json =
+        RunCount({"--per-file", "--output-format", "json", "--top", "1", "-o", "-",
+                  folder.File("c/bad\xFF.txt"), folder.File("c/bad\xFE.txt")});
     EXPECT_NE(json.out.find("\"perFile\": {\"" + dir + "/bad\\\\xFF.txt\": 1, \"" + dir +
                             "/bad\\\\xFE.txt\": 1}"),
               std::string::npos)
@@ -248,7 +251,8 @@ TEST_F(DataToolCommandTest, ColumnTitlesAreUnique) {
 // Every notice is one line "zqf-count: NAME: reason", a name's control characters escaped so
 // that none reaches the terminal and no line is forged.
 TEST_F(DataToolCommandTest, NoticesAreOneLineWithEscapedNames) {
-    const std::string escape = folder.Write("red\x1B[31m.txt", std::string("\x01\x02\x03\x04\x05\x06", 6));
+    const std::string escape =
+        folder.Write("red\x1B[31m.txt", std::string("\x01\x02\x03\x04\x05\x06", 6));
     const std::string newline = folder.File("a\nzqf-count: forged");
     const std::string escapedFolder = folder.Path();
     const struct {
@@ -261,7 +265,8 @@ TEST_F(DataToolCommandTest, NoticesAreOneLineWithEscapedNames) {
          "zqf-count: " + escapedFolder +
              "/red\\033[31m.txt: is not an ANSI or UTF-8 encoded text file. It appears to be a "
              "binary file.\n"},
-        {"a newline", {newline},
+        {"a newline",
+         {newline},
          "zqf-count: " + escapedFolder + "/a\\nzqf-count: forged: Input file does not exist.\n"},
         {"in a corpus",
          {escape, sea},
@@ -294,7 +299,10 @@ TEST_F(DataToolCommandTest, ExitStatusOfNamedInputs) {
         {"a file given twice", {sea, sea}, "", 0},
         {"a binary file inside a folder", {folder.File("texts")}, "", 0},
         {"a folder and a missing file", {folder.File("texts"), missing}, "", 1},
-        {"standard input that is binary", {sea, "-"}, std::string("\x01\x02\x03\x04\x05\x06", 6), 1},
+        {"standard input that is binary",
+         {sea, "-"},
+         std::string("\x01\x02\x03\x04\x05\x06", 6),
+         1},
         {"standard input and a file", {sea, "-"}, "Ships in the harbour.\n", 0},
     };
     for (const auto& row : rows) {
@@ -312,8 +320,7 @@ TEST_F(DataToolCommandTest, StandardInputWithoutInput) {
     EXPECT_EQ(piped.out, "Word (longest has 7 characters)\nand\nharbour\nsea\nthe\n");
     const RunResult terminal = RunCount({"--format", "8"}, "", true);
     EXPECT_EQ(terminal.status, 2);
-    EXPECT_EQ(terminal.err.substr(0, terminal.err.find('\n')),
-              "zqf-count: no input file given");
+    EXPECT_EQ(terminal.err.substr(0, terminal.err.find('\n')), "zqf-count: no input file given");
 }
 
 }  // namespace

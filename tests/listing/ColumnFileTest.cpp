@@ -220,10 +220,14 @@ TEST(SpreadsheetText, TextsASpreadsheetWouldTakeForSomethingElse) {
         {"\xD9\xA1\xD9\xA2", true},  // Arabic-Indic digits
         // Regression: the check looked at UTF-16 units one by one, and missed a full-width #
         // and the digits outside the 16-bit range.
-        {"\xEF\xBC\x83N/A", true},              // full-width #
-        {"ab\xF0\x9D\x9F\x8E\xF0\x9D\x9F\x8F" "cd", true},  // mathematical bold 0 and 1
-        {"\xF0\x91\x81\xA7x", true},         // Brahmi digit zero
-        {"\xF0\x9D\x90\x80" "bc", false},       // mathematical bold A is a letter
+        {"\xEF\xBC\x83N/A", true},  // full-width #
+        {"ab\xF0\x9D\x9F\x8E\xF0\x9D\x9F\x8F"
+         "cd",
+         true},                       // mathematical bold 0 and 1
+        {"\xF0\x91\x81\xA7x", true},  // Brahmi digit zero
+        {"\xF0\x9D\x90\x80"
+         "bc",
+         false},  // mathematical bold A is a letter
         {"\tx", true},
         {"the", false},
         {"café", false},

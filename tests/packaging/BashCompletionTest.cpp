@@ -83,10 +83,10 @@ TEST(BashCompletion, CompletesValuesAndFiles) {
         std::string words = "zqf-count";
         for (const std::string& word : row.words) words += " " + ShellQuoted(word);
         SCOPED_TRACE(words);
-        const ShellCommandResult completed = InBash(
-            "cd " + ShellQuoted(folder.Path()) + " && COMP_WORDS=(" + words +
-            ") && COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) && _zqf_count; "
-            "printf '%s\\n' \"${COMPREPLY[@]}\" | LC_ALL=C sort");
+        const ShellCommandResult completed =
+            InBash("cd " + ShellQuoted(folder.Path()) + " && COMP_WORDS=(" + words +
+                   ") && COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) && _zqf_count; "
+                   "printf '%s\\n' \"${COMPREPLY[@]}\" | LC_ALL=C sort");
         EXPECT_EQ(completed.status, 0) << completed.err;
         EXPECT_EQ(completed.out, row.replies + "\n");
     }

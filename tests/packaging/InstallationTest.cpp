@@ -170,8 +170,7 @@ TEST(InstallationTest, InstalledProgramsFindTheirDataInAnyPrefix) {
         RunShellCommand(inScratch + ShellQuoted(prefix + "/bin/zqf-count") + arguments);
     EXPECT_EQ(count.status, 1);
     EXPECT_EQ(count.out, "");
-    EXPECT_EQ(count.err,
-              "zqf-count: " + missed + ": Cannot open file containing program text.\n");
+    EXPECT_EQ(count.err, "zqf-count: " + missed + ": Cannot open file containing program text.\n");
 #ifdef ZQF_EXECUTABLE
     ShellCommandResult refused = RunShellCommand(inScratch + window);
     EXPECT_EQ(refused.status, 1);

@@ -1,9 +1,8 @@
 // Paths as column titles and in notices: bytes that are not UTF-8 and control characters.
-#include "services/PathText.h"
-
 #include <gtest/gtest.h>
 
 #include "services/CodePage.h"
+#include "services/PathText.h"
 
 namespace zqf {
 namespace {
@@ -25,7 +24,12 @@ TEST(PathText, TitlesAndNoticesShowEveryByte) {
         {"escape", "\x1B[31mred", "\x1B[31mred", "\\033[31mred"},
         {"newline", "a\nzqf-count: b", "a\nzqf-count: b", "a\\nzqf-count: b"},
         {"tab, DEL", "a\tb\x7F", "a\tb\x7F", "a\\tb\\177"},
-        {"a C1 control", "a\xC2\x9B" "b", "a\xC2\x9B" "b", "a\\302\\233b"},
+        {"a C1 control",
+         "a\xC2\x9B"
+         "b",
+         "a\xC2\x9B"
+         "b",
+         "a\\302\\233b"},
         {"backslash", "a\\xFF", "a\\xFF", "a\\\\xFF"},
     };
     for (const auto& row : rows) {
