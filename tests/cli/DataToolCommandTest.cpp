@@ -318,6 +318,12 @@ TEST_F(DataToolCommandTest, StandardInputWithoutInput) {
     const RunResult piped = RunCount({"--format", "8"}, "The sea and the harbour.\n", false);
     EXPECT_EQ(piped.status, 0) << piped.err;
     EXPECT_EQ(piped.out, "Word (longest has 7 characters)\nand\nharbour\nsea\nthe\n");
+#ifdef ZQF_COUNT_EXECUTABLE
+    // The built program tells a pipe from a terminal itself.
+    EXPECT_EQ(ShellOutput("printf 'The sea and the harbour.\\n' | " +
+                          Quoted(ZQF_COUNT_EXECUTABLE) + " --format 8"),
+              "Word (longest has 7 characters)\nand\nharbour\nsea\nthe\n");
+#endif
     const RunResult terminal = RunCount({"--format", "8"}, "", true);
     EXPECT_EQ(terminal.status, 2);
     EXPECT_EQ(terminal.err.substr(0, terminal.err.find('\n')), "zqf-count: no input file given");
