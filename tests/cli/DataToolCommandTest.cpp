@@ -320,8 +320,8 @@ TEST_F(DataToolCommandTest, StandardInputWithoutInput) {
     EXPECT_EQ(piped.out, "Word (longest has 7 characters)\nand\nharbour\nsea\nthe\n");
 #ifdef ZQF_COUNT_EXECUTABLE
     // The built program tells a pipe from a terminal itself.
-    EXPECT_EQ(ShellOutput("printf 'The sea and the harbour.\\n' | " +
-                          Quoted(ZQF_COUNT_EXECUTABLE) + " --format 8"),
+    EXPECT_EQ(ShellOutput("printf 'The sea and the harbour.\\n' | " + Quoted(ZQF_COUNT_EXECUTABLE) +
+                          " --format 8"),
               "Word (longest has 7 characters)\nand\nharbour\nsea\nthe\n");
 #endif
     const RunResult terminal = RunCount({"--format", "8"}, "", true);
