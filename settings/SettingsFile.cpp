@@ -187,6 +187,7 @@ constexpr OptionBoxLine kOptionBoxLines[] = {
     {u"TurkicCaseFolding", &SavedSettings::chkTurkicCaseFolding},
     {u"WordFamilies", &SavedSettings::chkWordFamilies},
     {u"FamilyMembers", &SavedSettings::chkFamilyMembers},
+    {u"SpreadsheetGuard", &SavedSettings::chkSpreadsheetGuard},
 };
 
 // The KEY=VALUE lines of the options that differ from their defaults.

@@ -68,6 +68,8 @@ struct SavedSettings {
     // 5); -1 (no line): the language of the common words in use, or the input's guessed one.
     int intWordFamilyLanguage = -1;
     int chkFamilyMembers = 0;  // FamilyMembers=0|1: the UTF-8 tables list each family's forms
+    // SpreadsheetGuard=0|1: CSV writes the words a spreadsheet would convert as text formulas
+    int chkSpreadsheetGuard = 1;
     // Not in the file: the main window's UTF-8 box, set for each input (by the user, or by the
     // answer to the encoding question).
     int chkUTF8 = 0;

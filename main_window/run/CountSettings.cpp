@@ -45,6 +45,7 @@ ListingOptions ListingOptionsOf(const SavedSettings& settings, int64_t lngTop) {
         OutputFileKindAt(settings.intOutputFileFormat).value_or(kInitialOutputFileKind);
     listing.csvDelimiter = settings.csvDelimiter;
     listing.chkRelativeColumns = settings.chkRelativeColumns != 0;
+    listing.chkSpreadsheetGuard = settings.chkSpreadsheetGuard != 0;
     listing.lngTop = lngTop;
     listing.chkFamilyMembers = settings.chkWordFamilies != 0 && settings.chkFamilyMembers != 0;
     return listing;

@@ -309,6 +309,7 @@ SavedSettings WithNewOptions(SavedSettings s) {
     s.chkFamilyMembers = 1;
     s.intWordSequenceLength = 3;
     s.intWordFamilyLanguage = 5;  // French
+    s.chkSpreadsheetGuard = 0;
     return s;
 }
 
@@ -323,6 +324,7 @@ SavedSettings WithoutNewOptions(SavedSettings s) {
     s.chkFamilyMembers = defaults.chkFamilyMembers;
     s.intWordSequenceLength = defaults.intWordSequenceLength;
     s.intWordFamilyLanguage = defaults.intWordFamilyLanguage;
+    s.chkSpreadsheetGuard = defaults.chkSpreadsheetGuard;
     return s;
 }
 
@@ -332,7 +334,8 @@ TEST(SettingsFileOptions, FollowTheThirtyNineLinesUnchanged) {
     EXPECT_EQ(bytes, layout +
                          "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n"
                          "UnicodeWords=1\r\nTurkicCaseFolding=1\r\nWordFamilies=1\r\n"
-                         "FamilyMembers=1\r\nWordSequences=3\r\nWordFamilyLanguage=fr\r\n");
+                         "FamilyMembers=1\r\nSpreadsheetGuard=0\r\nWordSequences=3\r\n"
+                         "WordFamilyLanguage=fr\r\n");
     // Only the options that differ from their defaults are written.
     SavedSettings json = Distinct();
     json.intOutputFileFormat = 4;
@@ -374,6 +377,7 @@ TEST(SettingsFileOptions, AThirtyNineLineFileGivesThemTheirDefaults) {
     EXPECT_EQ(read.values.chkWordFamilies, 0);
     EXPECT_EQ(read.values.intWordFamilyLanguage, -1);
     EXPECT_EQ(read.values.chkFamilyMembers, 0);
+    EXPECT_EQ(read.values.chkSpreadsheetGuard, 1);
     // A file that ends early keeps them as they were, like every line it did not reach.
     SettingsFileReadResult shortFile = ParseSettingsFile(FirstLines(20), current);
     EXPECT_EQ(shortFile.values.intOutputFileFormat, 2);

@@ -103,7 +103,8 @@ class frmMainStateTest : public CountWindowFixture {
                  {&p.chkUnicodeWords, v.chkUnicodeWords},
                  {&p.chkTurkicCaseFolding, v.chkTurkicCaseFolding},
                  {&p.chkWordFamilies, v.chkWordFamilies},
-                 {&p.chkFamilyMembers, v.chkFamilyMembers}}) {
+                 {&p.chkFamilyMembers, v.chkFamilyMembers},
+                 {&p.chkSpreadsheetGuard, v.chkSpreadsheetGuard}}) {
             box->SetValue(value);
         }
         p.ShowWordSequences(v.intWordSequenceLength);
@@ -158,6 +159,7 @@ class frmMainStateTest : public CountWindowFixture {
         v.chkWordFamilies = 1;
         v.intWordFamilyLanguage = 2;
         v.chkFamilyMembers = 1;
+        v.chkSpreadsheetGuard = 0;
         return v;
     }
 };
