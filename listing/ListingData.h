@@ -23,6 +23,9 @@ struct ListingData {
     // A count of several files: how the words are spread over them (indexed by this table's
     // indices), or null. Not owned.
     const FileFrequencies* files = nullptr;
+    // The occurrences of all listed words, which the relative columns are shares of, when the
+    // view holds only some of them (a filtered word list); -1: the included entries' own.
+    int64_t lngListedOccurrences = -1;
 
     // The view of a table after its ordering steps; the table must outlive the view.
     static ListingData Of(const WordTable& table) {
