@@ -1,5 +1,5 @@
 // The main window outside the count run:
-//   frmMain, Params, Help, PopUpWindow, Chart, Manual
+//   frmMain, Params, Help, PopUpWindow, Chart, WordList, Manual
 //                        construction and the other windows, made on first use
 //   SetDesignProperties, WireHandlers, Form_Resize, LayOut
 //                        design and layout
@@ -22,6 +22,7 @@
 #include "input/TextFileClassification.h"
 #include "listing/ListingOptions.h"
 #include "listing/windows/frmChart.h"
+#include "listing/windows/frmWordList.h"
 #include "services/NumberFormat.h"
 #include "services/OpenWebAddress.h"
 #include "services/ProgramText.h"
@@ -111,6 +112,14 @@ frmChart& frmMain::Chart() {
     return *chart_;
 }
 
+frmWordList& frmMain::WordList() {
+    if (!wordList_) {
+        WordListOwner& concordances = *this;
+        wordList_ = std::make_unique<frmWordList>(GetPlatform(), *this, concordances);
+    }
+    return *wordList_;
+}
+
 void frmMain::SetDesignProperties() {
     SetCaption(u"ZQF word frequency counter");
     Move(0, 0, Px(kDesignWidth) + kFrameWidth, Px(kDesignHeight) + kFrameHeight);
@@ -121,6 +130,8 @@ void frmMain::SetDesignProperties() {
     cmdListWords.SetFontBold(true);
     cmdChart.SetToolTipText(
         u"The most frequent words of the list, and their ranks and frequencies");
+    cmdWordList.SetToolTipText(
+        u"Every word of the list in a table to sort and search, and each word in its contexts");
     txbOutput.SetMultiLine(true);
     txbOutput.SetVerticalScrollBar(true);
     txbOutput.SetFont({"Courier New", 10, false});
@@ -168,6 +179,7 @@ void frmMain::SetDesignProperties() {
         {lblDisplayFormat, u"Format:", u'r', {}, &cboDisplayFormat},
         {cboDisplayFormat, {}, 0, u"Format"},
         {cmdChart, u"Chart", u'a'},
+        {cmdWordList, u"Word list", u't'},
         {cmdSetParameters, u"Settings", u's'},
         {txbOutput, {}, 0, u"Words and their frequencies"},
         {txbIntro, {}, 0, u"Introduction"},
@@ -181,7 +193,7 @@ void frmMain::SetDesignProperties() {
         {lblOnlineDocumentation, u"Online user manual", u'm'},
         {lblKestrinSystems, u"ZQF project", u'z'},
         {lblKS_URL, {}, 0, u"Web address"},
-        {cmdClearOutput, u"Clear textbox", u't'},
+        {cmdClearOutput, u"Clear textbox", u'x'},
         {cmdCopyToClipboard, {}, u'y'},
         {cmdSaveState, u"Save settings", u'v'},
         {cmdHelp, u"Help", u'h'},
@@ -208,6 +220,7 @@ void frmMain::SetDesignProperties() {
                  &cboWordOrder,
                  &cboDisplayFormat,
                  &cmdChart,
+                 &cmdWordList,
                  &txbOutput,
                  &txbIntro,
                  &lblOnlineDocumentation,
@@ -235,6 +248,7 @@ void frmMain::WireHandlers() {
     cboWordOrder.onClick = [this] { cboWordOrder_Click(); };
     cboDisplayFormat.onClick = [this] { cboDisplayFormat_Click(); };
     cmdChart.onClick = [this] { cmdChart_Click(); };
+    cmdWordList.onClick = [this] { cmdWordList_Click(); };
     cmdSetParameters.onClick = [this] { cmdSetParameters_Click(); };
     txbIntro.onClick = [this] { txbIntro_Click(); };
     lblOnlineDocumentation.onClick = [this] { lblOnlineDocumentation_Click(); };
@@ -284,13 +298,14 @@ void frmMain::LayOut() {
     place(chkDisableOutputToFile, w - m - 12 - checkWidth, 85, checkWidth, 22);
 
     place(Frame2, m, 126, w - 2 * m, 62);
-    place(cmdListWords, m + 12, 146, 130, 32);
-    place(chkSuppressWords, m + 154, 151, 196, 22);
-    place(lblWordOrder, m + 360, 154, 72, 20);
-    place(cboWordOrder, m + 432, 150, 130, 26);
-    place(lblDisplayFormat, m + 574, 154, 50, 20);
-    place(cboDisplayFormat, m + 624, 150, 160, 26);
-    place(cmdChart, m + 796, 148, 72, 28);
+    place(cmdListWords, m + 12, 146, 124, 32);
+    place(chkSuppressWords, m + 146, 151, 190, 22);
+    place(lblWordOrder, m + 342, 154, 72, 20);
+    place(cboWordOrder, m + 414, 150, 112, 26);
+    place(lblDisplayFormat, m + 534, 154, 50, 20);
+    place(cboDisplayFormat, m + 584, 150, 140, 26);
+    place(cmdChart, m + 732, 148, 62, 28);
+    place(cmdWordList, m + 800, 148, 74, 28);
 
     const int top = 198;
     const int bottomBar = h - 38;
@@ -393,6 +408,7 @@ void frmMain::InitializeAtStartUp() {
     txbFile(1).SetEnabled(false);
     cmdClearFile(1).SetEnabled(false);
     cmdChart.SetEnabled(false);
+    cmdWordList.SetEnabled(false);
     // The file dialogs open where the last input file was; the process's working folder stays.
 }
 
@@ -491,6 +507,7 @@ void frmMain::EnableControls(bool enabled) {
     // The chart of the last count, and the settings window's commands that would change the
     // word table or the options under a count, follow the run as well.
     cmdChart.SetEnabled(enabled && ChartAvailable());
+    cmdWordList.SetEnabled(enabled && ChartAvailable());
     if (params_) params_->EnableRunCommands(enabled);
     Refresh();
 }
@@ -525,6 +542,7 @@ void frmMain::Timer1_Timer() {
                                               !params.txbCommonWordsFile.Text().empty());
     params.cmdClearWordsToIgnore.SetEnabled(!running && !params.txbWordsToIgnore.Text().empty());
     cmdChart.SetEnabled(!running && ChartAvailable());
+    cmdWordList.SetEnabled(!running && ChartAvailable());
 }
 
 void frmMain::cmdClearOutput_Click() {

@@ -24,6 +24,7 @@
 
 #include "listing/ChartData.h"
 #include "listing/windows/frmChart.h"
+#include "listing/windows/frmWordList.h"
 #include "main_window/run/CountRun.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
@@ -159,6 +160,8 @@ void frmMain::ShowRefusal(const CountRefusal& refusal) {
 }
 
 void frmMain::BeginReading(const ReadingStart& start) {
+    // The reading remakes the table the word list shows.
+    if (wordList_) wordList_->ClearList();
     if (start.source == CountSource::Clipboard) {
         BeginClipboardReading();
     } else {
