@@ -45,6 +45,7 @@ SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_
     skipLineFeed_ = false;
     nextCarriageReturnKnown_ = false;
     bytesRead_ = 0;
+    linesRead_ = 0;
     position_ = std::max<int64_t>(begin, 0);
     rangeEnd_ = end;
     // Plain reading from the start works on pipes too; only a range needs to seek.
@@ -128,7 +129,7 @@ int64_t LineReader::NextLineOffset() {
     return position_ - static_cast<int64_t>(end_ - start_);
 }
 
-SystemError LineReader::Rewind(int64_t offset) {
+SystemError LineReader::Rewind(int64_t offset, int64_t linesBefore) {
     if (!file_.IsOpen()) return error_;
     if (::lseek(file_.Get(), static_cast<off_t>(offset), SEEK_SET) < 0) {
         error_ = SystemErrorFromErrno(errno, path_);
@@ -139,6 +140,7 @@ SystemError LineReader::Rewind(int64_t offset) {
     skipLineFeed_ = false;
     nextCarriageReturnKnown_ = false;
     position_ = offset;
+    linesRead_ = linesBefore;
     return {};
 }
 
@@ -165,6 +167,7 @@ bool LineReader::ReadLine(std::string_view& line) {
         if (found != nullptr) {
             size_t at = static_cast<size_t>(found - base);
             line = std::string_view(base + start_, at - start_);
+            ++linesRead_;
             start_ = scanFrom_ = at + 1;
             if (*found == '\r') {
                 if (start_ < end_) {
@@ -178,6 +181,7 @@ bool LineReader::ReadLine(std::string_view& line) {
         scanFrom_ = end_;
         if (eof_) {
             line = std::string_view(base + start_, end_ - start_);
+            ++linesRead_;
             start_ = scanFrom_ = end_;
             return true;
         }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -277,6 +278,8 @@ struct UnicodeWordFinder::Impl {
     // stop request ended the line.
     bool FindWordsIn(WordScanner& scanner, size_t from, size_t to);
     bool TakeRun(WordScanner& scanner, std::u16string_view run);
+    // The run TakeRun works on, a view of the scanner's line.
+    std::u16string_view runInLine;
     bool TakePiece(WordScanner& scanner, std::u16string_view piece);
     int64_t ClusterCount(std::u16string_view text);
     bool IsRepetitionOfOneCluster(std::u16string_view text);
@@ -330,6 +333,7 @@ bool UnicodeWordFinder::Impl::FindWordsIn(WordScanner& scanner, size_t from, siz
 }
 
 bool UnicodeWordFinder::Impl::TakeRun(WordScanner& scanner, std::u16string_view run) {
+    runInLine = run;
     const AllowedCharacters allowed(scanner.strExtraWordChars);
     // Most runs keep every character and go on as they stand; the others are built up in
     // piece, which nothing else touches until the word has been handed on.
@@ -422,6 +426,17 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
             scanner.table.AddWordToList(word);
         } else {
             ++scanner.lngTotalNumOccurrences;
+            // The piece's place in the line: itself when it is part of the line, else the run
+            // it was built from.
+            const std::u16string_view line = scanner.strLine;
+            const std::less_equal<const char16_t*> notAfter;
+            const std::u16string_view place = notAfter(line.data(), raw.data()) &&
+                                                      notAfter(raw.data() + raw.size(),
+                                                               line.data() + line.size())
+                                                  ? raw
+                                                  : runInLine;
+            scanner.lngWordStart = place.data() - line.data();
+            scanner.lngWordEnd = scanner.lngWordStart + static_cast<int64_t>(place.size());
             scanner.table.GetWords2(word);
         }
     }
@@ -458,6 +473,7 @@ UnicodeWordFinder::~UnicodeWordFinder() = default;
 
 void UnicodeWordFinder::FindWords(WordScanner& scanner) {
     std::u16string& line = scanner.strLine;
+    scanner.intWithinCommentAtLineStart = scanner.intWithinComment;
     CleanLineInPlace(line, false, false);
     if (scanner.blnReadingWords) {
         scanner.blnCommentsPossible = true;
