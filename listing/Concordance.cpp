@@ -5,6 +5,10 @@
 
 #include "listing/ColumnFile.h"
 #include "listing/SpreadsheetText.h"
+#include "recognition/CharacterClasses.h"
+#include "recognition/WordCaseFolding.h"
+#include "services/FileReplacement.h"
+#include "word_table/UnicodeWordForms.h"
 #include "services/CodePage.h"
 #include "services/TextFunctions.h"
 
@@ -213,8 +217,17 @@ ConcordanceLine Concordance::LineAt(size_t k, ContextWidth width) const {
     return LineOf(Occurrence(k), width);
 }
 
-void Concordance::SortBy(ConcordanceOrder order,
-                         const std::function<std::u16string(std::u16string_view)>& sortKey) {
+void Concordance::SortBy(ConcordanceOrder order, const RecognitionOptions& rules) {
+    const auto sortKey = [&rules](std::u16string_view word) {
+        std::u16string key;
+        const std::u16string folded = FoldCaseAsWords(word, rules);
+        if (rules.chkUnicodeWords) {
+            MakeCollationSortKey(folded, key);
+        } else {
+            key = MakeSortKey(folded);
+        }
+        return key;
+    };
     order_ = order;
     order_shown_.clear();
     if (order == ConcordanceOrder::Found) return;
@@ -306,6 +319,44 @@ bool ConcordanceFileWriter::Finish() {
 void ConcordanceFileWriter::Flush() {
     if (!failed_ && !buffer_.empty() && !write_(buffer_)) failed_ = true;
     buffer_.clear();
+}
+
+}  // namespace zqf
+
+namespace zqf {
+
+std::string ConcordanceFileBytes(const Concordance& concordance, OutputFileKind kind,
+                                 char16_t csvDelimiter, ContextWidth width) {
+    std::string bytes;
+    ConcordanceFileWriter writer(kind, csvDelimiter, [&bytes](std::string_view chunk) {
+        bytes += chunk;
+        return true;
+    });
+    writer.Begin();
+    for (size_t k = 0; k < concordance.Kept(); ++k) writer.Line(concordance.LineAt(k, width));
+    writer.Finish();
+    return bytes;
+}
+
+SystemError WriteConcordanceFile(const std::string& path, const Concordance& concordance,
+                                 OutputFileKind kind, char16_t csvDelimiter, ContextWidth width) {
+    FileReplacement replacement(path);
+    if (SystemError error = replacement.Begin()) return error;
+    SystemError error;
+    ConcordanceFileWriter writer(kind, csvDelimiter, [&](std::string_view chunk) {
+        error = replacement.Write(chunk);
+        return !error;
+    });
+    writer.Begin();
+    for (size_t k = 0; k < concordance.Kept() && !error; ++k) {
+        writer.Line(concordance.LineAt(k, width));
+    }
+    writer.Finish();
+    if (error) {
+        replacement.Abandon();
+        return error;
+    }
+    return replacement.Commit();
 }
 
 }  // namespace zqf

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "listing/OutputFileKind.h"
+#include "recognition/WordScanner.h"
+#include "services/SystemError.h"
 
 namespace zqf {
 
@@ -91,10 +93,10 @@ class Concordance {
     ConcordanceLine LineAt(size_t k, ContextWidth width) const;
     ConcordanceLine LineOf(const ConcordanceOccurrence& place, ContextWidth width) const;
 
-    // The places kept, in this order; the neighbours are compared by their sortKey (the caller's
-    // alphabetical order of words), equal ones in the order found.
-    void SortBy(ConcordanceOrder order,
-                const std::function<std::u16string(std::u16string_view)>& sortKey);
+    // The places kept, in this order; the neighbours are compared in the letter case of the
+    // rules the words were counted by and in the listing's alphabetical order (the root
+    // collation in the Unicode word mode), equal ones in the order found.
+    void SortBy(ConcordanceOrder order, const RecognitionOptions& rules);
     ConcordanceOrder Order() const { return order_; }
 
   private:
@@ -142,6 +144,13 @@ class ConcordanceFileWriter {
     bool first_ = true;
     bool failed_ = false;
 };
+
+// The lines kept, in the order shown, as a file of this kind (the bytes, or the file at path
+// written whole or not at all).
+std::string ConcordanceFileBytes(const Concordance& concordance, OutputFileKind kind,
+                                 char16_t csvDelimiter, ContextWidth width);
+SystemError WriteConcordanceFile(const std::string& path, const Concordance& concordance,
+                                 OutputFileKind kind, char16_t csvDelimiter, ContextWidth width);
 
 // The column titles of a concordance table, and its JSON keys.
 inline constexpr std::array<std::u16string_view, 5> kConcordanceColumnTitles = {

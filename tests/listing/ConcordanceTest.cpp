@@ -149,7 +149,7 @@ TEST(Concordance, SortedByTheWordsBeforeOrAfterTheKeyword) {
     Concordance concordance;
     ConcordanceReading reading(u"lord", {}, u"txt", concordance);
     reading.Read({u"the lord said", u"a lord is", u"the lord is good", u"my lord", u"the lord is at"});
-    const auto key = [](std::u16string_view word) { return MakeSortKey(word); };
+    const RecognitionOptions key;
     const auto keywordsAround = [&] {
         std::vector<std::pair<int64_t, std::u16string>> order;
         for (size_t k = 0; k < concordance.Kept(); ++k) {
