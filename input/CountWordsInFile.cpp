@@ -161,6 +161,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
             }
 
             // The head may have switched UTF-8 on, so the choice is made for each line.
+            scanner.lngLineNumber = reader.LinesRead();
             const bool repair = IsUtf8Line(settings, scanner, result.blnUtf8);
             const bool scanned = decoded ? ScanDecodedLine(scanner, repair, false)
                                          : ScanLineBytes(bytes, repair, foldWhileDecoding, scanner);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "input/LineReader.h"
+#include "recognition/SplitWordSink.h"
 #include "recognition/WordScanner.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
@@ -23,6 +24,9 @@ struct FileScanSettings {
     int intLineEndingKind = 1;  // bytes counted per line end: 1 for kinds above 1, else 2
     int64_t totalBytes = 0;     // what progress is measured against
     bool showProgress = false;  // the input file is longer than 10240 bytes
+    // The words go through the scanner to this sink, not to the table (a concordance): a split
+    // reading gives each part a sink of its own and adds them up in order. Not owned.
+    SplitWordSink* split = nullptr;
 };
 
 // Stop question threshold: with fewer distinct words a stop request ends the scan at once.

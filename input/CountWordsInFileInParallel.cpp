@@ -71,20 +71,30 @@ int64_t NextLineStart(const FileHandle& file, int64_t from, int64_t size) {
 
 // One part of the file with everything its scan needs and leaves.
 struct Part {
-    Part(int64_t from, int64_t to, const WordScanner& settings, const WordTable& tableSettings)
-        : begin(from), end(to), table(tableSettings.EmptyCopy()), scanner(settings, table, quiet) {}
+    Part(int64_t from, int64_t to, const WordScanner& settings, const WordTable& tableSettings,
+         SplitWordSink* split)
+        : begin(from),
+          end(to),
+          table(tableSettings.EmptyCopy()),
+          sink(split != nullptr ? split->NewPart() : nullptr),
+          scanner(settings, sink ? static_cast<WordSink&>(*sink) : table, quiet) {
+        if (sink) sink->ReadBy(scanner);
+    }
 
     int64_t begin;
     int64_t end;
     WordTable table;
+    // The part's own sink when the words go to a split sink rather than the table.
+    std::unique_ptr<SplitWordSink> sink;
     RunControl quiet;     // a part's tokenizer never stops mid-line and never yields
-    WordScanner scanner;  // counts into table, so the part never moves
+    WordScanner scanner;  // counts into table (or sink), so the part never moves
     int startState = -1;  // the comment state the last scan started from
     int endState = -1;    // and the one it ended in
     // The line start up to which the last scan counted the part: end when it read the part to
     // its end, less when a stop request ended it (begin when the part was never scanned).
     int64_t scannedTo = begin;
     int64_t bytesCounted = 0;
+    int64_t lines = 0;  // the lines the last scan read, numbered from the part's start
     SystemError error;
     bool outOfMemory = false;                           // the error is memory running out
     alignas(64) std::atomic<int64_t> progressBytes{0};  // read by the drawing thread
@@ -98,6 +108,7 @@ struct Part {
 void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings& settings,
               const RunControl* stopper, RunControl* serving) {
     part.table.Reset();
+    if (part.sink) part.sink->Clear();
     part.scanner.lngTotalNumOccurrences = 0;
     part.scanner.intWithinComment = startState;
     part.startState = startState;
@@ -124,8 +135,10 @@ void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings&
             if (part.bytesCounted > part.progressBytes.load(std::memory_order_relaxed)) {
                 part.progressBytes.store(part.bytesCounted, std::memory_order_relaxed);
             }
+            part.scanner.lngLineNumber = reader.LinesRead();
             ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner);
         }
+        part.lines = reader.LinesRead();
         part.error = reader.Error();
         if (!part.error) part.scannedTo = reader.NextLineOffset();
     });
@@ -176,7 +189,7 @@ struct RoundOutcome {
 RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int startState,
                        const FileScanSettings& settings, WordScanner& scanner, WordTable& table,
                        ProgressDrawing& progress, unsigned threads, ParallelScanLayout layout,
-                       int64_t bytesBefore) {
+                       int64_t bytesBefore, int64_t& linesBefore) {
     RoundOutcome outcome;
     outcome.endState = startState;
     RunControl& run = scanner.run;
@@ -193,7 +206,8 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                 const int64_t end = begin + partBytes >= size
                                         ? size
                                         : NextLineStart(file, begin + partBytes - 1, size);
-                parts.push_back(std::make_unique<Part>(begin, end, scanner, table));
+                parts.push_back(
+                    std::make_unique<Part>(begin, end, scanner, table, settings.split));
                 begin = end;
             }
         })) {
@@ -235,6 +249,10 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
         outcome.bytesCounted += part.bytesCounted;
         if (SystemError error = TrapOutOfMemory([&] {
+                if (settings.split != nullptr) {
+                    settings.split->AddPart(*part.sink, linesBefore);
+                    return;
+                }
                 // Words added from a part are not shown one by one: their display is
                 // suppressed, or the scan would not be split.
                 WordDisplayHooks* shown = table.hooks;
@@ -246,6 +264,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
             outcome.outOfMemory = true;
         }
         part.table.Reset();
+        linesBefore += part.lines;
         if (!outcome.error) {
             outcome.error = part.error;
             outcome.outOfMemory = part.outOfMemory;
@@ -304,9 +323,10 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     // A stop that the user takes back lets the scan go on from the line where it stopped.
     int64_t from = 0;
     int state = -1;
+    int64_t lines = 0;
     for (;;) {
         const RoundOutcome round = ScanRound(file, size, from, state, settings, scanner, table,
-                                             progress, threads, layout, result.bytesCounted);
+                                             progress, threads, layout, result.bytesCounted, lines);
         result.bytesCounted += round.bytesCounted;
         state = round.endState;
         if (round.error) {

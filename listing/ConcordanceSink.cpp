@@ -50,6 +50,11 @@ std::unique_ptr<SplitWordSink> ConcordanceSink::NewPart() const {
     return sink;
 }
 
+void ConcordanceSink::Clear() {
+    concordance_ = concordance_.NewPart();
+    lastLineNumber_ = -1;
+}
+
 void ConcordanceSink::AddPart(SplitWordSink& part, int64_t linesBefore) {
     auto& other = static_cast<ConcordanceSink&>(part);
     concordance_.Append(other.concordance_, linesBefore);

@@ -27,6 +27,7 @@ class ConcordanceSink final : public SplitWordSink {
     std::unique_ptr<SplitWordSink> NewPart() const override;
     void AddPart(SplitWordSink& part, int64_t linesBefore) override;
     void BeginFile(size_t file) override { file_ = static_cast<uint32_t>(file); }
+    void Clear() override;
 
     const std::u16string& Word() const { return word_; }
 

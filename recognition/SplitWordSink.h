@@ -28,6 +28,8 @@ class SplitWordSink : public WordSink {
     virtual void AddPart(SplitWordSink& part, int64_t linesBefore) = 0;
     // The words that follow are of the file at this place in a corpus's list of files.
     virtual void BeginFile(size_t file) = 0;
+    // Forgets the words of a part that is read again (from another comment state).
+    virtual void Clear() = 0;
     // Words of a word list never come here.
     void AddWordToList(std::u16string_view /*word*/) override {}
 };

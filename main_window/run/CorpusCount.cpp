@@ -148,6 +148,8 @@ struct CountedRun {
     size_t end = 0;
     std::vector<FileOutcome> outcomes;  // one per file reached
     WordTable table;
+    // The run's words when they go to a split sink rather than a table.
+    std::unique_ptr<SplitWordSink> part;
     int64_t occurrences = 0;
     SystemError tableError;  // the table could not grow: the run ended at its last file reached
 };
@@ -171,8 +173,10 @@ class CorpusWorker {
           messages_(hooks),
           runTable_(table.EmptyCopy()),
           fileTable_(table.EmptyCopy()),
-          scanner_(scanner, fileCounts ? fileTable_ : runTable_, quiet_),
+          part_(options.split != nullptr ? options.split->NewPart() : nullptr),
+          scanner_(scanner, WordsGoTo(), quiet_),
           reader_(messages_, quiet_) {
+        if (part_) part_->ReadBy(scanner_);
         reader_.blnRepairRuns = reader.blnRepairRuns;
         reader_.lngBigDocumentSize = reader.lngBigDocumentSize;
         reader_.lngMaxDocumentSize = reader.lngMaxDocumentSize;
@@ -183,6 +187,10 @@ class CorpusWorker {
   private:
     FileOutcome CountFile(const CorpusFile& file, CountedRun& run);
     WordTable& Counting() { return fileCounts_ ? fileTable_ : runTable_; }
+    WordSink& WordsGoTo() {
+        if (part_) return *part_;
+        return Counting();
+    }
 
     const CorpusCountOptions& options_;
     bool fileCounts_;
@@ -191,6 +199,7 @@ class CorpusWorker {
     RunControl quiet_;  // a worker never stops on its own and never serves events
     WordTable runTable_;
     WordTable fileTable_;  // with file counts, each file is counted alone first
+    std::unique_ptr<SplitWordSink> part_;  // the words of a run, for a split sink
     WordScanner scanner_;
     DocxReader reader_;
 };
@@ -200,6 +209,7 @@ void CorpusWorker::CountRun(const std::vector<CorpusFile>& files, CountedRun& ru
     scanner_.lngTotalNumOccurrences = 0;
     for (size_t k = run.first; k < run.end; ++k) {
         progress.current.store(k, std::memory_order_relaxed);
+        if (part_) part_->BeginFile(k);
         run.outcomes.push_back(CountFile(files[k], run));
         progress.filesDone.fetch_add(1, std::memory_order_relaxed);
         if (run.outcomes.back().counted) {
@@ -209,6 +219,11 @@ void CorpusWorker::CountRun(const std::vector<CorpusFile>& files, CountedRun& ru
     }
     run.occurrences = scanner_.lngTotalNumOccurrences;
     run.table = runTable_.TakeWords();
+    if (part_) {
+        // The worker's sink reads on; the run takes its words.
+        run.part = part_->NewPart();
+        run.part->AddPart(*part_, 0);
+    }
 }
 
 // The steps of a file's count, in the order the count of that file alone takes them, with a
@@ -232,6 +247,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     const WordTableOptions filters = counting.options;
     SavedSettings settings = options_.settings;
     FileCount count(scanner_, counting, reader_, messages_);
+    count.ReadInto(part_.get());
     InputFacts& input = count.Examine(file.path, file.fromStandardInput);
     outcome.size = input.size;
     // The size the reading may be split by: the file's, or the document's text part's.
@@ -303,7 +319,8 @@ class CorpusCounter {
                   WordScanner& scanner, WordTable& table, MessageBoxService& messages,
                   CorpusCountHooks& hooks)
         : files_(files),
-          fileCounts_(options.fileCounts || options.perFileCounts),
+          fileCounts_(options.split == nullptr && (options.fileCounts || options.perFileCounts)),
+          split_(options.split),
           scanner_(scanner),
           table_(table),
           messages_(messages),
@@ -325,6 +342,7 @@ class CorpusCounter {
 
     const std::vector<CorpusFile>& files_;
     bool fileCounts_;
+    SplitWordSink* split_;
     WordScanner& scanner_;
     WordTable& table_;
     MessageBoxService& messages_;
@@ -361,6 +379,10 @@ void CorpusCounter::AddRun(CountedRun& run) {
         if (outcome.readError) result_.readErrors = true;
     }
     const SystemError error = TrapOutOfMemory([&] {
+        if (split_ != nullptr) {
+            split_->AddPart(*run.part, 0);
+            return;
+        }
         if (!fileCounts_) {
             table_.AddWordsOf(std::move(run.table));
             return;

@@ -3,10 +3,12 @@
 
 #include <exception>
 
+#include "listing/ConcordanceSink.h"
 #include "main_window/run/ClipboardCount.h"
 #include "main_window/run/CountRun.h"
 #include "main_window/run/CountSettings.h"
 #include "main_window/run/FileCount.h"
+#include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/ProgramText.h"
 
@@ -29,25 +31,44 @@ CountRunResult Refuse(CountFrontEnd& frontEnd, const CountRefusal& refusal) {
 
 }  // namespace
 
+// What a reading fills: the count's tokenizer and table, or a concordance's.
+struct CountSession::Reading {
+    WordScanner& scanner;
+    WordTable& table;
+    ConcordanceSink* sink = nullptr;  // a concordance's
+};
+
+// A concordance's tokenizer, over its sink, and a table that stays empty: the steps read the
+// table's options and the number of its words (none, so a stop ends the reading at once).
+struct CountSession::ConcordanceReading {
+    ConcordanceReading(const ConcordanceRequest& request, RunControl& run)
+        : sink(request.word, *request.concordance), scanner(sink, run) {
+        sink.ReadBy(scanner);
+    }
+    ConcordanceSink sink;
+    WordTable table;
+    WordScanner scanner;
+};
+
 CountSession::CountSession(MessageBoxService& messages) : messages_(messages) {}
 
 CountSession::CountSession(MessageBoxService& messages, YieldThrottle& throttle)
     : messages_(messages), run_(throttle) {}
 
 bool CountSession::Begin(const SavedSettings& settings, bool docxInput, const CountInput& input,
-                         CountFrontEnd& frontEnd, CountRunResult& result) {
+                         CountFrontEnd& frontEnd, CountRunResult& result, Reading& reading) {
     if (auto refusal = IncompatibleSettings(settings.chkUTF8 == 1, settings.chkOnly7bitASCII != 0,
                                             docxInput)) {
         result = Refuse(frontEnd, CountRefusal(CountRefusalReason::IncompatibleSettings, *refusal));
         return false;
     }
     // The word lists are read and folded in the word mode of the options set here.
-    ConfigureScan(settings, scanner_, table_);
+    ConfigureScan(settings, reading.scanner, reading.table);
     if (!frontEnd.PrepareWordLists(input)) {
         result = {};
         return false;
     }
-    StartCountRun(scanner_, table_);
+    StartCountRun(reading.scanner, reading.table);
     frontEnd.BeginRun();
     // A file that cannot be written is reported before anything is counted.
     const OutputFileCheck output = frontEnd.CheckOutputFile();
@@ -61,13 +82,33 @@ bool CountSession::Begin(const SavedSettings& settings, bool docxInput, const Co
 
 CountRunResult CountSession::CountFile(const std::string& path, bool fromStandardInput,
                                        CountFrontEnd& frontEnd) {
+    return RunFile(path, fromStandardInput, frontEnd, nullptr);
+}
+
+CountRunResult CountSession::ConcordanceOfFile(const std::string& path, bool fromStandardInput,
+                                               const ConcordanceRequest& request,
+                                               CountFrontEnd& frontEnd) {
+    return RunFile(path, fromStandardInput, frontEnd, &request);
+}
+
+CountRunResult CountSession::RunFile(const std::string& path, bool fromStandardInput,
+                                     CountFrontEnd& frontEnd, const ConcordanceRequest* request) {
+    std::optional<ConcordanceReading> concordance;
+    if (request != nullptr) {
+        concordance.emplace(*request, run_);
+        request->concordance->SetFileNames({Utf8ToUtf16(path)});
+    }
+    Reading reading{concordance ? concordance->scanner : scanner_,
+                    concordance ? concordance->table : table_,
+                    concordance ? &concordance->sink : nullptr};
     // A document's extraction goes with the count, on every way out.
-    FileCount count(scanner_, table_, reader_, messages_, frontEnd.ReadingDisplay());
+    FileCount count(reading.scanner, reading.table, reader_, messages_, frontEnd.ReadingDisplay());
+    count.ReadInto(reading.sink);
     InputFacts& input = count.Examine(path, fromStandardInput);
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});
     CountRunResult result;
     if (!Begin(settings, input.blnDocxInput, {.source = CountSource::File, .file = &input},
-               frontEnd, result)) {
+               frontEnd, result, reading)) {
         return result;
     }
     if (path.empty()) {
@@ -105,7 +146,11 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
         if (!count.CheckTextFile()) {
             return Refuse(frontEnd, CountRefusal(CountRefusalReason::NotText, {}, path));
         }
-        if (!count.DecideEncoding(settings)) {
+        if (request != nullptr && request->utf8) {
+            // Read again with the encoding its count settled.
+            count.SetEncoding(*request->utf8);
+            settings.chkUTF8 = *request->utf8 ? 1 : 0;
+        } else if (!count.DecideEncoding(settings)) {
             return Refuse(frontEnd, CountRefusal(CountRefusalReason::EncodingCancelled, {}, path));
         }
         totalBytes = input.size;
@@ -148,20 +193,41 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
     }
     frontEnd.EndReading(end);
     if (!scanned.gathered) return {};
+    if (request != nullptr) return {true, end.tableError ? end.error : SystemError{}};
     return Finish(frontEnd);
 }
 
 CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
                                             CountFrontEnd& frontEnd) {
+    return RunClipboard(inputFileNamed, frontEnd, nullptr);
+}
+
+CountRunResult CountSession::ConcordanceOfClipboard(const std::string& inputFileNamed,
+                                                    const ConcordanceRequest& request,
+                                                    CountFrontEnd& frontEnd) {
+    return RunClipboard(inputFileNamed, frontEnd, &request);
+}
+
+CountRunResult CountSession::RunClipboard(const std::string& inputFileNamed,
+                                          CountFrontEnd& frontEnd,
+                                          const ConcordanceRequest* request) {
+    std::optional<ConcordanceReading> concordance;
+    if (request != nullptr) {
+        concordance.emplace(*request, run_);
+        request->concordance->SetFileNames({u"clipboard"});
+    }
+    Reading reading{concordance ? concordance->scanner : scanner_,
+                    concordance ? concordance->table : table_,
+                    concordance ? &concordance->sink : nullptr};
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::Clipboard});
     CountRunResult result;
     if (!Begin(settings, IsDocxFile(inputFileNamed), {.source = CountSource::Clipboard}, frontEnd,
-               result)) {
+               result, reading)) {
         return result;
     }
     std::u16string* text = frontEnd.ClipboardText();
     if (text == nullptr) return Refuse(frontEnd, CountRefusal(CountRefusalReason::Clipboard));
-    if (!ClipboardTextAcceptable(*text, scanner_)) {
+    if (!ClipboardTextAcceptable(*text, reading.scanner)) {
         return Refuse(frontEnd,
                       CountRefusal(CountRefusalReason::NotWords, ClipboardNotWordsNotice()));
     }
@@ -169,24 +235,50 @@ CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
     ReadingEnd end(CountSource::Clipboard, kClipboardScanProcedure);
     try {
         frontEnd.BeginReading({.source = CountSource::Clipboard});
-        end.error = CountClipboardText(*text, scanner_, table_);
+        // A concordance numbers the text's lines.
+        end.error = CountClipboardText(*text, reading.scanner, reading.table,
+                                       /*numberedLines=*/request != nullptr);
     } catch (const std::exception& exception) {
         end.error = ErrorOfException(exception);
     }
     end.tableError = static_cast<bool>(end.error);
     frontEnd.EndReading(end);
+    if (request != nullptr) return {true, end.error};
     return Finish(frontEnd);
 }
 
 CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFrontEnd& frontEnd,
                                          CorpusCountHooks& hooks, CorpusCountResult& counted) {
+    return RunCorpus(request, frontEnd, hooks, counted, nullptr);
+}
+
+CountRunResult CountSession::ConcordanceOfCorpus(const CorpusRequest& corpus,
+                                                 const ConcordanceRequest& request,
+                                                 CountFrontEnd& frontEnd, CorpusCountHooks& hooks,
+                                                 CorpusCountResult& counted) {
+    return RunCorpus(corpus, frontEnd, hooks, counted, &request);
+}
+
+CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontEnd& frontEnd,
+                                       CorpusCountHooks& hooks, CorpusCountResult& counted,
+                                       const ConcordanceRequest* concordanceRequest) {
+    std::optional<ConcordanceReading> concordance;
+    if (concordanceRequest != nullptr) concordance.emplace(*concordanceRequest, run_);
+    Reading reading{concordance ? concordance->scanner : scanner_,
+                    concordance ? concordance->table : table_,
+                    concordance ? &concordance->sink : nullptr};
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::Corpus});
     // The files, each left-out entry at its place; the output file is never one of them.
     const std::vector<CorpusFile> files =
         ListCorpusFiles(request.inputs, request.recursive, frontEnd.OutputFileNamed());
+    if (concordanceRequest != nullptr) {
+        std::vector<std::u16string> names;
+        for (const CorpusFile& file : files) names.push_back(file.Name());
+        concordanceRequest->concordance->SetFileNames(std::move(names));
+    }
     CountRunResult result;
     if (!Begin(settings, /*docxInput=*/false, {.source = CountSource::Corpus, .files = &files},
-               frontEnd, result)) {
+               frontEnd, result, reading)) {
         return result;
     }
     // The files' own refusals leave them out one by one; a document as the output file would
@@ -200,7 +292,9 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
     CorpusCountOptions options = request.options;
     // Each file's encoding question is settled in a copy of the record, as for that file alone.
     options.settings = settings;
-    counted = zqf::CountCorpus(files, options, scanner_, table_, reader_, messages_, hooks);
+    options.split = reading.sink;
+    counted =
+        zqf::CountCorpus(files, options, reading.scanner, reading.table, reader_, messages_, hooks);
     ReadingEnd end(CountSource::Corpus, kFileScanProcedure);
     end.error = counted.tableError;
     end.tableError = static_cast<bool>(counted.tableError);
@@ -209,7 +303,32 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
         return Refuse(frontEnd,
                       CountRefusal(CountRefusalReason::NoFileCounted, ErrorNotice(kNoFileCounted)));
     }
+    if (concordanceRequest != nullptr) return {true, end.error};
     return Finish(frontEnd);
+}
+
+std::u16string CountSession::ConcordanceWord(std::u16string_view text,
+                                             const SavedSettings& settings) {
+    // The first word the clipboard's count of the text hands on.
+    class FirstWord : public WordSink {
+      public:
+        void GetWords2(std::u16string_view word) override {
+            if (!found) first.assign(word);
+            found = true;
+        }
+        void AddWordToList(std::u16string_view /*word*/) override {}
+        std::u16string first;
+        bool found = false;
+    };
+    FirstWord sink;
+    RunControl run;
+    WordScanner scanner(sink, run);
+    WordTable table;
+    ConfigureScan(settings, scanner, table);
+    StartCountRun(scanner, table);
+    std::u16string copy(text);
+    CountClipboardText(copy, scanner, table);
+    return sink.first;
 }
 
 CountRunResult CountSession::Finish(CountFrontEnd& frontEnd) {

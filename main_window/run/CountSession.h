@@ -15,7 +15,11 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+#include <optional>
+
 #include "input/DocxReader.h"
+#include "listing/Concordance.h"
 #include "listing/ListWordsRun.h"
 #include "listing/ListingData.h"
 #include "main_window/run/CorpusCount.h"
@@ -45,6 +49,16 @@ struct CorpusRequest {
     bool recursive = false;
     // The columns of the files; the settings are the run's record.
     CorpusCountOptions options;
+};
+
+// A concordance: the word whose places are wanted and where they go; for an input read again
+// after its count, the encoding that count settled.
+struct ConcordanceRequest {
+    // The word as the run's rules make it (ConcordanceWord).
+    std::u16string word;
+    Concordance* concordance = nullptr;  // not owned
+    // chkUTF8 as the count of this input settled it: the encoding question is not asked again.
+    std::optional<bool> utf8;
 };
 
 class CountSession {
@@ -81,11 +95,40 @@ class CountSession {
     CountRunResult CountCorpus(const CorpusRequest& request, CountFrontEnd& frontEnd,
                                CorpusCountHooks& hooks, CorpusCountResult& counted);
 
+    // The concordance of a word: the same run of the same steps for the same source (its
+    // settings, refusals, questions and reading), with the words going to the concordance
+    // instead of the table, which keeps the last count's words; no ordering and no listing
+    // follow. The front end answers as for a count (its ListAfterReading, BeginOrdering and
+    // ListCountedWords are not asked). The files' names are the paths, or the corpus's names.
+    CountRunResult ConcordanceOfFile(const std::string& path, bool fromStandardInput,
+                                     const ConcordanceRequest& request, CountFrontEnd& frontEnd);
+    CountRunResult ConcordanceOfClipboard(const std::string& inputFileNamed,
+                                          const ConcordanceRequest& request,
+                                          CountFrontEnd& frontEnd);
+    CountRunResult ConcordanceOfCorpus(const CorpusRequest& corpus,
+                                       const ConcordanceRequest& request, CountFrontEnd& frontEnd,
+                                       CorpusCountHooks& hooks, CorpusCountResult& counted);
+
+    // The word a concordance looks for, as the rules of settings make the text into a word: the
+    // first word the tokenizer finds in it as in clipboard text (lower-cased, an English plural
+    // as its singular, …); empty when it holds none.
+    static std::u16string ConcordanceWord(std::u16string_view text, const SavedSettings& settings);
+
   private:
+    // The tokenizer and table a reading goes to: the count's, or a concordance's.
+    struct Reading;
+    struct ConcordanceReading;
+    CountRunResult RunFile(const std::string& path, bool fromStandardInput,
+                           CountFrontEnd& frontEnd, const ConcordanceRequest* request);
+    CountRunResult RunClipboard(const std::string& inputFileNamed, CountFrontEnd& frontEnd,
+                                const ConcordanceRequest* request);
+    CountRunResult RunCorpus(const CorpusRequest& corpus, CountFrontEnd& frontEnd,
+                             CorpusCountHooks& hooks, CorpusCountResult& counted,
+                             const ConcordanceRequest* request);
     // The steps every source starts with, up to the elapsed time; false when the run ended
     // there (result says how).
     bool Begin(const SavedSettings& settings, bool docxInput, const CountInput& input,
-               CountFrontEnd& frontEnd, CountRunResult& result);
+               CountFrontEnd& frontEnd, CountRunResult& result, Reading& reading);
     // After the reading: the decision to list, the ordering and the listing.
     CountRunResult Finish(CountFrontEnd& frontEnd);
 

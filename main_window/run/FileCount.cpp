@@ -167,6 +167,7 @@ FileCountResult FileCount::Scan(bool keepWords) {
     FileScanSettings scan;
     scan.extension = Utf8ToUtf16(facts_.extension);
     scan.showProgress = ShowsProgress();
+    scan.split = split_;
     if (!keepWords) table_.Reset();
     scanner_.run.ClearStop();
     if (facts_.blnDocxInput) {
