@@ -22,6 +22,7 @@
 #include "input/TextFileClassification.h"
 #include "listing/ListingOptions.h"
 #include "listing/windows/frmChart.h"
+#include "listing/windows/frmConcordance.h"
 #include "listing/windows/frmWordList.h"
 #include "services/NumberFormat.h"
 #include "services/OpenWebAddress.h"

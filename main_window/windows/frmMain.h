@@ -48,6 +48,7 @@
 #include "forms/Timer.h"
 #include "input/DocxReader.h"
 #include "listing/ListWordsRun.h"
+#include "listing/windows/ConcordanceOwner.h"
 #include "listing/windows/WordListOwner.h"
 #include "main_window/run/ClipboardCount.h"
 #include "main_window/run/CountFrontEnd.h"
@@ -64,6 +65,7 @@ namespace zqf {
 
 class frmChart;
 class frmWordList;
+class frmConcordance;
 struct WordListSource;
 class frmParams;
 class frmHelp;
@@ -73,7 +75,8 @@ class frmManual;
 class frmMain : public Form,
                 public SettingsWindowOwner,
                 private CountFrontEnd,
-                private WordListOwner {
+                private WordListOwner,
+                private ConcordanceOwner {
     // The message boxes of the platform the window is on, whichever service it has installed.
     class PlatformMessages : public MessageBoxService {
       public:
@@ -113,6 +116,7 @@ class frmMain : public Form,
     frmPopUp& PopUpWindow();
     frmChart& Chart();
     frmWordList& WordList();
+    frmConcordance& ConcordanceWindow();
     // The manual's own window, for when no other program shows it.
     frmManual& Manual();
     bool ParamsExists() const { return params_ != nullptr; }
@@ -148,7 +152,8 @@ class frmMain : public Form,
     void NameInputFile(const std::u16string& path);
     // The input file exists and is not empty; shows its size or says why not.
     bool CheckInputFile(const std::u16string& path);
-    // A count run is in progress: the count button is its stop command.
+    // A count run is in progress (the count button is its stop command), or a concordance reads
+    // the last count's input again.
     bool RunInProgress() const;
 
     // The progress bar in the statistics panel (lblTotalNumOccurrences): its empty form, and
@@ -358,9 +363,11 @@ class frmMain : public Form,
     void cmdWordList_Click();
     // The list of the last run as the word list window takes it.
     WordListSource WordListOfLastRun();
-    // What the word list window asks (frmMainConcordance.cpp).
+    // What the word list and concordance windows ask (frmMainConcordance.cpp).
     bool ConcordanceAvailable() const override;
     void ShowConcordance(std::u16string_view word) override;
+    bool ReadConcordance(std::u16string_view word, Concordance& concordance) override;
+    void StopConcordance() override;
     void cmdClearOutput_Click();
     void chkSuppressWords_Click();
     void optInFile_Click();
@@ -393,6 +400,20 @@ class frmMain : public Form,
     std::unique_ptr<frmParams> params_;
     std::unique_ptr<frmChart> chart_;
     std::unique_ptr<frmWordList> wordList_;
+    std::unique_ptr<frmConcordance> concordance_;
+    // The input of the count in progress, and of the last count that listed its words, as a
+    // concordance reads it again: its source, its file, its settings as the run settled them
+    // (the encoding answered), the clipboard's text as it was counted.
+    struct CountedInput {
+        CountSource source = CountSource::File;
+        std::string path;
+        SavedSettings settings;
+        std::u16string clipboard;
+    };
+    std::optional<CountedInput> runInput_;
+    std::optional<CountedInput> listedInput_;
+    // A concordance is being read: no count or listing starts meanwhile.
+    bool blnReadingConcordance = false;
     std::unique_ptr<frmHelp> help_;
     std::unique_ptr<frmPopUp> popUp_;
     std::unique_ptr<frmManual> manual_;

@@ -48,7 +48,7 @@ constexpr int64_t kShortestTimeShown = 4;
 }  // namespace
 
 bool frmMain::RunInProgress() const {
-    return cmdListWords.Caption() == GetProgramText(kTextStopCaption);
+    return blnReadingConcordance || cmdListWords.Caption() == GetProgramText(kTextStopCaption);
 }
 
 void frmMain::cmdListWords_Click() {
@@ -90,9 +90,13 @@ void frmMain::DoIt() {
 
 // The words typed into the settings window's boxes and not yet taken are taken first (a common
 // words file typed there is read now), so that the record is the boxes as they stand.
-SavedSettings frmMain::RunSettings(const CountInput& /*input*/) {
+SavedSettings frmMain::RunSettings(const CountInput& input) {
     Params().TakeTypedBoxes();
-    return CurrentSettings();
+    SavedSettings settings = CurrentSettings();
+    // Kept for a concordance of this input.
+    runInput_ = CountedInput{input.source, input.file != nullptr ? input.file->path : std::string(),
+                             settings, {}};
+    return settings;
 }
 
 // The word lists are the settings window's, loaded as they were chosen; the words to ignore must
@@ -191,6 +195,7 @@ void frmMain::BeginOrdering() {
 }
 
 void frmMain::ListCountedWords() {
+    listedInput_ = runInput_;
     ShowStatistics();
     // The caption stays the stop caption: a click during the listing stops it.
     blnListShown = true;

@@ -4,8 +4,6 @@
 // and exporting; closing while reading.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -172,8 +170,7 @@ TEST_F(frmConcordanceTest, CopiesAndExportsTheLines) {
     platform.QueueFileDialogAnswer(Utf8ToUtf16(path));
     ASSERT_TRUE(user.Click(window.cmdExport));
     EXPECT_EQ(platform.fileDialogsShown.back().fileName, u"concordance of lord.csv");
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    const std::string bytes = ReadWholeFile(path);
     EXPECT_EQ(bytes.substr(0, bytes.find("\r\n", 30) + 2),
               "File,Line,Left,Word,Right\r\npsalms.txt,1,the,lord,said unto\r\n");
     EXPECT_EQ(window.lblExported.Caption(), u"6 lines written to " + Utf8ToUtf16(path) + u".");

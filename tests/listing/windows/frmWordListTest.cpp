@@ -6,8 +6,6 @@
 // screen.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -183,10 +181,7 @@ TEST_F(frmWordListTest, ExportsTheRowsShownInTheKindChosen) {
     ASSERT_EQ(platform.fileDialogsShown.size(), 1u);
     EXPECT_EQ(platform.fileDialogsShown[0].kind, FileDialogKind::Save);
     EXPECT_EQ(platform.fileDialogsShown[0].defaultExtension, u"txt");
-    const auto read = [](const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    };
+    const auto read = [](const std::string& path) { return ReadWholeFile(path); };
     // Nothing sorted or filtered: the run's own output file.
     EXPECT_EQ(read(whole), OutputFileBytes(ListingData::Of(table), source.listing));
     EXPECT_EQ(list.lblExported.Caption(), u"8 words written to " + Utf8ToUtf16(whole) + u".");
