@@ -10,6 +10,7 @@
 #include "main_window/run/FileCount.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
+#include "services/FileSystem.h"
 #include "services/ProgramText.h"
 
 namespace zqf {
@@ -55,10 +56,11 @@ CountSession::CountSession(MessageBoxService& messages) : messages_(messages) {}
 CountSession::CountSession(MessageBoxService& messages, YieldThrottle& throttle)
     : messages_(messages), run_(throttle) {}
 
-bool CountSession::Begin(const SavedSettings& settings, bool docxInput, const CountInput& input,
-                         CountFrontEnd& frontEnd, CountRunResult& result, Reading& reading) {
-    if (auto refusal = IncompatibleSettings(settings.chkUTF8 == 1, settings.chkOnly7bitASCII != 0,
-                                            docxInput)) {
+bool CountSession::Begin(const SavedSettings& settings, std::string_view document,
+                         const CountInput& input, CountFrontEnd& frontEnd, CountRunResult& result,
+                         Reading& reading) {
+    if (auto refusal =
+            IncompatibleSettings(settings.chkUTF8 == 1, settings.chkOnly7bitASCII != 0, document)) {
         result = Refuse(frontEnd, CountRefusal(CountRefusalReason::IncompatibleSettings, *refusal));
         return false;
     }
@@ -102,13 +104,14 @@ CountRunResult CountSession::RunFile(const std::string& path, bool fromStandardI
                     concordance ? concordance->table : table_,
                     concordance ? &concordance->sink : nullptr};
     // A document's extraction goes with the count, on every way out.
-    FileCount count(reading.scanner, reading.table, reader_, messages_, frontEnd.ReadingDisplay());
+    FileCount count(reading.scanner, reading.table, readers_, messages_,
+                    frontEnd.ReadingDisplay());
     count.ReadInto(reading.sink);
     InputFacts& input = count.Examine(path, fromStandardInput);
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});
     CountRunResult result;
-    if (!Begin(settings, input.blnDocxInput, {.source = CountSource::File, .file = &input},
-               frontEnd, result, reading)) {
+    if (!Begin(settings, input.IsDocument() ? input.extension : std::string(),
+               {.source = CountSource::File, .file = &input}, frontEnd, result, reading)) {
         return result;
     }
     if (path.empty()) {
@@ -130,7 +133,7 @@ CountRunResult CountSession::RunFile(const std::string& path, bool fromStandardI
     };
     if (outputIsInput()) return refuseOutputIsInput();
     int64_t totalBytes = 0;
-    if (input.blnDocxInput) {
+    if (input.IsDocument()) {
         const int64_t size = count.PrepareDocument();
         if (size == kDocxNoTempFolder) {
             return Refuse(frontEnd, CountRefusal(CountRefusalReason::NoTempFolder,
@@ -221,8 +224,9 @@ CountRunResult CountSession::RunClipboard(const std::string& inputFileNamed,
                     concordance ? &concordance->sink : nullptr};
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::Clipboard});
     CountRunResult result;
-    if (!Begin(settings, IsDocxFile(inputFileNamed), {.source = CountSource::Clipboard}, frontEnd,
-               result, reading)) {
+    const std::string named =
+        IsDocumentFile(inputFileNamed) ? LowerCaseExtensionOf(inputFileNamed) : std::string();
+    if (!Begin(settings, named, {.source = CountSource::Clipboard}, frontEnd, result, reading)) {
         return result;
     }
     std::u16string* text = frontEnd.ClipboardText();
@@ -277,7 +281,7 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
         concordanceRequest->concordance->SetFileNames(std::move(names));
     }
     CountRunResult result;
-    if (!Begin(settings, /*docxInput=*/false, {.source = CountSource::Corpus, .files = &files},
+    if (!Begin(settings, /*document=*/"", {.source = CountSource::Corpus, .files = &files},
                frontEnd, result, reading)) {
         return result;
     }
@@ -293,8 +297,8 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
     // Each file's encoding question is settled in a copy of the record, as for that file alone.
     options.settings = settings;
     options.split = reading.sink;
-    counted =
-        zqf::CountCorpus(files, options, reading.scanner, reading.table, reader_, messages_, hooks);
+    counted = zqf::CountCorpus(files, options, reading.scanner, reading.table, readers_, messages_,
+                               hooks);
     ReadingEnd end(CountSource::Corpus, kFileScanProcedure);
     end.error = counted.tableError;
     end.tableError = static_cast<bool>(counted.tableError);
