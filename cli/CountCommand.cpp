@@ -23,6 +23,7 @@
 #include "cli/TerminalProgress.h"
 #include "input/InputFacts.h"
 #include "input/TextFileClassification.h"
+#include "listing/Concordance.h"
 #include "listing/FileColumnsSink.h"
 #include "listing/FileFrequencies.h"
 #include "listing/ListingOptions.h"
@@ -43,6 +44,7 @@
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/FileHandle.h"
+#include "services/FileReplacement.h"
 #include "services/ProgramFolder.h"
 #include "services/ProgramText.h"
 #include "services/SystemError.h"
@@ -139,7 +141,12 @@ class CountCommand : private CountFrontEnd {
     void RemoveCreatedOutputFile();
     std::string UsageOfFileColumns() const;
     std::string FirstTextFile(const std::vector<CorpusFile>& files, bool& looksUtf8) const;
+    // The corpus of the inputs (standard input copied); false when the copy failed (said why).
+    bool CorpusOfInputs(StandardInputCopy& copy, CorpusRequest& request);
     int CountInputs();
+    // --concordance: the lines of the word's places instead of the list, written as they are
+    // found, through the count session's steps for the inputs.
+    int RunConcordance();
     // The exit status of a run the session ended.
     int StatusOf(const CountRunResult& result);
     bool ListWords();
@@ -171,6 +178,7 @@ class CountCommand : private CountFrontEnd {
     std::string createdOutputFile_;
     // A count of several inputs or a folder; what its count found, and its progress line.
     bool corpus_ = false;
+    bool concordance_ = false;
     CorpusCountResult corpusCount_;
     std::optional<CorpusProgressLine> corpusProgress_;
     // The reading ended early (a reading error, a table that could not grow): the words before
@@ -220,6 +228,7 @@ int CountCommand::Run(const std::vector<std::string>& args) {
                                                                                : MsgAnswer::Yes);
 
     corpus_ = options_.inputs.size() > 1 || IsFolderInput(options_.inputs[0]);
+    if (options_.concordance) return RunConcordance();
     if (corpus_) return CountInputs();
     const std::string& input = options_.inputs[0];
     if (input == "-") {
@@ -270,9 +279,7 @@ std::string CountCommand::FirstTextFile(const std::vector<CorpusFile>& files,
 // A count of several inputs or folders: the list of their files, then the session's steps as
 // for one file, every file counted into one table and listed once. A file that cannot be
 // counted is skipped with its notice; the count fails only when no file could be counted.
-int CountCommand::CountInputs() {
-    StandardInputCopy copy;
-    CorpusRequest request;
+bool CountCommand::CorpusOfInputs(StandardInputCopy& copy, CorpusRequest& request) {
     request.recursive = options_.recursive;
     request.options.fileCounts = options_.documentFrequency;
     request.options.perFileCounts = options_.perFile;
@@ -283,12 +290,108 @@ int CountCommand::CountInputs() {
         }
         std::u16string error;
         std::string path = copy.Make(in_, error);
-        if (path.empty()) return Refuse(error);
+        if (path.empty()) {
+            Refuse(error);
+            return false;
+        }
         messages_.NamePath(path, std::u16string(kStandardInputName));
         request.inputs.push_back({path, std::u16string(kStandardInputName), true});
     }
     corpusProgress_.emplace(err_, messages_, environment_);
+    return true;
+}
+
+int CountCommand::CountInputs() {
+    StandardInputCopy copy;
+    CorpusRequest request;
+    if (!CorpusOfInputs(copy, request)) return kExitRefused;
     return StatusOf(session_.CountCorpus(request, *this, *corpusProgress_, corpusCount_));
+}
+
+// The lines go to standard output as text (UTF-8, LF), or with -o as a table: TSV unless
+// --output-format names another UTF-8 kind. A file is written whole once every line is, or left
+// as it was.
+int CountCommand::RunConcordance() {
+    concordance_ = true;
+    const ContextWidth width{ContextUnit::Words, options_.contextWords.value_or(5)};
+    auto kind = static_cast<OutputFileKind>(settings_.intOutputFileFormat);
+    if (kind == OutputFileKind::Ansi) kind = OutputFileKind::Tsv;
+    std::optional<FileReplacement> replacement;
+    SystemError writeError;
+    const auto write = [&](std::string_view bytes) {
+        if (writeError) return false;
+        if (!ToFile()) {
+            out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            return static_cast<bool>(out_);
+        }
+        // Begun at the first bytes, after the run's own check of the file.
+        if (!replacement) {
+            replacement.emplace(*options_.outputFile);
+            writeError = replacement->Begin();
+        }
+        if (!writeError) writeError = replacement->Write(bytes);
+        return !writeError;
+    };
+    std::optional<ConcordanceFileWriter> table;
+    if (options_.outputFile) {
+        table.emplace(kind, settings_.csvDelimiter, write);
+        table->Begin();
+    }
+    std::string text;
+    Concordance concordance(0);
+    concordance.onFinal = [&](const Concordance& lines, const ConcordanceOccurrence& place) {
+        const ConcordanceLine line = lines.LineOf(place, width);
+        if (table) {
+            table->Line(line);
+            return;
+        }
+        text += Utf16ToUtf8(ConcordanceTextLine(line));
+        text += '\n';
+        if (text.size() >= (size_t{1} << 16)) {
+            write(text);
+            text.clear();
+        }
+    };
+    const ConcordanceRequest request{FromUtf8(*options_.concordance), &concordance, std::nullopt,
+                                     /*asTyped=*/true};
+    CountRunResult result;
+    StandardInputCopy copy;
+    if (corpus_) {
+        CorpusRequest corpus;
+        if (!CorpusOfInputs(copy, corpus)) return kExitRefused;
+        result = session_.ConcordanceOfCorpus(corpus, request, *this, *corpusProgress_,
+                                              corpusCount_);
+    } else if (options_.inputs[0] == "-") {
+        std::u16string error;
+        const std::string path = copy.Make(in_, error);
+        if (path.empty()) return Refuse(error);
+        messages_.NamePath(path, std::u16string(kStandardInputName));
+        concordance.SetFileNames({std::u16string(kStandardInputName)});
+        result = session_.ConcordanceOfFile(path, true, request, *this);
+    } else {
+        result = session_.ConcordanceOfFile(options_.inputs[0], false, request, *this);
+    }
+    if (!result.finished) return StatusOf(result);
+    if (!text.empty()) write(text);
+    if (table) table->Finish();
+    out_.flush();
+    if (ToFile()) {
+        if (!replacement) write({});
+        if (!writeError) writeError = replacement->Commit();
+        if (writeError) {
+            replacement->Abandon();
+            RefuseFile(*options_.outputFile, u"Output file cannot be written: " +
+                                                 ReasonText(writeError) +
+                                                 u"; the file is left as it was.");
+            return kExitRefused;
+        }
+        ForgetTemporaryPath(createdOutputFile_);
+        createdOutputFile_.clear();
+    }
+    if (concordance.Found() == 0) {
+        messages_.Notice(u"\u201C" + request.word + u"\u201D was not found.");
+    }
+    return countFailed_ ? kExitRefused : kExitListed;
 }
 
 int CountCommand::Finish(int status) {
@@ -487,6 +590,9 @@ void CountCommand::ShowRefusal(const CountRefusal& refusal) {
         case CountRefusalReason::NoTempFolder:
             Refuse(TempFolderFailureText(refusal.errnoValue));
             break;
+        case CountRefusalReason::NotAWord:
+            Refuse(refusal.notice.text);
+            break;
         case CountRefusalReason::NoFileCounted:
             // A table that could not grow has been reported.
             if (!corpusCount_.tableError) Refuse(refusal.notice.text);
@@ -528,7 +634,8 @@ void CountCommand::EndReading(const ReadingEnd& end) {
     } else if (end.file != nullptr) {
         RefuseFile(end.file->path, u"Input file cannot be read to its end: " +
                                        ReasonText(end.error) +
-                                       u"; the words read before the error are listed.");
+                                       (concordance_ ? u"; the lines found before the error are listed."
+                                                     : u"; the words read before the error are listed."));
     }
 }
 

@@ -165,6 +165,23 @@ std::string ParsePerFile(std::string_view /*name*/, const std::string& /*value*/
     return {};
 }
 
+std::string ParseConcordance(std::string_view /*name*/, const std::string& text,
+                             CountCommandOptions& options) {
+    if (text.empty()) return "--concordance needs a word";
+    options.concordance = text;
+    return {};
+}
+
+std::string ParseContext(std::string_view /*name*/, const std::string& text,
+                         CountCommandOptions& options) {
+    int number = 0;
+    if (!ParseNumber(text, number) || number < 0 || number > 100) {
+        return "--context takes a number of words from 0 to 100, not '" + text + "'";
+    }
+    options.contextWords = number;
+    return {};
+}
+
 std::string ParseHelp(std::string_view /*name*/, const std::string& /*value*/,
                       CountCommandOptions& options) {
     options.help = true;
@@ -351,6 +368,16 @@ const std::vector<Flag> kFlags = {
      "add a column per file counted with the word's count in it\n"
      "(CSV, TSV and JSON; titled by the file's name)",
      ParsePerFile},
+    {"--concordance", Value::Required, Section::Concordance, "--concordance WORD",
+     "instead of the list, every place of WORD (as the word rules\n"
+     "make it: --plurals --concordance houses finds house and\n"
+     "houses) as a line FILE:LINE: left [WORD] right; with -o, a\n"
+     "table of the columns file, line, left, word, right: tsv, or\n"
+     "csv, csv-bom or json as --output-format says",
+     ParseConcordance},
+    {"--context", Value::Required, Section::Concordance, "--context N",
+     "N words on each side of the word (default 5)",
+     ParseContext},
     {"--help", Value::Ignored, Section::Other, "--help, --version", "", ParseHelp},
     {"-h", Value::Ignored, Section::Other, "", "", ParseHelp},
     {"--version", Value::Ignored, Section::Other, "", "", ParseVersion},
@@ -367,7 +394,8 @@ constexpr std::string_view kUsageStart =
     "cannot be counted are skipped, each with a notice.\n"
     "\n";
 constexpr std::string_view kSectionTitles[] = {"Listing:\n", "Words:\n", "Input:\n",
-                                               "Several inputs or a folder:\n", "Other:\n"};
+                                               "Several inputs or a folder:\n",
+                                               "A word in its contexts:\n", "Other:\n"};
 constexpr std::string_view kWordsSectionEnd =
     "  Whatever the options, these are never counted: words of fewer than 3 or more than 80\n"
     "  characters; runs of one repeated character (\"aaa\"); words made only of the letters\n"
@@ -473,6 +501,12 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
     }
     if (options.help || options.version) return {};
     if (inputs.empty()) return "no input file given";
+    if (options.contextWords && !options.concordance) return "--context goes with --concordance";
+    if (options.concordance && (options.top > 0 || options.stats || options.documentFrequency ||
+                                options.perFile)) {
+        return "--concordance lists lines, not words: --top, --stats, --document-frequency and "
+               "--per-file do not go with it";
+    }
     if (std::count(inputs.begin(), inputs.end(), "-") > 1) {
         return "standard input (-) can be given only once";
     }

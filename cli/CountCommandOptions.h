@@ -60,6 +60,10 @@ struct CountCommandOptions {
     bool recursive = false;
     bool documentFrequency = false;
     bool perFile = false;
+    // --concordance WORD: the lines of the word's places instead of the list (UTF-8), with
+    // --context N words each side.
+    std::optional<std::string> concordance;
+    std::optional<int> contextWords;
     bool help = false;
     bool version = false;
 };
@@ -71,7 +75,7 @@ struct CountCommandFlag {
         Required,  // the next argument or --name=value
         Ignored,   // a switch that takes --name=value as well (--help, --version)
     };
-    enum class Section { Listing, Words, Input, Corpus, Other };
+    enum class Section { Listing, Words, Input, Corpus, Concordance, Other };
 
     std::string_view name;  // "--format", "-o"
     Value value;

@@ -30,6 +30,8 @@ class ConcordanceSink final : public SplitWordSink {
     void Clear() override;
 
     const std::u16string& Word() const { return word_; }
+    // Another word before the reading begins.
+    void SetWord(std::u16string word) { word_ = std::move(word); }
 
   private:
     // The line of the word just handed on, with what the tokenizer skipped blanked.

@@ -37,6 +37,7 @@ struct CountSession::Reading {
     WordScanner& scanner;
     WordTable& table;
     ConcordanceSink* sink = nullptr;  // a concordance's
+    const ConcordanceRequest* request = nullptr;
 };
 
 // A concordance's tokenizer, over its sink, and a table that stays empty: the steps read the
@@ -70,6 +71,23 @@ bool CountSession::Begin(const SavedSettings& settings, std::string_view documen
         result = {};
         return false;
     }
+    if (reading.sink != nullptr) {
+        // The language the word lists chose decides on plurals, for the concordance's tokenizer
+        // as for the count's.
+        reading.scanner.intLanguageSelected = scanner_.intLanguageSelected;
+        if (reading.request->asTyped) {
+            const std::u16string word =
+                ConcordanceWord(reading.request->word, settings, scanner_.intLanguageSelected);
+            if (word.empty()) {
+                result = Refuse(frontEnd,
+                                CountRefusal(CountRefusalReason::NotAWord,
+                                             ErrorNotice(u"\u201C" + reading.request->word +
+                                                         u"\u201D is not a word under these rules.")));
+                return false;
+            }
+            reading.sink->SetWord(word);
+        }
+    }
     StartCountRun(reading.scanner, reading.table);
     frontEnd.BeginRun();
     // A file that cannot be written is reported before anything is counted.
@@ -98,11 +116,13 @@ CountRunResult CountSession::RunFile(const std::string& path, bool fromStandardI
     std::optional<ConcordanceReading> concordance;
     if (request != nullptr) {
         concordance.emplace(*request, run_);
-        request->concordance->SetFileNames({Utf8ToUtf16(path)});
+        if (request->concordance->FileNames().empty()) {
+            request->concordance->SetFileNames({Utf8ToUtf16(path)});
+        }
     }
     Reading reading{concordance ? concordance->scanner : scanner_,
                     concordance ? concordance->table : table_,
-                    concordance ? &concordance->sink : nullptr};
+                    concordance ? &concordance->sink : nullptr, request};
     // A document's extraction goes with the count, on every way out.
     FileCount count(reading.scanner, reading.table, readers_, messages_,
                     frontEnd.ReadingDisplay());
@@ -217,11 +237,13 @@ CountRunResult CountSession::RunClipboard(const std::string& inputFileNamed,
     std::optional<ConcordanceReading> concordance;
     if (request != nullptr) {
         concordance.emplace(*request, run_);
-        request->concordance->SetFileNames({u"clipboard"});
+        if (request->concordance->FileNames().empty()) {
+            request->concordance->SetFileNames({u"clipboard"});
+        }
     }
     Reading reading{concordance ? concordance->scanner : scanner_,
                     concordance ? concordance->table : table_,
-                    concordance ? &concordance->sink : nullptr};
+                    concordance ? &concordance->sink : nullptr, request};
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::Clipboard});
     CountRunResult result;
     const std::string named =
@@ -270,7 +292,7 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
     if (concordanceRequest != nullptr) concordance.emplace(*concordanceRequest, run_);
     Reading reading{concordance ? concordance->scanner : scanner_,
                     concordance ? concordance->table : table_,
-                    concordance ? &concordance->sink : nullptr};
+                    concordance ? &concordance->sink : nullptr, concordanceRequest};
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::Corpus});
     // The files, each left-out entry at its place; the output file is never one of them.
     const std::vector<CorpusFile> files =
@@ -312,7 +334,8 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
 }
 
 std::u16string CountSession::ConcordanceWord(std::u16string_view text,
-                                             const SavedSettings& settings) {
+                                             const SavedSettings& settings,
+                                             int intLanguageSelected) {
     // The first word the clipboard's count of the text hands on.
     class FirstWord : public WordSink {
       public:
@@ -330,6 +353,7 @@ std::u16string CountSession::ConcordanceWord(std::u16string_view text,
     WordTable table;
     ConfigureScan(settings, scanner, table);
     StartCountRun(scanner, table);
+    scanner.intLanguageSelected = intLanguageSelected;
     std::u16string copy(text);
     CountClipboardText(copy, scanner, table);
     return sink.first;

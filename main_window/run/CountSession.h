@@ -54,11 +54,13 @@ struct CorpusRequest {
 // A concordance: the word whose places are wanted and where they go; for an input read again
 // after its count, the encoding that count settled.
 struct ConcordanceRequest {
-    // The word as the run's rules make it (ConcordanceWord).
+    // The word as the run counted it, or with asTyped as the user gave it: made a word by the
+    // run's rules, once they are set (ConcordanceWord; a run's refusal when it holds none).
     std::u16string word;
     Concordance* concordance = nullptr;  // not owned
     // chkUTF8 as the count of this input settled it: the encoding question is not asked again.
     std::optional<bool> utf8;
+    bool asTyped = false;
 };
 
 class CountSession {
@@ -110,10 +112,12 @@ class CountSession {
                                        const ConcordanceRequest& request, CountFrontEnd& frontEnd,
                                        CorpusCountHooks& hooks, CorpusCountResult& counted);
 
-    // The word a concordance looks for, as the rules of settings make the text into a word: the
-    // first word the tokenizer finds in it as in clipboard text (lower-cased, an English plural
-    // as its singular, …); empty when it holds none.
-    static std::u16string ConcordanceWord(std::u16string_view text, const SavedSettings& settings);
+    // The word a concordance looks for, as the rules of settings (and the language of the common
+    // words, which decides on plurals) make the text into a word: the first word the tokenizer
+    // finds in it as in clipboard text (lower-cased, an English plural as its singular, …);
+    // empty when it holds none.
+    static std::u16string ConcordanceWord(std::u16string_view text, const SavedSettings& settings,
+                                          int intLanguageSelected = 0);
 
   private:
     // The tokenizer and table a reading goes to: the count's, or a concordance's.
