@@ -332,26 +332,16 @@ int CountCommand::RunConcordance() {
         if (!writeError) writeError = replacement->Write(bytes);
         return !writeError;
     };
+    // A table's header and end are the file writer's; the lines come from where they are found.
     std::optional<ConcordanceFileWriter> table;
     if (options_.outputFile) {
         table.emplace(kind, settings_.csvDelimiter, write);
         table->Begin();
+        table->Flush();
     }
-    std::string text;
     Concordance concordance(0);
-    concordance.onFinal = [&](const Concordance& lines, const ConcordanceOccurrence& place) {
-        const ConcordanceLine line = lines.LineOf(place, width);
-        if (table) {
-            table->Line(line);
-            return;
-        }
-        text += Utf16ToUtf8(ConcordanceTextLine(line));
-        text += '\n';
-        if (text.size() >= (size_t{1} << 16)) {
-            write(text);
-            text.clear();
-        }
-    };
+    concordance.WriteAsFound({!options_.outputFile, kind, settings_.csvDelimiter, width},
+                             [&](std::string_view bytes) { write(bytes); });
     const ConcordanceRequest request{FromUtf8(*options_.concordance), &concordance, std::nullopt,
                                      /*asTyped=*/true};
     CountRunResult result;
@@ -372,7 +362,7 @@ int CountCommand::RunConcordance() {
         result = session_.ConcordanceOfFile(options_.inputs[0], false, request, *this);
     }
     if (!result.finished) return StatusOf(result);
-    if (!text.empty()) write(text);
+    concordance.Flush();
     if (table) table->Finish();
     out_.flush();
     if (ToFile()) {

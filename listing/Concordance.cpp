@@ -2,6 +2,7 @@
 #include "listing/Concordance.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "listing/ColumnFile.h"
 #include "listing/SpreadsheetText.h"
@@ -26,6 +27,7 @@ bool IsSpace(char16_t c) { return c <= u' ' || c == 0x00A0 || c == 0x3000; }
 // A letter or digit of any script (a surrogate stands for a character beyond the first plane,
 // which words of every script may hold).
 bool IsWordCharacter(char16_t c) {
+    if (c < 0x80) return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
     return (c >= 0xD800 && c <= 0xDFFF) || u_isalnum(static_cast<UChar32>(c)) != 0 ||
            u_charType(static_cast<UChar32>(c)) == U_NON_SPACING_MARK;
 }
@@ -64,15 +66,6 @@ std::vector<std::u16string_view> Tokens(std::u16string_view text) {
     return tokens;
 }
 
-std::u16string Joined(const std::vector<std::u16string_view>& tokens, size_t from, size_t to) {
-    std::u16string text;
-    for (size_t k = from; k < to; ++k) {
-        if (!text.empty()) text += u' ';
-        text += tokens[k];
-    }
-    return text;
-}
-
 // A neighbour without the punctuation around it.
 std::u16string Bare(std::u16string_view token) {
     size_t first = 0;
@@ -102,25 +95,46 @@ ConcordanceLine ContextOf(std::u16string_view text, size_t start, size_t end, Co
         line.right = std::u16string(TrimSpaces(right));
         return line;
     }
-    // The rest of the keyword's own token comes along with the words beside it.
-    const std::vector<std::u16string_view> leftTokens = Tokens(before);
-    size_t from = leftTokens.size();
-    for (size_t words = 0; from > 0 && words < count;) {
-        --from;
-        if (HasWordCharacter(leftTokens[from])) ++words;
+    // Outward from the word, token by token (what stands between spaces), as far as the words
+    // asked for; the tokens are joined by one space. A token without a letter or digit (a
+    // punctuation mark) comes along without counting, and so does a bit of punctuation joined
+    // to the word itself when no words are asked for.
+    {
+        // The start of the first token taken, then the tokens from there with one space each.
+        size_t first = before.size();
+        size_t i = before.size();
+        for (size_t words = 0; i > 0;) {
+            const bool joined = !IsSpace(before[i - 1]) && i == before.size();
+            while (i > 0 && IsSpace(before[i - 1])) --i;
+            if (i == 0) break;
+            size_t from = i;
+            while (from > 0 && !IsSpace(before[from - 1])) --from;
+            const bool word = HasWordCharacter(before.substr(from, i - from));
+            if (words == count && (word || !joined)) break;
+            first = from;
+            if (word) ++words;
+            i = from;
+        }
+        line.left = Collapsed(before.substr(first));
     }
-    // A bit of the keyword's token before it (an opening bracket) is not a word.
-    const bool leftJoined = !before.empty() && !IsSpace(before.back());
-    if (leftJoined && count == 0 && !leftTokens.empty()) from = leftTokens.size() - 1;
-    line.left = Joined(leftTokens, from, leftTokens.size());
-    const std::vector<std::u16string_view> rightTokens = Tokens(after);
-    size_t to = 0;
-    const bool rightJoined = !after.empty() && !IsSpace(after.front());
-    if (rightJoined && !rightTokens.empty() && !HasWordCharacter(rightTokens[0])) to = 1;
-    for (size_t words = 0; to < rightTokens.size() && words < count; ++to) {
-        if (HasWordCharacter(rightTokens[to])) ++words;
+    {
+        size_t i = 0;
+        for (size_t words = 0; i < after.size();) {
+            const bool joined = i == 0 && !IsSpace(after[0]);
+            size_t from = i;
+            while (from < after.size() && IsSpace(after[from])) ++from;
+            if (from == after.size()) break;
+            size_t to = from;
+            while (to < after.size() && !IsSpace(after[to])) ++to;
+            const std::u16string_view token = after.substr(from, to - from);
+            const bool word = HasWordCharacter(token);
+            if (words == count && (word || !joined)) break;
+            if (!line.right.empty()) line.right += u' ';
+            line.right += token;
+            if (word) ++words;
+            i = to;
+        }
     }
-    line.right = Joined(rightTokens, 0, to);
     return line;
 }
 
@@ -143,56 +157,124 @@ Neighbours NeighboursOf(std::u16string_view text, size_t start, size_t end) {
     return neighbours;
 }
 
-Concordance::Concordance(size_t mostKept) : mostKept_(mostKept) {}
+Concordance::Concordance(size_t mostKept)
+    : mostKept_(mostKept), fileNames_(std::make_shared<std::vector<std::u16string>>()) {}
+
+void Concordance::SetFileNames(std::vector<std::u16string> names) {
+    fileNames_ = std::make_shared<const std::vector<std::u16string>>(std::move(names));
+}
 
 Concordance Concordance::NewPart() const {
-    Concordance part(onFinal ? std::numeric_limits<size_t>::max() : mostKept_);
+    Concordance part(mostKept_);
+    part.fileNames_ = fileNames_;
+    part.output_ = output_;
     return part;
+}
+
+void Concordance::WriteAsFound(const ConcordanceOutput& output,
+                               std::function<void(std::string_view)> write) {
+    output_ = std::make_shared<const ConcordanceOutput>(output);
+    write_ = std::move(write);
+    mostKept_ = 0;
+}
+
+void Concordance::Emit(std::string_view bytes) {
+    if (bytes.empty()) return;
+    if (!written_) {
+        written_ = true;
+        if (!output_->textLines && output_->kind == OutputFileKind::Json && bytes[0] == ',') {
+            bytes.remove_prefix(1);
+        }
+    }
+    bytes_ += bytes;
+    if (bytes_.size() >= kChunkBytes) Flush();
+}
+
+void Concordance::EmitNumber(int64_t number) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    Emit(std::string_view(digits, static_cast<size_t>(written.ptr - digits)));
+}
+
+void Concordance::Flush() {
+    if (write_ && !bytes_.empty()) write_(bytes_);
+    bytes_.clear();
 }
 
 void Concordance::Add(uint32_t file, int64_t line, std::u16string_view text, size_t start,
                       size_t end) {
     ++found_;
-    const bool keep = occurrences_.size() < mostKept_;
-    if (!keep && !onFinal) return;
+    if (output_) {
+        // Formatted here, on the thread that found it; a part leaves a place for the number.
+        const ConcordanceLine context = ContextOf(text, start, end, output_->width);
+        const std::u16string_view name =
+            file < fileNames_->size() ? std::u16string_view((*fileNames_)[file]) : u"";
+        if (write_) {
+            scratch_.clear();
+            AppendConcordanceHead(scratch_, name, *output_);
+            Emit(scratch_);
+            EmitNumber(line);
+            scratch_.clear();
+            AppendConcordanceTail(scratch_, context, *output_);
+            Emit(scratch_);
+        } else {
+            AppendConcordanceHead(bytes_, name, *output_);
+            slots_.push_back({bytes_.size(), line});
+            AppendConcordanceTail(bytes_, context, *output_);
+        }
+        return;
+    }
+    if (occurrences_.size() >= mostKept_) return;
     // The places of one line share its text.
     const bool sameLine = !occurrences_.empty() && occurrences_.back().file == file &&
                           occurrences_.back().line == line && !texts_.empty() &&
                           texts_.back() == text;
     if (!sameLine) texts_.emplace_back(text);
-    const ConcordanceOccurrence place{file, line, static_cast<uint32_t>(texts_.size() - 1),
-                                      static_cast<uint32_t>(start), static_cast<uint32_t>(end)};
-    if (onFinal) onFinal(*this, place);
-    if (keep) {
-        occurrences_.push_back(place);
-    } else if (!sameLine) {
-        texts_.pop_back();
-    }
+    occurrences_.push_back({file, line, static_cast<uint32_t>(texts_.size() - 1),
+                            static_cast<uint32_t>(start), static_cast<uint32_t>(end)});
 }
 
 void Concordance::Append(Concordance& part, int64_t linesBefore) {
+    if (output_) {
+        found_ += part.found_;
+        size_t from = 0;
+        for (const NumberSlot& slot : part.slots_) {
+            const std::string_view before(part.bytes_.data() + from, slot.offset - from);
+            if (write_) {
+                Emit(before);
+                EmitNumber(slot.line + linesBefore);
+            } else {
+                bytes_ += before;
+                slots_.push_back({bytes_.size(), slot.line + linesBefore});
+            }
+            from = slot.offset;
+        }
+        const std::string_view rest(part.bytes_.data() + from, part.bytes_.size() - from);
+        if (write_) {
+            Emit(rest);
+        } else {
+            bytes_ += rest;
+        }
+        part.bytes_.clear();
+        part.slots_.clear();
+        part.found_ = 0;
+        return;
+    }
     // The part's places it did not keep are only counted.
     found_ += part.found_ - static_cast<int64_t>(part.occurrences_.size());
-    const size_t textsBefore = texts_.size();
     // Where each of the part's texts went in this one's list, once it was needed.
     std::vector<uint32_t> moved(part.texts_.size(), UINT32_MAX);
     for (ConcordanceOccurrence place : part.occurrences_) {
         ++found_;
-        const bool keep = occurrences_.size() < mostKept_;
-        if (!keep && !onFinal) continue;
+        if (occurrences_.size() >= mostKept_) continue;
         place.line += linesBefore;
         if (moved[place.text] == UINT32_MAX) {
             moved[place.text] = static_cast<uint32_t>(texts_.size());
             texts_.push_back(std::move(part.texts_[place.text]));
         }
         place.text = moved[place.text];
-        if (onFinal) onFinal(*this, place);
-        if (keep) occurrences_.push_back(place);
+        occurrences_.push_back(place);
     }
-    // The texts of places passed on and not kept are not needed any more.
-    size_t needed = textsBefore;
-    if (!occurrences_.empty()) needed = std::max<size_t>(needed, occurrences_.back().text + 1);
-    texts_.resize(std::min(texts_.size(), needed));
     part.occurrences_.clear();
     part.texts_.clear();
     part.found_ = 0;
@@ -203,7 +285,7 @@ const ConcordanceOccurrence& Concordance::Occurrence(size_t k) const {
 }
 
 std::u16string Concordance::FileName(uint32_t file) const {
-    return file < fileNames_.size() ? fileNames_[file] : std::u16string();
+    return file < fileNames_->size() ? (*fileNames_)[file] : std::u16string();
 }
 
 ConcordanceLine Concordance::LineOf(const ConcordanceOccurrence& place, ContextWidth width) const {
@@ -250,6 +332,52 @@ void Concordance::SortBy(ConcordanceOrder order, const RecognitionOptions& rules
                      [&keys](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
 }
 
+void FormatConcordanceLine(const ConcordanceLine& line, const ConcordanceOutput& output,
+                           std::string& head, std::string& tail) {
+    head.clear();
+    tail.clear();
+    AppendConcordanceHead(head, line.file, output);
+    AppendConcordanceTail(tail, line, output);
+}
+
+void AppendConcordanceHead(std::string& out, std::u16string_view file,
+                           const ConcordanceOutput& output) {
+    if (output.textLines) {
+        AppendUtf8(out, file);
+        out += ':';
+        return;
+    }
+    std::u16string head;
+    std::u16string tail;
+    ConcordanceRowParts(output.kind, output.csvDelimiter, {std::u16string(file), 0, {}, {}, {}},
+                        head, tail);
+    AppendUtf8(out, head);
+}
+
+void AppendConcordanceTail(std::string& out, const ConcordanceLine& line,
+                           const ConcordanceOutput& output) {
+    if (output.textLines) {
+        out += ": ";
+        if (!line.left.empty()) {
+            AppendUtf8(out, line.left);
+            out += ' ';
+        }
+        out += '[';
+        AppendUtf8(out, line.keyword);
+        out += ']';
+        if (!line.right.empty()) {
+            out += ' ';
+            AppendUtf8(out, line.right);
+        }
+        out += '\n';
+        return;
+    }
+    std::u16string head;
+    std::u16string tail;
+    ConcordanceRowParts(output.kind, output.csvDelimiter, line, head, tail);
+    AppendUtf8(out, tail);
+}
+
 std::u16string ConcordanceTextLine(const ConcordanceLine& line) {
     std::u16string text = line.file + u":" + DecimalText(line.line) + u": ";
     if (!line.left.empty()) text += line.left + u" ";
@@ -291,20 +419,44 @@ void ConcordanceFileWriter::Begin() {
     buffer_ += Utf16ToUtf8(row + u"\r\n");
 }
 
+void ConcordanceFileWriter::Parts(const ConcordanceLine& line, std::u16string& head,
+                                  std::u16string& tail) const {
+    ConcordanceRowParts(kind_, delimiter_, line, head, tail);
+}
+
+void ConcordanceRowParts(OutputFileKind kind, char16_t csvDelimiter, const ConcordanceLine& line,
+                         std::u16string& head, std::u16string& tail) {
+    const char16_t delimiter = kind == OutputFileKind::Tsv ? u'\t' : csvDelimiter;
+    const auto field = [&](std::u16string_view text) {
+        if (kind == OutputFileKind::Json) return JsonString(text);
+        if (IsCsvKind(kind)) return CsvField(SpreadsheetSafeText(text), delimiter);
+        std::u16string plain(text);
+        for (char16_t& c : plain) {
+            if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
+        }
+        return plain;
+    };
+    if (kind == OutputFileKind::Json) {
+        head = u",\r\n{\"file\": " + JsonString(line.file) + u", \"line\": ";
+        tail = u", \"left\": " + JsonString(line.left) + u", \"word\": " + JsonString(line.keyword) +
+               u", \"right\": " + JsonString(line.right) + u"}";
+        return;
+    }
+    head = field(line.file) + delimiter;
+    tail = std::u16string(1, delimiter) + field(line.left) + delimiter + field(line.keyword) +
+           delimiter + field(line.right) + u"\r\n";
+}
+
 void ConcordanceFileWriter::Line(const ConcordanceLine& line) {
     if (kind_ == OutputFileKind::Ansi) {
         AppendAnsi(buffer_, ConcordanceTextLine(line) + u"\r\n");
-    } else if (kind_ == OutputFileKind::Json) {
-        std::u16string row = first_ ? u"\r\n{" : u",\r\n{";
-        row += u"\"file\": " + JsonString(line.file) + u", \"line\": " + DecimalText(line.line) +
-               u", \"left\": " + JsonString(line.left) + u", \"word\": " + JsonString(line.keyword) +
-               u", \"right\": " + JsonString(line.right) + u"}";
-        buffer_ += Utf16ToUtf8(row);
     } else {
-        std::u16string row = Field(line.file) + delimiter_ + DecimalText(line.line) + delimiter_ +
-                             Field(line.left) + delimiter_ + Field(line.keyword) + delimiter_ +
-                             Field(line.right) + u"\r\n";
-        buffer_ += Utf16ToUtf8(row);
+        std::u16string head;
+        std::u16string tail;
+        Parts(line, head, tail);
+        // The first JSON row has no comma before it.
+        if (first_ && kind_ == OutputFileKind::Json) head.erase(0, 1);
+        buffer_ += Utf16ToUtf8(head + DecimalText(line.line) + tail);
     }
     first_ = false;
     if (buffer_.size() >= kChunkBytes) Flush();

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -58,6 +59,25 @@ struct ConcordanceLine {
 // characters on each side, runs of spaces as one.
 ConcordanceLine ContextOf(std::u16string_view text, size_t start, size_t end, ContextWidth width);
 
+// What a concordance that is written as it is found writes: text lines ("FILE:LINE: left [WORD]
+// right", UTF-8, LF) or the rows of a table of one of the UTF-8 kinds (ConcordanceFileWriter).
+struct ConcordanceOutput {
+    bool textLines = true;
+    OutputFileKind kind = OutputFileKind::Tsv;
+    char16_t csvDelimiter = u',';
+    ContextWidth width;
+};
+
+// The bytes of a line as that output writes it, cut where its line number goes (head, the
+// number, tail). A JSON row starts with the "," that follows an earlier row.
+void FormatConcordanceLine(const ConcordanceLine& line, const ConcordanceOutput& output,
+                           std::string& head, std::string& tail);
+// The same, added to out: the head (of a row of file) and the tail.
+void AppendConcordanceHead(std::string& out, std::u16string_view file,
+                           const ConcordanceOutput& output);
+void AppendConcordanceTail(std::string& out, const ConcordanceLine& line,
+                           const ConcordanceOutput& output);
+
 // The orders a concordance is shown in: as found, or by the first, second or third word before
 // or after the keyword (then by the words further out, then as found).
 enum class ConcordanceOrder { Found, Left3, Left2, Left1, Right1, Right2, Right3 };
@@ -72,11 +92,12 @@ class Concordance {
     void Add(uint32_t file, int64_t line, std::u16string_view text, size_t start, size_t end);
     // The places of a part of the text that follows, its lines moved on by linesBefore.
     void Append(Concordance& part, int64_t linesBefore);
-    // Called for each place as it becomes final (added here, or appended from a part), kept or
-    // not: the command line writes the lines as they come.
-    std::function<void(const Concordance&, const ConcordanceOccurrence&)> onFinal;
-    // An empty concordance with this one's limits for a part of a split reading: it keeps every
-    // place when this one passes them on as they come.
+    // Keeps no place: each is written as output says as it is found, and handed to write in
+    // order (in chunks; Flush hands on the rest). A part of a split reading formats its places
+    // where it finds them, and only the line numbers are added when it is appended.
+    void WriteAsFound(const ConcordanceOutput& output, std::function<void(std::string_view)> write);
+    void Flush();
+    // An empty concordance with this one's limits (or its output) for a part of a split reading.
     Concordance NewPart() const;
 
     int64_t Found() const { return found_; }
@@ -85,8 +106,8 @@ class Concordance {
     const ConcordanceOccurrence& Occurrence(size_t k) const;  // in the order shown
     std::u16string_view Text(uint32_t text) const { return texts_[text]; }
     // The names of the files, by their place.
-    void SetFileNames(std::vector<std::u16string> names) { fileNames_ = std::move(names); }
-    const std::vector<std::u16string>& FileNames() const { return fileNames_; }
+    void SetFileNames(std::vector<std::u16string> names);
+    const std::vector<std::u16string>& FileNames() const { return *fileNames_; }
     std::u16string FileName(uint32_t file) const;
 
     // The k-th line in the order shown.
@@ -107,7 +128,22 @@ class Concordance {
     // The order shown: indices into occurrences_, empty as found.
     std::vector<uint32_t> order_shown_;
     ConcordanceOrder order_ = ConcordanceOrder::Found;
-    std::vector<std::u16string> fileNames_;
+    std::shared_ptr<const std::vector<std::u16string>> fileNames_;
+    // Written as found: the output, and for the whole concordance where the bytes go; a part
+    // holds its rows' bytes and, for each, where its line number goes.
+    std::shared_ptr<const ConcordanceOutput> output_;
+    std::function<void(std::string_view)> write_;
+    std::string bytes_;
+    struct NumberSlot {
+        size_t offset;
+        int64_t line;
+    };
+    std::vector<NumberSlot> slots_;
+    bool written_ = false;  // a row was written already (JSON's comma)
+    // Hands the bytes on, the first one dropped when it is the comma of a first JSON row.
+    void Emit(std::string_view bytes);
+    void EmitNumber(int64_t number);
+    std::string scratch_;
 };
 
 // The words next to the run [start, end) of text: the first, second and third before it
@@ -130,11 +166,14 @@ class ConcordanceFileWriter {
                           std::function<bool(std::string_view)> write);
     void Begin();
     void Line(const ConcordanceLine& line);
+    // A row of a UTF-8 kind cut where its line number goes (JSON: with the comma before it).
+    void Parts(const ConcordanceLine& line, std::u16string& head, std::u16string& tail) const;
     // Closes a JSON array and hands on what is left; false when a write failed.
     bool Finish();
+    // Hands on what is written so far (the header, before rows written elsewhere).
+    void Flush();
 
   private:
-    void Flush();
     std::u16string Field(std::u16string_view text) const;
 
     OutputFileKind kind_;
@@ -151,6 +190,10 @@ std::string ConcordanceFileBytes(const Concordance& concordance, OutputFileKind 
                                  char16_t csvDelimiter, ContextWidth width);
 SystemError WriteConcordanceFile(const std::string& path, const Concordance& concordance,
                                  OutputFileKind kind, char16_t csvDelimiter, ContextWidth width);
+
+// A row of a UTF-8 kind cut where its line number goes (JSON: with the comma before it).
+void ConcordanceRowParts(OutputFileKind kind, char16_t csvDelimiter, const ConcordanceLine& line,
+                         std::u16string& head, std::u16string& tail);
 
 // The column titles of a concordance table, and its JSON keys.
 inline constexpr std::array<std::u16string_view, 5> kConcordanceColumnTitles = {

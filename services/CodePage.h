@@ -25,5 +25,7 @@ void AppendAnsi(std::string& out, std::u16string_view text);
 // UTF-8 <-> UTF-16 for the command line, the toolkit and tests. Malformed UTF-8 becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view text);
+// The same, added to out.
+void AppendUtf8(std::string& out, std::u16string_view text);
 
 }  // namespace zqf

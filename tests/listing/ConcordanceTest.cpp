@@ -181,32 +181,40 @@ TEST(Concordance, PartsAddUpInOrderAndOnlyTheFirstPlacesAreKept) {
     EXPECT_EQ(whole.Found(), 6);
     EXPECT_EQ(whole.Kept(), 4u);
 
+    // The same places in two parts, each read with lines numbered from its own start, into a
+    // concordance that keeps them and into one that writes them as they are found.
     Concordance joined(4);
     ConcordanceSink top(u"sea", joined);
-    std::vector<std::u16string> streamed;
-    joined.onFinal = [&](const Concordance& c, const ConcordanceOccurrence& place) {
-        streamed.push_back(ConcordanceTextLine(c.LineOf(place, {ContextUnit::Words, 1})));
-    };
-    // Two parts, each read with lines numbered from its own start.
+    Concordance written;
+    ConcordanceSink writing(u"sea", written);
+    std::string streamed;
+    written.WriteAsFound({true, OutputFileKind::Tsv, u',', {ContextUnit::Words, 1}},
+                         [&](std::string_view bytes) { streamed += bytes; });
     for (size_t from : {size_t{0}, size_t{2}}) {
-        std::unique_ptr<SplitWordSink> part = top.NewPart();
-        RunControl run;
-        WordScanner scanner(*part, run);
-        scanner.SetExtraWordChars();
-        scanner.SetMarkupMode(u"txt");
-        part->ReadBy(scanner);
-        for (size_t k = from; k < from + 2; ++k) {
-            scanner.lngLineNumber = static_cast<int64_t>(k - from + 1);
-            scanner.strLine = text[k] + u" ";
-            scanner.GetWordsFromLine();
+        for (ConcordanceSink* sink : {&top, &writing}) {
+            std::unique_ptr<SplitWordSink> part = sink->NewPart();
+            RunControl run;
+            WordScanner scanner(*part, run);
+            scanner.SetExtraWordChars();
+            scanner.SetMarkupMode(u"txt");
+            part->ReadBy(scanner);
+            for (size_t k = from; k < from + 2; ++k) {
+                scanner.lngLineNumber = static_cast<int64_t>(k - from + 1);
+                scanner.strLine = text[k] + u" ";
+                scanner.GetWordsFromLine();
+            }
+            sink->AddPart(*part, static_cast<int64_t>(from));
         }
-        top.AddPart(*part, static_cast<int64_t>(from));
     }
     EXPECT_EQ(joined.Found(), 6);
     EXPECT_EQ(LinesOf(joined), LinesOf(whole));
-    EXPECT_EQ(streamed, (std::vector<std::u16string>{u":1: [sea] and", u":1: and [sea]",
-                                                     u":3: the [sea]", u":4: [sea] sea", u":4: sea [sea] sea",
-                                                     u":4: sea [sea]"}));
+    EXPECT_EQ(written.Found(), 6);
+    EXPECT_EQ(written.Kept(), 0u);
+    EXPECT_EQ(streamed, "");  // in chunks: nothing yet
+    written.Flush();
+    EXPECT_EQ(streamed,
+              ":1: [sea] and\n:1: and [sea]\n:3: the [sea]\n:4: [sea] sea\n:4: sea [sea] sea\n"
+              ":4: sea [sea]\n");
 }
 
 TEST(Concordance, LinesAsTextAndAsTables) {
