@@ -107,7 +107,9 @@ class TablePeer : public QtControlPeer {
         connect(titles, &QHeaderView::sectionClicked, this, [this](int column) {
             if (!pushing_) table_.ColumnTitleClickFromUser(column);
         });
-        connect(view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        // A double click, or Enter (below), activates the row; the view's own activation
+        // depends on the style (a single click on some).
+        connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
             if (!pushing_ && index.isValid()) table_.ActivateFromUser(index.row());
         });
         connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
@@ -159,13 +161,21 @@ class TablePeer : public QtControlPeer {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The model copies what it chooses (the selected rows with a title row); the view would
-        // copy the current cell over it.
-        if (watched == widget_ && event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-            QtControlPeer::eventFilter(watched, event);
-            table_.CopyFromUser();
-            return true;
+        if (watched == widget_ && event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            // The model copies what it chooses (the selected rows with a title row); the view
+            // would copy the current cell over it.
+            if (key->matches(QKeySequence::Copy)) {
+                QtControlPeer::eventFilter(watched, event);
+                table_.CopyFromUser();
+                return true;
+            }
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                key->modifiers() == Qt::NoModifier) {
+                QtControlPeer::eventFilter(watched, event);
+                table_.ActivateFromUser(table_.CurrentRow());
+                return true;
+            }
         }
         return QtControlPeer::eventFilter(watched, event);
     }

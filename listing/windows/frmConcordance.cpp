@@ -52,6 +52,25 @@ frmConcordance::frmConcordance(Platform& platform, OwnerWindow& owner, Concordan
     SetMinimumSize(kMinClientWidth + kFrameWidth, kMinClientHeight + kFrameHeight);
     SetColumns();
     grdLines.cellText = [this](int64_t row, int column) { return CellText(row, column); };
+    // Set before the window is made, so that each label's key reaches the control it labels.
+    SetControlTexts({
+        {lblWord, {}, 0, u"Word"},
+        {lblFound, {}, 0, u"Number of lines"},
+        {lblSortBy, u"Sort by:", u's', {}, &cboSortBy},
+        {cboSortBy, {}, 0, u"Sort by"},
+        {lblContext, u"Context:", u't', {}, &cboContext},
+        {cboContext, {}, 0, u"Context width"},
+        {optWords, u"words", u'w'},
+        {optCharacters, u"characters", u'h'},
+        {grdLines, {}, 0, u"Lines"},
+        {cmdStop, u"Stop", u'o'},
+        {cmdCopy, u"Copy", u'y'},
+        {lblExportKind, u"Export as:", u'a', {}, &cboExportKind},
+        {cboExportKind, {}, 0, u"Export as"},
+        {cmdExport, u"Export\u2026", u'e'},
+        {lblExported, {}, 0, u"Export"},
+        {cmdClose, u"Close", u'c'},
+    });
     SetTabOrder({&cboSortBy, &cboContext, &optWords, &optCharacters, &grdLines, &cmdStop, &cmdCopy,
                  &cboExportKind, &cmdExport, &cmdClose});
     onLoad = [this] { Form_Load(); };
@@ -72,24 +91,6 @@ frmConcordance::frmConcordance(Platform& platform, OwnerWindow& owner, Concordan
 
 void frmConcordance::Form_Load() {
     SetCaption(u"ZQF Concordance");
-    SetControlTexts({
-        {lblWord, {}, 0, u"Word"},
-        {lblFound, {}, 0, u"Number of lines"},
-        {lblSortBy, u"Sort by:", u's', {}, &cboSortBy},
-        {cboSortBy, {}, 0, u"Sort by"},
-        {lblContext, u"Context:", u't', {}, &cboContext},
-        {cboContext, {}, 0, u"Context width"},
-        {optWords, u"words", u'w'},
-        {optCharacters, u"characters", u'h'},
-        {grdLines, {}, 0, u"Lines"},
-        {cmdStop, u"Stop", u'o'},
-        {cmdCopy, u"Copy", u'y'},
-        {lblExportKind, u"Export as:", u'a', {}, &cboExportKind},
-        {cboExportKind, {}, 0, u"Export as"},
-        {cmdExport, u"Export\u2026", u'e'},
-        {lblExported, {}, 0, u"Export"},
-        {cmdClose, u"Close", u'c'},
-    });
     for (std::u16string_view item : kOrderItems) cboSortBy.AddItem(std::u16string(item));
     for (int width : kWidths) cboContext.AddItem(DecimalText(width));
     for (std::u16string_view item : kOutputFileFormatItems) {

@@ -79,6 +79,26 @@ frmWordList::frmWordList(Platform& platform, OwnerWindow& owner, WordListOwner& 
     grdWords.cellText = [this](int64_t row, int column) {
         return view_.CellText(row, static_cast<WordListColumn>(column));
     };
+    // Set before the window is made, so that each label's key reaches the control it labels.
+    SetControlTexts({
+        {lblSearch, u"Search:", u's', {}, &txbSearch},
+        {txbSearch, {}, 0, u"Search"},
+        {optSubstring, u"Part of a word", u'p'},
+        {optPrefix, u"Start of a word", u't'},
+        {optWholeWord, u"Whole word", u'w'},
+        {lblSortBy, u"Sort by:", u'b', {}, &cboSortBy},
+        {cboSortBy, {}, 0, u"Sort by"},
+        {chkDescending, u"Descending", u'd'},
+        {lblCount, {}, 0, u"Number of words shown"},
+        {grdWords, {}, 0, u"Words"},
+        {cmdConcordance, u"Concordance", u'n'},
+        {cmdCopy, u"Copy", u'y'},
+        {lblExportKind, u"Export as:", u'a', {}, &cboExportKind},
+        {cboExportKind, {}, 0, u"Export as"},
+        {cmdExport, u"Export\u2026", u'e'},
+        {lblExported, {}, 0, u"Export"},
+        {cmdClose, u"Close", u'c'},
+    });
     SetTabOrder({&txbSearch, &optSubstring, &optPrefix, &optWholeWord, &cboSortBy, &chkDescending,
                  &grdWords, &cmdConcordance, &cmdCopy, &cboExportKind, &cmdExport, &cmdClose});
     onLoad = [this] { Form_Load(); };
@@ -103,25 +123,6 @@ frmWordList::frmWordList(Platform& platform, OwnerWindow& owner, WordListOwner& 
 
 void frmWordList::Form_Load() {
     SetCaption(u"ZQF Word list");
-    SetControlTexts({
-        {lblSearch, u"Search:", u's', {}, &txbSearch},
-        {txbSearch, {}, 0, u"Search"},
-        {optSubstring, u"Part of a word", u'p'},
-        {optPrefix, u"Start of a word", u't'},
-        {optWholeWord, u"Whole word", u'w'},
-        {lblSortBy, u"Sort by:", u'b', {}, &cboSortBy},
-        {cboSortBy, {}, 0, u"Sort by"},
-        {chkDescending, u"Descending", u'd'},
-        {lblCount, {}, 0, u"Number of words shown"},
-        {grdWords, {}, 0, u"Words"},
-        {cmdConcordance, u"Concordance", u'n'},
-        {cmdCopy, u"Copy", u'y'},
-        {lblExportKind, u"Export as:", u'a', {}, &cboExportKind},
-        {cboExportKind, {}, 0, u"Export as"},
-        {cmdExport, u"Export\u2026", u'e'},
-        {lblExported, {}, 0, u"Export"},
-        {cmdClose, u"Close", u'c'},
-    });
     for (std::u16string_view item : kSortByItems) cboSortBy.AddItem(std::u16string(item));
     for (std::u16string_view item : kOutputFileFormatItems) cboExportKind.AddItem(std::u16string(item));
     int width = std::min(kClientWidth + kFrameWidth, GetPlatform().ScreenWidth());

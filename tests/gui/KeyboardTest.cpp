@@ -20,6 +20,8 @@
 #include "gui/GuiApplication.h"
 #include "gui/MainWindowFixture.h"
 #include "listing/windows/frmChart.h"
+#include "listing/windows/frmConcordance.h"
+#include "listing/windows/frmWordList.h"
 #include "main_window/windows/frmMain.h"
 #include "services/ProgramText.h"
 #include "services/windows/frmHelp.h"
@@ -154,6 +156,18 @@ TEST_F(KeyboardTest, TabAndShiftTabReachEveryUsableControlOfEveryWindow) {
     ASSERT_TRUE(Activate(chart));
     ExpectTabsReachEveryControl(main->Chart(), chart);
     main->Chart().Hide();
+
+    // The word list of the count, and the concordance of its first word.
+    QTest::mouseClick(Child<QPushButton>(window, "cmdWordList"), Qt::LeftButton);
+    QWidget* list = TopLevel("frmWordList");
+    ASSERT_TRUE(Activate(list));
+    ExpectTabsReachEveryControl(main->WordList(), list);
+    QTest::mouseClick(Child<QPushButton>(list, "cmdConcordance"), Qt::LeftButton);
+    QWidget* concordance = TopLevel("frmConcordance");
+    ASSERT_TRUE(Activate(concordance));
+    ExpectTabsReachEveryControl(main->ConcordanceWindow(), concordance);
+    main->ConcordanceWindow().Hide();
+    main->WordList().Hide();
 }
 
 // Ctrl+O opens the input-file dialog, the path is typed and Enter accepts it; Ctrl+Return counts
