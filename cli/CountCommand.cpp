@@ -349,8 +349,8 @@ int CountCommand::RunConcordance() {
     if (corpus_) {
         CorpusRequest corpus;
         if (!CorpusOfInputs(copy, corpus)) return kExitRefused;
-        result = session_.ConcordanceOfCorpus(corpus, request, *this, *corpusProgress_,
-                                              corpusCount_);
+        result =
+            session_.ConcordanceOfCorpus(corpus, request, *this, *corpusProgress_, corpusCount_);
     } else if (options_.inputs[0] == "-") {
         std::u16string error;
         const std::string path = copy.Make(in_, error);
@@ -622,10 +622,10 @@ void CountCommand::EndReading(const ReadingEnd& end) {
     if (end.tableError) {
         messages_.ShowMessage(ErrorReport(end.error.number, end.error.description, end.procedure));
     } else if (end.file != nullptr) {
-        RefuseFile(end.file->path, u"Input file cannot be read to its end: " +
-                                       ReasonText(end.error) +
-                                       (concordance_ ? u"; the lines found before the error are listed."
-                                                     : u"; the words read before the error are listed."));
+        RefuseFile(end.file->path,
+                   u"Input file cannot be read to its end: " + ReasonText(end.error) +
+                       (concordance_ ? u"; the lines found before the error are listed."
+                                     : u"; the words read before the error are listed."));
     }
 }
 

@@ -393,9 +393,12 @@ constexpr std::string_view kUsageStart =
     "counted into one list, each file read as it would be alone; hidden files and files that\n"
     "cannot be counted are skipped, each with a notice.\n"
     "\n";
-constexpr std::string_view kSectionTitles[] = {"Listing:\n", "Words:\n", "Input:\n",
+constexpr std::string_view kSectionTitles[] = {"Listing:\n",
+                                               "Words:\n",
+                                               "Input:\n",
                                                "Several inputs or a folder:\n",
-                                               "A word in its contexts:\n", "Other:\n"};
+                                               "A word in its contexts:\n",
+                                               "Other:\n"};
 constexpr std::string_view kWordsSectionEnd =
     "  Whatever the options, these are never counted: words of fewer than 3 or more than 80\n"
     "  characters; runs of one repeated character (\"aaa\"); words made only of the letters\n"
@@ -502,8 +505,8 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
     if (options.help || options.version) return {};
     if (inputs.empty()) return "no input file given";
     if (options.contextWords && !options.concordance) return "--context goes with --concordance";
-    if (options.concordance && (options.top > 0 || options.stats || options.documentFrequency ||
-                                options.perFile)) {
+    if (options.concordance &&
+        (options.top > 0 || options.stats || options.documentFrequency || options.perFile)) {
         return "--concordance lists lines, not words: --top, --stats, --document-frequency and "
                "--per-file do not go with it";
     }

@@ -38,8 +38,9 @@ void Table::SetSortIndicator(int column, bool descending) {
 }
 
 bool Table::IsSelected(int64_t row) const {
-    auto after = std::upper_bound(selection_.begin(), selection_.end(), row,
-                                  [](int64_t r, const TableRowRange& range) { return r < range.first; });
+    auto after =
+        std::upper_bound(selection_.begin(), selection_.end(), row,
+                         [](int64_t r, const TableRowRange& range) { return r < range.first; });
     return after != selection_.begin() && std::prev(after)->last >= row;
 }
 
@@ -61,9 +62,8 @@ std::vector<TableRowRange> Table::Normalised(std::vector<TableRowRange> ranges) 
         if (range.last < 0 || range.first >= rowCount_) continue;
         kept.push_back({std::max<int64_t>(range.first, 0), std::min(range.last, rowCount_ - 1)});
     }
-    std::sort(kept.begin(), kept.end(), [](const TableRowRange& a, const TableRowRange& b) {
-        return a.first < b.first;
-    });
+    std::sort(kept.begin(), kept.end(),
+              [](const TableRowRange& a, const TableRowRange& b) { return a.first < b.first; });
     std::vector<TableRowRange> merged;
     for (const TableRowRange& range : kept) {
         if (!merged.empty() && range.first <= merged.back().last + 1) {

@@ -206,8 +206,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                 const int64_t end = begin + partBytes >= size
                                         ? size
                                         : NextLineStart(file, begin + partBytes - 1, size);
-                parts.push_back(
-                    std::make_unique<Part>(begin, end, scanner, table, settings.split));
+                parts.push_back(std::make_unique<Part>(begin, end, scanner, table, settings.split));
                 begin = end;
             }
         })) {

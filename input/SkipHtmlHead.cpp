@@ -59,7 +59,8 @@ std::u16string SkipHtmlHead(std::u16string line, LineReader& file, bool& utf8Fla
     }
     // A read error stays with the reader for the caller to report; only a file that ended
     // without a head end goes back.
-    if (file.Error() || afterDoctypeLine < 0 || file.Rewind(afterDoctypeLine, linesBefore)) return {};
+    if (file.Error() || afterDoctypeLine < 0 || file.Rewind(afterDoctypeLine, linesBefore))
+        return {};
     return doctypeLine;
 }
 

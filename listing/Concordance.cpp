@@ -1,6 +1,8 @@
 // The concordance's places, their contexts, the orders by neighbouring words, and its files.
 #include "listing/Concordance.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -8,12 +10,10 @@
 #include "listing/SpreadsheetText.h"
 #include "recognition/CharacterClasses.h"
 #include "recognition/WordCaseFolding.h"
-#include "services/FileReplacement.h"
-#include "word_table/UnicodeWordForms.h"
 #include "services/CodePage.h"
+#include "services/FileReplacement.h"
 #include "services/TextFunctions.h"
-
-#include <unicode/uchar.h>
+#include "word_table/UnicodeWordForms.h"
 
 namespace zqf {
 
@@ -27,7 +27,8 @@ bool IsSpace(char16_t c) { return c <= u' ' || c == 0x00A0 || c == 0x3000; }
 // A letter or digit of any script (a surrogate stands for a character beyond the first plane,
 // which words of every script may hold).
 bool IsWordCharacter(char16_t c) {
-    if (c < 0x80) return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    if (c < 0x80)
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
     return (c >= 0xD800 && c <= 0xDFFF) || u_isalnum(static_cast<UChar32>(c)) != 0 ||
            u_charType(static_cast<UChar32>(c)) == U_NON_SPACING_MARK;
 }
@@ -314,8 +315,9 @@ void Concordance::SortBy(ConcordanceOrder order, const RecognitionOptions& rules
     order_shown_.clear();
     if (order == ConcordanceOrder::Found) return;
     const bool right = order >= ConcordanceOrder::Right1;
-    const size_t first = right ? static_cast<size_t>(order) - static_cast<size_t>(ConcordanceOrder::Right1)
-                               : static_cast<size_t>(ConcordanceOrder::Left1) - static_cast<size_t>(order);
+    const size_t first =
+        right ? static_cast<size_t>(order) - static_cast<size_t>(ConcordanceOrder::Right1)
+              : static_cast<size_t>(ConcordanceOrder::Left1) - static_cast<size_t>(order);
     // Each place's keys: the neighbour the order names, then those further out.
     std::vector<std::array<std::u16string, 3>> keys(occurrences_.size());
     for (size_t k = 0; k < occurrences_.size(); ++k) {
@@ -438,8 +440,8 @@ void ConcordanceRowParts(OutputFileKind kind, char16_t csvDelimiter, const Conco
     };
     if (kind == OutputFileKind::Json) {
         head = u",\r\n{\"file\": " + JsonString(line.file) + u", \"line\": ";
-        tail = u", \"left\": " + JsonString(line.left) + u", \"word\": " + JsonString(line.keyword) +
-               u", \"right\": " + JsonString(line.right) + u"}";
+        tail = u", \"left\": " + JsonString(line.left) + u", \"word\": " +
+               JsonString(line.keyword) + u", \"right\": " + JsonString(line.right) + u"}";
         return;
     }
     head = field(line.file) + delimiter;

@@ -10,10 +10,10 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>

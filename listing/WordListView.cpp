@@ -194,7 +194,8 @@ std::vector<uint32_t> WordListView::SortedPlaces() const {
                 const int64_t frequency = data_.entry(index_[byRank_[k]]).lngFrequency;
                 if (runStart == n || frequency != runFrequency) {
                     if (runStart != n) {
-                        places.insert(places.end(), byRank_.begin() + static_cast<ptrdiff_t>(runStart),
+                        places.insert(places.end(),
+                                      byRank_.begin() + static_cast<ptrdiff_t>(runStart),
                                       byRank_.begin() + static_cast<ptrdiff_t>(end));
                         end = runStart;
                     }
@@ -214,7 +215,8 @@ std::vector<uint32_t> WordListView::SortedPlaces() const {
             if (byFrequency_) {
                 std::vector<uint32_t> placeOfIndex(
                     static_cast<size_t>(std::max<int64_t>(data_.lngNumWords, 0)) + 1, UINT32_MAX);
-                for (size_t place = 0; place < n; ++place) placeOfIndex[index_[place]] = static_cast<uint32_t>(place);
+                for (size_t place = 0; place < n; ++place)
+                    placeOfIndex[index_[place]] = static_cast<uint32_t>(place);
                 size_t k = 0;
                 for (uint32_t place : placeOfIndex) {
                     if (place != UINT32_MAX) places[k++] = place;
@@ -243,10 +245,11 @@ std::vector<uint32_t> WordListView::Matching(const std::vector<uint32_t>* places
         if (places != nullptr) return (*places)[k];
         return sorted_.empty() ? static_cast<uint32_t>(k) : sorted_[k];
     };
-    const auto wordAt = [&](uint32_t place) { return TrimSpaces(data_.entry(index_[place]).strWord); };
-    const unsigned threads = static_cast<unsigned>(
-        std::clamp<size_t>(n / kRowsPerFilterThread, 1,
-                           std::min<size_t>(UsableCpus(), kMostFilterThreads)));
+    const auto wordAt = [&](uint32_t place) {
+        return TrimSpaces(data_.entry(index_[place]).strWord);
+    };
+    const unsigned threads = static_cast<unsigned>(std::clamp<size_t>(
+        n / kRowsPerFilterThread, 1, std::min<size_t>(UsableCpus(), kMostFilterThreads)));
     std::vector<std::vector<uint32_t>> found(threads);
     RunParts(threads, [&](unsigned part) {
         const size_t from = n * part / threads;
@@ -276,10 +279,10 @@ void WordListView::Filter(std::u16string_view text, WordSearch how) {
         return;
     }
     // A longer text finds only words among those the shorter one found.
-    const bool narrowing = filtered_ && how == search_ &&
-                           ((how == WordSearch::Substring &&
-                             text.find(filter_) != std::u16string_view::npos) ||
-                            (how == WordSearch::Prefix && text.substr(0, filter_.size()) == filter_));
+    const bool narrowing =
+        filtered_ && how == search_ &&
+        ((how == WordSearch::Substring && text.find(filter_) != std::u16string_view::npos) ||
+         (how == WordSearch::Prefix && text.substr(0, filter_.size()) == filter_));
     std::vector<uint32_t> matching = Matching(narrowing ? &shown_ : nullptr, text, how);
     shown_ = std::move(matching);
     filtered_ = true;

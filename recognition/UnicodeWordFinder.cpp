@@ -430,11 +430,11 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
             // it was built from.
             const std::u16string_view line = scanner.strLine;
             const std::less_equal<const char16_t*> notAfter;
-            const std::u16string_view place = notAfter(line.data(), raw.data()) &&
-                                                      notAfter(raw.data() + raw.size(),
-                                                               line.data() + line.size())
-                                                  ? raw
-                                                  : runInLine;
+            const std::u16string_view place =
+                notAfter(line.data(), raw.data()) &&
+                        notAfter(raw.data() + raw.size(), line.data() + line.size())
+                    ? raw
+                    : runInLine;
             scanner.lngWordStart = place.data() - line.data();
             scanner.lngWordEnd = scanner.lngWordStart + static_cast<int64_t>(place.size());
             scanner.table.GetWords2(word);

@@ -552,13 +552,13 @@ std::unique_ptr<QtControlPeer> QtControlPeer::Create(Control& control, QWidget* 
 
 void QtControlPeer::PushAll() {
     for (ControlProperty property :
-         {ControlProperty::Font, ControlProperty::Caption, ControlProperty::Items,
-          ControlProperty::Value, ControlProperty::ListIndex, ControlProperty::Text,
-          ControlProperty::Locked, ControlProperty::Alignment, ControlProperty::Geometry,
-          ControlProperty::Enabled, ControlProperty::Visible, ControlProperty::ToolTip,
+         {ControlProperty::Font,     ControlProperty::Caption,        ControlProperty::Items,
+          ControlProperty::Value,    ControlProperty::ListIndex,      ControlProperty::Text,
+          ControlProperty::Locked,   ControlProperty::Alignment,      ControlProperty::Geometry,
+          ControlProperty::Enabled,  ControlProperty::Visible,        ControlProperty::ToolTip,
           ControlProperty::Interval, ControlProperty::AccessibleName, ControlProperty::AccessKey,
-          ControlProperty::Plot, ControlProperty::Source, ControlProperty::Columns,
-          ControlProperty::Rows, ControlProperty::SortIndicator}) {
+          ControlProperty::Plot,     ControlProperty::Source,         ControlProperty::Columns,
+          ControlProperty::Rows,     ControlProperty::SortIndicator}) {
         PropertyChanged(property);
     }
 }

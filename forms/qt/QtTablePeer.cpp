@@ -132,8 +132,8 @@ class TablePeer : public QtControlPeer {
                 PushSelection();
                 break;
             case ControlProperty::Rows:
-                if (model_.rowCount({}) != static_cast<int>(std::min<int64_t>(table_.RowCount(),
-                                                                              INT_MAX)) ||
+                if (model_.rowCount({}) !=
+                        static_cast<int>(std::min<int64_t>(table_.RowCount(), INT_MAX)) ||
                     table_.Selection().empty()) {
                     model_.Reset();
                     PushColumnWidths();
@@ -210,8 +210,8 @@ class TablePeer : public QtControlPeer {
     void PushSortIndicator() {
         QHeaderView* titles = widget()->horizontalHeader();
         titles->setSortIndicatorShown(table_.SortColumn() >= 0);
-        titles->setSortIndicator(table_.SortColumn(),
-                                 table_.SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+        titles->setSortIndicator(table_.SortColumn(), table_.SortDescending() ? Qt::DescendingOrder
+                                                                              : Qt::AscendingOrder);
     }
 
     void PushSelection() {

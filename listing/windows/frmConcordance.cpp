@@ -29,8 +29,8 @@ constexpr int kScreenReserve = Px(48);
 
 // The items of the sort list, in the order of ConcordanceOrder.
 constexpr std::array<std::u16string_view, 7> kOrderItems = {
-    u"Order found",     u"3rd word before", u"2nd word before", u"1st word before",
-    u"1st word after",  u"2nd word after",  u"3rd word after"};
+    u"Order found",    u"3rd word before", u"2nd word before", u"1st word before",
+    u"1st word after", u"2nd word after",  u"3rd word after"};
 constexpr std::array<int, 20> kWidths = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                          12, 15, 20, 25, 30, 40, 50, 60, 80, 100};
 
@@ -138,8 +138,8 @@ void frmConcordance::Form_Resize() {
     cmdExport.Move(x, bottomRow, Px(80), kButtonHeight);
     x += Px(88);
     cmdClose.Move(width - kMargin - kButtonWidth, bottomRow, kButtonWidth, kButtonHeight);
-    lblExported.Move(x, bottomRow + Px(6),
-                     std::max(width - kMargin - kButtonWidth - Px(8) - x, 0), Px(20));
+    lblExported.Move(x, bottomRow + Px(6), std::max(width - kMargin - kButtonWidth - Px(8) - x, 0),
+                     Px(20));
 }
 
 // A file column only when the input was several files.
@@ -212,11 +212,11 @@ void frmConcordance::ShowConcordanceOf(std::u16string_view word, const Recogniti
         concordance_->SortBy(static_cast<ConcordanceOrder>(cboSortBy.ListIndex()), rules_);
     }
     const int64_t found = concordance_->Found();
-    std::u16string caption = stopped_ ? u"Stopped: " + LinesText(found) + u" found before the stop"
-                                      : LinesText(found);
+    std::u16string caption =
+        stopped_ ? u"Stopped: " + LinesText(found) + u" found before the stop" : LinesText(found);
     if (static_cast<size_t>(found) > concordance_->Kept()) {
-        caption += u"; the first " + FormatGroupedInteger(static_cast<int64_t>(concordance_->Kept())) +
-                   u" are shown";
+        caption += u"; the first " +
+                   FormatGroupedInteger(static_cast<int64_t>(concordance_->Kept())) + u" are shown";
     }
     lblFound.SetCaption(caption + u".");
     ShowLines();

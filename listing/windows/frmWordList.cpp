@@ -31,7 +31,7 @@ constexpr int kButtonHeight = Px(28);
 constexpr int kScreenReserve = Px(48);
 
 constexpr std::array<std::u16string_view, 1 + kWordListColumns> kSortByItems = {
-    u"List order", u"Rank",    u"Frequency", u"Word",
+    u"List order", u"Rank",        u"Frequency",         u"Word",
     u"Percent",    u"Per million", u"Cumulative percent"};
 
 // Columns whose first click sorts the largest first.
@@ -124,7 +124,8 @@ frmWordList::frmWordList(Platform& platform, OwnerWindow& owner, WordListOwner& 
 void frmWordList::Form_Load() {
     SetCaption(u"ZQF Word list");
     for (std::u16string_view item : kSortByItems) cboSortBy.AddItem(std::u16string(item));
-    for (std::u16string_view item : kOutputFileFormatItems) cboExportKind.AddItem(std::u16string(item));
+    for (std::u16string_view item : kOutputFileFormatItems)
+        cboExportKind.AddItem(std::u16string(item));
     int width = std::min(kClientWidth + kFrameWidth, GetPlatform().ScreenWidth());
     int height =
         std::min(kClientHeight + kFrameHeight, GetPlatform().ScreenHeight() - kScreenReserve);
@@ -222,7 +223,8 @@ void frmWordList::ShowRows() {
 
 void frmWordList::EnableCommands() {
     const bool rows = view_.RowCount() > 0;
-    cmdConcordance.SetEnabled(rows && grdWords.CurrentRow() >= 0 && concordances_.ConcordanceAvailable());
+    cmdConcordance.SetEnabled(rows && grdWords.CurrentRow() >= 0 &&
+                              concordances_.ConcordanceAvailable());
     cmdCopy.SetEnabled(rows);
     cmdExport.SetEnabled(listed_);
     cboExportKind.SetEnabled(listed_);
@@ -257,8 +259,8 @@ void frmWordList::cboSortBy_Click() {
     if (blnShowingSort_) return;
     const int item = cboSortBy.ListIndex();
     // A column chosen in the list starts as its title's first click does.
-    const bool descending = item > kSortByListOrder &&
-                            LargestFirst(static_cast<WordListColumn>(item - 1));
+    const bool descending =
+        item > kSortByListOrder && LargestFirst(static_cast<WordListColumn>(item - 1));
     ApplySort(item, descending);
 }
 
@@ -269,7 +271,8 @@ void frmWordList::chkDescending_Click() {
 
 void frmWordList::grdWords_Copy() {
     std::vector<std::pair<int64_t, int64_t>> ranges;
-    for (const TableRowRange& range : grdWords.Selection()) ranges.emplace_back(range.first, range.last);
+    for (const TableRowRange& range : grdWords.Selection())
+        ranges.emplace_back(range.first, range.last);
     if (ranges.empty() && grdWords.CurrentRow() >= 0) {
         ranges.emplace_back(grdWords.CurrentRow(), grdWords.CurrentRow());
     }
@@ -307,15 +310,16 @@ void frmWordList::cmdExport_Click() {
     options.blnPerFileColumns = false;
     const OutputFileResult written = WriteOutputFile(path, view_.ShownRows(), options);
     if (written.error) {
-        GetPlatform().Messages().Show(u"The word list could not be written to " +
-                                          dialog_.FileName + u":\r\n" + ReasonText(written.error),
+        GetPlatform().Messages().Show(u"The word list could not be written to " + dialog_.FileName +
+                                          u":\r\n" + ReasonText(written.error),
                                       MsgIcon::Exclamation, MsgButtons::OK, u"Export");
         lblExported.SetCaption(u"");
         return;
     }
-    std::u16string caption = FormatGroupedInteger(view_.RowCount()) +
-                             (view_.RowCount() == 1 ? u" word written to " : u" words written to ") +
-                             dialog_.FileName + u".";
+    std::u16string caption =
+        FormatGroupedInteger(view_.RowCount()) +
+        (view_.RowCount() == 1 ? u" word written to " : u" words written to ") + dialog_.FileName +
+        u".";
     if (written.lngUnrepresentableWords > 0) {
         caption += u" " + UnrepresentableWordsNotice(written.lngUnrepresentableWords);
     }

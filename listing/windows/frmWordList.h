@@ -34,9 +34,9 @@ struct WordListSource {
     // The listed table (it must stay as it is until the window is given another list or told
     // that it is gone).
     ListingData data;
-    bool byFrequency = false;             // the run listed by frequency, else alphabetically
-    RecognitionOptions recognition;       // the letter case of the words
-    ListingOptions listing;               // how the run's output file is written
+    bool byFrequency = false;        // the run listed by frequency, else alphabetically
+    RecognitionOptions recognition;  // the letter case of the words
+    ListingOptions listing;          // how the run's output file is written
 };
 
 class frmWordList : public Form {

@@ -196,7 +196,7 @@ class CorpusWorker {
     DeferredMessages messages_;
     RunControl quiet_;  // a worker never stops on its own and never serves events
     WordTable runTable_;
-    WordTable fileTable_;  // with file counts, each file is counted alone first
+    WordTable fileTable_;                  // with file counts, each file is counted alone first
     std::unique_ptr<SplitWordSink> part_;  // the words of a run, for a split sink
     WordScanner scanner_;
     DocumentReaders readers_;

@@ -79,10 +79,11 @@ bool CountSession::Begin(const SavedSettings& settings, std::string_view documen
             const std::u16string word =
                 ConcordanceWord(reading.request->word, settings, scanner_.intLanguageSelected);
             if (word.empty()) {
-                result = Refuse(frontEnd,
-                                CountRefusal(CountRefusalReason::NotAWord,
-                                             ErrorNotice(u"\u201C" + reading.request->word +
-                                                         u"\u201D is not a word under these rules.")));
+                result =
+                    Refuse(frontEnd,
+                           CountRefusal(CountRefusalReason::NotAWord,
+                                        ErrorNotice(u"\u201C" + reading.request->word +
+                                                    u"\u201D is not a word under these rules.")));
                 return false;
             }
             reading.sink->SetWord(word);
@@ -124,8 +125,7 @@ CountRunResult CountSession::RunFile(const std::string& path, bool fromStandardI
                     concordance ? concordance->table : table_,
                     concordance ? &concordance->sink : nullptr, request};
     // A document's extraction goes with the count, on every way out.
-    FileCount count(reading.scanner, reading.table, readers_, messages_,
-                    frontEnd.ReadingDisplay());
+    FileCount count(reading.scanner, reading.table, readers_, messages_, frontEnd.ReadingDisplay());
     count.ReadInto(reading.sink);
     InputFacts& input = count.Examine(path, fromStandardInput);
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});

@@ -12,11 +12,10 @@
 // The front end answers at each decision through CountFrontEnd; no step is written twice.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "input/DocumentReaders.h"
 #include "listing/Concordance.h"
@@ -123,8 +122,8 @@ class CountSession {
     // The tokenizer and table a reading goes to: the count's, or a concordance's.
     struct Reading;
     struct ConcordanceReading;
-    CountRunResult RunFile(const std::string& path, bool fromStandardInput,
-                           CountFrontEnd& frontEnd, const ConcordanceRequest* request);
+    CountRunResult RunFile(const std::string& path, bool fromStandardInput, CountFrontEnd& frontEnd,
+                           const ConcordanceRequest* request);
     CountRunResult RunClipboard(const std::string& inputFileNamed, CountFrontEnd& frontEnd,
                                 const ConcordanceRequest* request);
     CountRunResult RunCorpus(const CorpusRequest& corpus, CountFrontEnd& frontEnd,

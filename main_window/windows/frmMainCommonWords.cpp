@@ -9,8 +9,8 @@
 //                              what the settings window hands to the count
 #include "input/DocumentKind.h"
 #include "input/TextFileClassification.h"
-#include "main_window/run/CountSettings.h"
 #include "listing/windows/frmWordList.h"
+#include "main_window/run/CountSettings.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
 #include "services/FileSystem.h"

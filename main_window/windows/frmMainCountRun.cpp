@@ -94,8 +94,8 @@ SavedSettings frmMain::RunSettings(const CountInput& input) {
     Params().TakeTypedBoxes();
     SavedSettings settings = CurrentSettings();
     // Kept for a concordance of this input.
-    runInput_ = CountedInput{input.source, input.file != nullptr ? input.file->path : std::string(),
-                             settings, {}};
+    runInput_ = CountedInput{
+        input.source, input.file != nullptr ? input.file->path : std::string(), settings, {}};
     return settings;
 }
 

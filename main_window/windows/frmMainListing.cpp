@@ -46,7 +46,8 @@ void frmMain::ListWords() {
     }
     TakeListingAnswers();
     // An open word list shows the list as now listed, in its order.
-    if (wordList_ && wordList_->Visible() && ChartAvailable()) wordList_->SetList(WordListOfLastRun());
+    if (wordList_ && wordList_->Visible() && ChartAvailable())
+        wordList_->SetList(WordListOfLastRun());
     if (listing.lngUnrepresentableWords > 0) {
         messages_.Show(UnrepresentableWordsNotice(listing.lngUnrepresentableWords) +
                            u" Choose a UTF-8 kind under Settings, Output file format.",

@@ -58,7 +58,9 @@ class ConcordanceCommandTest : public ::testing::TestWithParam<ConcordanceCase> 
                      "<html><head><title>lord</title></head><body>\n"
                      "<p class=\"lord\">O lord &amp; king</p><!-- lord -->\n"
                      "</body></html>\n");
-        folder.Write("strasse.txt", "Die Stra\xC3\x9F" "e und die STRASSE.\r\n");
+        folder.Write("strasse.txt",
+                     "Die Stra\xC3\x9F"
+                     "e und die STRASSE.\r\n");
     }
     TempFolder folder;
 };
@@ -97,49 +99,57 @@ INSTANTIATE_TEST_SUITE_P(
                         ""},
         ConcordanceCase{"CaseSignificant",
                         {"--case", "--concordance", "LORD", "--context", "1", "DIR/psalm.txt"},
-                        "DIR/psalm.txt:1: The [LORD] is\nDIR/psalm.txt:3: the [LORD] , a\n", ""},
+                        "DIR/psalm.txt:1: The [LORD] is\nDIR/psalm.txt:3: the [LORD] , a\n",
+                        ""},
         ConcordanceCase{"PluralsFolded",
-                        {"--plurals", "--concordance", "Houses", "--context", "1",
-                         "DIR/psalm.txt"},
-                        "DIR/psalm.txt:3: [houses] of\nDIR/psalm.txt:3: a [house] .\n", ""},
+                        {"--plurals", "--concordance", "Houses", "--context", "1", "DIR/psalm.txt"},
+                        "DIR/psalm.txt:3: [houses] of\nDIR/psalm.txt:3: a [house] .\n",
+                        ""},
         ConcordanceCase{"WebPage",
                         {"--concordance", "lord", "DIR/page.html"},
                         // The title is text here: the page has no DOCTYPE whose head is left out.
-                        "DIR/page.html:1: [lord]\nDIR/page.html:2: o [lord] & king\n", ""},
-        ConcordanceCase{"UnicodeWords",
-                        {"--unicode", "--concordance", "STRASSE", "--context", "1",
-                         "DIR/strasse.txt"},
-                        "DIR/strasse.txt:1: Die [Stra\xC3\x9F" "e] und\n"
-                        "DIR/strasse.txt:1: die [STRASSE] .\n",
+                        "DIR/page.html:1: [lord]\nDIR/page.html:2: o [lord] & king\n",
                         ""},
+        ConcordanceCase{
+            "UnicodeWords",
+            {"--unicode", "--concordance", "STRASSE", "--context", "1", "DIR/strasse.txt"},
+            "DIR/strasse.txt:1: Die [Stra\xC3\x9F"
+            "e] und\n"
+            "DIR/strasse.txt:1: die [STRASSE] .\n",
+            ""},
         ConcordanceCase{"StandardInput",
                         {"--concordance", "sea", "-"},
-                        "standard input:2: the [sea]\n", "", 0, "No water.\nThe sea\n"},
-        ConcordanceCase{"SeveralFiles",
-                        {"--concordance", "lord", "--context", "1", "DIR/page.html",
-                         "DIR/psalm.txt"},
-                        "DIR/page.html:1: [lord]\n"
-                        "DIR/page.html:2: o [lord] & king\n"
-                        "DIR/psalm.txt:1: the [lord] is\n"
-                        "DIR/psalm.txt:2: the [lord] .\n"
-                        "DIR/psalm.txt:3: the [lord] , a\n",
-                        ""},
-        ConcordanceCase{"TsvFile",
-                        {"--concordance", "lord", "--context", "1", "-o", "DIR/out.tsv",
-                         "DIR/psalm.txt"},
-                        "File\tLine\tLeft\tWord\tRight\r\n"
-                        "DIR/psalm.txt\t1\tthe\tlord\tis\r\n"
-                        "DIR/psalm.txt\t2\tthe\tlord\t.\r\n"
-                        "DIR/psalm.txt\t3\tthe\tlord\t, a\r\n",
-                        ""},
+                        "standard input:2: the [sea]\n",
+                        "",
+                        0,
+                        "No water.\nThe sea\n"},
+        ConcordanceCase{
+            "SeveralFiles",
+            {"--concordance", "lord", "--context", "1", "DIR/page.html", "DIR/psalm.txt"},
+            "DIR/page.html:1: [lord]\n"
+            "DIR/page.html:2: o [lord] & king\n"
+            "DIR/psalm.txt:1: the [lord] is\n"
+            "DIR/psalm.txt:2: the [lord] .\n"
+            "DIR/psalm.txt:3: the [lord] , a\n",
+            ""},
+        ConcordanceCase{
+            "TsvFile",
+            {"--concordance", "lord", "--context", "1", "-o", "DIR/out.tsv", "DIR/psalm.txt"},
+            "File\tLine\tLeft\tWord\tRight\r\n"
+            "DIR/psalm.txt\t1\tthe\tlord\tis\r\n"
+            "DIR/psalm.txt\t2\tthe\tlord\t.\r\n"
+            "DIR/psalm.txt\t3\tthe\tlord\t, a\r\n",
+            ""},
         ConcordanceCase{"CsvFile",
                         {"--concordance", "house", "--context", "1", "--output-format", "csv",
                          "--delimiter", ";", "-o", "DIR/out.csv", "-"},
                         "File;Line;Left;Word;Right\r\nstandard input;1;a;house;\"=\"\"1\"\"\"\r\n",
-                        "", 0, "A house 1 here.\n"},
+                        "",
+                        0,
+                        "A house 1 here.\n"},
         ConcordanceCase{"JsonOnStandardOutput",
-                        {"--concordance", "shepherd", "--context", "1", "--output-format",
-                         "json", "-o", "-", "DIR/psalm.txt"},
+                        {"--concordance", "shepherd", "--context", "1", "--output-format", "json",
+                         "-o", "-", "DIR/psalm.txt"},
                         "[\r\n{\"file\": \"DIR/psalm.txt\", \"line\": 1, \"left\": \"my\", "
                         "\"word\": \"shepherd\", \"right\": \"; i\"}\r\n]\r\n",
                         ""},
@@ -150,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConcordanceCase{"NotAWord",
                         {"--concordance", "a", "DIR/psalm.txt"},
                         "",
-                        "zqf-count: \xE2\x80\x9C" "a\xE2\x80\x9D is not a word under these "
+                        "zqf-count: \xE2\x80\x9C"
+                        "a\xE2\x80\x9D is not a word under these "
                         "rules.\n",
                         1},
         ConcordanceCase{"MissingInput",

@@ -24,8 +24,9 @@ class TableForm : public Form {
         grdRows.SetColumns({{u"Rank", Px(60), Alignment::Right}, {u"Word", Px(120)}});
         grdRows.cellText = [this](int64_t row, int column) {
             ++cellsAsked;
-            return column == 0 ? std::u16string(u"#") + static_cast<char16_t>(u'0' + row % 10)
-                               : u"word" + std::u16string(1, static_cast<char16_t>(u'a' + row % 26));
+            return column == 0
+                       ? std::u16string(u"#") + static_cast<char16_t>(u'0' + row % 10)
+                       : u"word" + std::u16string(1, static_cast<char16_t>(u'a' + row % 26));
         };
     }
     Table grdRows{*this, "grdRows"};
@@ -112,7 +113,9 @@ TEST_F(TableFixture, TheUsersClicksKeysAndSelectionsReachTheWindow) {
     Table& table = form.grdRows;
     table.SetRows(20);
     std::vector<std::string> events;
-    table.onColumnTitleClick = [&](int column) { events.push_back("title " + std::to_string(column)); };
+    table.onColumnTitleClick = [&](int column) {
+        events.push_back("title " + std::to_string(column));
+    };
     table.onActivate = [&](int64_t row) { events.push_back("activate " + std::to_string(row)); };
     table.onSelectionChange = [&] {
         events.push_back("selection " + std::to_string(table.SelectedRowCount()) + " current " +
@@ -133,9 +136,9 @@ TEST_F(TableFixture, TheUsersClicksKeysAndSelectionsReachTheWindow) {
     EXPECT_FALSE(user.DoubleClick(table, 20));
     table.SetEnabled(false);
     EXPECT_FALSE(user.ClickColumnTitle(table, 0));
-    EXPECT_EQ(events, (std::vector<std::string>{"title 1", "selection 4 current 12", "copy",
-                                                "activate 12", "selection 1 current 7",
-                                                "activate 7"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"title 1", "selection 4 current 12", "copy", "activate 12",
+                                        "selection 1 current 7", "activate 7"}));
 }
 
 TEST_F(TableFixture, AnnouncedByItsColumnsUnlessNamed) {

@@ -295,7 +295,9 @@ TEST(QtTablePeerTest, AVirtualTableOfTenMillionRows) {
         events.push_back("title " + std::to_string(column));
         form.grdRows.SetSortIndicator(column, true);
     };
-    form.grdRows.onActivate = [&](int64_t row) { events.push_back("activate " + std::to_string(row)); };
+    form.grdRows.onActivate = [&](int64_t row) {
+        events.push_back("activate " + std::to_string(row));
+    };
     form.grdRows.onCopy = [&] { events.push_back("copy"); };
     QElapsedTimer shown;
     shown.start();
@@ -308,7 +310,8 @@ TEST(QtTablePeerTest, AVirtualTableOfTenMillionRows) {
     EXPECT_LT(shown.elapsed(), 5000);
     EXPECT_EQ(view->model()->rowCount(), 10'000'000);
     EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Word"));
-    EXPECT_EQ(view->model()->data(view->model()->index(41, 1)).toString(), QStringLiteral("word41"));
+    EXPECT_EQ(view->model()->data(view->model()->index(41, 1)).toString(),
+              QStringLiteral("word41"));
     EXPECT_EQ(view->accessibleName(), QStringLiteral("Words"));
     EXPECT_LT(form.cellsAsked, 10'000);  // the rows on the screen, not ten million
 

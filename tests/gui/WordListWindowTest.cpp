@@ -91,8 +91,9 @@ TEST_F(WordListWindowTest, AWordIsFoundInTheListAndSeenInItsContexts) {
     // Sorted by word: a click on the title, again for the other way.
     QHeaderView* titles = words->horizontalHeader();
     const auto clickTitle = [&](int column) {
-        QTest::mouseClick(titles->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(titles->sectionViewportPosition(column) + 10, titles->height() / 2));
+        QTest::mouseClick(
+            titles->viewport(), Qt::LeftButton, Qt::NoModifier,
+            QPoint(titles->sectionViewportPosition(column) + 10, titles->height() / 2));
     };
     clickTitle(1);  // frequency: the most frequent first
     EXPECT_EQ(Cell(words, 0, 0), QStringLiteral("1"));

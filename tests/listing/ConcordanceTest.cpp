@@ -39,11 +39,17 @@ TEST(Concordance, ContextsInWordsAndCharacters) {
     const std::u16string line = u"in the beginning  god created (the) heaven, and the earth.";
     const ContextCase cases[] = {
         {"two words each side", u"the", {ContextUnit::Words, 2}, u"in", u"beginning god"},
-        {"punctuation comes along", u"the)", {ContextUnit::Words, 2}, u"god created (",
+        {"punctuation comes along",
+         u"the)",
+         {ContextUnit::Words, 2},
+         u"god created (",
          u"heaven, and"},
         {"line end", u"earth", {ContextUnit::Words, 3}, u"heaven, and the", u"."},
         {"no words", u"the)", {ContextUnit::Words, 0}, u"(", u""},
-        {"characters, spaces as one", u"god", {ContextUnit::Characters, 12}, u"he beginning",
+        {"characters, spaces as one",
+         u"god",
+         {ContextUnit::Characters, 12},
+         u"he beginning",
          u"created (the"},
         {"characters at the edges", u"in", {ContextUnit::Characters, 5}, u"", u"the b"},
     };
@@ -118,7 +124,8 @@ TEST(Concordance, APlaceIsWhereTheTokenizerProducedTheWord) {
 TEST(Concordance, AWordInATagOrACommentOfAWebPageIsNoPlace) {
     Concordance concordance;
     ConcordanceReading reading(u"sea", {}, u"htm", concordance);
-    reading.Read({u"<p title=\"sea\">The <b>sea</b>, the sea&amp;sky <!-- sea", u"sea --> calm sea.</p>"});
+    reading.Read(
+        {u"<p title=\"sea\">The <b>sea</b>, the sea&amp;sky <!-- sea", u"sea --> calm sea.</p>"});
     EXPECT_EQ(LinesOf(concordance), (Lines{{u"", 1, u"the", u"sea", u", the sea&sky"},
                                            // the tags it stood between are blanked
                                            {u"", 1, u"the sea , the", u"sea", u"&sky"},
@@ -148,7 +155,8 @@ TEST(Concordance, PluralsFoldedAndWordsOfEveryScript) {
 TEST(Concordance, SortedByTheWordsBeforeOrAfterTheKeyword) {
     Concordance concordance;
     ConcordanceReading reading(u"lord", {}, u"txt", concordance);
-    reading.Read({u"the lord said", u"a lord is", u"the lord is good", u"my lord", u"the lord is at"});
+    reading.Read(
+        {u"the lord said", u"a lord is", u"the lord is good", u"my lord", u"the lord is at"});
     const RecognitionOptions key;
     const auto keywordsAround = [&] {
         std::vector<std::pair<int64_t, std::u16string>> order;
@@ -236,18 +244,24 @@ TEST(Concordance, LinesAsTextAndAsTables) {
     EXPECT_EQ(written(OutputFileKind::Tsv, u','),
               "File\tLine\tLeft\tWord\tRight\r\n"
               "a.txt\t12\t=1 in the\tsea\tand a \"boat\"\r\n"
-              "b\t2\t\ts\xC3\xA9""a\t\r\n");
+              "b\t2\t\ts\xC3\xA9"
+              "a\t\r\n");
     EXPECT_EQ(written(OutputFileKind::CsvWithBom, u';'),
-              "\xEF\xBB\xBF" "File;Line;Left;Word;Right\r\n"
+              "\xEF\xBB\xBF"
+              "File;Line;Left;Word;Right\r\n"
               "a.txt;12;\"=\"\"=1 in the\"\"\";sea;\"and\ta \"\"boat\"\"\"\r\n"
-              "b;2;;s\xC3\xA9""a;\r\n");
-    EXPECT_EQ(written(OutputFileKind::Json, u','),
-              "[\r\n{\"file\": \"a.txt\", \"line\": 12, \"left\": \"=1 in the\", \"word\": \"sea\", "
-              "\"right\": \"and\\ta \\\"boat\\\"\"},\r\n"
-              "{\"file\": \"b\", \"line\": 2, \"left\": \"\", \"word\": \"s\xC3\xA9""a\", "
-              "\"right\": \"\"}\r\n]\r\n");
+              "b;2;;s\xC3\xA9"
+              "a;\r\n");
+    EXPECT_EQ(
+        written(OutputFileKind::Json, u','),
+        "[\r\n{\"file\": \"a.txt\", \"line\": 12, \"left\": \"=1 in the\", \"word\": \"sea\", "
+        "\"right\": \"and\\ta \\\"boat\\\"\"},\r\n"
+        "{\"file\": \"b\", \"line\": 2, \"left\": \"\", \"word\": \"s\xC3\xA9"
+        "a\", "
+        "\"right\": \"\"}\r\n]\r\n");
     EXPECT_EQ(written(OutputFileKind::Ansi, u','),
-              "a.txt:12: =1 in the [sea] and\ta \"boat\"\r\nb:2: [s\xE9""a]\r\n");
+              "a.txt:12: =1 in the [sea] and\ta \"boat\"\r\nb:2: [s\xE9"
+              "a]\r\n");
 }
 
 }  // namespace

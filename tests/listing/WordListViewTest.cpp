@@ -162,8 +162,8 @@ TEST_F(WordListViewTest, CopiesRowsAsTabSeparatedValuesWithTheTitles) {
 }
 
 TEST_F(WordListViewTest, TheRowsShownAreWrittenAsTheListingWritesThem) {
-    for (OutputFileKind kind : {OutputFileKind::Ansi, OutputFileKind::Csv, OutputFileKind::Tsv,
-                                OutputFileKind::Json}) {
+    for (OutputFileKind kind :
+         {OutputFileKind::Ansi, OutputFileKind::Csv, OutputFileKind::Tsv, OutputFileKind::Json}) {
         for (int order : {kOrderAlphabetical, kOrderByFrequency}) {
             SCOPED_TRACE(std::string(OutputFileKindName(kind)) + (order ? " alpha" : " freq"));
             ListingOptions options;
@@ -222,7 +222,8 @@ TEST(WordListViewLarge, CumulativeSharesAndFiltersOnSeveralThreadsMatchAPlainWal
     int64_t current = table.lngFirstFreq;
     for (int64_t n = 1; n <= table.lngNumWordsIncluded; ++n) {
         const WordEntryView entry = table.Entry(current);
-        if (entry.strWord.find(u"qz") != std::u16string_view::npos) plain.emplace_back(entry.strWord);
+        if (entry.strWord.find(u"qz") != std::u16string_view::npos)
+            plain.emplace_back(entry.strWord);
         current = entry.lngNextByFreq;
     }
     EXPECT_EQ(Words(view), plain);

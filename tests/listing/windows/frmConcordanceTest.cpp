@@ -22,7 +22,8 @@ namespace {
 // after each line, as the main window's reading does.
 class OwnerStub : public Form, public OwnerWindow, public ConcordanceOwner {
   public:
-    explicit OwnerStub(HeadlessPlatform& platform) : Form(platform, "frmOwner"), platform_(platform) {}
+    explicit OwnerStub(HeadlessPlatform& platform)
+        : Form(platform, "frmOwner"), platform_(platform) {}
     const Form& OwnerForm() const override { return *this; }
     void WindowClosed() override { ++closed; }
     bool ReadConcordance(std::u16string_view word, Concordance& concordance) override {
@@ -149,8 +150,7 @@ TEST_F(frmConcordanceTest, StopEndsTheReadingAndKeepsWhatItFound) {
 TEST_F(frmConcordanceTest, AtMostAHundredThousandLinesAreKept) {
     owner.files = {std::vector<std::u16string>(50003, u"lord lord")};
     window.ShowConcordanceOf(u"lord", {});
-    EXPECT_EQ(window.lblFound.Caption(),
-              u"100,006 lines; the first 100,000 are shown.");
+    EXPECT_EQ(window.lblFound.Caption(), u"100,006 lines; the first 100,000 are shown.");
     EXPECT_EQ(platform.TablesShown(window.grdLines).back().rowCount, 100000);
 }
 

@@ -41,9 +41,9 @@ class frmWordListTest : public ::testing::Test {
         owner.Move(Px(100), Px(50), Px(1000), Px(700));
         owner.Show();
         table.Reset();
-        const std::pair<std::u16string, int> stream[] = {{u"ship", 4}, {u"wind", 3}, {u"ant", 3},
-                                                         {u"cat", 2},  {u"sea", 4},  {u"dog", 1},
-                                                         {u"bird", 3}, {u"\u00E4rger", 1}};
+        const std::pair<std::u16string, int> stream[] = {
+            {u"ship", 4}, {u"wind", 3}, {u"ant", 3},  {u"cat", 2},
+            {u"sea", 4},  {u"dog", 1},  {u"bird", 3}, {u"\u00E4rger", 1}};
         for (const auto& [word, count] : stream) {
             for (int i = 0; i < count; ++i) table.GetWords2(word);
         }
@@ -57,7 +57,8 @@ class frmWordListTest : public ::testing::Test {
     // The words of the rows in view.
     std::vector<std::u16string> WordsShown() {
         std::vector<std::u16string> words;
-        for (const auto& row : platform.TablesShown(list.grdWords).back().rows) words.push_back(row[2]);
+        for (const auto& row : platform.TablesShown(list.grdWords).back().rows)
+            words.push_back(row[2]);
         return words;
     }
 
@@ -82,8 +83,8 @@ TEST_F(frmWordListTest, ShowsEveryListedWordWithItsColumns) {
     // The list's order is the table's alphabetical one (ä before a).
     EXPECT_EQ(shown.rows[0], (std::vector<std::u16string>{u"7", u"1", u"\u00E4rger", u"4.7619",
                                                           u"47619.05", u"95.2381"}));
-    EXPECT_EQ(shown.rows[1],
-              (std::vector<std::u16string>{u"3", u"3", u"ant", u"14.2857", u"142857.14", u"52.3810"}));
+    EXPECT_EQ(shown.rows[1], (std::vector<std::u16string>{u"3", u"3", u"ant", u"14.2857",
+                                                          u"142857.14", u"52.3810"}));
     EXPECT_EQ(list.lblCount.Caption(), u"8 of 8 words");
     EXPECT_TRUE(list.optSubstring.Value());
     EXPECT_EQ(list.cboSortBy.Text(), u"List order");

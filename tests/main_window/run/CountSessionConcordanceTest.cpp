@@ -81,11 +81,11 @@ class CountSessionConcordanceTest : public ::testing::Test {
 using Lines = std::vector<ConcordanceLine>;
 
 TEST_F(CountSessionConcordanceTest, ATextFileIsReadAgainAndTheCountStaysAsItWas) {
-    const std::string path = folder.Write(
-        "genesis.txt",
-        "In the beginning God created the heaven and the earth.\r\n\r\n"
-        "And God said, Let there be light: /* god */ and there was light.\r\n"
-        "   And God saw the light, that it was good. // and God\r\n");
+    const std::string path =
+        folder.Write("genesis.txt",
+                     "In the beginning God created the heaven and the earth.\r\n\r\n"
+                     "And God said, Let there be light: /* god */ and there was light.\r\n"
+                     "   And God saw the light, that it was good. // and God\r\n");
     ASSERT_TRUE(session.CountFile(path, false, frontEnd).finished);
     const std::vector<WordEntry> counted = session.Table().Entries();
     EXPECT_EQ(LinesOf(path, u"god"),
@@ -104,13 +104,13 @@ TEST_F(CountSessionConcordanceTest, ATextFileIsReadAgainAndTheCountStaysAsItWas)
 }
 
 TEST_F(CountSessionConcordanceTest, AWordInATagACommentOrTheHeadOfAWebPageIsNoPlace) {
-    const std::string path = folder.Write(
-        "harbour.htm",
-        "<!DOCTYPE html>\n<html><head><title>The harbour</title>\n"
-        "<meta name=\"description\" content=\"harbour\"></head>\n"
-        "<body><p class=\"harbour\">The harbour &amp; the light.</p>\n"
-        "<!-- the harbour keeper -->\n"
-        "<script>var harbour = 1;</script><p>Old harbour.</p></body></html>\n");
+    const std::string path =
+        folder.Write("harbour.htm",
+                     "<!DOCTYPE html>\n<html><head><title>The harbour</title>\n"
+                     "<meta name=\"description\" content=\"harbour\"></head>\n"
+                     "<body><p class=\"harbour\">The harbour &amp; the light.</p>\n"
+                     "<!-- the harbour keeper -->\n"
+                     "<script>var harbour = 1;</script><p>Old harbour.</p></body></html>\n");
     EXPECT_EQ(LinesOf(path, u"harbour"),
               (Lines{{u"harbour.htm", 4, u"the", u"harbour", u"& the light."},
                      {u"harbour.htm", 6, u"old", u"harbour", u"."}}));
@@ -143,14 +143,15 @@ TEST_F(CountSessionConcordanceTest, PluralsAreFoldedAndWordsOfEveryScriptFound) 
     frontEnd.settings.chkDropFinalS = 1;
     const std::u16string word = CountSession::ConcordanceWord(u"Houses", frontEnd.settings);
     EXPECT_EQ(word, u"house");
-    EXPECT_EQ(LinesOf(houses, word),
-              (Lines{{u"houses.txt", 1, u"two", u"houses", u"."},
-                     {u"houses.txt", 2, u"one", u"house", u"."}}));
+    EXPECT_EQ(LinesOf(houses, word), (Lines{{u"houses.txt", 1, u"two", u"houses", u"."},
+                                            {u"houses.txt", 2, u"one", u"house", u"."}}));
 
     frontEnd.settings = {};
     frontEnd.settings.chkUnicodeWords = 1;
-    const std::string street = folder.Write(
-        "strasse.txt", "Die Stra\xC3\x9F" "e, die STRASSE.\r\n\xD0\x94\xD0\xBE\xD0\xBC \xD0\xB4\xD0\xBE\xD0\xBC\r\n");
+    const std::string street =
+        folder.Write("strasse.txt",
+                     "Die Stra\xC3\x9F"
+                     "e, die STRASSE.\r\n\xD0\x94\xD0\xBE\xD0\xBC \xD0\xB4\xD0\xBE\xD0\xBC\r\n");
     EXPECT_EQ(CountSession::ConcordanceWord(u"Stra\u00DFe", frontEnd.settings), u"strasse");
     const Lines streets = LinesOf(street, u"strasse", /*utf8=*/true);
     ASSERT_EQ(streets.size(), 2u);

@@ -72,9 +72,11 @@ TEST_F(frmMainWordListTest, AnExportIsZqfCountsOutputFileWithTheSameOptions) {
     };
     const Case cases[] = {
         {"text", OutputFileKind::Ansi, {"--plurals", "--relative", "--order", "freq"}},
-        {"tsv", OutputFileKind::Tsv,
+        {"tsv",
+         OutputFileKind::Tsv,
          {"--plurals", "--relative", "--order", "freq", "--output-format", "tsv"}},
-        {"json", OutputFileKind::Json,
+        {"json",
+         OutputFileKind::Json,
          {"--plurals", "--relative", "--order", "freq", "--output-format", "json"}},
     };
     for (const Case& c : cases) {
@@ -92,8 +94,7 @@ TEST_F(frmMainWordListTest, AnExportIsZqfCountsOutputFileWithTheSameOptions) {
 }
 
 TEST_F(frmMainWordListTest, AWordsConcordanceReadsTheInputAgain) {
-    const std::string input =
-        Write("sea.txt", kSea + "/* the sea */ A sea-green sea.\r\n");
+    const std::string input = Write("sea.txt", kSea + "/* the sea */ A sea-green sea.\r\n");
     ChooseInputFile(input);
     ClickCount();
     ASSERT_TRUE(user.Click(main->cmdWordList));
@@ -105,13 +106,12 @@ TEST_F(frmMainWordListTest, AWordsConcordanceReadsTheInputAgain) {
     // While the input is read, nothing can count.
     platform.SetEveryYieldServes(true);
     bool checked = false;
-    platform.ScheduleWhen(
-        [&] { return main->ConcordanceWindow().Reading(); },
-        [&] {
-            EXPECT_FALSE(main->cmdListWords.Enabled());
-            EXPECT_TRUE(main->RunInProgress());
-            checked = true;
-        });
+    platform.ScheduleWhen([&] { return main->ConcordanceWindow().Reading(); },
+                          [&] {
+                              EXPECT_FALSE(main->cmdListWords.Enabled());
+                              EXPECT_TRUE(main->RunInProgress());
+                              checked = true;
+                          });
     ASSERT_TRUE(user.DoubleClick(list.grdWords, 0));
     EXPECT_TRUE(checked);
     frmConcordance& concordance = main->ConcordanceWindow();
