@@ -55,7 +55,7 @@ int64_t Table::Clipped(int64_t row) const {
     return std::clamp<int64_t>(row, 0, rowCount_ - 1);
 }
 
-std::vector<TableRowRange> Table::Normalised(std::vector<TableRowRange> ranges) const {
+std::vector<TableRowRange> Table::Normalised(const std::vector<TableRowRange>& ranges) const {
     std::vector<TableRowRange> kept;
     for (TableRowRange range : ranges) {
         if (range.first > range.last) std::swap(range.first, range.last);
@@ -75,8 +75,8 @@ std::vector<TableRowRange> Table::Normalised(std::vector<TableRowRange> ranges) 
     return merged;
 }
 
-void Table::Select(std::vector<TableRowRange> ranges, int64_t current) {
-    selection_ = Normalised(std::move(ranges));
+void Table::Select(const std::vector<TableRowRange>& ranges, int64_t current) {
+    selection_ = Normalised(ranges);
     currentRow_ = Clipped(current);
     Changed(ControlProperty::Selection);
     if (currentRow_ >= 0) ScrollTo(currentRow_);
@@ -113,8 +113,8 @@ void Table::ColumnTitleClickFromUser(int column) {
     if (onColumnTitleClick) onColumnTitleClick(column);
 }
 
-void Table::SelectionFromUser(std::vector<TableRowRange> ranges, int64_t current) {
-    std::vector<TableRowRange> selection = Normalised(std::move(ranges));
+void Table::SelectionFromUser(const std::vector<TableRowRange>& ranges, int64_t current) {
+    std::vector<TableRowRange> selection = Normalised(ranges);
     current = Clipped(current);
     if (selection == selection_ && current == currentRow_) return;
     selection_ = std::move(selection);

@@ -68,7 +68,7 @@ class Table : public Control {
     int64_t CurrentRow() const { return currentRow_; }
     // Selects these rows (overlapping or unordered ranges are merged, rows outside dropped) and
     // makes current the current row, which the view scrolls to.
-    void Select(std::vector<TableRowRange> ranges, int64_t current);
+    void Select(const std::vector<TableRowRange>& ranges, int64_t current);
     void SelectRow(int64_t row) { Select({{row, row}}, row); }
 
     // The first row in view, and how many rows fit under the column titles.
@@ -82,7 +82,7 @@ class Table : public Control {
 
     // The user's actions, from the backend.
     void ColumnTitleClickFromUser(int column);
-    void SelectionFromUser(std::vector<TableRowRange> ranges, int64_t current);
+    void SelectionFromUser(const std::vector<TableRowRange>& ranges, int64_t current);
     void ActivateFromUser(int64_t row);
     void CopyFromUser();
     void ScrollFromUser(int64_t topRow);
@@ -97,7 +97,7 @@ class Table : public Control {
 
   private:
     // Merged and clipped to the rows there are.
-    std::vector<TableRowRange> Normalised(std::vector<TableRowRange> ranges) const;
+    std::vector<TableRowRange> Normalised(const std::vector<TableRowRange>& ranges) const;
     int64_t Clipped(int64_t row) const;
 
     std::vector<TableColumn> columns_;

@@ -64,9 +64,10 @@ bool ScriptedUser::ClickColumnTitle(Table& table, int column) {
     return true;
 }
 
-bool ScriptedUser::SelectRows(Table& table, std::vector<TableRowRange> ranges, int64_t current) {
+bool ScriptedUser::SelectRows(Table& table, const std::vector<TableRowRange>& ranges,
+                              int64_t current) {
     if (!MoveFocus(table)) return false;
-    table.SelectionFromUser(std::move(ranges), current);
+    table.SelectionFromUser(ranges, current);
     table.ScrollTo(table.CurrentRow());
     return true;
 }

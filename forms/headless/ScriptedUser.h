@@ -32,7 +32,7 @@ class ScriptedUser {
     bool ClickColumnTitle(Table& table, int column);
     // Rows selected with the mouse or the keyboard (Shift, Ctrl), current the row the keyboard
     // is left on, which comes into view.
-    bool SelectRows(Table& table, std::vector<TableRowRange> ranges, int64_t current);
+    bool SelectRows(Table& table, const std::vector<TableRowRange>& ranges, int64_t current);
     // A double click on a row: it is selected, current and activated.
     bool DoubleClick(Table& table, int64_t row);
     bool Pick(ComboBox& box, int index);

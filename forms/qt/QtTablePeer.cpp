@@ -197,7 +197,7 @@ class TablePeer : public QtControlPeer {
             ranges.push_back({range.top(), range.bottom()});
         }
         const QModelIndex current = selection->currentIndex();
-        table_.SelectionFromUser(std::move(ranges), current.isValid() ? current.row() : -1);
+        table_.SelectionFromUser(ranges, current.isValid() ? current.row() : -1);
     }
 
     void PushColumnWidths() {

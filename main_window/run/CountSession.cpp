@@ -299,6 +299,7 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
         ListCorpusFiles(request.inputs, request.recursive, frontEnd.OutputFileNamed());
     if (concordanceRequest != nullptr) {
         std::vector<std::u16string> names;
+        names.reserve(files.size());
         for (const CorpusFile& file : files) names.push_back(file.Name());
         concordanceRequest->concordance->SetFileNames(std::move(names));
     }
