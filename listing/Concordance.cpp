@@ -208,18 +208,21 @@ void Concordance::Add(uint32_t file, int64_t line, std::u16string_view text, siz
     if (output_) {
         // Formatted here, on the thread that found it; a part leaves a place for the number.
         const ConcordanceLine context = ContextOf(text, start, end, output_->width);
-        const std::u16string_view name =
-            file < fileNames_->size() ? std::u16string_view((*fileNames_)[file]) : u"";
+        // The bytes before the line number are the same for every line of a file.
+        if (file >= heads_.size()) heads_.resize(file + 1);
+        if (heads_[file].empty()) {
+            const std::u16string_view name =
+                file < fileNames_->size() ? std::u16string_view((*fileNames_)[file]) : u"";
+            AppendConcordanceHead(heads_[file], name, *output_);
+        }
         if (write_) {
-            scratch_.clear();
-            AppendConcordanceHead(scratch_, name, *output_);
-            Emit(scratch_);
+            Emit(heads_[file]);
             EmitNumber(line);
             scratch_.clear();
             AppendConcordanceTail(scratch_, context, *output_);
             Emit(scratch_);
         } else {
-            AppendConcordanceHead(bytes_, name, *output_);
+            bytes_ += heads_[file];
             slots_.push_back({bytes_.size(), line});
             AppendConcordanceTail(bytes_, context, *output_);
         }
@@ -350,9 +353,7 @@ void AppendConcordanceHead(std::string& out, std::u16string_view file,
         return;
     }
     std::u16string head;
-    std::u16string tail;
-    ConcordanceRowParts(output.kind, output.csvDelimiter, {std::u16string(file), 0, {}, {}, {}},
-                        head, tail);
+    ConcordanceRowHead(output.kind, output.csvDelimiter, file, head);
     AppendUtf8(out, head);
 }
 
@@ -372,6 +373,23 @@ void AppendConcordanceTail(std::string& out, const ConcordanceLine& line,
             AppendUtf8(out, line.right);
         }
         out += '\n';
+        return;
+    }
+    if (output.kind == OutputFileKind::Tsv) {
+        // Most rows hold nothing TSV must change: their fields go straight in.
+        for (const std::u16string* field : {&line.left, &line.keyword, &line.right}) {
+            out += '\t';
+            if (field->find_first_of(u"\t\r\n") == std::u16string::npos) {
+                AppendUtf8(out, *field);
+            } else {
+                std::u16string plain = *field;
+                for (char16_t& c : plain) {
+                    if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
+                }
+                AppendUtf8(out, plain);
+            }
+        }
+        out += "\r\n";
         return;
     }
     std::u16string head;
@@ -424,6 +442,12 @@ void ConcordanceFileWriter::Begin() {
 void ConcordanceFileWriter::Parts(const ConcordanceLine& line, std::u16string& head,
                                   std::u16string& tail) const {
     ConcordanceRowParts(kind_, delimiter_, line, head, tail);
+}
+
+void ConcordanceRowHead(OutputFileKind kind, char16_t csvDelimiter, std::u16string_view file,
+                        std::u16string& head) {
+    std::u16string tail;
+    ConcordanceRowParts(kind, csvDelimiter, {std::u16string(file), 0, {}, {}, {}}, head, tail);
 }
 
 void ConcordanceRowParts(OutputFileKind kind, char16_t csvDelimiter, const ConcordanceLine& line,

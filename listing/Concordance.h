@@ -144,6 +144,7 @@ class Concordance {
     void Emit(std::string_view bytes);
     void EmitNumber(int64_t number);
     std::string scratch_;
+    std::vector<std::string> heads_;  // the head of each file's rows, once it is made
 };
 
 // The words next to the run [start, end) of text: the first, second and third before it
@@ -191,7 +192,10 @@ std::string ConcordanceFileBytes(const Concordance& concordance, OutputFileKind 
 SystemError WriteConcordanceFile(const std::string& path, const Concordance& concordance,
                                  OutputFileKind kind, char16_t csvDelimiter, ContextWidth width);
 
-// A row of a UTF-8 kind cut where its line number goes (JSON: with the comma before it).
+// A row of a UTF-8 kind cut where its line number goes (JSON: with the comma before it); the
+// head alone.
+void ConcordanceRowHead(OutputFileKind kind, char16_t csvDelimiter, std::u16string_view file,
+                        std::u16string& head);
 void ConcordanceRowParts(OutputFileKind kind, char16_t csvDelimiter, const ConcordanceLine& line,
                          std::u16string& head, std::u16string& tail);
 

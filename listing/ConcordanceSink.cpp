@@ -1,6 +1,8 @@
 // The concordance's sink.
 #include "listing/ConcordanceSink.h"
 
+#include "recognition/TextOperations.h"
+
 namespace zqf {
 
 ConcordanceSink::ConcordanceSink(std::u16string word, Concordance& concordance)
@@ -13,6 +15,23 @@ std::u16string_view ConcordanceSink::LineAsRead() {
     // The Unicode word mode has blanked its line already; without comment pairs there is
     // nothing to blank.
     if (scanner.options.chkUnicodeWords || !scanner.blnCommentsPossible) return scanner.strLine;
+    // A line that begins outside a comment and holds no character a comment or markup starts
+    // with has nothing to blank.
+    if (scanner.intWithinCommentAtLineStart == -1) {
+        bool markerPossible = false;
+        for (int k = 0; k < scanner.intNumCommentMarkers && k < 10 && !markerPossible; ++k) {
+            const std::u16string& marker = scanner.StartCommentMarkers[static_cast<size_t>(k)];
+            if (marker.empty()) continue;
+            const char16_t first = LowerFast(marker[0]);
+            for (char16_t c : scanner.strLine) {
+                if (LowerFast(c) == first) {
+                    markerPossible = true;
+                    break;
+                }
+            }
+        }
+        if (!markerPossible) return scanner.strLine;
+    }
     if (lastLineNumber_ == scanner.lngLineNumber && lastFile_ == file_ &&
         lastLine_ == scanner.strLine) {
         return blanked_;
