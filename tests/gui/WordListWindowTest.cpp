@@ -2,7 +2,8 @@
 // bench text when the checkout has it beside the project or ZQF_BENCH_DIR names its folder,
 // else the corpus's ANSI text), its word list opened with "Word list", sorted by a click on the
 // Word column's title, searched by typing into its box, a word double-clicked, its concordance
-// read and sorted by the word after it; screenshots of each step for the manual.
+// read and sorted by the word after it, both windows walked with Tab; screenshots of each step
+// for the manual.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -23,6 +24,7 @@
 #include "forms/qt/QtText.h"
 #include "gui/GuiApplication.h"
 #include "gui/MainWindowFixture.h"
+#include "gui/TabWalk.h"
 #include "listing/windows/frmConcordance.h"
 #include "listing/windows/frmWordList.h"
 #include "services/CodePage.h"
@@ -159,6 +161,12 @@ TEST_F(WordListWindowTest, AWordIsFoundInTheListAndSeenInItsContexts) {
     lines->scrollTo(lines->model()->index(places / 2, 0), QAbstractItemView::PositionAtTop);
     QTest::qWait(50);
     SaveScreenshot(concordance, "frmConcordance-sorted");
+
+    // Tab and Shift+Tab reach every control of both windows that can be used.
+    ASSERT_TRUE(Activate(concordance));
+    ExpectTabsReachEveryControl(main->ConcordanceWindow(), concordance);
+    ASSERT_TRUE(Activate(list));
+    ExpectTabsReachEveryControl(main->WordList(), list);
 
     QTest::keyClick(lines, Qt::Key_Escape);
     EXPECT_FALSE(concordance->isVisible());
