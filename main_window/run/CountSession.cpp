@@ -127,7 +127,38 @@ CountRunResult CountSession::RunFile(const std::string& path, bool fromStandardI
     // A document's extraction goes with the count, on every way out.
     FileCount count(reading.scanner, reading.table, readers_, messages_, frontEnd.ReadingDisplay());
     count.ReadInto(reading.sink);
-    InputFacts& input = count.Examine(path, fromStandardInput);
+    count.Examine(path, fromStandardInput);
+    return CountExamined(count, frontEnd, reading);
+}
+
+CountRunResult CountSession::CountStream(PeekableSource& stream, CountFrontEnd& frontEnd) {
+    return RunStream(stream, frontEnd, nullptr);
+}
+
+CountRunResult CountSession::ConcordanceOfStream(PeekableSource& stream,
+                                                 const ConcordanceRequest& request,
+                                                 CountFrontEnd& frontEnd) {
+    return RunStream(stream, frontEnd, &request);
+}
+
+CountRunResult CountSession::RunStream(PeekableSource& stream, CountFrontEnd& frontEnd,
+                                       const ConcordanceRequest* request) {
+    std::optional<ConcordanceReading> concordance;
+    if (request != nullptr) concordance.emplace(*request, run_);
+    Reading reading{concordance ? concordance->scanner : scanner_,
+                    concordance ? concordance->table : table_,
+                    concordance ? &concordance->sink : nullptr, request};
+    FileCount count(reading.scanner, reading.table, readers_, messages_, frontEnd.ReadingDisplay());
+    count.ReadInto(reading.sink);
+    count.ExamineStream(stream);
+    return CountExamined(count, frontEnd, reading);
+}
+
+CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& frontEnd,
+                                           Reading& reading) {
+    InputFacts& input = count.Facts();
+    const std::string& path = input.path;
+    const ConcordanceRequest* request = reading.request;
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});
     CountRunResult result;
     if (!Begin(settings, input.IsDocument() ? input.extension : std::string(),
@@ -208,12 +239,15 @@ CountRunResult CountSession::RunFile(const std::string& path, bool fromStandardI
         scanned.gathered = true;
     }
     end.gathered = scanned.gathered;
+    end.bytesRead = scanned.scan.bytesCounted;
     if (!end.error && scanned.tableError) {
         end.error = scanned.tableError;
         end.tableError = true;
     } else if (!end.error) {
         end.error = scanned.scan.error;
+        end.change = scanned.scan.change;
     }
+    if (end.tableError && request == nullptr) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     if (!scanned.gathered) return {};
     if (request != nullptr) return {true, end.tableError ? end.error : SystemError{}};
@@ -268,6 +302,7 @@ CountRunResult CountSession::RunClipboard(const std::string& inputFileNamed,
         end.error = ErrorOfException(exception);
     }
     end.tableError = static_cast<bool>(end.error);
+    if (end.tableError && request == nullptr) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     if (request != nullptr) return {true, end.error};
     return Finish(frontEnd);
@@ -325,6 +360,7 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
     ReadingEnd end(CountSource::Corpus, kFileScanProcedure);
     end.error = counted.tableError;
     end.tableError = static_cast<bool>(counted.tableError);
+    if (end.tableError && concordanceRequest == nullptr) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     if (counted.filesCounted == 0) {
         return Refuse(frontEnd,

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "zqf-count: --context takes a number of words from 0 to 100, not "
                         "'many'\nTry 'zqf-count --help' for more information.\n",
                         2}),
-    [](const ::testing::TestParamInfo<ConcordanceCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ConcordanceCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace zqf
