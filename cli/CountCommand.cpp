@@ -382,7 +382,8 @@ int CountCommand::RunConcordance() {
         concordance.SetFileNames({std::u16string(kStandardInputName)});
         if (standardInput.IsDocument()) {
             messages_.NamePath(standardInput.DocumentPath(), std::u16string(kStandardInputName));
-            result = session_.ConcordanceOfFile(standardInput.DocumentPath(), false, request, *this);
+            result =
+                session_.ConcordanceOfFile(standardInput.DocumentPath(), false, request, *this);
         } else if (!environment_.standardInputFile.empty()) {
             messages_.NamePath(environment_.standardInputFile, std::u16string(kStandardInputName));
             result =
