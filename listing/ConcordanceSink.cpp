@@ -1,8 +1,6 @@
 // The concordance's sink.
 #include "listing/ConcordanceSink.h"
 
-#include "recognition/TextOperations.h"
-
 namespace zqf {
 
 ConcordanceSink::ConcordanceSink(std::u16string word, Concordance& concordance)
@@ -19,15 +17,10 @@ std::u16string_view ConcordanceSink::LineAsRead() {
     // with has nothing to blank.
     if (scanner.intWithinCommentAtLineStart == -1) {
         bool markerPossible = false;
-        for (int k = 0; k < scanner.intNumCommentMarkers && k < 10 && !markerPossible; ++k) {
-            const std::u16string& marker = scanner.StartCommentMarkers[static_cast<size_t>(k)];
-            if (marker.empty()) continue;
-            const char16_t first = LowerFast(marker[0]);
-            for (char16_t c : scanner.strLine) {
-                if (LowerFast(c) == first) {
-                    markerPossible = true;
-                    break;
-                }
+        for (char16_t c : scanner.strLine) {
+            if (scanner.MayStartCommentMarker(c)) {
+                markerPossible = true;
+                break;
             }
         }
         if (!markerPossible) return scanner.strLine;

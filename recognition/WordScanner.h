@@ -131,6 +131,9 @@ class WordScanner {
     int intWithinCommentAtLineStart = -1;
     int64_t lngWordStart = 0;
     int64_t lngWordEnd = 0;
+    // Whether c may begin a start marker of the pairs the last line was scanned with, in either
+    // case (false: it begins none), by the scan's own filter.
+    bool MayStartCommentMarker(char16_t c) const { return markerMayStart_[c & 0xFFu]; }
 };
 
 // "-'.:,()+": may continue a word, never start one.
