@@ -37,21 +37,20 @@ bool HasWordCharacter(std::u16string_view token) {
     return std::any_of(token.begin(), token.end(), IsWordCharacter);
 }
 
-// The text with each run of spaces as one space, trimmed.
-std::u16string Collapsed(std::u16string_view text) {
-    std::u16string result;
-    result.reserve(text.size());
+// Appends text with each run of spaces as one space, trimmed, to out (empty or ending in a
+// character that is no space).
+void AppendCollapsed(std::u16string& out, std::u16string_view text) {
+    const size_t begin = out.size();
     bool space = false;
     for (char16_t c : text) {
         if (IsSpace(c)) {
-            space = !result.empty();
+            space = out.size() > begin;
             continue;
         }
-        if (space) result += u' ';
+        if (space) out += u' ';
         space = false;
-        result += c;
+        out += c;
     }
-    return result;
 }
 
 // The tokens (what stands between spaces) of text, in order.
@@ -79,22 +78,32 @@ std::u16string Bare(std::u16string_view token) {
 }  // namespace
 
 ConcordanceLine ContextOf(std::u16string_view text, size_t start, size_t end, ContextWidth width) {
+    ConcordanceLine line;
+    ContextOf(text, start, end, width, line);
+    return line;
+}
+
+void ContextOf(std::u16string_view text, size_t start, size_t end, ContextWidth width,
+               ConcordanceLine& line) {
     end = std::min(end, text.size());
     start = std::min(start, end);
-    ConcordanceLine line;
+    line.left.clear();
+    line.right.clear();
     line.keyword.assign(text.substr(start, end - start));
     const std::u16string_view before = text.substr(0, start);
     const std::u16string_view after = text.substr(end);
     const auto count = static_cast<size_t>(std::max(width.count, 0));
     if (width.unit == ContextUnit::Characters) {
         // The characters as they are read, runs of spaces as one (and none next to the word).
-        std::u16string left = Collapsed(before);
-        std::u16string right = Collapsed(after);
+        std::u16string left;
+        std::u16string right;
+        AppendCollapsed(left, before);
+        AppendCollapsed(right, after);
         if (left.size() > count) left.erase(0, left.size() - count);
         if (right.size() > count) right.resize(count);
         line.left = std::u16string(TrimSpaces(left));
         line.right = std::u16string(TrimSpaces(right));
-        return line;
+        return;
     }
     // Outward from the word, token by token (what stands between spaces), as far as the words
     // asked for; the tokens are joined by one space. A token without a letter or digit (a
@@ -116,7 +125,7 @@ ConcordanceLine ContextOf(std::u16string_view text, size_t start, size_t end, Co
             if (word) ++words;
             i = from;
         }
-        line.left = Collapsed(before.substr(first));
+        AppendCollapsed(line.left, before.substr(first));
     }
     {
         size_t i = 0;
@@ -136,7 +145,6 @@ ConcordanceLine ContextOf(std::u16string_view text, size_t start, size_t end, Co
             i = to;
         }
     }
-    return line;
 }
 
 Neighbours NeighboursOf(std::u16string_view text, size_t start, size_t end) {
@@ -207,7 +215,8 @@ void Concordance::Add(uint32_t file, int64_t line, std::u16string_view text, siz
     ++found_;
     if (output_) {
         // Formatted here, on the thread that found it; a part leaves a place for the number.
-        const ConcordanceLine context = ContextOf(text, start, end, output_->width);
+        ContextOf(text, start, end, output_->width, context_);
+        const ConcordanceLine& context = context_;
         // The bytes before the line number are the same for every line of a file.
         if (file >= heads_.size()) heads_.resize(file + 1);
         if (heads_[file].empty()) {

@@ -58,6 +58,9 @@ struct ConcordanceLine {
 // between spaces, with a letter or digit in it; the rest of the word's own one comes along) or
 // characters on each side, runs of spaces as one.
 ConcordanceLine ContextOf(std::u16string_view text, size_t start, size_t end, ContextWidth width);
+// The same into line's left, keyword and right, whose buffers are used again.
+void ContextOf(std::u16string_view text, size_t start, size_t end, ContextWidth width,
+               ConcordanceLine& line);
 
 // What a concordance that is written as it is found writes: text lines ("FILE:LINE: left [WORD]
 // right", UTF-8, LF) or the rows of a table of one of the UTF-8 kinds (ConcordanceFileWriter).
@@ -144,6 +147,7 @@ class Concordance {
     void Emit(std::string_view bytes);
     void EmitNumber(int64_t number);
     std::string scratch_;
+    ConcordanceLine context_;         // the contexts of the place being written, its buffers kept
     std::vector<std::string> heads_;  // the head of each file's rows, once it is made
 };
 
