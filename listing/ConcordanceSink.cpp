@@ -46,7 +46,7 @@ std::u16string_view ConcordanceSink::LineAsRead() {
     return blanked_;
 }
 
-void ConcordanceSink::GetWords2(std::u16string_view word) {
+void ConcordanceSink::AddWordToList(std::u16string_view word) {
     if (word != word_ || scanner_ == nullptr) return;
     const std::u16string_view line = LineAsRead();
     concordance_.Add(file_, scanner_->lngLineNumber, line,

@@ -1,7 +1,8 @@
-// The end of the word path for a concordance: each word the tokenizer hands on that is the word
-// looked for becomes a place of the concordance, with the line it stands in as the tokenizer
-// read it (comments and markup blanked, as the Unicode word mode blanks them itself) and the
-// line's number from the reading loop. A split reading gives each part a sink of its own.
+// The end of the word path for a concordance, in the table's place after the filters: each word
+// the tokenizer hands on and the filters pass that is the word looked for becomes a place of the
+// concordance, with the line it stands in as the tokenizer read it (comments and markup blanked,
+// as the Unicode word mode blanks them itself) and the line's number from the reading loop. A split
+// reading gives each part a sink of its own.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,10 @@ class ConcordanceSink final : public SplitWordSink {
     ~ConcordanceSink() override;
 
     void ReadBy(const WordScanner& scanner) override { scanner_ = &scanner; }
-    void GetWords2(std::u16string_view word) override;
+    // A word past the filters, at the end of the word path where the count has its table.
+    void AddWordToList(std::u16string_view word) override;
+    // Straight from a tokenizer, with no filters in front.
+    void GetWords2(std::u16string_view word) override { AddWordToList(word); }
     std::unique_ptr<SplitWordSink> NewPart() const override;
     void AddPart(SplitWordSink& part, int64_t linesBefore) override;
     void BeginFile(size_t file) override { file_ = static_cast<uint32_t>(file); }

@@ -3,14 +3,14 @@
 // on the calling thread, reads the part into it with a scanner of its own, and adds the parts
 // back on the calling thread in the order of the text. The word table has its own way of doing
 // this (tables added up); a sink that is not a table (a concordance) gives the split readings
-// this one.
+// this one. Each part's words come through filters of its own, as the table's do.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
-#include "word_table/WordSink.h"
+#include "recognition/WordSink.h"
 
 namespace zqf {
 
@@ -30,8 +30,6 @@ class SplitWordSink : public WordSink {
     virtual void BeginFile(size_t file) = 0;
     // Forgets the words of a part that is read again (from another comment state).
     virtual void Clear() = 0;
-    // Words of a word list never come here.
-    void AddWordToList(std::u16string_view /*word*/) override {}
 };
 
 }  // namespace zqf

@@ -68,14 +68,7 @@ bool ClipboardTextAcceptable(std::u16string_view text, const WordScanner& scanne
 
 SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordTable& table,
                                bool numberedLines) {
-    // Clipboard text is never program text or markup, whatever the last file was.
-    for (int pair : {0, 1}) {
-        scanner.StartCommentMarkers[static_cast<size_t>(pair)].clear();
-        scanner.EndCommentMarkers[static_cast<size_t>(pair)].clear();
-    }
-    scanner.intNumCommentMarkers = 0;
-    scanner.intWithinComment = -1;
-    scanner.blnCharacterEntitiesPossible = false;
+    scanner.Prepare(ScanSource::Clipboard);
     return TrapOutOfMemory([&] {
         table.Reset();
         scanner.run.ClearStop();
@@ -92,9 +85,7 @@ SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordT
                 size_t end = whole.find_first_of(u"\r\n", start);
                 if (end == std::u16string_view::npos) end = whole.size();
                 scanner.lngLineNumber = number;
-                scanner.strLine.assign(whole.substr(start, end - start));
-                scanner.strLine.push_back(u' ');
-                scanner.GetWordsFromLine();
+                scanner.ScanLine(whole.substr(start, end - start));
                 if (end < whole.size() && whole[end] == u'\r' && end + 1 < whole.size() &&
                     whole[end + 1] == u'\n') {
                     ++end;
@@ -103,10 +94,7 @@ SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordT
             }
             return;
         }
-        scanner.strLine.reserve(text.size() + 1);
-        scanner.strLine = text;
-        scanner.strLine.push_back(u' ');
-        scanner.GetWordsFromLine();
+        scanner.ScanLine(text);
     });
 }
 

@@ -164,9 +164,9 @@ struct SharedProgress {
 // One worker's scanner, tables and document reader, made with the settings of the count's.
 class CorpusWorker {
   public:
-    CorpusWorker(const WordScanner& scanner, const WordTable& table, const DocumentReaders& readers,
-                 const CorpusCountOptions& options, bool fileCounts, const CorpusCountHooks& hooks,
-                 SplitGate& gate)
+    CorpusWorker(const WordScanner& scanner, const WordFilters& filters, const WordTable& table,
+                 const DocumentReaders& readers, const CorpusCountOptions& options, bool fileCounts,
+                 const CorpusCountHooks& hooks, SplitGate& gate)
         : options_(options),
           fileCounts_(fileCounts),
           gate_(gate),
@@ -174,7 +174,8 @@ class CorpusWorker {
           runTable_(table.EmptyCopy()),
           fileTable_(table.EmptyCopy()),
           part_(options.split != nullptr ? options.split->NewPart() : nullptr),
-          scanner_(scanner, WordsGoTo(), quiet_),
+          filters_(filters, WordsGoTo()),
+          scanner_(scanner, filters_, quiet_),
           readers_(messages_, quiet_) {
         if (part_) part_->ReadBy(scanner_);
         readers_.CopySettingsFrom(readers);
@@ -198,6 +199,7 @@ class CorpusWorker {
     WordTable runTable_;
     WordTable fileTable_;                  // with file counts, each file is counted alone first
     std::unique_ptr<SplitWordSink> part_;  // the words of a run, for a split sink
+    WordFilters filters_;                  // in front of the table (or part) counted into
     WordScanner scanner_;
     DocumentReaders readers_;
 };
@@ -242,9 +244,9 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     }
     WordTable& counting = Counting();
     // A Yes to the encoding question unticks the 7-bit filter, for this file only.
-    const WordTableOptions filters = counting.options;
+    const WordFilterOptions filters = filters_.options;
     SavedSettings settings = options_.settings;
-    FileCount count(scanner_, counting, readers_, messages_);
+    FileCount count(scanner_, filters_, counting, readers_, messages_);
     count.ReadInto(part_.get());
     InputFacts& input = file.stream != nullptr ? count.ExamineStream(*file.stream)
                                                : count.Examine(file.path, file.fromStandardInput);
@@ -280,7 +282,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
         SplitGateEntry entry(gate_, readSize >= kParallelScanMinimumBytes);
         result = count.Scan(/*keepWords=*/!fileCounts_);
     }
-    counting.options = filters;
+    filters_.options = filters;
     if (!result.gathered) return done();
     outcome.counted = true;
     if (result.tableError) run.tableError = result.tableError;
@@ -319,12 +321,13 @@ MessageBoxRequest NamingTheFile(MessageBoxRequest request, const CorpusFile& fil
 class CorpusCounter {
   public:
     CorpusCounter(const std::vector<CorpusFile>& files, const CorpusCountOptions& options,
-                  WordScanner& scanner, WordTable& table, MessageBoxService& messages,
-                  CorpusCountHooks& hooks)
+                  WordScanner& scanner, const WordFilters& filters, WordTable& table,
+                  MessageBoxService& messages, CorpusCountHooks& hooks)
         : files_(files),
           fileCounts_(options.split == nullptr && (options.fileCounts || options.perFileCounts)),
           split_(options.split),
           scanner_(scanner),
+          filters_(filters),
           table_(table),
           messages_(messages),
           hooks_(hooks) {
@@ -347,6 +350,7 @@ class CorpusCounter {
     bool fileCounts_;
     SplitWordSink* split_;
     WordScanner& scanner_;
+    const WordFilters& filters_;
     WordTable& table_;
     MessageBoxService& messages_;
     CorpusCountHooks& hooks_;
@@ -431,8 +435,8 @@ CorpusCountResult CorpusCounter::Count(const CorpusCountOptions& options,
     SplitGate gate;
     std::vector<std::unique_ptr<CorpusWorker>> workers;
     for (unsigned i = 0; i < std::max(threads, 1u); ++i) {
-        workers.push_back(std::make_unique<CorpusWorker>(scanner_, table_, readers, options,
-                                                         fileCounts_, hooks_, gate));
+        workers.push_back(std::make_unique<CorpusWorker>(scanner_, filters_, table_, readers,
+                                                         options, fileCounts_, hooks_, gate));
     }
     std::vector<std::unique_ptr<CountedRun>> counted(runs);
     // Each run counted by a worker of its own (the first when the calling thread counts alone),
@@ -473,9 +477,10 @@ std::u16string ReadErrorNotice(const SystemError& error) {
 
 CorpusCountResult CountCorpus(const std::vector<CorpusFile>& files,
                               const CorpusCountOptions& options, WordScanner& scanner,
-                              WordTable& table, const DocumentReaders& readers,
-                              MessageBoxService& messages, CorpusCountHooks& hooks) {
-    CorpusCounter counter(files, options, scanner, table, messages, hooks);
+                              const WordFilters& filters, WordTable& table,
+                              const DocumentReaders& readers, MessageBoxService& messages,
+                              CorpusCountHooks& hooks) {
+    CorpusCounter counter(files, options, scanner, filters, table, messages, hooks);
     return counter.Count(options, readers);
 }
 

@@ -32,30 +32,41 @@ CountRunResult Refuse(CountFrontEnd& frontEnd, const CountRefusal& refusal) {
 
 }  // namespace
 
-// What a reading fills: the count's tokenizer and table, or a concordance's.
+// What a reading fills: the count's word path (tokenizer, filters, table), or a concordance's.
 struct CountSession::Reading {
     WordScanner& scanner;
+    WordFilters& filters;
     WordTable& table;
     ConcordanceSink* sink = nullptr;  // a concordance's
     const ConcordanceRequest* request = nullptr;
 };
 
-// A concordance's tokenizer, over its sink, and a table that stays empty: the steps read the
-// table's options and the number of its words (none, so a stop ends the reading at once).
+// A concordance's word path: its tokenizer, the run's filters (their settings and word lists
+// taken from the count's once those are ready) and its sink at the end, where the count's path
+// has the table; and a table that stays empty: the steps read the table's options and the number
+// of its words (none, so a stop ends the reading at once).
 struct CountSession::ConcordanceReading {
     ConcordanceReading(const ConcordanceRequest& request, RunControl& run)
-        : sink(request.word, *request.concordance), scanner(sink, run) {
+        : sink(request.word, *request.concordance), filters(sink), scanner(filters, run) {
         sink.ReadBy(scanner);
     }
     ConcordanceSink sink;
+    WordFilters filters;
     WordTable table;
     WordScanner scanner;
 };
 
-CountSession::CountSession(MessageBoxService& messages) : messages_(messages) {}
+CountSession::CountSession(MessageBoxService& messages) : messages_(messages), filters_(table_) {}
 
-CountSession::CountSession(MessageBoxService& messages, YieldThrottle& throttle)
-    : messages_(messages), run_(throttle) {}
+CountSession::CountSession(MessageBoxService& messages, YieldThrottle& throttle,
+                           WordDisplayHooks* wordsAsFound)
+    : messages_(messages),
+      run_(throttle),
+      wordsAsFound_(wordsAsFound != nullptr
+                        ? std::make_unique<WordsAsFoundDisplay>(table_, *wordsAsFound)
+                        : nullptr),
+      filters_(wordsAsFound_ != nullptr ? static_cast<WordSink&>(*wordsAsFound_)
+                                        : static_cast<WordSink&>(table_)) {}
 
 bool CountSession::Begin(const SavedSettings& settings, std::string_view document,
                          const CountInput& input, CountFrontEnd& frontEnd, CountRunResult& result,
@@ -66,14 +77,16 @@ bool CountSession::Begin(const SavedSettings& settings, std::string_view documen
         return false;
     }
     // The word lists are read and folded in the word mode of the options set here.
-    ConfigureScan(settings, reading.scanner, reading.table);
+    ConfigureScan(settings, scanner_, filters_, table_, wordsAsFound_.get());
     if (!frontEnd.PrepareWordLists(input)) {
         result = {};
         return false;
     }
     if (reading.sink != nullptr) {
-        // The language the word lists chose decides on plurals, for the concordance's tokenizer
-        // as for the count's.
+        // The concordance's path under the same rules, with the word lists just made ready for
+        // the count's filters; the language they chose decides on plurals.
+        ConfigureScan(settings, reading.scanner, reading.filters, reading.table);
+        reading.filters.TakeSettingsOf(filters_);
         reading.scanner.intLanguageSelected = scanner_.intLanguageSelected;
         if (reading.request->asTyped) {
             const std::u16string word =
@@ -88,8 +101,10 @@ bool CountSession::Begin(const SavedSettings& settings, std::string_view documen
             }
             reading.sink->SetWord(word);
         }
+        StartCountRun(reading.scanner);
+    } else {
+        StartCountRun(scanner_, wordsAsFound_.get());
     }
-    StartCountRun(reading.scanner, reading.table);
     frontEnd.BeginRun();
     // A file that cannot be written is reported before anything is counted.
     const OutputFileCheck output = frontEnd.CheckOutputFile();
@@ -122,10 +137,12 @@ CountRunResult CountSession::RunFile(const std::string& path, bool fromStandardI
         }
     }
     Reading reading{concordance ? concordance->scanner : scanner_,
+                    concordance ? concordance->filters : filters_,
                     concordance ? concordance->table : table_,
                     concordance ? &concordance->sink : nullptr, request};
     // A document's extraction goes with the count, on every way out.
-    FileCount count(reading.scanner, reading.table, readers_, messages_, frontEnd.ReadingDisplay());
+    FileCount count(reading.scanner, reading.filters, reading.table, readers_, messages_,
+                    frontEnd.ReadingDisplay());
     count.ReadInto(reading.sink);
     count.Examine(path, fromStandardInput);
     return CountExamined(count, frontEnd, reading);
@@ -146,9 +163,11 @@ CountRunResult CountSession::RunStream(PeekableSource& stream, CountFrontEnd& fr
     std::optional<ConcordanceReading> concordance;
     if (request != nullptr) concordance.emplace(*request, run_);
     Reading reading{concordance ? concordance->scanner : scanner_,
+                    concordance ? concordance->filters : filters_,
                     concordance ? concordance->table : table_,
                     concordance ? &concordance->sink : nullptr, request};
-    FileCount count(reading.scanner, reading.table, readers_, messages_, frontEnd.ReadingDisplay());
+    FileCount count(reading.scanner, reading.filters, reading.table, readers_, messages_,
+                    frontEnd.ReadingDisplay());
     count.ReadInto(reading.sink);
     count.ExamineStream(stream);
     return CountExamined(count, frontEnd, reading);
@@ -276,6 +295,7 @@ CountRunResult CountSession::RunClipboard(const std::string& inputFileNamed,
         }
     }
     Reading reading{concordance ? concordance->scanner : scanner_,
+                    concordance ? concordance->filters : filters_,
                     concordance ? concordance->table : table_,
                     concordance ? &concordance->sink : nullptr, request};
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::Clipboard});
@@ -326,6 +346,7 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
     std::optional<ConcordanceReading> concordance;
     if (concordanceRequest != nullptr) concordance.emplace(*concordanceRequest, run_);
     Reading reading{concordance ? concordance->scanner : scanner_,
+                    concordance ? concordance->filters : filters_,
                     concordance ? concordance->table : table_,
                     concordance ? &concordance->sink : nullptr, concordanceRequest};
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::Corpus});
@@ -355,8 +376,8 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
     // Each file's encoding question is settled in a copy of the record, as for that file alone.
     options.settings = settings;
     options.split = reading.sink;
-    counted = zqf::CountCorpus(files, options, reading.scanner, reading.table, readers_, messages_,
-                               hooks);
+    counted = zqf::CountCorpus(files, options, reading.scanner, reading.filters, reading.table,
+                               readers_, messages_, hooks);
     ReadingEnd end(CountSource::Corpus, kFileScanProcedure);
     end.error = counted.tableError;
     end.tableError = static_cast<bool>(counted.tableError);
@@ -373,23 +394,25 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
 std::u16string CountSession::ConcordanceWord(std::u16string_view text,
                                              const SavedSettings& settings,
                                              int intLanguageSelected) {
-    // The first word the clipboard's count of the text hands on.
+    // The first word the clipboard's count of the text hands on, past the filters' options (no
+    // word lists: a word to ignore is still a word, with no places).
     class FirstWord : public WordSink {
       public:
-        void GetWords2(std::u16string_view word) override {
+        void GetWords2(std::u16string_view word) override { AddWordToList(word); }
+        void AddWordToList(std::u16string_view word) override {
             if (!found) first.assign(word);
             found = true;
         }
-        void AddWordToList(std::u16string_view /*word*/) override {}
         std::u16string first;
         bool found = false;
     };
     FirstWord sink;
+    WordFilters filters(sink);
     RunControl run;
-    WordScanner scanner(sink, run);
+    WordScanner scanner(filters, run);
     WordTable table;
-    ConfigureScan(settings, scanner, table);
-    StartCountRun(scanner, table);
+    ConfigureScan(settings, scanner, filters, table);
+    StartCountRun(scanner);
     scanner.intLanguageSelected = intLanguageSelected;
     std::u16string copy(text);
     CountClipboardText(copy, scanner, table);

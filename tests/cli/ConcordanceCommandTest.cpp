@@ -157,6 +157,18 @@ INSTANTIATE_TEST_SUITE_P(
                         {"--concordance", "zebra", "DIR/psalm.txt"},
                         "",
                         "zqf-count: \xE2\x80\x9Czebra\xE2\x80\x9D was not found.\n"},
+        // The filters stand in front of the concordance as in front of the table: a word to
+        // ignore (or a common word left out) is counted nowhere, so it has no places.
+        ConcordanceCase{"AWordToIgnoreHasNoPlaces",
+                        {"--ignore", "shepherd LORD", "--concordance", "lord", "DIR/psalm.txt"},
+                        "",
+                        "zqf-count: \xE2\x80\x9Clord\xE2\x80\x9D was not found.\n"},
+        ConcordanceCase{
+            "OtherWordsToIgnoreLeaveItsPlaces",
+            {"--ignore", "the", "--concordance", "lord", "--context", "1", "DIR/psalm.txt"},
+            "DIR/psalm.txt:1: the [lord] is\nDIR/psalm.txt:2: the [lord] .\n"
+            "DIR/psalm.txt:3: the [lord] , a\n",
+            ""},
         ConcordanceCase{"NotAWord",
                         {"--concordance", "a", "DIR/psalm.txt"},
                         "",

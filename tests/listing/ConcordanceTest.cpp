@@ -77,9 +77,7 @@ class ConcordanceReading {
     ConcordanceReading(std::u16string word, RecognitionOptions options,
                        std::u16string_view extension, Concordance& concordance)
         : sink(std::move(word), concordance), scanner(sink, run) {
-        scanner.options = options;
-        scanner.SetExtraWordChars();
-        scanner.SetMarkupMode(extension);
+        scanner.Prepare(options, ScanSource::File, extension);
         if (extension != u"htm" && extension != u"xml" && extension != u"php") {
             scanner.blnCharacterEntitiesPossible = false;
         }
@@ -89,11 +87,9 @@ class ConcordanceReading {
         int64_t number = firstLine;
         for (const std::u16string& line : lines) {
             scanner.lngLineNumber = number++;
-            scanner.strLine = scanner.options.chkCaseSignificant || scanner.options.chkUnicodeWords
-                                  ? line
-                                  : LowerCaseWithAccents(line);
-            scanner.strLine.push_back(u' ');
-            scanner.GetWordsFromLine();
+            scanner.ScanLine(scanner.options.chkCaseSignificant || scanner.options.chkUnicodeWords
+                                 ? line
+                                 : LowerCaseWithAccents(line));
         }
     }
 
@@ -203,13 +199,11 @@ TEST(Concordance, PartsAddUpInOrderAndOnlyTheFirstPlacesAreKept) {
             std::unique_ptr<SplitWordSink> part = sink->NewPart();
             RunControl run;
             WordScanner scanner(*part, run);
-            scanner.SetExtraWordChars();
-            scanner.SetMarkupMode(u"txt");
+            scanner.Prepare(ScanSource::File, u"txt");
             part->ReadBy(scanner);
             for (size_t k = from; k < from + 2; ++k) {
                 scanner.lngLineNumber = static_cast<int64_t>(k - from + 1);
-                scanner.strLine = text[k] + u" ";
-                scanner.GetWordsFromLine();
+                scanner.ScanLine(text[k]);
             }
             sink->AddPart(*part, static_cast<int64_t>(from));
         }

@@ -14,6 +14,7 @@
 #include "listing/RelativeFrequencies.h"
 #include "listing/WordListView.h"
 #include "services/TextFunctions.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -41,16 +42,17 @@ class WordListViewTest : public ::testing::Test {
   protected:
     WordListViewTest() {
         table.Reset();
-        table.strWordsToIgnore = u" the ";  // counted, not listed
+        filters.strWordsToIgnore = u" the ";  // read, never listed
         const Counted stream[] = {{u"the", 6}, {u"ship", 4}, {u"wind", 3}, {u"ant", 3},
                                   {u"cat", 2}, {u"sea", 4},  {u"dog", 1},  {u"bird", 3}};
         for (const Counted& c : stream) {
-            for (int64_t i = 0; i < c.count; ++i) table.GetWords2(c.word);
+            for (int64_t i = 0; i < c.count; ++i) filters.GetWords2(c.word);
         }
         Order(table);
     }
 
     WordTable table;
+    WordFilters filters{table};
     WordListView view;
 };
 

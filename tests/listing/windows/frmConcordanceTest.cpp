@@ -34,16 +34,14 @@ class OwnerStub : public Form, public OwnerWindow, public ConcordanceOwner {
         ConcordanceSink sink{std::u16string(word), concordance};
         RunControl run;
         WordScanner scanner(sink, run);
-        scanner.SetExtraWordChars();
-        scanner.SetMarkupMode(u"txt");
+        scanner.Prepare(ScanSource::File, u"txt");
         sink.ReadBy(scanner);
         for (size_t file = 0; file < files.size() && !stop; ++file) {
             sink.BeginFile(file);
             int64_t number = 0;
             for (const std::u16string& line : files[file]) {
                 scanner.lngLineNumber = ++number;
-                scanner.strLine = line + u" ";
-                scanner.GetWordsFromLine();
+                scanner.ScanLine(line);
                 platform_.ServePendingEvents();
                 if (stop) break;
             }
