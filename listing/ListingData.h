@@ -26,6 +26,10 @@ struct ListingData {
     // The occurrences of all listed words, which the relative columns are shares of, when the
     // view holds only some of them (a filtered word list); -1: the included entries' own.
     int64_t lngListedOccurrences = -1;
+    // The frequency chain visits the included entries in the order of their ranks (1, 2, 3 ...),
+    // as a table's frequency ordering leaves them: a listing by frequency may then find its
+    // entries by rank instead of walking the chain.
+    bool blnRanksInChainOrder = false;
 
     // The view of a table after its ordering steps; the table must outlive the view.
     static ListingData Of(const WordTable& table) {
@@ -36,6 +40,7 @@ struct ListingData {
         data.lngFirstFreq = table.lngFirstFreq;
         data.lngMaxFrequency = table.lngMaxFrequency;
         data.intMaxWordLengthFound = table.intMaxWordLengthFound;
+        data.blnRanksInChainOrder = true;
         return data;
     }
     // The view of entries 1..size()-1 of a plain array (element 0 unused); the totals are the
