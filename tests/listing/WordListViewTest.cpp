@@ -189,10 +189,10 @@ TEST_F(WordListViewTest, TheRowsShownAreWrittenAsTheListingWritesThem) {
     options.intWordOrder = kOrderByFrequency;
     options.chkRelativeColumns = true;
     EXPECT_EQ(OutputFileBytes(view.ShownRows(), options),
-              "Rank\tFrequency\tWord\tPercent\tPer million\tCumulative percent\r\n"
-              "4\t3\tbird\t15.0000\t150000.00\t15.0000\r\n"
-              "5\t3\twind\t15.0000\t150000.00\t30.0000\r\n"
-              "2\t4\tship\t20.0000\t200000.00\t50.0000\r\n");
+              "Rank\tFrequency\tWord\tPercent\tPer million\tCumulative percent\n"
+              "4\t3\tbird\t15.0000\t150000.00\t15.0000\n"
+              "5\t3\twind\t15.0000\t150000.00\t30.0000\n"
+              "2\t4\tship\t20.0000\t200000.00\t50.0000\n");
 }
 
 TEST(WordListViewLarge, CumulativeSharesAndFiltersOnSeveralThreadsMatchAPlainWalk) {

@@ -195,11 +195,11 @@ TEST_F(frmWordListTest, ExportsTheRowsShownInTheKindChosen) {
     ASSERT_TRUE(user.Click(list.cmdExport));
     EXPECT_EQ(platform.fileDialogsShown.back().defaultExtension, u"json");
     EXPECT_EQ(read(some),
-              "[\r\n"
-              "{\"rank\": 2, \"frequency\": 4, \"word\": \"ship\"},\r\n"
-              "{\"rank\": 4, \"frequency\": 3, \"word\": \"bird\"},\r\n"
-              "{\"rank\": 5, \"frequency\": 3, \"word\": \"wind\"}\r\n"
-              "]\r\n");
+              "[\n"
+              "{\"rank\": 2, \"frequency\": 4, \"word\": \"ship\"},\n"
+              "{\"rank\": 4, \"frequency\": 3, \"word\": \"bird\"},\n"
+              "{\"rank\": 5, \"frequency\": 3, \"word\": \"wind\"}\n"
+              "]\n");
 
     // A folder that cannot be written: said, and nothing else changes.
     platform.QueueFileDialogAnswer(Utf8ToUtf16(folder.Path() + "/missing/some.json"));
