@@ -164,6 +164,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
             }
 
             // The head may have switched UTF-8 on, so the choice is made for each line.
+            scanner.lngLineNumber = reader.LinesRead();
             const bool repair = IsUtf8Line(settings, scanner, result.blnUtf8);
             const bool scanned =
                 decoded ? ScanDecodedLine(line, repair, false, scanner)

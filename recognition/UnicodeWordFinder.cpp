@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -291,6 +292,8 @@ struct UnicodeWordFinder::Impl {
     // stop request ended the line.
     bool FindWordsIn(WordScanner& scanner, size_t from, size_t to);
     bool TakeRun(WordScanner& scanner, std::u16string_view run);
+    // The run TakeRun works on, a view of the scanner's line.
+    std::u16string_view runInLine;
     // ascii: the piece is all ASCII, which spares it the look-ups of other characters.
     bool TakePiece(WordScanner& scanner, std::u16string_view piece, bool ascii = false);
     const std::array<Role, 0x80>& AsciiRoles(std::u16string_view extraWordChars);
@@ -352,6 +355,7 @@ const std::array<Role, 0x80>& UnicodeWordFinder::Impl::AsciiRoles(
 }
 
 bool UnicodeWordFinder::Impl::TakeRun(WordScanner& scanner, std::u16string_view run) {
+    runInLine = run;
     // A run of ASCII characters that are all kept, as most runs of most texts are, is a piece.
     const std::array<Role, 0x80>& roles = AsciiRoles(scanner.strExtraWordChars);
     size_t plain = 0;
@@ -462,6 +466,17 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
             scanner.table.AddWordToList(word);
         } else {
             ++scanner.lngTotalNumOccurrences;
+            // The piece's place in the line: itself when it is part of the line, else the run
+            // it was built from.
+            const std::u16string_view line = scanner.strLine;
+            const std::less_equal<const char16_t*> notAfter;
+            const std::u16string_view place =
+                notAfter(line.data(), raw.data()) &&
+                        notAfter(raw.data() + raw.size(), line.data() + line.size())
+                    ? raw
+                    : runInLine;
+            scanner.lngWordStart = place.data() - line.data();
+            scanner.lngWordEnd = scanner.lngWordStart + static_cast<int64_t>(place.size());
             scanner.table.GetWords2(word);
         }
     }
@@ -498,6 +513,7 @@ UnicodeWordFinder::~UnicodeWordFinder() = default;
 
 void UnicodeWordFinder::FindWords(WordScanner& scanner) {
     std::u16string& line = scanner.strLine;
+    scanner.intWithinCommentAtLineStart = scanner.intWithinComment;
     CleanLineInPlace(line, false, false);
     if (scanner.blnReadingWords) {
         scanner.blnCommentsPossible = true;

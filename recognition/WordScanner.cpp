@@ -197,6 +197,7 @@ void WordScanner::GetWordsFromLine() {
         unicodeWords_->FindWords(*this);
         return;
     }
+    intWithinCommentAtLineStart = intWithinComment;
     CleanLineInPlace(strLine, false, !blnReadingWords);
     if (blnReadingWords) {
         blnCommentsPossible = true;
@@ -252,6 +253,8 @@ void WordScanner::GetWordsFromLine() {
                 table.AddWordToList(word);
             } else {
                 ++lngTotalNumOccurrences;
+                lngWordStart = static_cast<int64_t>(at);
+                lngWordEnd = static_cast<int64_t>(end);
                 table.GetWords2(word);
             }
         }

@@ -160,6 +160,20 @@ class WordScanner {
     std::array<std::u16string, 10> filterBuiltFor_;
     int filterBuiltForCount_ = -1;
     std::unique_ptr<UnicodeWordFinder> unicodeWords_;  // made on the first line of that mode
+
+  public:
+    // Where the words stand, for a sink that shows them in their lines (a concordance): the line
+    // of the input being scanned as its reading loop numbers it (1 for the first, 0 when the
+    // loop numbers none), the comment state strLine began in, and the run of strLine (0-based,
+    // first character and the one after the run) the word handed on last was taken from. (After
+    // the scan's own state, whose place in memory the inner loop is tuned to.)
+    int64_t lngLineNumber = 0;
+    int intWithinCommentAtLineStart = -1;
+    int64_t lngWordStart = 0;
+    int64_t lngWordEnd = 0;
+    // Whether c may begin a start marker of the pairs the last line was scanned with, in either
+    // case (false: it begins none), by the scan's own filter.
+    bool MayStartCommentMarker(char16_t c) const { return markerMayStart_[c & 0xFFu]; }
 };
 
 // "-'.:,()+": may continue a word, never start one.

@@ -66,7 +66,8 @@ bool ClipboardTextAcceptable(std::u16string_view text, const WordScanner& scanne
                              /*wholeCode=*/scanner.options.chkUnicodeWords);
 }
 
-SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordTable& table) {
+SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordTable& table,
+                               bool numberedLines) {
     scanner.Prepare(ScanSource::Clipboard);
     return TrapOutOfMemory([&] {
         table.Reset();
@@ -75,6 +76,23 @@ SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordT
         // The Unicode word mode folds each word as it finds it, as for every source.
         if (!scanner.options.chkCaseSignificant && !scanner.options.chkUnicodeWords) {
             LowerCaseWithAccentsInPlace(text);
+        }
+        if (numberedLines) {
+            const std::u16string_view whole = text;
+            size_t start = 0;
+            for (int64_t number = 1; start <= whole.size() && !scanner.run.StopRequested();
+                 ++number) {
+                size_t end = whole.find_first_of(u"\r\n", start);
+                if (end == std::u16string_view::npos) end = whole.size();
+                scanner.lngLineNumber = number;
+                scanner.ScanLine(whole.substr(start, end - start));
+                if (end < whole.size() && whole[end] == u'\r' && end + 1 < whole.size() &&
+                    whole[end + 1] == u'\n') {
+                    ++end;
+                }
+                start = end + 1;
+            }
+            return;
         }
         scanner.ScanLine(text);
     });

@@ -56,7 +56,10 @@ bool ClipboardTextAcceptable(std::u16string_view text, const WordScanner& scanne
 // unless case is significant or the Unicode word mode folds its words itself, then handed to the
 // tokenizer whole; its line breaks separate words as any other non-word character does. A table
 // that cannot grow ends the count with the words found so far, and its error is returned; none
-// otherwise, also after a stop request.
-SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordTable& table);
+// otherwise, also after a stop request. With numberedLines the text's lines (ended by CR LF, CR
+// or LF) go to the tokenizer one by one, numbered from 1, for a sink that shows words in their
+// lines: the same words, as nothing in clipboard text joins two lines.
+SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordTable& table,
+                               bool numberedLines = false);
 
 }  // namespace zqf

@@ -16,6 +16,7 @@
 #include "input/DocumentReaders.h"
 #include "listing/FileFrequencies.h"
 #include "main_window/run/CorpusFiles.h"
+#include "recognition/SplitWordSink.h"
 #include "recognition/WordScanner.h"
 #include "services/FileIdentity.h"
 #include "services/SystemError.h"
@@ -34,6 +35,10 @@ struct CorpusCountOptions {
     bool perFileCounts = false;  // and its count in each (implies fileCounts)
     unsigned threads = 0;        // 0: one for every CPU the process may use
     size_t filesPerRun = 0;      // 0: chosen by the number of files and threads
+    // The words go to this sink instead of the table (a concordance of the files): each run of
+    // files is read into a part of its own, told each file's place in the list, and the parts
+    // are added up in the order of the list. Not owned.
+    SplitWordSink* split = nullptr;
 };
 
 struct CorpusProgress {

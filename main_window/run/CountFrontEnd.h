@@ -36,6 +36,7 @@ enum class CountRefusalReason {
     Clipboard,             // the front end's clipboard text was refused, and it said why
     NotWords,              // the clipboard's text holds control characters
     NoFileCounted,         // no file of a corpus could be counted
+    NotAWord,              // a concordance's word is no word under the run's rules
 };
 
 struct CountRefusal {

@@ -202,6 +202,7 @@ FileCountResult FileCount::Scan(bool keepWords) {
     FileScanSettings scan;
     scan.extension = Utf8ToUtf16(facts_.extension);
     scan.showProgress = ShowsProgress();
+    scan.split = split_;
     scan.wordsShownAsFound = hooks_ != nullptr && hooks_->ShowsWordsAsFound();
     if (!keepWords) table_.Reset();
     scanner_.run.ClearStop();

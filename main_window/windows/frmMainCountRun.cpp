@@ -20,6 +20,7 @@
 
 #include "listing/ChartData.h"
 #include "listing/windows/frmChart.h"
+#include "listing/windows/frmWordList.h"
 #include "main_window/run/CountRun.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
@@ -43,7 +44,7 @@ constexpr int64_t kShortestTimeShown = 4;
 }  // namespace
 
 bool frmMain::RunInProgress() const {
-    return cmdListWords.Caption() == GetProgramText(kTextStopCaption);
+    return blnReadingConcordance || cmdListWords.Caption() == GetProgramText(kTextStopCaption);
 }
 
 void frmMain::cmdListWords_Click() {
@@ -86,9 +87,13 @@ void frmMain::DoIt() {
 
 // The words typed into the settings window's boxes and not yet taken are taken first (a common
 // words file typed there is read now), so that the record is the boxes as they stand.
-SavedSettings frmMain::RunSettings(const CountInput& /*input*/) {
+SavedSettings frmMain::RunSettings(const CountInput& input) {
     Params().TakeTypedBoxes();
-    return CurrentSettings();
+    SavedSettings settings = CurrentSettings();
+    // Kept for a concordance of this input.
+    runInput_ = CountedInput{
+        input.source, input.file != nullptr ? input.file->path : std::string(), settings, {}};
+    return settings;
 }
 
 // The word lists are the settings window's, loaded as they were chosen; the words to ignore must
@@ -156,6 +161,8 @@ void frmMain::ShowRefusal(const CountRefusal& refusal) {
 }
 
 void frmMain::BeginReading(const ReadingStart& start) {
+    // The reading remakes the table the word list shows.
+    if (wordList_) wordList_->ClearList();
     if (start.source == CountSource::Clipboard) {
         BeginClipboardReading();
     } else {
@@ -185,6 +192,7 @@ void frmMain::BeginOrdering() {
 }
 
 void frmMain::ListCountedWords() {
+    listedInput_ = runInput_;
     ShowStatistics();
     // The caption stays the stop caption: a click during the listing stops it.
     blnListShown = true;
