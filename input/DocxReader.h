@@ -99,6 +99,9 @@ class DocxReader {
     // UTF-8 repairs: the text file written from the runs then holds the document's UTF-8, which
     // the Unicode word mode decodes whole.
     bool blnRepairRuns = true;
+    // The letters of the runs walked last that Windows-1252 cannot hold, when the runs are
+    // repaired (the default rules then do not count them as letters).
+    int64_t lngLettersOutsideAnsi = 0;
 
     MessageBoxService& messages;
     RunControl& run;         // not owned

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "recognition/LettersOutsideAnsi.h"
 #include "services/CodePage.h"
 #include "services/TextFunctions.h"
 
@@ -18,6 +19,79 @@ constexpr char16_t kLeadC4 = u'\u00C4';
 constexpr char16_t kLeadE2 = u'\u00E2';
 constexpr char16_t kSecond80 = u'\u20AC';
 constexpr char16_t kSecond8D = u'\u008D';
+
+// The stand-in for the third byte of E2 80 xx; null when the byte has none.
+const char16_t* PunctuationFor(unsigned thirdByte);
+
+bool IsContinuationByte(char16_t c) {
+    const unsigned b = AnsiCode(c);
+    // AnsiCode gives "?" for a character the code page cannot hold, which is no such byte.
+    return b >= 0x80 && b <= 0xBF;
+}
+
+// The characters of Windows-1252 above U+00FF that the punctuation fix leaves as they are:
+// Œ œ Š š Ž ž Ÿ ƒ ˆ ˜ † ‡ ‰ € ™. The fix turns the other quotes and dashes into ASCII.
+bool IsRepairedToItself(char32_t c) {
+    if (c <= 0xFF || c > 0xFFFF || !IsAnsiCharacter(static_cast<char16_t>(c))) return false;
+    return !(c >= 0x2000 && c <= 0x203F && PunctuationFor(0x80 + (c & 0x3F)) != nullptr);
+}
+
+// The well-formed UTF-8 sequence whose lead byte is at p (its lead from C4 to F4), as its code
+// point and length; 0 when the bytes there are not one.
+size_t SequenceAt(std::u16string_view text, size_t p, char32_t& c) {
+    const unsigned lead = text[p];
+    size_t length = 4;
+    char32_t value = lead & 0x07u;
+    if (lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1Fu;
+    } else if (lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0Fu;
+    }
+    if (p + length > text.size()) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if (!IsContinuationByte(text[p + i])) return 0;
+        value = (value << 6) | (AnsiCode(text[p + i]) & 0x3Fu);
+    }
+    const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
+    if (overlong || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) return 0;
+    c = value;
+    return length;
+}
+
+// Before the phases of the Latin-1 range: the UTF-8 form of every other character that
+// Windows-1252 holds becomes that character, and the letters it cannot hold are counted. Only
+// sequences that stand in the text as they were read are touched, so whatever the later phases
+// do to other bytes stays as it was. c with caron is not counted: it becomes a plain c.
+void RepairOtherAnsiCharacters(std::u16string& text, int64_t& lettersOutsideAnsi) {
+    std::u16string out;
+    size_t copied = 0;
+    for (size_t p = 0; p < text.size();) {
+        if (text[p] < 0xC4 || text[p] > 0xF4) {
+            ++p;
+            continue;
+        }
+        char32_t c = 0;
+        const size_t length = SequenceAt(text, p, c);
+        if (length == 0) {
+            ++p;
+            continue;
+        }
+        if (IsRepairedToItself(c)) {
+            if (out.empty()) out.reserve(text.size());
+            out.append(text, copied, p - copied);
+            out.push_back(static_cast<char16_t>(c));
+            copied = p + length;
+        } else if (c != 0x010D && IsLetterOutsideAnsi(c)) {
+            ++lettersOutsideAnsi;
+        }
+        p += length;
+    }
+    if (copied == 0) return;
+    out.append(text, copied);
+    text.swap(out);
+}
 
 void RepairLeadC2(std::u16string& text) {
     size_t pos = 0;
@@ -62,7 +136,6 @@ void RepairLeadC3(std::u16string& text) {
     text.swap(out);
 }
 
-// The stand-in for the third byte of E2 80 xx; null when the byte has none.
 const char16_t* PunctuationFor(unsigned thirdByte) {
     switch (thirdByte) {
         case 144:
@@ -104,11 +177,17 @@ const char16_t* PunctuationFor(unsigned thirdByte) {
 }  // namespace
 
 std::u16string RepairUtf8(std::u16string_view input) {
+    int64_t lettersOutsideAnsi = 0;
+    return RepairUtf8(input, lettersOutsideAnsi);
+}
+
+std::u16string RepairUtf8(std::u16string_view input, int64_t& lettersOutsideAnsi) {
     std::u16string text(input);
-    bool hasLead = std::any_of(text.begin(), text.end(), [](char16_t c) {
-        return c == kLeadC2 || c == kLeadC3 || c == kLeadC4;
-    });
+    // The lead bytes of every multi-byte sequence, C2 to F4, are the characters U+00C2 to U+00F4.
+    bool hasLead = std::any_of(text.begin(), text.end(),
+                               [](char16_t c) { return c >= kLeadC2 && c <= u'\u00F4'; });
     if (!hasLead) return text;
+    RepairOtherAnsiCharacters(text, lettersOutsideAnsi);
     RepairLeadC2(text);
     RepairLeadC3(text);
     // A plain replacement cannot form a new pair, so one pass settles it.

@@ -22,4 +22,9 @@ bool IsAllUpperCase(std::u16string_view word);
 bool HasNoVowel(std::u16string_view word);
 bool IsSevenBitAscii(std::u16string_view word);
 
+// The ASCII that the default rules read for a quote or dash of Windows-1252 given as a character
+// (a character reference): what FixUtf8Punctuation makes of its UTF-8 form, "-" for U+2010 to
+// U+2013, "'" for U+2018 to U+201B, the double quote for U+201C to U+201F. 0 for any other.
+char16_t QuoteOrDashStandIn(char16_t c);
+
 }  // namespace zqf

@@ -193,48 +193,6 @@ bool HasNoLatinVowel(std::u16string_view word) {
     return true;
 }
 
-// Numeric character references (&#1087; &#x43F;) to letters, marks and digits replaced by their
-// characters. Other references stay, and the markup rules skip them as they skip every "&#";
-// so an escaped "<" never turns into the start of a tag.
-void DecodeNumericWordCharacterReferences(std::u16string& text) {
-    size_t p = text.find(u"&#");
-    if (p == std::u16string::npos) return;
-    std::u16string out;
-    size_t copied = 0;
-    for (; p != std::u16string::npos; p = text.find(u"&#", p + 1)) {
-        size_t i = p + 2;
-        const bool hex = i < text.size() && (text[i] == u'x' || text[i] == u'X');
-        if (hex) ++i;
-        const size_t digitsStart = i;
-        // Past U+10FFFF the value stays there: such a reference is no character, however long.
-        UChar32 value = 0;
-        while (i < text.size()) {
-            const char16_t d = text[i];
-            int digit = -1;
-            if (d >= u'0' && d <= u'9') digit = d - u'0';
-            if (hex && d >= u'a' && d <= u'f') digit = d - u'a' + 10;
-            if (hex && d >= u'A' && d <= u'F') digit = d - u'A' + 10;
-            if (digit < 0) break;
-            value = std::min<UChar32>(value * (hex ? 16 : 10) + digit, 0x110000);
-            ++i;
-        }
-        if (i == digitsStart || i >= text.size() || text[i] != u';') continue;
-        if (value > 0x10FFFF || U_IS_SURROGATE(value) || !IsLetterOrNumberOrMark(value)) continue;
-        out.append(text, copied, p - copied);
-        if (value >= 0x10000) {
-            out.push_back(U16_LEAD(value));
-            out.push_back(U16_TRAIL(value));
-        } else {
-            out.push_back(static_cast<char16_t>(value));
-        }
-        copied = i + 1;
-        p = i;
-    }
-    if (copied == 0) return;
-    out.append(text, copied);
-    text.swap(out);
-}
-
 // Where the window that starts at start ends: the end of the text, or just after the last
 // character of the window that cannot be part of a word and is not followed by a mark (which
 // might combine with it). A window without such a character is cut at its full length.
@@ -464,8 +422,7 @@ void UnicodeWordFinder::FindWords(WordScanner& scanner) {
     } else {
         scanner.blnCommentsPossible = scanner.intNumCommentMarkers >= 1;
         if (scanner.blnCharacterEntitiesPossible && line.find(u'&') != std::u16string::npos) {
-            line = DecodeCharacterEntities(line);
-            DecodeNumericWordCharacterReferences(line);
+            line = DecodeCharacterEntities(line, /*unicodeWords=*/true);
         }
     }
 

@@ -72,7 +72,7 @@ const LanguageCase kLanguages[] = {
     {.name = "Czech",
      .text = "Příliš žluťoučký kůň úpěl ďábelské ódy.",
      .unicodeWords = {"ďábelské 1", "kůň 1", "ódy 1", "příliš 1", "úpěl 1", "žluťoučký 1"},
-     .defaultWords = {"ábelské 1", "íliå 1", "luå 1", "ódy 1", "oucký 1", "úpä 1"}},
+     .defaultWords = {"ábelské 1", "íliš 1", "luå 1", "ódy 1", "oucký 1", "úpä 1"}},
     {.name = "Turkish",
      .text = "Işık İstanbul'da ılık, ışık da öyle.",
      // İ folds to i and a combining dot above.
@@ -95,11 +95,12 @@ const LanguageCase kLanguages[] = {
     {.name = "French",
      .text = "Le cœur a ses raisons. Œuvre et l’œuvre.",
      .unicodeWords = {"cœur 1", "œuvre 2", "raisons 1", "ses 1"},
-     .defaultWords = {"raisons 1", "ses 1", "uvre 2"}},
+     // œ has no sort key of its own, so the word sorts after z.
+     .defaultWords = {"cœur 1", "raisons 1", "ses 1", "œuvre 2"}},
     {.name = "French with apostrophes",
      .text = "Le cœur a ses raisons. Œuvre et l’œuvre.",
      .unicodeWords = {"cœur 1", "l’œuvre 1", "œuvre 1", "raisons 1", "ses 1"},
-     .defaultWords = {"l'å 1", "raisons 1", "ses 1", "uvre 2"},
+     .defaultWords = {"cœur 1", "l'œuvre 1", "raisons 1", "ses 1", "œuvre 1"},
      .apostrophes = true},
     {.name = "Chinese",
      .text = "我们是学生。我喜欢学习中文。",

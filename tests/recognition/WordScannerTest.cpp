@@ -232,9 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"shown"},
                  {},
                  u"html"},
-        ScanCase{"NumericEntitySkippedWithFollowingLetters",
+        // Regression: a numeric reference was skipped with the letters after it.
+        ScanCase{"NumericReferenceDecoded",
                  {u"don&#8217;s book"},
-                 {u"don", u"book"},
+                 {u"don's", u"book"},
                  kApostrophes,
                  u"html"},
         ScanCase{"NamedLookingEntitySkipped", {u"AT&T; rules"}, {u"rules"}, {}, u"html"},
