@@ -52,7 +52,8 @@ bool IsLetterOrNumberOrMark(UChar32 c) {
 }
 
 bool IsHyphen(UChar32 c) { return c == u'-' || c == 0x2010 || c == 0x2011; }
-bool IsApostrophe(UChar32 c) { return c == u'\'' || c == 0x2019 || c == 0x2018; }
+// U+02BC is a letter to Unicode, but written for an apostrophe it is read as one.
+bool IsApostrophe(UChar32 c) { return c == u'\'' || c == 0x2019 || c == 0x2018 || c == 0x02BC; }
 
 UChar32 CodePointAt(std::u16string_view text, size_t& i) {
     UChar32 c = 0;
@@ -80,6 +81,7 @@ struct AllowedCharacters {
     }
 
     Role RoleOf(UChar32 c) const {
+        if (IsApostrophe(c)) return apostrophes ? Role::Keep : Role::Split;
         const int8_t category = u_charType(c);
         if (IsLetterCategory(category) || IsMarkCategory(category) || category == U_LETTER_NUMBER) {
             return Role::Keep;
@@ -92,7 +94,6 @@ struct AllowedCharacters {
             return Role::Keep;  // ICU puts them inside a word only between letters
         }
         if (IsHyphen(c)) return hyphens ? Role::Keep : Role::Split;
-        if (IsApostrophe(c)) return apostrophes ? Role::Keep : Role::Split;
         if (c < 0x10000 && extra.find(static_cast<char16_t>(c)) != std::u16string_view::npos) {
             return Role::Keep;
         }
@@ -350,6 +351,7 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
         // mark leaves them to be composed.
         word.assign(raw);
         NormalizeNfcInPlace(word);
+        FoldApostrophesInPlace(word);
     }
 
     const bool latin = IsLatinScriptWord(word);
