@@ -18,6 +18,12 @@ std::u16string ExpandLigatures(std::u16string_view text);
 std::u16string MakeSortKey(std::u16string_view word);
 
 bool IsLetter(char16_t c);
+// Š Œ Ž š œ ž Ÿ: the letters Windows-1252 has above U+00FF. The default word rules take them
+// for letters and every other character above U+00FF for none.
+constexpr bool IsAnsiLetterAboveLatin1(char16_t c) {
+    return c == u'\u0152' || c == u'\u0153' || c == u'\u0160' || c == u'\u0161' || c == u'\u0178' ||
+           c == u'\u017D' || c == u'\u017E';
+}
 bool IsAllUpperCase(std::u16string_view word);
 bool HasNoVowel(std::u16string_view word);
 bool IsSevenBitAscii(std::u16string_view word);

@@ -200,7 +200,7 @@ void WordScanner::GetWordsFromLine() {
         const char16_t* text = strLine.data();
         const size_t size = strLine.size();
         const auto at = static_cast<size_t>(lngLP - 1);
-        if ((classes_[text[at] & 0xFFu] & kStartBit) == 0) {
+        if ((ClassOf(text[at]) & kStartBit) == 0) {
             // On to the next character that is not a space, if any.
             size_t next = at + 1;
             while (next < size && text[next] == u' ') ++next;
@@ -233,8 +233,9 @@ void WordScanner::GetWordsFromLine() {
         const char16_t* after = strLine.data();
         const size_t length = strLine.size();
         if (end + 1 < length) {
-            const unsigned b = after[end] & 0xFFu;
-            if ((classes_[b] & kStartBit) == 0 && !(commentsPossible && markerMayStart_[b])) {
+            const char16_t c = after[end];
+            if ((ClassOf(c) & kStartBit) == 0 &&
+                !(commentsPossible && markerMayStart_[c & 0xFFu])) {
                 size_t next = end + 1;
                 while (next < length && after[next] == u' ') ++next;
                 if (next >= length) return;
@@ -293,8 +294,8 @@ size_t WordScanner::FindRunEnd(const char16_t* text, size_t at, size_t limit,
     constexpr uint32_t kWordBits = 0x11111111u;  // bit 4i for the characters i = 0 to 7
     constexpr uint32_t kVowelBits = kWordBits << 2;
     const uint8_t* classes = classes_.data();
-    const auto classOf = [classes](char16_t c) {
-        return static_cast<uint32_t>(classes[c & 0xFFu]) | (c > 0xFFu ? kHighBit : 0u);
+    const auto classOf = [this](char16_t c) {
+        return static_cast<uint32_t>(ClassOf(c)) | (c > 0xFFu ? kHighBit : 0u);
     };
     uint32_t seen = classOf(text[at]);  // the start character is a word character too
     size_t end = at + 1;
@@ -308,8 +309,6 @@ size_t WordScanner::FindRunEnd(const char16_t* text, size_t at, size_t limit,
             }
             break;
         }
-        // A character above U+00FF anywhere in the block counts as one in the run: the vowels
-        // are then looked for again, which gives the same answer.
         uint32_t mask = 0;
         unsigned units = 0;
         for (unsigned i = 0; i < 8; ++i) {
@@ -317,7 +316,20 @@ size_t WordScanner::FindRunEnd(const char16_t* text, size_t at, size_t limit,
             mask |= static_cast<uint32_t>(classes[c & 0xFFu]) << (4 * i);
             units |= c;
         }
-        seen |= units > 0xFFu ? kHighBit : 0u;
+        if (units > 0xFFu) {
+            // A character above U+00FF in the block: its class is not its low byte's, so the
+            // block is taken one character at a time. It counts as one in the run: the vowels
+            // are then looked for again, which gives the same answer.
+            const size_t blockEnd = end + 8;
+            while (end < blockEnd) {
+                const uint32_t k = classOf(text[end]);
+                if ((k & kWordBit) == 0) break;
+                seen |= k;
+                ++end;
+            }
+            if (end < blockEnd) break;
+            continue;
+        }
         const uint32_t notWord = ~mask & kWordBits;
         if (notWord != 0) {
             const int n = std::countr_zero(notWord);  // four times the run's characters here

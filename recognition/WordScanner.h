@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "recognition/CharacterClasses.h"
 #include "recognition/WordCharacterTable.h"
 #include "services/RunControl.h"
 #include "word_table/WordSink.h"
@@ -113,6 +114,12 @@ class WordScanner {
     static constexpr uint8_t kStartBit = 2;
     static constexpr uint8_t kVowelBit = 4;
     std::array<uint8_t, 256> classes_{};
+    // The class of any character: by the table below U+0100; above it a letter of
+    // Windows-1252 (Š Œ Ž š œ ž Ÿ) is a word and start character, any other none.
+    uint8_t ClassOf(char16_t c) const {
+        if (c <= 0xFFu) return classes_[c];
+        return IsAnsiLetterAboveLatin1(c) ? kWordBit | kStartBit : 0;
+    }
     std::u16string tablesBuiltFor_;
     bool tablesBuilt_ = false;
     std::u16string scratchWord_;

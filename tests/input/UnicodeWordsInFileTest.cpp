@@ -1,6 +1,8 @@
-// Short real sentences of several languages counted from UTF-8 files in the Unicode word mode:
-// the words found, folded and put into alphabetical order; and the same files counted with the
-// default rules, which must give what they always gave.
+// Short real sentences of several languages counted from UTF-8 files (and web pages) in the
+// Unicode word mode: the words found, folded and put into alphabetical order; and the same files
+// counted with the default rules. Where the default rules once gave other words (the letters of
+// Windows-1252 above U+00FF were not repaired from UTF-8, most entities not decoded), a comment
+// says what they gave before.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +28,7 @@ struct LanguageCase {
     bool turkic = false;
     bool caseSignificant = false;
     bool apostrophes = false;
+    const char16_t* extension = u"txt";
 };
 
 void PrintTo(const LanguageCase& row, std::ostream* out) { *out << row.name; }
@@ -42,7 +45,7 @@ std::vector<std::string> CountAndSort(const LanguageCase& row, bool unicode,
     scanner.SetExtraWordChars();
     FileScanSettings settings;
     settings.path = path;
-    settings.extension = u"txt";
+    settings.extension = row.extension;
     settings.blnUtf8 = true;
     ScriptedMessageBoxService boxes;
     FileScanResult result = CountWordsInFile(settings, scanner, table, boxes);
@@ -64,7 +67,8 @@ const LanguageCase kLanguages[] = {
     {.name = "Greek",
      .text = "Ο Σωκράτης ήταν Έλληνας φιλόσοφος.",
      .unicodeWords = {"έλληνασ 1", "ήταν 1", "σωκράτησ 1", "φιλόσοφοσ 1"},
-     .defaultWords = {"ïœï 1", "îˆî 1"}},
+     // before: "ïœï 1", "îˆî 1" (ˆ, U+02C6, was a letter by its low byte)
+     .defaultWords = {"ïœï 1"}},
     {.name = "Polish",
      .text = "Zażółć gęślą jaźń",
      .unicodeWords = {"gęślą 1", "jaźń 1", "zażółć 1"},
@@ -72,7 +76,16 @@ const LanguageCase kLanguages[] = {
     {.name = "Czech",
      .text = "Příliš žluťoučký kůň úpěl ďábelské ódy.",
      .unicodeWords = {"ďábelské 1", "kůň 1", "ódy 1", "příliš 1", "úpěl 1", "žluťoučký 1"},
-     .defaultWords = {"ábelské 1", "íliš 1", "luå 1", "ódy 1", "oucký 1", "úpä 1"}},
+     // before: "ábelské 1", "íliå 1", "luå 1", "ódy 1", "oucký 1", "úpä 1"
+     .defaultWords = {"ábelské 1", "íliš 1", "ódy 1", "oucký 1", "úpä 1", "žluå 1"}},
+    {.name = "Czech and Slovak with s and z with caron",
+     .text = "Žena šla do školy, muž na trh. Šumava je krásná; Žilina též.",
+     .unicodeWords = {"krásná 1", "muž 1", "školy 1", "šla 1", "šumava 1", "též 1", "trh 1",
+                      "žena 1", "žilina 1"},
+     // before (every š and ž split its word): "ena 1", "ilina 1", "koly 1", "krásná 1",
+     // "trh 1", "umava 1"
+     .defaultWords = {"krásná 1", "muž 1", "školy 1", "šla 1", "šumava 1", "též 1", "trh 1",
+                      "žena 1", "žilina 1"}},
     {.name = "Turkish",
      .text = "Işık İstanbul'da ılık, ışık da öyle.",
      // İ folds to i and a combining dot above.
@@ -93,15 +106,31 @@ const LanguageCase kLanguages[] = {
      .defaultWords = {"Die 1", "groß 1", "ist 1", "STRASSE 1", "Straße 2", "und 1"},
      .caseSignificant = true},
     {.name = "French",
-     .text = "Le cœur a ses raisons. Œuvre et l’œuvre.",
-     .unicodeWords = {"cœur 1", "œuvre 2", "raisons 1", "ses 1"},
-     // œ has no sort key of its own, so the word sorts after z.
-     .defaultWords = {"cœur 1", "raisons 1", "ses 1", "œuvre 2"}},
+     .text = "Le cœur de l’œuvre, ma sœur, un vœu. Œuvre complète. Œdipe.",
+     .unicodeWords = {"cœur 1", "complète 1", "œdipe 1", "œuvre 2", "sœur 1", "vœu 1"},
+     // before: "complète 1", "dipe 1", "uvre 2" (œ and Œ stayed two characters each);
+     // œ has no sort key of its own, so the words that start with it sort after z.
+     .defaultWords = {"complète 1", "cœur 1", "sœur 1", "vœu 1", "œdipe 1", "œuvre 2"}},
     {.name = "French with apostrophes",
      .text = "Le cœur a ses raisons. Œuvre et l’œuvre.",
      .unicodeWords = {"cœur 1", "l'œuvre 1", "œuvre 1", "raisons 1", "ses 1"},
+     // before: "l'å 1", "raisons 1", "ses 1", "uvre 2"
      .defaultWords = {"cœur 1", "l'œuvre 1", "raisons 1", "ses 1", "œuvre 1"},
      .apostrophes = true},
+    {.name = "Web page with the entities of typography and of Czech",
+     .text = "<p>Don&rsquo;t say &ldquo;&scaron;&iacute;len&yacute;&rdquo;&hellip; &euro;uro, "
+             "Dvo&#345;&aacute;k and Dvo&#x159;&aacute;k.</p>",
+     .unicodeWords = {"and 1", "don 1", "dvořák 2", "say 1", "šílený 1", "uro 1"},
+     // before: "and 1", "don 1", "dvo 2", "ílený 1", "say 1", "uro 1"
+     .defaultWords = {"and 1", "don 1", "dvo 2", "say 1", "šílený 1", "uro 1"},
+     .extension = u"html"},
+    {.name = "Web page with apostrophes",
+     .text = "<p>Don&rsquo;t, don&#8217;t, don't &ndash; l&rsquo;&oelig;uvre</p>",
+     .unicodeWords = {"don't 3", "l'œuvre 1"},
+     // before: "don 2", "don't 1", "uvre 1"
+     .defaultWords = {"don't 3", "l'œuvre 1"},
+     .apostrophes = true,
+     .extension = u"html"},
     {.name = "Chinese",
      .text = "我们是学生。我喜欢学习中文。",
      .unicodeWords = {"中文 1", "喜欢 1", "学习 1", "学生 1", "我 1", "我们 1", "是 1"},
