@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "recognition/CharacterClasses.h"
 #include "recognition/WordCharacterTable.h"
 #include "services/RunControl.h"
 #include "word_table/WordSink.h"
@@ -108,18 +107,14 @@ class WordScanner {
 
     WordCharacterTable isWordChar_;   // letters and strExtraWordChars
     WordCharacterTable isStartChar_;  // letters and strExtraWordChars less the prohibited
-    // The two tables and the vowels by low byte in one, for the scan's inner loop: kWordBit,
-    // kStartBit, and kVowelBit for the characters below U+0100 that are vowels.
+    // The two tables and the vowels in one, for the scan's inner loop: kWordBit, kStartBit, and
+    // kVowelBit for the vowels (all below U+0100), for every UTF-16 code unit. Above U+00FF
+    // only the letters of Windows-1252 (Š Œ Ž š œ ž Ÿ) have bits, those of a word and start
+    // character. One table for each set of extra characters, shared by the scanners.
     static constexpr uint8_t kWordBit = 1;
     static constexpr uint8_t kStartBit = 2;
     static constexpr uint8_t kVowelBit = 4;
-    std::array<uint8_t, 256> classes_{};
-    // The class of any character: by the table below U+0100; above it a letter of
-    // Windows-1252 (Š Œ Ž š œ ž Ÿ) is a word and start character, any other none.
-    uint8_t ClassOf(char16_t c) const {
-        if (c <= 0xFFu) return classes_[c];
-        return IsAnsiLetterAboveLatin1(c) ? kWordBit | kStartBit : 0;
-    }
+    const uint8_t* classes_ = nullptr;
     std::u16string tablesBuiltFor_;
     bool tablesBuilt_ = false;
     std::u16string scratchWord_;
