@@ -76,7 +76,7 @@ bool ScanDecodedLine(WordScanner& scanner, bool repair, bool folded) {
         scanner.GetWordsFromLine();
         return true;
     }
-    if (repair) line = FixUtf8Punctuation(RepairUtf8(line));
+    if (repair) line = FixUtf8Punctuation(RepairUtf8(line, scanner.lngLettersOutsideAnsi));
     if (!scanner.options.chkCaseSignificant && !folded) LowerCaseWithAccentsInPlace(line);
     line.push_back(u' ');
     scanner.GetWordsFromLine();

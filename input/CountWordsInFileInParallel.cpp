@@ -106,6 +106,7 @@ void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings&
               const RunControl* stopper, RunControl* serving) {
     part.table.Reset();
     part.scanner.lngTotalNumOccurrences = 0;
+    part.scanner.lngLettersOutsideAnsi = 0;
     part.scanner.intWithinComment = startState;
     part.startState = startState;
     part.scannedTo = part.begin;
@@ -306,6 +307,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         if (part.scannedTo == part.begin) part.endState = state;  // never scanned
         state = part.endState;
         scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
+        scanner.lngLettersOutsideAnsi += part.scanner.lngLettersOutsideAnsi;
         outcome.bytesCounted += part.bytesCounted;
         if (SystemError error = TrapOutOfMemory([&] {
                 // Words added from a part are not shown one by one: their display is

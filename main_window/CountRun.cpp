@@ -22,6 +22,7 @@ void StartCountRun(WordScanner& scanner, WordTable& table) {
     scanner.blnCharacterEntitiesPossible = false;
     table.blnDisplaySuppressed = false;
     scanner.lngTotalNumOccurrences = 0;
+    scanner.lngLettersOutsideAnsi = 0;
 }
 
 std::u16string StoppedWithText(int64_t lngNumWords) {

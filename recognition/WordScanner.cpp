@@ -199,7 +199,8 @@ void WordScanner::GetWordsFromLine() {
     } else {
         blnCommentsPossible = intNumCommentMarkers >= 1;
         if (blnCharacterEntitiesPossible && strLine.find(u'&') != std::u16string::npos) {
-            strLine = DecodeCharacterEntities(strLine);
+            strLine =
+                DecodeCharacterEntities(strLine, /*unicodeWords=*/false, &lngLettersOutsideAnsi);
         }
     }
     PrepareWordCharacterTables();

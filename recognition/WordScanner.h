@@ -75,6 +75,9 @@ class WordScanner {
     bool blnCharacterEntitiesPossible = false;
     bool blnReadingWords = false;
     int64_t lngTotalNumOccurrences = 0;
+    // The letters Windows-1252 cannot hold that the default rules met in the text read (in
+    // UTF-8 lines, character references, the clipboard) and so did not count as letters.
+    int64_t lngLettersOutsideAnsi = 0;
     int intMaxPermittedWordLength = 80;
     std::u16string strExtraWordChars;
     std::array<std::u16string, 10> StartCommentMarkers;
