@@ -154,6 +154,7 @@ class CountCommand : private CountFrontEnd {
     FileCountHooks* ReadingDisplay() override { return &progress_; }
     void EndReading(const ReadingEnd& end) override;
     void ListCountedWords() override;
+    void ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) override;
 
     std::istream& in_;
     std::ostream& out_;
@@ -419,6 +420,16 @@ void CountCommand::ListCountedWords() {
         }
     }
     listStatus_ = listed && !countFailed_ ? kExitListed : kExitRefused;
+}
+
+// One line for each file, after the listing: "FILE: 1,234 letters outside Windows-1252 were not
+// counted as letters; --unicode counts words in every script."
+void CountCommand::ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) {
+    for (const LettersNotCounted& file : letters) {
+        const std::u16string name = file.name.empty() ? messages_.NameOf(file.path) : file.name;
+        messages_.Notice(name + u": " + LettersNotCountedText(file.letters) +
+                         u"; --unicode counts words in every script.");
+    }
 }
 
 int CountCommand::StatusOf(const CountRunResult& result) {

@@ -148,7 +148,9 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
     }
     frontEnd.EndReading(end);
     if (!scanned.gathered) return {};
-    return Finish(frontEnd);
+    std::vector<LettersNotCounted> letters;
+    if (scanned.lettersOutsideAnsi > 0) letters.push_back({path, {}, scanned.lettersOutsideAnsi});
+    return Finish(frontEnd, letters);
 }
 
 CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
@@ -163,7 +165,8 @@ CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
     if (text == nullptr) return Refuse(frontEnd, CountRefusal(CountRefusalReason::Clipboard));
     if (!ClipboardTextAcceptable(*text, scanner_)) {
         return Refuse(frontEnd,
-                      CountRefusal(CountRefusalReason::NotWords, ClipboardNotWordsNotice()));
+                      CountRefusal(CountRefusalReason::NotWords,
+                                   ClipboardNotWordsNotice(AcceptedInEveryScript(*text))));
     }
     // From here on the run goes on to the listing, whatever happens.
     ReadingEnd end(CountSource::Clipboard, kClipboardScanProcedure);
@@ -175,7 +178,11 @@ CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
     }
     end.tableError = static_cast<bool>(end.error);
     frontEnd.EndReading(end);
-    return Finish(frontEnd);
+    std::vector<LettersNotCounted> letters;
+    if (scanner_.lngLettersOutsideAnsi > 0) {
+        letters.push_back({{}, {}, scanner_.lngLettersOutsideAnsi});
+    }
+    return Finish(frontEnd, letters);
 }
 
 CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFrontEnd& frontEnd,
@@ -209,10 +216,11 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
         return Refuse(frontEnd,
                       CountRefusal(CountRefusalReason::NoFileCounted, ErrorNotice(kNoFileCounted)));
     }
-    return Finish(frontEnd);
+    return Finish(frontEnd, counted.lettersNotCounted);
 }
 
-CountRunResult CountSession::Finish(CountFrontEnd& frontEnd) {
+CountRunResult CountSession::Finish(CountFrontEnd& frontEnd,
+                                    const std::vector<LettersNotCounted>& lettersNotCounted) {
     if (!frontEnd.ListAfterReading(run_.StopRequested())) return {};
     frontEnd.BeginOrdering();
     // The sort by sort key and the three steps after it, each shown before it runs.
@@ -220,6 +228,7 @@ CountRunResult CountSession::Finish(CountFrontEnd& frontEnd) {
         return {true, error};
     }
     frontEnd.ListCountedWords();
+    if (!lettersNotCounted.empty()) frontEnd.ShowLettersNotCounted(lettersNotCounted);
     return {true, {}};
 }
 

@@ -86,8 +86,10 @@ class CountSession {
     // there (result says how).
     bool Begin(const SavedSettings& settings, bool docxInput, const CountInput& input,
                CountFrontEnd& frontEnd, CountRunResult& result);
-    // After the reading: the decision to list, the ordering and the listing.
-    CountRunResult Finish(CountFrontEnd& frontEnd);
+    // After the reading: the decision to list, the ordering, the listing, and the letters the
+    // reading could not count as letters.
+    CountRunResult Finish(CountFrontEnd& frontEnd,
+                          const std::vector<LettersNotCounted>& lettersNotCounted);
 
     MessageBoxService& messages_;
     RunControl run_;

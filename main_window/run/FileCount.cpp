@@ -154,6 +154,8 @@ bool FileCount::ReadDocument(FileScanSettings& scan) {
         reader_.DeleteTempFolder();
         return false;
     }
+    // The runs were repaired as they were read (the text file holds Windows-1252 only).
+    scanner_.lngLettersOutsideAnsi += reader_.lngLettersOutsideAnsi;
     scan.path = textPath;
     scan.blnDocxText = true;
     scan.intLineEndingKind = ClassifyInput(facts_).classification;
@@ -169,6 +171,7 @@ FileCountResult FileCount::Scan(bool keepWords) {
     scan.showProgress = ShowsProgress();
     if (!keepWords) table_.Reset();
     scanner_.run.ClearStop();
+    const int64_t lettersBefore = scanner_.lngLettersOutsideAnsi;
     if (facts_.blnDocxInput) {
         if (!ReadDocument(scan)) return result;
     } else {
@@ -192,6 +195,7 @@ FileCountResult FileCount::Scan(bool keepWords) {
         result.scan.error = {};
     }
     if (facts_.blnDocxInput) reader_.DeleteTempFolder();
+    result.lettersOutsideAnsi = scanner_.lngLettersOutsideAnsi - lettersBefore;
     return result;
 }
 

@@ -236,8 +236,10 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
 
     // Run state of the count run.
     bool blnListingAfterStop = false;  // the user stopped the count and chose to list
-    int intProgressPosition = 0;       // last position UpdateProgressBar drew
-    int intSavedSuppressWords = 0;     // chkSuppressWords when the reading began
+    // The letters of the run's text that the default rules could not count as letters.
+    int64_t lngLettersNotCounted = 0;
+    int intProgressPosition = 0;    // last position UpdateProgressBar drew
+    int intSavedSuppressWords = 0;  // chkSuppressWords when the reading began
 
     void Form_Load();
     void InitializeAtStartUp();
@@ -292,6 +294,8 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     void BeginOrdering() override;
     OrderingHooks* OrderingDisplay() override { return &display_; }
     void ListCountedWords() override;
+    // Kept for the notice DoIt shows when the run has ended.
+    void ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) override;
     // The reading of each source, begun and ended.
     void BeginFileReading(const ReadingStart& start);
     void EndFileReading(const ReadingEnd& end);
