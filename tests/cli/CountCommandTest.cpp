@@ -332,6 +332,10 @@ TEST(CountCommand, CommonWordsOfTheLanguageOfAUtf8Text) {
     EXPECT_TRUE(result.err.find("/cwds_fr.txt\n") != std::string::npos) << result.err;
     RunResult piped = RunCount({"--common-words", "auto", "-"}, french);
     EXPECT_TRUE(piped.err.find("/cwds_fr.txt\n") != std::string::npos) << piped.err;
+    // The words decide, as they do for the window's offer: Italian is Italian.
+    RunResult italian = RunCount(
+        {"--common-words", "auto", std::string(ZQF_TEST_DATA_DIR) + "/language/it_whatis.txt"});
+    EXPECT_TRUE(italian.err.find("/cwds_it.txt\n") != std::string::npos) << italian.err;
 }
 
 // "-o -" writes the output file's bytes (hint lines, Windows-1252, CR LF) to standard output.
