@@ -2,6 +2,7 @@
 #include "settings/CommonWordsLanguage.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include "input/ReadFirstLines.h"
 #include "input/Utf8Repair.h"
@@ -90,7 +91,8 @@ const LanguageLists& ShippedLists() {
                 /*maximum=*/0, /*repair=*/false, /*fix=*/false, /*joinWithSpace=*/false,
                 /*joinWithSlash=*/false);
             auto& words = read[static_cast<size_t>(i)];
-            ForEachWord(WithoutComments(text), [&](std::u16string word) { words.insert(word); });
+            ForEachWord(WithoutComments(text),
+                        [&](std::u16string word) { words.insert(std::move(word)); });
         }
         return read;
     }();
