@@ -4,20 +4,41 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
+#include <bitset>
+
 #include "services/CodePage.h"
 
 namespace zqf {
+namespace {
 
-bool IsLetterOutsideAnsi(char32_t c) {
+bool IsLetterOrMarkOutsideAnsi(char32_t c) {
     if (c < 0x10000 && IsAnsiCharacter(static_cast<char16_t>(c))) return false;
     const uint32_t mask = U_GET_GC_MASK(static_cast<UChar32>(c));
     return (mask & (U_GC_L_MASK | U_GC_M_MASK)) != 0;
 }
 
+// The answer for the basic plane, looked up once: a text of another script asks it for nearly
+// every character it holds, and a bit costs less than a call into ICU.
+const std::bitset<0x10000>& BasicPlane() {
+    static const std::bitset<0x10000> letters = [] {
+        std::bitset<0x10000> bits;
+        for (char32_t c = 0; c < 0x10000; ++c) bits[c] = IsLetterOrMarkOutsideAnsi(c);
+        return bits;
+    }();
+    return letters;
+}
+
+}  // namespace
+
+bool IsLetterOutsideAnsi(char32_t c) {
+    if (c < 0x10000) return BasicPlane()[c];
+    return IsLetterOrMarkOutsideAnsi(c);
+}
+
 int64_t CountLettersOutsideAnsi(std::u16string_view text) {
     int64_t count = 0;
     for (size_t i = 0; i < text.size();) {
-        // Most text is Windows-1252 through and through; only the rest needs ICU.
+        // Most text is Windows-1252 through and through; only the rest is looked up.
         if (text[i] < 0x100) {
             ++i;
             continue;
