@@ -824,6 +824,23 @@ TEST(CountCommand, LettersTheDefaultRulesCannotHoldAreReportedOnce) {
     EXPECT_EQ(grouped.err, notice(folder.File("many.txt"), "1,234 letters"));
 }
 
+// A document whose XML writes its first paragraph with &apos; &quot; &#233; &#x159; &#339;
+// (tests/data/docx/references.docx): each reference is the character it stands for. Before, the
+// list held "apos" and "quot", and "anton", "lant" and "uvre" for Antonín, brûlant and œuvre.
+TEST(CountCommand, ADocumentsReferencesAreItsCharactersInBothModes) {
+    const std::string document = kData + "docx/references.docx";
+    const std::string common = "after\nann\nantonín\nbreak\nbrûlant\ncheap\nchips\ndash\n";
+    RunResult ansi = RunCount({"--format", "8", document});
+    EXPECT_EQ(ansi.out, "Word (longest has 9 characters)\n" + common +
+                            "dvo\nété\nfish\nköln\nlast\nline\nname\noslo\nparagraph\nquoted\n"
+                            "second\nsœur\ntext\ntown\nwith\nzoë\nœuvre\n");
+    RunResult unicode = RunCount({"--unicode", "--format", "8", document});
+    EXPECT_EQ(unicode.out, "Word (longest has 9 characters)\n" + common +
+                               "dvořák\nété\nfish\nköln\nlast\nline\nname\nœuvre\noslo\n"
+                               "paragraph\nquoted\nsecond\nsœur\ntext\ntown\nwith\nzoë\n");
+    EXPECT_EQ(unicode.err, "");
+}
+
 TEST(CountCommand, NoWordsIsStillAList) {
     TempFolder folder;
     std::string path = folder.Write("short.txt", "a an to it is\r\n");
