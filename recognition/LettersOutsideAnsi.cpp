@@ -4,8 +4,6 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
-#include <bitset>
-
 #include "services/CodePage.h"
 
 namespace zqf {
@@ -17,21 +15,19 @@ bool IsLetterOrMarkOutsideAnsi(char32_t c) {
     return (mask & (U_GC_L_MASK | U_GC_M_MASK)) != 0;
 }
 
-// The answer for the basic plane, looked up once: a text of another script asks it for nearly
-// every character it holds, and a bit costs less than a call into ICU.
-const std::bitset<0x10000>& BasicPlane() {
-    static const std::bitset<0x10000> letters = [] {
-        std::bitset<0x10000> bits;
-        for (char32_t c = 0; c < 0x10000; ++c) bits[c] = IsLetterOrMarkOutsideAnsi(c);
-        return bits;
-    }();
-    return letters;
-}
-
 }  // namespace
 
+LettersOutsideAnsiTable::LettersOutsideAnsiTable() {
+    for (char32_t c = 0; c < 0x10000; ++c) bits_[c] = IsLetterOrMarkOutsideAnsi(c);
+}
+
+const LettersOutsideAnsiTable& LettersOutsideAnsiTable::Get() {
+    static const LettersOutsideAnsiTable table;
+    return table;
+}
+
 bool IsLetterOutsideAnsi(char32_t c) {
-    if (c < 0x10000) return BasicPlane()[c];
+    if (c < 0x10000) return LettersOutsideAnsiTable::Get()(static_cast<char16_t>(c));
     return IsLetterOrMarkOutsideAnsi(c);
 }
 

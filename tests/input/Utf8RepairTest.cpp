@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "input/Utf8Repair.h"
+#include "recognition/LettersOutsideAnsi.h"
 #include "services/CodePage.h"
 #include "support/TextLiterals.h"
 
@@ -106,6 +107,33 @@ TEST(Utf8Repair, CountsTheLettersWindows1252CannotHold) {
         RepairUtf8(Bytes(row.bytes), letters);
         EXPECT_EQ(letters, row.letters);
     }
+}
+
+// Every character of the basic plane above U+00FF in UTF-8: the 15 that Windows-1252 holds
+// and the punctuation fix does not map become themselves, c with caron a plain c, every other
+// stays as the characters of its bytes, and the letters among those are counted.
+TEST(Utf8Repair, EveryCharacterAboveLatin1) {
+    const std::u16string repairedToItself = U("ŒœŠšŸŽžƒˆ˜†‡‰€™");
+    int repaired = 0;
+    for (char32_t c = 0x100; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        const std::u16string character(1, static_cast<char16_t>(c));
+        const std::u16string bytes = Bytes(Utf16ToUtf8(character));
+        int64_t letters = 0;
+        const std::u16string result = RepairUtf8(bytes, letters);
+        if (repairedToItself.find(character[0]) != std::u16string::npos) {
+            EXPECT_EQ(result, character) << std::hex << static_cast<unsigned>(c);
+            EXPECT_EQ(letters, 0);
+            ++repaired;
+        } else if (c == 0x010D) {
+            EXPECT_EQ(result, u"c");
+        } else {
+            EXPECT_EQ(result, bytes) << std::hex << static_cast<unsigned>(c);
+            EXPECT_EQ(letters, IsLetterOutsideAnsi(c) ? 1 : 0)
+                << std::hex << static_cast<unsigned>(c);
+        }
+    }
+    EXPECT_EQ(repaired, 15);
 }
 
 // The per-mille sign is repaired before the punctuation fix looks at the line, so it no longer
