@@ -64,7 +64,19 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
                                        CountFrontEnd& frontEnd) {
     // A document's extraction goes with the count, on every way out.
     FileCount count(scanner_, table_, readers_, messages_, frontEnd.ReadingDisplay());
-    InputFacts& input = count.Examine(path, fromStandardInput);
+    count.Examine(path, fromStandardInput);
+    return CountExamined(count, frontEnd);
+}
+
+CountRunResult CountSession::CountStream(PeekableSource& stream, CountFrontEnd& frontEnd) {
+    FileCount count(scanner_, table_, readers_, messages_, frontEnd.ReadingDisplay());
+    count.ExamineStream(stream);
+    return CountExamined(count, frontEnd);
+}
+
+CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& frontEnd) {
+    InputFacts& input = count.Facts();
+    const std::string& path = input.path;
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});
     CountRunResult result;
     if (!Begin(settings, input.IsDocument() ? input.extension : std::string(),
@@ -141,12 +153,15 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
         scanned.gathered = true;
     }
     end.gathered = scanned.gathered;
+    end.bytesRead = scanned.scan.bytesCounted;
     if (!end.error && scanned.tableError) {
         end.error = scanned.tableError;
         end.tableError = true;
     } else if (!end.error) {
         end.error = scanned.scan.error;
+        end.change = scanned.scan.change;
     }
+    if (end.tableError) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     if (!scanned.gathered) return {};
     std::vector<LettersNotCounted> letters;
@@ -179,6 +194,7 @@ CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
         end.error = ErrorOfException(exception);
     }
     end.tableError = static_cast<bool>(end.error);
+    if (end.tableError) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     std::vector<LettersNotCounted> letters;
     if (scanner_.lngLettersOutsideAnsi > 0) {
@@ -213,6 +229,7 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
     ReadingEnd end(CountSource::Corpus, kFileScanProcedure);
     end.error = counted.tableError;
     end.tableError = static_cast<bool>(counted.tableError);
+    if (end.tableError) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     if (counted.filesCounted == 0) {
         return Refuse(frontEnd,
