@@ -211,6 +211,11 @@ std::u16string RepairUtf8(std::u16string_view input) {
 
 std::u16string RepairUtf8(std::u16string_view input, int64_t& lettersOutsideAnsi) {
     std::u16string text(input);
+    // Most lines hold no lead at all: one comparison per character tells.
+    unsigned leads = 0;
+    for (const char16_t c : text)
+        leads |= static_cast<unsigned>(static_cast<unsigned>(c - kLeadC2) <= 0xF4u - 0xC2u);
+    if (leads == 0) return text;
     // The lead bytes of every multi-byte sequence, C2 to F4, are the characters U+00C2 to U+00F4;
     // each phase runs only when its leads are there (a Cyrillic line has no C2 or C3). No phase
     // makes or removes another's lead.
