@@ -22,14 +22,14 @@ constexpr char16_t kSecond80 = u'\u20AC';
 constexpr char16_t kSecond8D = u'\u008D';
 
 // For every character, the low six bits of the continuation byte (80 to BF) whose character it
-// is, or -1 when it is none: A0 to BF are U+00A0 to U+00BF, 80 to 9F the characters Windows-1252
+// is, or 0xFF when it is none: A0 to BF are U+00A0 to U+00BF, 80 to 9F the characters Windows-1252
 // gives them (the five it leaves undefined as U+0081, U+008D, U+008F, U+0090 and U+009D). One
 // look-up, since a text of another script asks this of nearly every character.
-const int8_t* ContinuationBits() {
-    static const std::array<int8_t, 0x10000> table = [] {
-        std::array<int8_t, 0x10000> bits{};
-        bits.fill(-1);
-        for (unsigned b = 0x80; b <= 0xBF; ++b) bits[AnsiChr(b)] = static_cast<int8_t>(b - 0x80);
+const uint8_t* ContinuationBits() {
+    static const std::array<uint8_t, 0x10000> table = [] {
+        std::array<uint8_t, 0x10000> bits{};
+        bits.fill(0xFF);
+        for (unsigned b = 0x80; b <= 0xBF; ++b) bits[AnsiChr(b)] = static_cast<uint8_t>(b - 0x80);
         return bits;
     }();
     return table.data();
@@ -62,7 +62,7 @@ bool IsRepairedToItself(char32_t c) {
 
 // The well-formed UTF-8 sequence whose lead byte is at p (its lead from C4 to F4), as its code
 // point and length; 0 when the bytes there are not one. continuation: ContinuationBits().
-size_t SequenceAt(std::u16string_view text, size_t p, const int8_t* continuation, char32_t& c) {
+size_t SequenceAt(std::u16string_view text, size_t p, const uint8_t* continuation, char32_t& c) {
     const unsigned lead = text[p];
     size_t length = 4;
     char32_t value = lead & 0x07u;
@@ -75,8 +75,8 @@ size_t SequenceAt(std::u16string_view text, size_t p, const int8_t* continuation
     }
     if (p + length > text.size()) return 0;
     for (size_t i = 1; i < length; ++i) {
-        const int bits = continuation[text[p + i]];
-        if (bits < 0) return 0;
+        const unsigned bits = continuation[text[p + i]];
+        if (bits > 0x3F) return 0;
         value = (value << 6) | static_cast<char32_t>(bits);
     }
     const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
@@ -90,7 +90,7 @@ size_t SequenceAt(std::u16string_view text, size_t p, const int8_t* continuation
 // sequences that stand in the text as they were read are touched, so whatever the later phases
 // do to other bytes stays as it was. c with caron is not counted: it becomes a plain c.
 void RepairOtherAnsiCharacters(std::u16string& text, int64_t& lettersOutsideAnsi) {
-    const int8_t* continuation = ContinuationBits();
+    const uint8_t* continuation = ContinuationBits();
     const LettersOutsideAnsiTable& outsideAnsi = LettersOutsideAnsiTable::Get();
     std::u16string out;
     size_t copied = 0;
