@@ -13,7 +13,8 @@ struct NamedReference {
 };
 
 constexpr NamedReference kReferences[] = {
-#include "recognition/HtmlEntityTable.inc"
+// The generated rows, beside this file (no header, so in no include view).
+#include "HtmlEntityTable.inc"
 };
 
 // The names are ASCII, so comparing them unit by unit with the bytes of the table's names is
