@@ -187,6 +187,7 @@ class CountCommand : private CountFrontEnd {
     // replace the previous output file, or stand on standard output, as if it were the count).
     bool ListAfterReading(bool /*stopped*/) override { return !outOfMemory_; }
     void ListCountedWords() override;
+    void ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) override;
 
     std::istream& in_;
     std::ostream& out_;
@@ -596,6 +597,16 @@ void CountCommand::ListCountedWords() {
     // status 1 even though the others were listed (files left out of a folder do not).
     listStatus_ =
         listed && !countFailed_ && !corpusCount_.namedFileLeftOut ? kExitListed : kExitRefused;
+}
+
+// One line for each file, after the listing: "FILE: 1,234 letters outside Windows-1252 were not
+// counted as letters; --unicode counts words in every script."
+void CountCommand::ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) {
+    for (const LettersNotCounted& file : letters) {
+        const std::u16string name = file.name.empty() ? messages_.NameOf(file.path) : file.name;
+        messages_.Notice(name + u": " + LettersNotCountedText(file.letters) +
+                         u"; --unicode counts words in every script.");
+    }
 }
 
 int CountCommand::StatusOf(const CountRunResult& result) {

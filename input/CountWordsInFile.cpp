@@ -76,7 +76,7 @@ bool ScanDecodedLine(std::u16string& line, bool repair, bool folded, WordScanner
         scanner.ScanLine(std::move(line));
         return true;
     }
-    if (repair) line = FixUtf8Punctuation(RepairUtf8(line));
+    if (repair) line = FixUtf8Punctuation(RepairUtf8(line, scanner.lngLettersOutsideAnsi));
     if (!scanner.options.chkCaseSignificant && !folded) LowerCaseWithAccentsInPlace(line);
     scanner.ScanLine(std::move(line));
     return true;

@@ -117,6 +117,7 @@ void ScanPart(const FileHandle& file, Part& part, int startState, int64_t limit,
     part.table.Reset();
     if (part.sink) part.sink->Clear();
     part.scanner.lngTotalNumOccurrences = 0;
+    part.scanner.lngLettersOutsideAnsi = 0;
     part.scanner.intWithinComment = startState;
     part.startState = startState;
     part.scannedTo = part.begin;
@@ -305,6 +306,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         state = part.endState;
         if (!outcome.error) {
             scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
+            scanner.lngLettersOutsideAnsi += part.scanner.lngLettersOutsideAnsi;
             outcome.bytesCounted += part.bytesCounted;
         }
         part.table.Reset();

@@ -110,6 +110,9 @@ class WordScanner {
     bool blnCharacterEntitiesPossible = false;
     bool blnReadingWords = false;
     int64_t lngTotalNumOccurrences = 0;
+    // The letters Windows-1252 cannot hold that the default rules met in the text read (in
+    // UTF-8 lines, character references, the clipboard) and so did not count as letters.
+    int64_t lngLettersOutsideAnsi = 0;
     int intMaxPermittedWordLength = 80;
     std::u16string strExtraWordChars;
     std::array<std::u16string, 10> StartCommentMarkers;
@@ -147,12 +150,14 @@ class WordScanner {
 
     WordCharacterTable isWordChar_;   // letters and strExtraWordChars
     WordCharacterTable isStartChar_;  // letters and strExtraWordChars less the prohibited
-    // The two tables and the vowels by low byte in one, for the scan's inner loop: kWordBit,
-    // kStartBit, and kVowelBit for the characters below U+0100 that are vowels.
+    // The two tables and the vowels in one, for the scan's inner loop: kWordBit, kStartBit, and
+    // kVowelBit for the vowels (all below U+0100), for every UTF-16 code unit. Above U+00FF
+    // only the letters of Windows-1252 (Š Œ Ž š œ ž Ÿ) have bits, those of a word and start
+    // character. One table for each set of extra characters, shared by the scanners.
     static constexpr uint8_t kWordBit = 1;
     static constexpr uint8_t kStartBit = 2;
     static constexpr uint8_t kVowelBit = 4;
-    std::array<uint8_t, 256> classes_{};
+    const uint8_t* classes_ = nullptr;
     std::u16string tablesBuiltFor_;
     bool tablesBuilt_ = false;
     std::u16string scratchWord_;

@@ -1,7 +1,10 @@
 // The clipboard source's limits, notices, control-character test and count.
 #include "main_window/run/ClipboardCount.h"
 
+#include "main_window/run/LettersNotCounted.h"
 #include "recognition/CharacterClasses.h"
+#include "recognition/LettersOutsideAnsi.h"
+#include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/NumberFormat.h"
 #include "services/ProgramText.h"
@@ -41,9 +44,14 @@ MessageBoxRequest ClipboardErrorNotice(const SystemError& error, int64_t length,
     return {text, GetProgramText(kTextErrorTitle), MsgIcon::Exclamation, MsgButtons::OK};
 }
 
-MessageBoxRequest ClipboardNotWordsNotice() {
-    return {u"The text on the clipboard does not consist\r\nsolely of natural language words.",
-            u"Invalid input", MsgIcon::Exclamation, MsgButtons::OK};
+MessageBoxRequest ClipboardNotWordsNotice(bool otherScripts) {
+    std::u16string text =
+        u"The text on the clipboard does not consist\r\nsolely of natural language words.";
+    if (otherScripts) {
+        text += u"\r\n\r\n";
+        text += kClipboardOtherScriptsHint;
+    }
+    return {text, u"Invalid input", MsgIcon::Exclamation, MsgButtons::OK};
 }
 
 bool HasNoControlChars(std::u16string_view text, int32_t maxChars, bool allowLineControls,
@@ -62,8 +70,19 @@ bool HasNoControlChars(std::u16string_view text, int32_t maxChars, bool allowLin
 }
 
 bool ClipboardTextAcceptable(std::u16string_view text, const WordScanner& scanner) {
+    if (scanner.options.chkUnicodeWords) return AcceptedInEveryScript(text);
+    // A quote or dash of Windows-1252 (U+2018 to U+201E, low bytes 0x13 to 0x1E) is no control
+    // character: only the characters it cannot hold are judged by their low byte.
+    std::u16string judged(text.substr(0, kClipboardCharsExamined));
+    for (char16_t& c : judged) {
+        if (c > 0xFF && IsAnsiCharacter(c)) c = u'a';
+    }
+    return HasNoControlChars(judged, kClipboardCharsExamined, /*allowLineControls=*/true);
+}
+
+bool AcceptedInEveryScript(std::u16string_view text) {
     return HasNoControlChars(text, kClipboardCharsExamined, /*allowLineControls=*/true,
-                             /*wholeCode=*/scanner.options.chkUnicodeWords);
+                             /*wholeCode=*/true);
 }
 
 SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordTable& table,
@@ -73,6 +92,9 @@ SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordT
         table.Reset();
         scanner.run.ClearStop();
         if (text.empty()) return;
+        if (!scanner.options.chkUnicodeWords) {
+            scanner.lngLettersOutsideAnsi += CountLettersOutsideAnsi(text);
+        }
         // The Unicode word mode folds each word as it finds it, as for every source.
         if (!scanner.options.chkCaseSignificant && !scanner.options.chkUnicodeWords) {
             LowerCaseWithAccentsInPlace(text);

@@ -142,6 +142,7 @@ struct FileOutcome {
     double share = 0;
     int64_t size = 0;
     bool readError = false;
+    int64_t lettersOutsideAnsi = 0;  // letters the default rules cannot hold
     // With per-file counts: each word of the file, its place in the run's table and its count.
     std::vector<std::pair<uint32_t, int64_t>> places;
 };
@@ -289,6 +290,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     filters_.options = filters;
     if (!result.gathered) return done();
     outcome.counted = true;
+    outcome.lettersOutsideAnsi = result.lettersOutsideAnsi;
     if (result.tableError) run.tableError = result.tableError;
     if (result.scan.error) {
         messages_.Note(file.ShownName() + u": " +
@@ -399,6 +401,10 @@ void CorpusCounter::AddRun(CountedRun& run) {
             if (file.named) result_.namedFileLeftOut = true;
         }
         if (outcome.readError) result_.readErrors = true;
+        if (outcome.lettersOutsideAnsi > 0) {
+            result_.lettersNotCounted.push_back(
+                {file.path, file.Name(), outcome.lettersOutsideAnsi});
+        }
     }
     const SystemError error = TrapOutOfMemory([&] {
         if (split_ != nullptr) {

@@ -16,6 +16,7 @@
 #include "input/DocumentReaders.h"
 #include "listing/FileFrequencies.h"
 #include "main_window/run/CorpusFiles.h"
+#include "main_window/run/LettersNotCounted.h"
 #include "recognition/SplitWordSink.h"
 #include "recognition/WordScanner.h"
 #include "services/FileIdentity.h"
@@ -75,6 +76,8 @@ struct CorpusCountResult {
     bool stopped = false;  // a stop request of the run control ended it early
     // The files counted, with the spread of the words over them when asked.
     FileFrequencies files;
+    // The files whose letters the default rules could not all hold, in the order of the list.
+    std::vector<LettersNotCounted> lettersNotCounted;
 };
 
 // The notice of a file that cannot be read to its end, after its name ("the file cannot be read

@@ -270,7 +270,9 @@ CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& fron
     frontEnd.EndReading(end);
     if (!scanned.gathered) return {};
     if (request != nullptr) return {true, end.tableError ? end.error : SystemError{}};
-    return Finish(frontEnd);
+    std::vector<LettersNotCounted> letters;
+    if (scanned.lettersOutsideAnsi > 0) letters.push_back({path, {}, scanned.lettersOutsideAnsi});
+    return Finish(frontEnd, letters);
 }
 
 CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
@@ -309,7 +311,8 @@ CountRunResult CountSession::RunClipboard(const std::string& inputFileNamed,
     if (text == nullptr) return Refuse(frontEnd, CountRefusal(CountRefusalReason::Clipboard));
     if (!ClipboardTextAcceptable(*text, reading.scanner)) {
         return Refuse(frontEnd,
-                      CountRefusal(CountRefusalReason::NotWords, ClipboardNotWordsNotice()));
+                      CountRefusal(CountRefusalReason::NotWords,
+                                   ClipboardNotWordsNotice(AcceptedInEveryScript(*text))));
     }
     // From here on the run goes on to the listing, whatever happens.
     ReadingEnd end(CountSource::Clipboard, kClipboardScanProcedure);
@@ -325,7 +328,11 @@ CountRunResult CountSession::RunClipboard(const std::string& inputFileNamed,
     if (end.tableError && request == nullptr) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     if (request != nullptr) return {true, end.error};
-    return Finish(frontEnd);
+    std::vector<LettersNotCounted> letters;
+    if (scanner_.lngLettersOutsideAnsi > 0) {
+        letters.push_back({{}, {}, scanner_.lngLettersOutsideAnsi});
+    }
+    return Finish(frontEnd, letters);
 }
 
 CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFrontEnd& frontEnd,
@@ -388,7 +395,7 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
                       CountRefusal(CountRefusalReason::NoFileCounted, ErrorNotice(kNoFileCounted)));
     }
     if (concordanceRequest != nullptr) return {true, end.error};
-    return Finish(frontEnd);
+    return Finish(frontEnd, counted.lettersNotCounted);
 }
 
 std::u16string CountSession::ConcordanceWord(std::u16string_view text,
@@ -419,7 +426,8 @@ std::u16string CountSession::ConcordanceWord(std::u16string_view text,
     return sink.first;
 }
 
-CountRunResult CountSession::Finish(CountFrontEnd& frontEnd) {
+CountRunResult CountSession::Finish(CountFrontEnd& frontEnd,
+                                    const std::vector<LettersNotCounted>& lettersNotCounted) {
     if (!frontEnd.ListAfterReading(run_.StopRequested())) return {};
     frontEnd.BeginOrdering();
     // The sort by sort key and the three steps after it, each shown before it runs.
@@ -427,6 +435,7 @@ CountRunResult CountSession::Finish(CountFrontEnd& frontEnd) {
         return {true, error};
     }
     frontEnd.ListCountedWords();
+    if (!lettersNotCounted.empty()) frontEnd.ShowLettersNotCounted(lettersNotCounted);
     return {true, {}};
 }
 

@@ -163,8 +163,10 @@ class CountSession {
     // the words whose adding failed (and the parts of a split scan that could not be added
     // whole) are not in the list, so the total that describes the list leaves them out too.
     void MatchTotalToTheTable() { scanner_.lngTotalNumOccurrences = table_.TotalFrequency(); }
-    // After the reading: the decision to list, the ordering and the listing.
-    CountRunResult Finish(CountFrontEnd& frontEnd);
+    // After the reading: the decision to list, the ordering, the listing, and the letters the
+    // reading could not count as letters.
+    CountRunResult Finish(CountFrontEnd& frontEnd,
+                          const std::vector<LettersNotCounted>& lettersNotCounted);
 
     MessageBoxService& messages_;
     RunControl run_;

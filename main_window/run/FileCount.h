@@ -77,6 +77,9 @@ struct FileCountResult {
     bool gathered = false;
     FileScanResult scan;     // stopped, the reading error, the bytes counted
     SystemError tableError;  // the word table could not grow; the words before stay counted
+    // The letters of the file (of a document's text) that the default rules cannot hold, and
+    // so did not count as letters; also added to the scanner's lngLettersOutsideAnsi.
+    int64_t lettersOutsideAnsi = 0;
 };
 
 // The procedure name the errors of the reading are reported under.

@@ -277,6 +277,8 @@ class frmMain : public Form,
     bool blnStatisticsOfThisRun = false;  // the statistics panel shows this run's figures
     int intProgressPosition = 0;          // last position UpdateProgressBar drew
     int intSavedSuppressWords = 0;        // chkSuppressWords when the reading began
+    // The letters of the run's text that the default rules could not count as letters.
+    int64_t lngLettersNotCounted = 0;
 
     void Form_Load();
     void InitializeAtStartUp();
@@ -342,6 +344,8 @@ class frmMain : public Form,
     void BeginOrdering() override;
     OrderingHooks* OrderingDisplay() override { return &display_; }
     void ListCountedWords() override;
+    // Kept for the notice DoIt shows when the run has ended.
+    void ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) override;
     // The reading of each source, begun and ended.
     void BeginFileReading(const ReadingStart& start);
     void EndFileReading(const ReadingEnd& end);

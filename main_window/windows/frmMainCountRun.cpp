@@ -4,11 +4,12 @@
 //                       end of the run
 //   RunSettings, PrepareWordLists, BeginRun, CheckOutputFile, StartElapsedTime,
 //   OutputFileNamed, ShowRefusal, BeginReading, EndReading, ListAfterReading, BeginOrdering,
-//   ListCountedWords
+//   ListCountedWords, ShowLettersNotCounted
 //                       the window's answers to the session around every source: the record of
 //                       both windows, the words to ignore checked, the output file's check, the
 //                       refusals as the window shows them, the decision after a stop, the
-//                       ordering's button and the statistics and listing
+//                       ordering's button and the statistics and listing, the letters the
+//                       default rules did not count (shown by DoIt when the run has ended)
 //   ListAfterStop       an interrupted count: what was found, and whether to list it
 //   CheckOutputFileOpens, ReportRunError
 //                       the output file's check before the count, and DoIt's error report
@@ -82,6 +83,11 @@ void frmMain::DoIt() {
     EnableControls(true);
     cmdListWords.SetCaption(GetProgramText(kTextCountCaption));
     lblTwirler.SetCaption(u" ");
+    // Once, after the list, with the window ready for the settings window the notice names.
+    if (lngLettersNotCounted > 0) {
+        messages_.ShowMessage(LettersNotCountedNotice(lngLettersNotCounted));
+        lngLettersNotCounted = 0;
+    }
     SetTheFocus();
 }
 
@@ -107,6 +113,7 @@ bool frmMain::PrepareWordLists(const CountInput& /*input*/) {
 
 void frmMain::BeginRun() {
     blnListingAfterStop = false;
+    lngLettersNotCounted = 0;
     // An error report of this run speaks of this run's list only.
     Listing().blnOutputFileWritten = false;
 }
@@ -200,6 +207,10 @@ void frmMain::ListCountedWords() {
     ListWords();
     // An open chart shows the new count.
     if (chart_ && chart_->Visible()) chart_->SetChartData(CollectChartData(session_.ListingView()));
+}
+
+void frmMain::ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) {
+    for (const LettersNotCounted& source : letters) lngLettersNotCounted += source.letters;
 }
 
 bool frmMain::ListAfterStop() {
