@@ -76,23 +76,33 @@ int64_t NextLineStart(const FileHandle& file, int64_t from, int64_t size) {
 // One part of the file with everything its scan needs and leaves.
 struct Part {
     Part(int64_t from, int64_t to, const WordScanner& settings, const WordFilters& filterSettings,
-         const WordTable& tableSettings, const WordSequences* sequenceSettings)
+         const WordTable& tableSettings, SplitWordSink* split,
+         const WordSequences* sequenceSettings)
         : begin(from),
           end(to),
           table(tableSettings.EmptyCopy()),
+          sink(split != nullptr ? split->NewPart() : nullptr),
           sequences(sequenceSettings != nullptr
-                        ? std::make_unique<WordSequences>(*sequenceSettings, table)
+                        ? std::make_unique<WordSequences>(*sequenceSettings, WordsGoTo())
                         : nullptr),
           filters(filterSettings,
-                  sequences ? static_cast<WordSink&>(*sequences) : static_cast<WordSink&>(table)),
-          scanner(settings, filters, quiet) {}
+                  sequences ? static_cast<WordSink&>(*sequences) : WordsGoTo()),
+          scanner(settings, filters, quiet) {
+        if (sink) sink->ReadBy(scanner);
+    }
+
+    // Where the words go at the end of the part's path: its split sink, or its table.
+    WordSink& WordsGoTo() { return sink ? static_cast<WordSink&>(*sink) : table; }
 
     int64_t begin;
     int64_t end;
     WordTable table;
-    // The stage of word sequences between the filters and the table, when they are counted.
+    // The part's own sink when the words go to a split sink rather than the table.
+    std::unique_ptr<SplitWordSink> sink;
+    // The stage of word sequences between the filters and the table (or sink), when they are
+    // counted.
     std::unique_ptr<WordSequences> sequences;
-    WordFilters filters;  // in front of table, so the part never moves
+    WordFilters filters;  // in front of table (or sink), so the part never moves
     RunControl quiet;     // a part's tokenizer never stops mid-line and never yields
     WordScanner scanner;  // counts through filters
     int startState = -1;  // the comment state the last scan started from
@@ -101,6 +111,7 @@ struct Part {
     // its end, less when a stop request ended it (begin when the part was never scanned).
     int64_t scannedTo = begin;
     int64_t bytesCounted = 0;
+    int64_t lines = 0;  // the lines the last scan read, numbered from the part's start
     SystemError error;
     FileChange change = FileChange::None;               // the error is the file's change
     bool outOfMemory = false;                           // the error is memory running out
@@ -115,8 +126,10 @@ struct Part {
 void ScanPart(const FileHandle& file, Part& part, int startState, int64_t limit,
               const FileScanSettings& settings, const RunControl* stopper, RunControl* serving) {
     part.table.Reset();
+    if (part.sink) part.sink->Clear();
     if (part.sequences) part.sequences->Reset();
     part.scanner.lngTotalNumOccurrences = 0;
+    part.scanner.lngLettersOutsideAnsi = 0;
     part.scanner.intWithinComment = startState;
     part.startState = startState;
     part.scannedTo = part.begin;
@@ -146,8 +159,10 @@ void ScanPart(const FileHandle& file, Part& part, int startState, int64_t limit,
             if (part.bytesCounted > part.progressBytes.load(std::memory_order_relaxed)) {
                 part.progressBytes.store(part.bytesCounted, std::memory_order_relaxed);
             }
+            part.scanner.lngLineNumber = reader.LinesRead();
             ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner, line);
         }
+        part.lines = reader.LinesRead();
         part.error = reader.Error();
         part.change = reader.Change();
         if (!part.error) part.scannedTo = reader.NextLineOffset();
@@ -204,7 +219,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                        const FileScanSettings& settings, WordScanner& scanner,
                        const WordFilters& filters, WordTable& table, WordSequences* sequences,
                        ProgressDrawing& progress, FileScanHooks* hooks, unsigned threads,
-                       ParallelScanLayout layout, int64_t bytesBefore) {
+                       ParallelScanLayout layout, int64_t bytesBefore, int64_t& linesBefore) {
     RoundOutcome outcome;
     outcome.endState = startState;
     RunControl& run = scanner.run;
@@ -223,7 +238,8 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                                         ? size
                                         : NextLineStart(file, begin + partBytes - 1, size);
                 parts.push_back(
-                    std::make_unique<Part>(begin, end, scanner, filters, table, sequences));
+                    std::make_unique<Part>(begin, end, scanner, filters, table, settings.split,
+                                           sequences));
                 if (threads > 0 && layout.workerPartWordLimit > 0) {
                     parts.back()->table.SetCapacityLimit(layout.workerPartWordLimit);
                 }
@@ -272,15 +288,19 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         }
         if (part.scannedTo == part.begin) part.endState = state;  // never scanned
         // The count's table takes the part's words whole or none of them, past the filters (the
-        // part's own filters let them through). Memory that runs out (not the table's limit on
-        // its number of words) comes while the table makes room for the part, before any of its
-        // words is added.
+        // part's own filters let them through); a split sink takes the part's places. Memory
+        // that runs out (not the table's limit on its number of words) comes while the table
+        // makes room for the part, before any of its words is added.
         bool memoryRanOut = false;
         const SystemError added = TrapOutOfMemory([&] {
             try {
                 // The sequences across the seam with the part before come first, as a serial
                 // scan finds them before the part's own.
                 if (sequences != nullptr) sequences->AddSequencesAcross(*part.sequences);
+                if (settings.split != nullptr) {
+                    settings.split->AddPart(*part.sink, linesBefore);
+                    return;
+                }
                 table.AddWordsOf(std::move(part.table));
             } catch (const std::bad_alloc&) {
                 memoryRanOut = true;
@@ -290,10 +310,9 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         if (added) {
             // The parts under way may hold the memory the table needs: without them, and one
             // small part at a time, the rest is counted again from here. Alone, the table
-            // itself does not fit.
-            // (Not so for word sequences, whose stage has taken the sequences across the seam:
-            // counting the part again would count those twice.)
-            if (memoryRanOut && threads > 0 && sequences == nullptr) {
+            // itself does not fit. A split sink may have taken part of the part, and the stage
+            // of word sequences has taken the sequences across the seam: neither is added again.
+            if (memoryRanOut && threads > 0 && settings.split == nullptr && sequences == nullptr) {
                 outcome.againFrom = part.begin;
                 return true;
             }
@@ -303,9 +322,11 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         state = part.endState;
         if (!outcome.error) {
             scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
+            scanner.lngLettersOutsideAnsi += part.scanner.lngLettersOutsideAnsi;
             outcome.bytesCounted += part.bytesCounted;
         }
         part.table.Reset();
+        linesBefore += part.lines;
         if (!outcome.error) {
             outcome.error = part.error;
             outcome.change = part.change;
@@ -378,10 +399,11 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     // A stop that the user takes back lets the scan go on from the line where it stopped.
     int64_t from = 0;
     int state = -1;
+    int64_t lines = 0;
     for (;;) {
         const RoundOutcome round =
             ScanRound(file, size, from, state, settings, scanner, filters, table, sequences,
-                      progress, hooks, threads, layout, result.bytesCounted);
+                      progress, hooks, threads, layout, result.bytesCounted, lines);
         result.bytesCounted += round.bytesCounted;
         state = round.endState;
         if (round.againFrom >= 0) {

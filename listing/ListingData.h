@@ -28,6 +28,9 @@ struct ListingData {
     // frequent first; empty when the words are no families. May be called from several
     // threads at once.
     std::function<std::vector<WordFamilyMember>(int64_t)> familyMembers;
+    // The occurrences of all listed words, which the relative columns are shares of, when the
+    // view holds only some of them (a filtered word list); -1: the included entries' own.
+    int64_t lngListedOccurrences = -1;
     // The frequency chain visits the included entries in the order of their ranks (1, 2, 3 ...),
     // as a table's frequency ordering leaves them: a listing by frequency may then find its
     // entries by rank instead of walking the chain.

@@ -110,6 +110,10 @@ TEST(CountCommandOptions, UsageErrors) {
          "--ngrams and --families cannot be combined: sequences of words are no word forms"},
         {{"--family-members", "--per-file", "a", "b"},
          "--families cannot be combined with --document-frequency or --per-file"},
+        {{"--concordance", "lord", "--ngrams", "2", "a"},
+         "--concordance finds the places of one word: --ngrams and --families do not go with it"},
+        {{"--families", "--concordance", "lord", "a"},
+         "--concordance finds the places of one word: --ngrams and --families do not go with it"},
         // A prefix that names several flags lists them.
         {{"--o", "freq", "a"}, "option --o is ambiguous; it may be --order or --output-format"},
         {{"--no", "a"}, "option --no is ambiguous; it may be --no-guard or --no-hyphens"},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/CountCommand.h"
+#include "settings/SettingsFile.h"
 #include "support/TempFolder.h"
 
 namespace zqf {
@@ -198,6 +199,33 @@ TEST(FamiliesCommandTest, TheLanguageIsTheCommonWordsOrTheGuessedOne) {
                      "--top", "1"},
                     german),
               std::vector<std::string>{"brücke=1 brücke:1"});
+}
+
+// A concordance finds a word's places: a settings file that counts sequences or word families
+// leaves its words as they are, for a file and for the files of a corpus alike.
+TEST(SequencesCommandTest, AConcordanceOfARunOfSequencesOrFamiliesFindsTheWord) {
+    TempFolder folder;
+    const std::string first = folder.Write("a.txt", "the lord said\r\n\r\nunto the lords\r\n");
+    const std::string second = folder.Write("b.txt", "lord moses\r\n");
+    SavedSettings sequences;
+    sequences.intWordSequenceLength = 2;
+    ASSERT_EQ(WriteSettingsFile(folder.File("sequences.zqf"), sequences), u"");
+    SavedSettings families;
+    families.chkWordFamilies = 1;
+    ASSERT_EQ(WriteSettingsFile(folder.File("families.zqf"), families), u"");
+    for (const char* settings : {"sequences.zqf", "families.zqf"}) {
+        SCOPED_TRACE(settings);
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(RunCountCommand({"--settings", folder.File(settings), "--concordance", "lord",
+                                   "--context", "1", first, second},
+                                  in, out, err),
+                  0)
+            << err.str();
+        EXPECT_EQ(out.str(), first + ":1: the [lord] said\n" + second + ":1: [lord] moses\n");
+        EXPECT_EQ(err.str(), "");
+    }
 }
 
 }  // namespace
