@@ -85,8 +85,7 @@ struct Part {
           sequences(sequenceSettings != nullptr
                         ? std::make_unique<WordSequences>(*sequenceSettings, WordsGoTo())
                         : nullptr),
-          filters(filterSettings,
-                  sequences ? static_cast<WordSink&>(*sequences) : WordsGoTo()),
+          filters(filterSettings, sequences ? static_cast<WordSink&>(*sequences) : WordsGoTo()),
           scanner(settings, filters, quiet) {
         if (sink) sink->ReadBy(scanner);
     }
@@ -237,9 +236,8 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                 const int64_t end = begin + partBytes >= size
                                         ? size
                                         : NextLineStart(file, begin + partBytes - 1, size);
-                parts.push_back(
-                    std::make_unique<Part>(begin, end, scanner, filters, table, settings.split,
-                                           sequences));
+                parts.push_back(std::make_unique<Part>(begin, end, scanner, filters, table,
+                                                       settings.split, sequences));
                 if (threads > 0 && layout.workerPartWordLimit > 0) {
                     parts.back()->table.SetCapacityLimit(layout.workerPartWordLimit);
                 }
