@@ -322,8 +322,8 @@ std::u16string DecompressionFailureText(const DecompressionFailure& failure) {
 SystemError DecompressionSystemError(const DecompressionFailure& failure) {
     if (failure.fault == DecompressionFault::ReadError) return failure.readError;
     if (!failure) return {};
-    return {kErrInvalidFileFormat, ErrorDescription(kErrInvalidFileFormat) + u" (" +
-                                       DecompressionFailureText(failure) + u")"};
+    return {kErrInvalidFileFormat,
+            ErrorDescription(kErrInvalidFileFormat) + u": " + DecompressionFailureText(failure)};
 }
 
 DecompressingReader::DecompressingReader(CompressionFormat format, InputFunction input,

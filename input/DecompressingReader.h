@@ -23,9 +23,10 @@ namespace zqf {
 inline constexpr int64_t kMaxDecompressedBytes = int64_t{1} << 36;
 // No text compresses better than this (deflate cannot pass about 1030 : 1; text reaches 3 to
 // 20 : 1, a log of near-identical lines 100 : 1). It is judged once kDecompressionRatioFrom
-// bytes have come out, so that a small, very regular text is never taken for a bomb.
+// bytes have come out, so that a small, very regular text is never taken for a bomb, and a
+// bomb of one endless line is ended before its line fills much memory.
 inline constexpr int64_t kMaxDecompressionRatio = 1000;
-inline constexpr int64_t kDecompressionRatioFrom = int64_t{1} << 20;
+inline constexpr int64_t kDecompressionRatioFrom = int64_t{4} << 20;
 
 struct DecompressionLimits {
     int64_t maxBytes = kMaxDecompressedBytes;
@@ -59,7 +60,7 @@ struct DecompressionFailure {
 std::u16string DecompressionFailureText(const DecompressionFailure& failure);
 
 // The error of the reading that stands for a failure: the read error itself, else number 321
-// "Invalid file format" with the failure's text in brackets.
+// "Invalid file format: " and the failure's text.
 SystemError DecompressionSystemError(const DecompressionFailure& failure);
 
 class DecompressingReader {

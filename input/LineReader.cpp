@@ -15,10 +15,41 @@ LineReader::LineReader(size_t blockSize) : blockSize_(blockSize == 0 ? 1 : block
 
 LineReader::~LineReader() { Close(); }
 
-SystemError LineReader::Open(const std::string& path) { return OpenRange(path, 0, -1); }
+namespace {
+
+const DecompressionFailure kNoFailure;
+
+}  // namespace
+
+SystemError LineReader::Open(const std::string& path, CompressionFormat compression,
+                             DecompressionLimits limits) {
+    limits_ = limits;
+    return OpenFile(path, 0, -1, compression);
+}
 
 SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_t end) {
+    // A range of a compressed text would have no place to start decompressing.
+    return OpenFile(path, begin, end, CompressionFormat::None);
+}
+
+void LineReader::StartDecompressing() {
+    decompressor_ = std::make_unique<DecompressingReader>(
+        compression_, [this](char* into, size_t count) { return file_.Read(into, count); },
+        limits_);
+}
+
+const DecompressionFailure& LineReader::Decompression() const {
+    return decompressor_ ? decompressor_->Failure() : kNoFailure;
+}
+
+int64_t LineReader::FileBytesRead() const {
+    return decompressor_ ? decompressor_->CompressedBytesRead() : static_cast<int64_t>(bytesRead_);
+}
+
+SystemError LineReader::OpenFile(const std::string& path, int64_t begin, int64_t end,
+                                 CompressionFormat compression) {
     Close();
+    compression_ = compression;
     error_ = {};
     path_ = path;
     file_ = FileHandle(path, O_RDONLY | O_CLOEXEC);
@@ -36,8 +67,10 @@ SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_
         const int64_t stop = end >= 0 ? std::min(end, length) : length;
         const int64_t rest = std::max<int64_t>(stop - std::max<int64_t>(begin, 0), 0);
         const auto block = static_cast<int64_t>(blockSize_);
+        // A compressed text is several times its file; the buffer grows should it need to.
+        const int64_t expected = compression_ != CompressionFormat::None ? rest * 4 : rest;
         readSize_ = static_cast<size_t>(
-            std::clamp<int64_t>(rest + 1, std::min(kSmallestBuffer, block), block));
+            std::clamp<int64_t>(expected + 1, std::min(kSmallestBuffer, block), block));
     }
     buffer_.assign(readSize_, '\0');
     start_ = end_ = scanFrom_ = 0;
@@ -53,10 +86,13 @@ SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_
         Close();
         return error_;
     }
+    if (compression_ != CompressionFormat::None) StartDecompressing();
     return {};
 }
 
 void LineReader::Close() {
+    decompressor_.reset();
+    compression_ = CompressionFormat::None;
     file_.Reset();
     std::vector<char>().swap(buffer_);
     start_ = end_ = scanFrom_ = 0;
@@ -85,7 +121,8 @@ bool LineReader::Fill() {
         room = static_cast<size_t>(
             std::min<int64_t>(static_cast<int64_t>(room), rangeEnd_ - position_));
     }
-    const ssize_t got = file_.Read(buffer_.data() + end_, room);
+    const ssize_t got = decompressor_ ? decompressor_->Read(buffer_.data() + end_, room)
+                                      : file_.Read(buffer_.data() + end_, room);
     if (got > 0) {
         end_ += static_cast<size_t>(got);
         bytesRead_ += static_cast<size_t>(got);
@@ -96,7 +133,8 @@ bool LineReader::Fill() {
         eof_ = true;
         return true;
     }
-    error_ = SystemErrorFromErrno(errno, path_);
+    error_ = decompressor_ ? DecompressionSystemError(decompressor_->Failure())
+                           : SystemErrorFromErrno(errno, path_);
     eof_ = true;
     return false;
 }
@@ -130,7 +168,8 @@ int64_t LineReader::NextLineOffset() {
 
 SystemError LineReader::Rewind(int64_t offset) {
     if (!file_.IsOpen()) return error_;
-    if (::lseek(file_.Get(), static_cast<off_t>(offset), SEEK_SET) < 0) {
+    const off_t fileOffset = decompressor_ ? 0 : static_cast<off_t>(offset);
+    if (::lseek(file_.Get(), fileOffset, SEEK_SET) < 0) {
         error_ = SystemErrorFromErrno(errno, path_);
         return error_;
     }
@@ -139,6 +178,21 @@ SystemError LineReader::Rewind(int64_t offset) {
     skipLineFeed_ = false;
     nextCarriageReturnKnown_ = false;
     position_ = offset;
+    if (decompressor_) {
+        // The text up to the offset is decompressed again and passed over.
+        StartDecompressing();
+        for (int64_t left = offset; left > 0;) {
+            const size_t want = static_cast<size_t>(std::min<int64_t>(left, std::ssize(buffer_)));
+            const ssize_t got = decompressor_->Read(buffer_.data(), want);
+            if (got <= 0) {
+                error_ = got < 0 ? DecompressionSystemError(decompressor_->Failure())
+                                 : MakeSystemError(kErrInputPastEndOfFile);
+                eof_ = true;
+                return error_;
+            }
+            left -= got;
+        }
+    }
     return {};
 }
 
@@ -181,7 +235,13 @@ bool LineReader::ReadLine(std::string_view& line) {
             start_ = scanFrom_ = end_;
             return true;
         }
-        if (!Fill()) return false;
+        if (!Fill()) {
+            // What was read of the line before the failure is text all the same.
+            if (start_ == end_) return false;
+            line = std::string_view(buffer_.data() + start_, end_ - start_);
+            start_ = scanFrom_ = end_;
+            return true;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input/DecompressingReader.h"
 #include "services/CodePage.h"
 #include "services/FileHandle.h"
 #include "services/FileSystem.h"
@@ -26,7 +27,8 @@ constexpr std::u16string_view kLineBreak = u"\r\n";
 
 // Reads count bytes from the start (fewer only at the end of the file); false with errno set on
 // a read error.
-bool ReadStart(const FileHandle& file, std::vector<unsigned char>& bytes, size_t count) {
+template <class Source>
+bool ReadStart(Source& file, std::vector<unsigned char>& bytes, size_t count) {
     bytes.resize(count);
     const ssize_t got = file.ReadFullyAt(bytes.data(), count, 0);
     if (got < 0) return false;
@@ -44,6 +46,90 @@ bool IsControlByte(unsigned char b) {
 }
 
 std::u16string PathText(const std::string& path) { return Utf8ToUtf16(path); }
+
+// The bytes the tests look at: a file's own, or the text a compressed file's content
+// decompresses to. Of that text the first kKeptBytes are kept, which is all the tests but the
+// search for a declaration read (and that one reads on from there); its length is known when
+// it ends within them, and is otherwise taken as longer than any test reads.
+class ClassifiedBytes {
+  public:
+    static constexpr int64_t kKeptBytes = kUtf8ExaminedBytes + 1;
+    static constexpr int64_t kLongText = INT64_MAX;
+
+    explicit ClassifiedBytes(const FileHandle& file) : file_(file) {}
+
+    // Decompresses the start of the text; false when the file could not be read from its start.
+    bool Decompress(CompressionFormat format) {
+        if (::lseek(file_.Get(), 0, SEEK_SET) < 0) return false;
+        decompressor_ = std::make_unique<DecompressingReader>(
+            format, [this](char* into, size_t count) { return file_.Read(into, count); });
+        const int64_t compressedLength = std::max<int64_t>(file_.Length(), 0);
+        kept_.reserve(static_cast<size_t>(std::min(kKeptBytes, compressedLength * 4 + 1)));
+        char block[1 << 14];
+        while (std::ssize(kept_) < kKeptBytes) {
+            const auto want = static_cast<size_t>(
+                std::min<int64_t>(kKeptBytes - std::ssize(kept_), sizeof block));
+            const ssize_t got = decompressor_->Read(block, want);
+            if (got <= 0) {
+                textEnded_ = true;
+                break;
+            }
+            kept_.append(block, static_cast<size_t>(got));
+        }
+        streamPosition_ = std::ssize(kept_);
+        return true;
+    }
+
+    bool Decompressed() const { return decompressor_ != nullptr; }
+    // What ended the text early, if anything did.
+    const DecompressionFailure& Failure() const { return decompressor_->Failure(); }
+    std::string_view Start() const { return kept_; }
+
+    int64_t Length() const {
+        if (!decompressor_) return file_.Length();
+        return textEnded_ ? std::ssize(kept_) : kLongText;
+    }
+
+    // As pread: the bytes read, 0 at the end, -1 with errno set.
+    ssize_t ReadAt(void* into, size_t count, int64_t offset) {
+        if (!decompressor_) return file_.ReadAt(into, count, offset);
+        if (offset < std::ssize(kept_)) {
+            const size_t n = std::min(count, kept_.size() - static_cast<size_t>(offset));
+            std::copy_n(kept_.data() + offset, n, static_cast<char*>(into));
+            return static_cast<ssize_t>(n);
+        }
+        // Beyond the kept bytes the text is read on, as the one test that goes there reads it:
+        // from where the kept bytes end, onwards.
+        if (textEnded_ || offset != streamPosition_) return 0;
+        const ssize_t got = decompressor_->Read(static_cast<char*>(into), count);
+        if (got <= 0) {
+            textEnded_ = true;
+            return 0;
+        }
+        streamPosition_ += got;
+        return got;
+    }
+
+    // count bytes from offset, fewer only at the end; -1 with errno set.
+    ssize_t ReadFullyAt(void* into, size_t count, int64_t offset) {
+        if (!decompressor_) return file_.ReadFullyAt(into, count, offset);
+        size_t done = 0;
+        while (done < count) {
+            const ssize_t got = ReadAt(static_cast<char*>(into) + done, count - done,
+                                       offset + static_cast<int64_t>(done));
+            if (got <= 0) break;
+            done += static_cast<size_t>(got);
+        }
+        return static_cast<ssize_t>(done);
+    }
+
+  private:
+    const FileHandle& file_;
+    std::unique_ptr<DecompressingReader> decompressor_;
+    std::string kept_;
+    bool textEnded_ = false;  // the text ended, or failed, within what was read of it
+    int64_t streamPosition_ = 0;
+};
 
 }  // namespace
 
@@ -66,7 +152,7 @@ namespace {
 // pair ends an empty line, which does not count, so it needs no test of its own. A read error
 // counts as no such line. The file is read up to its length as classified; the block is no
 // larger than that, as many files are small and some counts classify thousands.
-bool FirstLinesSuggestUtf8(const FileHandle& file, int64_t length) {
+bool FirstLinesSuggestUtf8(ClassifiedBytes& file, int64_t length) {
     static constexpr std::string_view kPatterns[] = {"charset=UTF-8", "charset=\"UTF-8\"",
                                                      "\xE2\x80"};
     constexpr size_t kCarried = 14;  // one less than the longest pattern
@@ -153,7 +239,7 @@ class Utf8Validation {
 };
 
 // Whether the file, whose first bytes are start, looks UTF-8 over its first kUtf8ExaminedBytes.
-bool ContentLooksUtf8(const FileHandle& file, const std::vector<unsigned char>& start,
+bool ContentLooksUtf8(ClassifiedBytes& file, const std::vector<unsigned char>& start,
                       int64_t length) {
     Utf8Validation validation;
     validation.Add(std::string_view(reinterpret_cast<const char*>(start.data()), start.size()));
@@ -182,8 +268,8 @@ int OpenForClassification(const std::string& path, FileHandle& file) {
     return 0;
 }
 
-// DetectEncodingMark on the open file, whose length is given.
-int EncodingMarkOf(const FileHandle& file, int64_t length, const std::string& path) {
+// DetectEncodingMark on the open file, whose length is given; name decides the tests by name.
+int EncodingMarkOf(ClassifiedBytes& file, int64_t length, const std::string& name) {
     std::array<unsigned char, 5> b{};
     if (length < 0) return kClassReadError;
     if (length == 0) return kClassZeroLength;
@@ -199,12 +285,12 @@ int EncodingMarkOf(const FileHandle& file, int64_t length, const std::string& pa
     if (b[0] == 0xFE && b[1] == 0xFF) return kClassUtf16BigEndian;
     if (b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return kClassUtf8;
     if (b[0] == 0x00 && b[1] == 0x00 && b[2] == 0xFE && b[3] == 0xFF) return kClassUtf32BigEndian;
-    if (LowerCaseExtensionOf(path) == "xml") {
+    if (LowerCaseExtensionOf(name) == "xml") {
         if (b[0] == '<' && b[1] != 0) return kClassUtf8;
         if (b[0] == '<' && b[1] == 0) return kClassUtf16LittleEndian;
         if (b[0] == 0 && b[1] == '<') return kClassUtf16BigEndian;
     }
-    if (IsTextOrMarkupExtension(path) && FirstLinesSuggestUtf8(file, length)) return kClassUtf8;
+    if (IsTextOrMarkupExtension(name) && FirstLinesSuggestUtf8(file, length)) return kClassUtf8;
     return kClassNoMark;
 }
 
@@ -213,7 +299,8 @@ int EncodingMarkOf(const FileHandle& file, int64_t length, const std::string& pa
 int DetectEncodingMark(const std::string& path) {
     FileHandle file;
     if (int code = OpenForClassification(path, file); code != 0) return code;
-    return EncodingMarkOf(file, file.Length(), path);
+    ClassifiedBytes bytes(file);
+    return EncodingMarkOf(bytes, file.Length(), path);
 }
 
 bool LooksUtf8(std::string_view bytes, bool cutAtEnd) {
@@ -224,10 +311,18 @@ bool LooksUtf8(std::string_view bytes, bool cutAtEnd) {
 
 int ClassifyTextFile(const std::string& path, long limit, double threshold, double& share,
                      bool& utf8Flag) {
-    FileHandle file;
-    if (int code = OpenForClassification(path, file); code != 0) return code;
+    TextFileContent content;
+    return ClassifyTextFile(path, limit, threshold, share, utf8Flag, /*decompress=*/false, content);
+}
+
+namespace {
+
+// The classification of the bytes (a file's, or the text inside a compressed one, whose name
+// is given).
+int ClassifyBytes(ClassifiedBytes& file, const std::string& name, long limit, double threshold,
+                  double& share, bool& utf8Flag) {
     const int64_t length = file.Length();
-    const int mark = EncodingMarkOf(file, length, path);
+    const int mark = EncodingMarkOf(file, length, name);
     if (mark < 0 || mark == kClassRtf) return mark;
     if (mark == kClassUtf8) {
         utf8Flag = true;
@@ -271,20 +366,86 @@ int ClassifyTextFile(const std::string& path, long limit, double threshold, doub
     return lfSeen ? kClassUnixText : kClassMacText;
 }
 
+}  // namespace
+
+int ClassifyTextFile(const std::string& path, long limit, double threshold, double& share,
+                     bool& utf8Flag, bool decompress, TextFileContent& content) {
+    content = {};
+    FileHandle file;
+    if (int code = OpenForClassification(path, file); code != 0) return code;
+    ClassifiedBytes bytes(file);
+    if (decompress) {
+        std::array<char, kCompressionSignatureBytes> start{};
+        const ssize_t got = file.ReadFullyAt(start.data(), start.size(), 0);
+        if (got < 0) return CodeForErrno(errno);
+        content.compression =
+            CompressionOf(std::string_view(start.data(), static_cast<size_t>(got)));
+    }
+    if (content.compression == CompressionFormat::None) {
+        return ClassifyBytes(bytes, path, limit, threshold, share, utf8Flag);
+    }
+    content.innerName = InnerFileName(path);
+    if (!bytes.Decompress(content.compression)) return CodeForErrno(errno);
+    content.failure = bytes.Failure();
+    // A text that grows without end is refused at once, and so is one too damaged to classify;
+    // a text damaged further on is classified by its start, and its reading reports the damage.
+    const DecompressionFault fault = content.failure.fault;
+    if (fault == DecompressionFault::Bomb || fault == DecompressionFault::TooLarge ||
+        (content.failure && bytes.Start().size() < 5)) {
+        return kClassDecompressionFailed;
+    }
+    if (LowerCaseExtensionOf(content.innerName) == "docx" &&
+        bytes.Start().starts_with("PK\x03\x04")) {
+        return kClassCompressedDocument;
+    }
+    return ClassifyBytes(bytes, content.innerName, limit, threshold, share, utf8Flag);
+}
+
 bool CheckTextFile(const std::string& path, bool noLineEndNotices, bool& utf8Flag,
                    int& lineEndingKind, MessageBoxService& messages,
-                   const std::function<void()>& clearOutput) {
+                   const std::function<void()>& clearOutput, bool decompress) {
     if (clearOutput) clearOutput();
     int64_t size = FileExists(path) ? std::max<int64_t>(FileLength(path), 0) : 0;
     double share = 0;
-    int code = ClassifyTextFile(path, kClassificationLimit, 0, share, utf8Flag);
+    TextFileContent content;
+    int code =
+        ClassifyTextFile(path, kClassificationLimit, 0, share, utf8Flag, decompress, content);
     lineEndingKind = code;
-    return CheckTextFileClass(path, code, share, size, noLineEndNotices, messages);
+    return CheckTextFileClass(path, code, share, size, noLineEndNotices, messages, content);
+}
+
+MessageBoxRequest DecompressionRefusal(const std::string& path,
+                                       const DecompressionFailure& failure) {
+    const bool limit =
+        failure.fault == DecompressionFault::Bomb || failure.fault == DecompressionFault::TooLarge;
+    return {u"File " + PathText(path) + u"\r\ncannot be counted: " +
+                DecompressionFailureText(failure) + u".",
+            limit ? u"File too big" : u"Damaged compressed file", MsgIcon::Information,
+            MsgButtons::OK};
+}
+
+MessageBoxRequest CompressedDocumentRefusal(const std::string& path, CompressionFormat format,
+                                            const std::string& innerName) {
+    const std::u16string extension = Utf8ToUtf16(LowerCaseExtensionOf(innerName));
+    return {u"File " + PathText(path) + u"\r\nis a " + extension + u" document compressed with " +
+                std::u16string(CompressionName(format)) + u". Decompress it first (" +
+                std::u16string(DecompressCommand(format)) + u"), then count the document.",
+            u"Compressed document", MsgIcon::Information, MsgButtons::OK};
 }
 
 bool CheckTextFileClass(const std::string& path, int code, double share, int64_t size,
-                        bool noLineEndNotices, MessageBoxService& messages) {
+                        bool noLineEndNotices, MessageBoxService& messages,
+                        const TextFileContent& content) {
     const std::u16string filePath = PathText(path);
+    if (code == kClassDecompressionFailed) {
+        messages.ShowMessage(DecompressionRefusal(path, content.failure));
+        return false;
+    }
+    if (code == kClassCompressedDocument) {
+        messages.ShowMessage(
+            CompressedDocumentRefusal(path, content.compression, content.innerName));
+        return false;
+    }
 
     std::u16string refusal;
     switch (code) {

@@ -242,7 +242,7 @@ TEST(DecompressingReader, DamagedDataIsRefusedWithWhatTheLibrarySays) {
         EXPECT_EQ(result.failure.fault, DecompressionFault::Damaged);
         EXPECT_EQ(DecompressionFailureText(result.failure), c.failure);
         EXPECT_EQ(DecompressionSystemError(result.failure),
-                  (SystemError{321, u"Invalid file format (" + c.failure + u")"}));
+                  (SystemError{321, u"Invalid file format: " + c.failure}));
     }
 }
 
@@ -267,7 +267,7 @@ TEST(DecompressingReader, ABombIsEndedAtTheRatioLimitAfterLittleOfItsText) {
                   u"it grows more than 1,000 times larger than its " +
                       std::u16string(CompressionName(format)) +
                       u" data when decompressed (a decompression bomb?)");
-        EXPECT_LT(result.text.size(), size_t{64} << 20) << "stopped early";
+        EXPECT_LT(result.text.size(), size_t{8} << 20) << "stopped early";
         EXPECT_EQ(result.text, std::string(result.text.size(), ' '));
     }
 }
