@@ -127,6 +127,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
     const bool drawProgress = settings.showProgress && hooks != nullptr && settings.totalBytes > 0;
     const bool foldWhileDecoding = CanFoldWhileDecoding(settings, scanner);
+    const bool compressed = settings.compression != CompressionFormat::None;
     bool headHandled = false;
     ProgressTracker progress;
     std::u16string& line = scanner.strLine;
@@ -136,7 +137,8 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     // words counted up to then stay counted.
     LineReader reader;
     const SystemError outOfMemory = TrapOutOfMemory([&] {
-        result.error = reader.Open(settings.path);
+        result.error =
+            reader.Open(settings.path, settings.compression, settings.decompressionLimits);
         if (result.error) return;
         while (!reader.AtEnd()) {
             scanner.run.Yield();
@@ -156,7 +158,8 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
 
             if (int64_t position = 0;
                 drawProgress &&
-                progress.MovedTo(result.bytesCounted, settings.totalBytes, position)) {
+                progress.MovedTo(compressed ? reader.FileBytesRead() : result.bytesCounted,
+                                 settings.totalBytes, position)) {
                 hooks->DrawProgress(position);
             }
 
@@ -180,6 +183,8 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
         result.outOfMemory = true;
     }
     if (!result.error) result.error = reader.Error();
+    result.decompression = reader.Decompression();
+    result.textBytes = reader.FurthestOffset();
     return result;
 }
 

@@ -348,6 +348,8 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
 bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
                         const WordTable& table, int64_t minimumBytes) {
     if (settings.extension.find(u"htm") != std::u16string::npos) return false;
+    // A compressed text cannot be cut into parts without decompressing it all first.
+    if (settings.compression != CompressionFormat::None) return false;
     if (scanner.run.StopRequested() || scanner.blnReadingWords) return false;
     // Words shown as they are found are shown in the order of the file, one by one.
     if ((table.hooks != nullptr && !table.options.chkSuppressWords) || table.blnReadingWords) {

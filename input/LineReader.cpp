@@ -79,6 +79,7 @@ SystemError LineReader::OpenFile(const std::string& path, int64_t begin, int64_t
     nextCarriageReturnKnown_ = false;
     bytesRead_ = 0;
     position_ = std::max<int64_t>(begin, 0);
+    furthest_ = position_;
     rangeEnd_ = end;
     // Plain reading from the start works on pipes too; only a range needs to seek.
     if (position_ > 0 && ::lseek(file_.Get(), static_cast<off_t>(position_), SEEK_SET) < 0) {
@@ -177,6 +178,7 @@ SystemError LineReader::Rewind(int64_t offset) {
     eof_ = false;
     skipLineFeed_ = false;
     nextCarriageReturnKnown_ = false;
+    furthest_ = FurthestOffset();
     position_ = offset;
     if (decompressor_) {
         // The text up to the offset is decompressed again and passed over.

@@ -4,6 +4,7 @@
 // as it is decompressed.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,9 @@ class LineReader {
     size_t BytesRead() const { return bytesRead_; }
     // Bytes taken from the file so far: BytesRead(), or a compressed file's compressed bytes.
     int64_t FileBytesRead() const;
+    // The furthest offset read to (the text's length once it is read to its end), whatever
+    // was read again after a Rewind.
+    int64_t FurthestOffset() const { return std::max(furthest_, position_); }
     // The file offset where the next line starts (the end of the range or file when none is
     // left); -1 after a read error.
     int64_t NextLineOffset();
@@ -91,6 +95,7 @@ class LineReader {
     size_t bytesRead_ = 0;
     int64_t rangeEnd_ = -1;  // where reading stops; -1 reads to the end of the file
     int64_t position_ = 0;   // file offset of the next byte to read
+    int64_t furthest_ = 0;   // the largest position_ before a Rewind
     SystemError error_;
 };
 

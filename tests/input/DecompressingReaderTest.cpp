@@ -246,14 +246,6 @@ TEST(DecompressingReader, DamagedDataIsRefusedWithWhatTheLibrarySays) {
     }
 }
 
-// 1 GiB of spaces: the same member a thousand times and more, as a bomb is made.
-std::string SpacesBomb(CompressionFormat format) {
-    const std::string member = CompressRepeated(format, ' ', int64_t{8} << 20);
-    std::string bytes;
-    for (int i = 0; i < 128; ++i) bytes += member;
-    return bytes;
-}
-
 TEST(DecompressingReader, ABombIsEndedAtTheRatioLimitAfterLittleOfItsText) {
     for (CompressionFormat format : kFormats) {
         SCOPED_TRACE(NameOf(format));

@@ -189,9 +189,7 @@ TEST(ClassifyTextFile, CompressedDocumentsDamagedStreamsAndBombs) {
     const std::string gzip = Compress(CompressionFormat::Gzip, text);
     std::string badHeader = gzip;
     badHeader[3] = '\xFF';  // reserved flags
-    std::string bomb;
-    const std::string member = CompressRepeated(CompressionFormat::Bzip2, ' ', int64_t{8} << 20);
-    for (int i = 0; i < 128; ++i) bomb += member;
+    const std::string bomb = SpacesBomb(CompressionFormat::Bzip2);
     const struct {
         const char* name;
         std::string bytes;

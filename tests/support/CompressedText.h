@@ -136,4 +136,13 @@ inline std::string CompressRepeated(CompressionFormat format, char byte, int64_t
     });
 }
 
+// A decompression bomb: 1 GiB of spaces, as 128 members (streams, frames) of 8 MiB each, the
+// way bombs are made small; in bzip2 it takes under 8 KB, in gzip about 1 MB.
+inline std::string SpacesBomb(CompressionFormat format) {
+    const std::string member = CompressRepeated(format, ' ', int64_t{8} << 20);
+    std::string bytes;
+    for (int i = 0; i < 128; ++i) bytes += member;
+    return bytes;
+}
+
 }  // namespace zqf
