@@ -168,6 +168,7 @@ constexpr OptionBoxLine kOptionBoxLines[] = {
     {u"RelativeColumns", &SavedSettings::chkRelativeColumns},
     {u"UnicodeWords", &SavedSettings::chkUnicodeWords},
     {u"TurkicCaseFolding", &SavedSettings::chkTurkicCaseFolding},
+    {u"Decompress", &SavedSettings::chkDecompress},
 };
 
 // The KEY=VALUE lines of the options that differ from their defaults.

@@ -266,6 +266,7 @@ SavedSettings WithNewOptions(SavedSettings s) {
     s.chkRelativeColumns = 1;
     s.chkUnicodeWords = 1;
     s.chkTurkicCaseFolding = 1;
+    s.chkDecompress = 0;
     return s;
 }
 
@@ -276,6 +277,7 @@ SavedSettings WithoutNewOptions(SavedSettings s) {
     s.chkRelativeColumns = defaults.chkRelativeColumns;
     s.chkUnicodeWords = defaults.chkUnicodeWords;
     s.chkTurkicCaseFolding = defaults.chkTurkicCaseFolding;
+    s.chkDecompress = defaults.chkDecompress;
     return s;
 }
 
@@ -284,7 +286,7 @@ TEST(SettingsFileOptions, FollowTheThirtyNineLinesUnchanged) {
     std::string layout = SettingsFileBytes(Distinct());
     EXPECT_EQ(bytes, layout +
                          "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n"
-                         "UnicodeWords=1\r\nTurkicCaseFolding=1\r\n");
+                         "UnicodeWords=1\r\nTurkicCaseFolding=1\r\nDecompress=0\r\n");
     // Only the options that differ from their defaults are written.
     SavedSettings json = Distinct();
     json.intOutputFileFormat = 4;
@@ -319,11 +321,13 @@ TEST(SettingsFileOptions, AThirtyNineLineFileGivesThemTheirDefaults) {
     EXPECT_EQ(read.values.chkRelativeColumns, 0);
     EXPECT_EQ(read.values.chkUnicodeWords, 0);
     EXPECT_EQ(read.values.chkTurkicCaseFolding, 0);
+    EXPECT_EQ(read.values.chkDecompress, 1);
     // A file that ends early keeps them as they were, like every line it did not reach.
     SettingsFileReadResult shortFile = ParseSettingsFile(FirstLines(20), current);
     EXPECT_EQ(shortFile.values.intOutputFileFormat, 2);
     EXPECT_EQ(shortFile.values.chkRelativeColumns, 1);
     EXPECT_EQ(shortFile.values.chkUnicodeWords, 1);
+    EXPECT_EQ(shortFile.values.chkDecompress, 0);
 }
 
 TEST(SettingsFileOptions, UnknownKeysAndOtherLinesAreSkipped) {
@@ -342,7 +346,7 @@ TEST(SettingsFileOptions, UnknownKeysAndOtherLinesAreSkipped) {
 TEST(SettingsFileOptions, ValuesTheyDoNotTakeAreRefused) {
     for (const char* line : {"OutputFileFormat=xml", "OutputFileFormat=CSV", "CsvDelimiter=|",
                              "CsvDelimiter=", "RelativeColumns=yes", "RelativeColumns=2",
-                             "UnicodeWords=on", "TurkicCaseFolding=-1"}) {
+                             "UnicodeWords=on", "TurkicCaseFolding=-1", "Decompress=no"}) {
         SCOPED_TRACE(line);
         SettingsFileReadResult read =
             ParseSettingsFile(kDefaults + "CsvDelimiter=;\r\n" + line + "\r\n", Distinct());
