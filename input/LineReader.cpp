@@ -22,8 +22,9 @@ const DecompressionFailure kNoFailure;
 }  // namespace
 
 SystemError LineReader::Open(const std::string& path, CompressionFormat compression,
-                             DecompressionLimits limits) {
+                             DecompressionLimits limits, unsigned threads) {
     limits_ = limits;
+    threads_ = threads;
     return OpenFile(path, 0, -1, compression);
 }
 
@@ -34,8 +35,8 @@ SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_
 
 void LineReader::StartDecompressing() {
     decompressor_ = std::make_unique<DecompressingReader>(
-        compression_, [this](char* into, size_t count) { return file_.Read(into, count); },
-        limits_);
+        compression_, [this](char* into, size_t count) { return file_.Read(into, count); }, limits_,
+        threads_);
 }
 
 const DecompressionFailure& LineReader::Decompression() const {
