@@ -56,13 +56,13 @@ std::optional<std::u16string> frmMain::PlatformMessages::ShowInputBox(
 frmMain::frmMain(Platform& platform)
     : Form(platform, "frmMain"),
       messages_(platform),
-      run_(platform.Throttle()),
+      session_(messages_, platform.Throttle()),
       CommonDialog1(platform) {
     // The run control serves the platform's events through the platform's own throttle, which
     // the tests can make serve at every yield.
-    run_.blnStartUpCompleted = false;
-    table_.hooks = &display_;
-    reader_.hooks = &display_;
+    Run().blnStartUpCompleted = false;
+    Table().hooks = &display_;
+    Docx().hooks = &display_;
     SetDesignProperties();
     WireHandlers();
     LayOut();
@@ -309,7 +309,7 @@ void frmMain::LayOut() {
 }
 
 void frmMain::Form_Load() {
-    blnStartUpCompleted = false;
+    Run().blnStartUpCompleted = false;
     strProgramTextFile = "zqf.dat";
     int32_t status = LoadProgramText(strProgramTextFile);
     if (status <= 0) {
@@ -349,12 +349,12 @@ void frmMain::Form_Load() {
     ConcealNumWords(true);
     Timer1.SetEnabled(true);
     SetTheFocus();
-    blnStartUpCompleted = true;
+    Run().blnStartUpCompleted = true;
 }
 
 void frmMain::InitializeAtStartUp() {
     // Replaced by the limit of a count once the variables are set.
-    intMaxPermittedWordLength = 30;
+    Scanner().intMaxPermittedWordLength = 30;
     optInFile.SetValue(true);
     lngMaxClipboardChars = kMaxClipboardChars;
     std::u16string intro;
@@ -400,12 +400,12 @@ void frmMain::InitializeVariables() {
     blnMacNoticeShown = false;
     blnWordsGot = false;
     optInFile.SetValue(true);
-    intMaxPermittedWordLength = 80;
+    Scanner().intMaxPermittedWordLength = 80;
     lblSizeOfClipboardContents.SetCaption(u"");
     lblFilesize.SetCaption(u"");
     lblXMLsize.SetCaption(u"");
     strStateFilePath = StateFilePath();
-    scanner_.intWithinComment = -1;
+    Scanner().intWithinComment = -1;
     TwirlerChars = {172, 173, 174, 175};
     lblTwirler.SetCaption(u" ");
     lngMaxClipboardChars = kMaxClipboardChars;
@@ -425,7 +425,7 @@ void frmMain::Initialize() {
     params.txbCommonWordsFile.SetText(defaults.strCommonWordsFile);
     strCommonWordsFile = defaults.strCommonWordsFile;
     params.txbParametersFile.SetText(u"");
-    scanner_.SetCommentMarkers(u"C");
+    Scanner().SetCommentMarkers(u"C");
     params.txbWordsToIgnore_LostFocus();
     SetOutputFileControls();
 }
@@ -511,19 +511,19 @@ void frmMain::cmdClearOutput_Click() {
     if (!RunInProgress()) {
         ConcealNumWords(true);
         blnWordsGot = false;
-        if (blnStartUpCompleted) SetTheFocus();
+        if (Run().blnStartUpCompleted) SetTheFocus();
     }
 }
 
 void frmMain::chkSuppressWords_Click() {
     // The box stays usable during a count: the words found from now on follow it.
-    table_.options.chkSuppressWords = chkSuppressWords.Value() == 1;
+    Table().options.chkSuppressWords = chkSuppressWords.Value() == 1;
     if (chkSuppressWords.Value() == 0) {
         chkSuppressWords.SetToolTipText(
             u"The program will run faster if this checkbox is checked.");
         // The defaults put back during start-up (after a state file that failed part way) say
         // nothing.
-        if (blnStartUpCompleted)
+        if (Run().blnStartUpCompleted)
             GetPlatform().Messages().Show(
                 u"The program will run faster if words are not displayed as found.",
                 MsgIcon::Information, MsgButtons::OK, u"Display words");
@@ -589,7 +589,7 @@ void frmMain::cmdQuit_Click() {
     // listing or a question. A document's temporary folder, and the temporary file of an output
     // file being written (which leaves the file named as it was), go with it.
     blnEnding = true;
-    run_.RequestStop();
+    Run().RequestStop();
     RemoveTemporaryPaths();
     GetPlatform().End();
 }

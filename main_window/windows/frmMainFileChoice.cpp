@@ -163,7 +163,7 @@ bool frmMain::CheckInputFile(const std::u16string& path) {
     const std::string folder = FolderOf(file, false);
     const int64_t size = FileExists(file) ? FileLength(file) : -1;
     if (size < 0) {
-        if (!blnStartUpCompleted) {
+        if (!Run().blnStartUpCompleted) {
             if (FolderExists(folder)) strCurrentFolder = Utf8ToUtf16(folder);
         } else {
             chkUTF8.SetValue(0);

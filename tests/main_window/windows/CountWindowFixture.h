@@ -86,7 +86,7 @@ class CountWindowFixture : public WindowsFixture {
     // count does not count).
     bool Scanning(int64_t words) const {
         return main->RunInProgress() && main->cmdFile(0).Enabled() == false &&
-               main->lngNumWords >= words;
+               main->Table().lngNumWords >= words;
     }
 
     std::u16string Output() const { return main->txbOutput.Text(); }

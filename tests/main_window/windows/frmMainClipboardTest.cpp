@@ -104,7 +104,7 @@ TEST_F(frmMainClipboardTest, AnEmptyOrTooLargeClipboardIsRefused) {
         ASSERT_FALSE(main->lblSizeOfClipboardContents.Caption().empty());
         platform.clipboard = row.text;
         main->txbOutput.SetText(u"old list");
-        const int64_t wordsBefore = main->lngNumWords;
+        const int64_t wordsBefore = main->Table().lngNumWords;
         BoxTexts();
         ClickCount();
         ASSERT_EQ(BoxTexts().size(), 1u);
@@ -112,7 +112,7 @@ TEST_F(frmMainClipboardTest, AnEmptyOrTooLargeClipboardIsRefused) {
         EXPECT_TRUE(main->optInFile.Value());
         EXPECT_EQ(main->lblSizeOfClipboardContents.Caption(), u"");
         EXPECT_EQ(Output(), u"");
-        EXPECT_EQ(main->lngNumWords, wordsBefore);
+        EXPECT_EQ(main->Table().lngNumWords, wordsBefore);
         EXPECT_EQ(main->lblTimeElapsed.Caption(), u"");
         ExpectIdle();
     }
@@ -148,7 +148,7 @@ TEST_F(frmMainClipboardTest, ControlCharactersInTheFirst3000CharactersAreRefused
         SCOPED_TRACE(row.name);
         ChooseClipboard(U("old words"));
         ClickCount();
-        ASSERT_EQ(main->lngNumWords, 2);
+        ASSERT_EQ(main->Table().lngNumWords, 2);
         ChooseClipboard(row.text);
         main->txbOutput.SetText(u"old list");
         BoxTexts();
@@ -227,7 +227,7 @@ TEST_F(frmMainClipboardTest, TheOutputFileIsTheCommandLinesForTheSameTextInAFile
         EXPECT_FALSE(ReadWholeFile(windowFile).empty());
         EXPECT_EQ(ReadWholeFile(windowFile), ReadWholeFile(commandFile));
         EXPECT_EQ(Output(), CommandListing(row.options, input));
-        EXPECT_GT(main->lngNumWords, 8);
+        EXPECT_GT(main->Table().lngNumWords, 8);
     }
 }
 
@@ -341,8 +341,8 @@ TEST_F(frmMainClipboardTest, AStoppedCountListsTheWordsFoundSoFar) {
     messages.QueueAnswer(MsgAnswer::Yes);  // list the words found
     ClickCount();
     EXPECT_NE(outputAfterClick, u"pasted");
-    EXPECT_GE(main->lngNumWords, 5);
-    EXPECT_LT(main->lngNumWords, 200);
+    EXPECT_GE(main->Table().lngNumWords, 5);
+    EXPECT_LT(main->Table().lngNumWords, 200);
     EXPECT_EQ(messages.shown.back().title, u"Counting interrupted");
     EXPECT_FALSE(main->blnWordsGot);
     EXPECT_TRUE(Output().starts_with(u"   Rank")) << Utf16ToUtf8(Output().substr(0, 80));

@@ -239,9 +239,9 @@ TEST_F(frmMainCountRunTest, AStopUnder2000WordsEndsTheCountAndAsksWhetherToList)
                   u"Do you wish to list the words which were found?");
         EXPECT_EQ(messages.shown.back().title, u"Counting interrupted");
         EXPECT_EQ(messages.shown.back().defaultButton, MsgDefault::First);
-        EXPECT_EQ(main->lngNumWords, 25);
+        EXPECT_EQ(main->Table().lngNumWords, 25);
         EXPECT_FALSE(main->blnWordsGot);
-        EXPECT_FALSE(main->blnStop);
+        EXPECT_FALSE(main->Run().blnStop);
         EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
         EXPECT_TRUE(main->cmdFile(0).Enabled());
         if (answer == MsgAnswer::Yes) {
@@ -307,12 +307,12 @@ TEST_F(frmMainCountRunTest, AStopAbove2000WordsAsksAgain) {
         EXPECT_EQ(messages.shown[messages.shown.size() - boxes.size() + 1].title,
                   GetProgramText(74));
         if (answer == MsgAnswer::Yes) {
-            EXPECT_EQ(main->lngNumWords, 2001);
+            EXPECT_EQ(main->Table().lngNumWords, 2001);
             EXPECT_EQ(boxes[2].substr(0, 28), u"The operation was stopped be");
             EXPECT_FALSE(main->blnWordsGot);
         } else {
             // The tokenizer left the line at the stop: its other nine words are not counted.
-            EXPECT_EQ(main->lngNumWords, 2491);
+            EXPECT_EQ(main->Table().lngNumWords, 2491);
             EXPECT_TRUE(main->blnWordsGot);
             EXPECT_EQ(main->lblTotalNumOccurrences.Caption(),
                       u"Total number of instances of words: 2,491");
@@ -376,7 +376,7 @@ TEST_F(frmMainCountRunTest, AnOutputFileThatCannotBeWrittenIsReportedBeforeTheCo
     };
     ChooseInputFile(Write("sea.txt", kSea));
     // Nothing is counted: the table keeps what it held (the common words read last).
-    const int64_t wordsBefore = main->lngNumWords;
+    const int64_t wordsBefore = main->Table().lngNumWords;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.output);
         main->txbFile(1).SetText(U(c.output));
@@ -386,7 +386,7 @@ TEST_F(frmMainCountRunTest, AnOutputFileThatCannotBeWrittenIsReportedBeforeTheCo
         EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{c.report});
         EXPECT_EQ(messages.shown.back().title, GetProgramText(34));
         EXPECT_EQ(Output(), c.box);
-        EXPECT_EQ(main->lngNumWords, wordsBefore);
+        EXPECT_EQ(main->Table().lngNumWords, wordsBefore);
         EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
         EXPECT_TRUE(main->cmdFile(0).Enabled());
     }
@@ -398,7 +398,7 @@ TEST_F(frmMainCountRunTest, AnErrorReportDoesNotClaimTheLastRunsOutputFile) {
     ChooseInputFile(Write("sea.txt", kSea));
     main->txbFile(1).SetText(U(files.File("list.txt")));
     ClickCount();
-    ASSERT_TRUE(main->blnOutputFileWritten);
+    ASSERT_TRUE(main->Listing().blnOutputFileWritten);
     main->txbFile(1).SetText(U(files.File("gone/list.txt")));
     BoxTexts();
     ClickCount();

@@ -189,7 +189,7 @@ TEST_F(frmMainStateTest, SaveSettingsThenRestartRestoresEveryControl) {
         EXPECT_EQ(main->chkDisableOutputToFile.Enabled(), !c.expected.txbOutputFile.empty());
         EXPECT_EQ(main->Params().chkAllowCommentMarkers.Value(), 1);
         EXPECT_EQ(main->chkUTF8.Value(), 0);
-        EXPECT_TRUE(main->blnStartUpCompleted);
+        EXPECT_TRUE(main->Run().blnStartUpCompleted);
         EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
         // The output-file controls wait for the first run, as after any start.
         EXPECT_FALSE(main->cmdFile(1).Enabled());

@@ -20,10 +20,10 @@ using frmMainTest = WindowsFixture;
 
 TEST_F(frmMainTest, StartUpLeavesTheDesignStateAndTheTexts) {
     EXPECT_TRUE(main->Visible());
-    EXPECT_TRUE(main->blnStartUpCompleted);
+    EXPECT_TRUE(main->Run().blnStartUpCompleted);
     EXPECT_TRUE(main->optInFile.Value());
     EXPECT_FALSE(main->optOnClipboard.Value());
-    EXPECT_EQ(main->intMaxPermittedWordLength, 80);
+    EXPECT_EQ(main->Scanner().intMaxPermittedWordLength, 80);
     EXPECT_EQ(main->chkUTF8.Value(), 0);
     EXPECT_EQ(main->chkSuppressWords.Value(), 0);
     EXPECT_EQ(main->txbFile(0).Text(), u"");
@@ -80,12 +80,9 @@ TEST_F(frmMainTest, StartUpShowsTheDefaultSettingsRecord) {
     EXPECT_EQ(main->CurrentSettings(), changed);
 }
 
-// The window owns the count run's objects; its run-state fields are their fields.
+// The window owns the count run's objects (its count session's); the run state lives in them
+// alone, with no copy or alias in the window.
 TEST_F(frmMainTest, TheRunStateLivesInTheCountRunsObjects) {
-    EXPECT_EQ(&main->blnStartUpCompleted, &main->Run().blnStartUpCompleted);
-    EXPECT_EQ(&main->blnStop, &main->Run().blnStop);
-    EXPECT_EQ(&main->intMaxPermittedWordLength, &main->Scanner().intMaxPermittedWordLength);
-    EXPECT_EQ(&main->lngNumWords, &main->Table().lngNumWords);
     EXPECT_EQ(&main->Scanner().run, &main->Run());
     EXPECT_EQ(&main->Docx().run, &main->Run());
     EXPECT_TRUE(main->Run().ServesEvents());

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "listing/OutputFileKind.h"
-#include "main_window/CountSettings.h"
+#include "main_window/run/CountSettings.h"
 #include "services/ProgramFolder.h"
 #include "settings/SettingsFile.h"
 #include "support/TextLiterals.h"
@@ -321,7 +321,7 @@ TEST_F(frmParamsTest, EachRecognitionOptionAsksAndNoPutsItBack) {
 
 // The values set while the program starts (defaults, then the saved state) raise no question.
 TEST_F(frmParamsTest, NoQuestionBeforeStartUpHasCompleted) {
-    main->blnStartUpCompleted = false;
+    main->Run().blnStartUpCompleted = false;
     main->blnWordsGot = true;
     params.txbWordsToIgnore.SetText(u"e-mail");
     for (CheckBox* box : {&params.chkCaseSignificant, &params.chkAllowWordsWithHyphens,
@@ -329,7 +329,7 @@ TEST_F(frmParamsTest, NoQuestionBeforeStartUpHasCompleted) {
         box->SetValue(box->Value() == 1 ? 0 : 1);
     }
     EXPECT_TRUE(params.CheckAllowedExtraChars());
-    main->blnStartUpCompleted = true;
+    main->Run().blnStartUpCompleted = true;
     EXPECT_TRUE(main->blnWordsGot);
     EXPECT_EQ(params.chkCaseSignificant.Value(), 1);
     EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 1);

@@ -1,5 +1,5 @@
 // Ordering a counted table.
-#include "main_window/CountOrdering.h"
+#include "main_window/run/CountOrdering.h"
 
 #include "services/ErrorReport.h"
 #include "services/ProgramText.h"

@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "main_window/ClipboardCount.h"
-#include "main_window/CountRun.h"
-#include "main_window/CountSettings.h"
+#include "main_window/run/ClipboardCount.h"
+#include "main_window/run/CountRun.h"
+#include "main_window/run/CountSettings.h"
 #include "services/ProgramText.h"
 #include "settings/SettingsFile.h"
 #include "support/TableWords.h"

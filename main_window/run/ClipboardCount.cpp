@@ -1,5 +1,5 @@
 // The clipboard source's limits, notices, control-character test and count.
-#include "main_window/ClipboardCount.h"
+#include "main_window/run/ClipboardCount.h"
 
 #include "recognition/CharacterClasses.h"
 #include "services/ErrorReport.h"

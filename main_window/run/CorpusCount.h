@@ -15,7 +15,7 @@
 
 #include "input/DocxReader.h"
 #include "listing/FileFrequencies.h"
-#include "main_window/CorpusFiles.h"
+#include "main_window/run/CorpusFiles.h"
 #include "recognition/WordScanner.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "main_window/CountOrdering.h"
-#include "main_window/CountRun.h"
-#include "main_window/CountSettings.h"
-#include "main_window/CountStatistics.h"
+#include "main_window/run/CountOrdering.h"
+#include "main_window/run/CountRun.h"
+#include "main_window/run/CountSettings.h"
+#include "main_window/run/CountStatistics.h"
 #include "services/ProgramText.h"
 
 namespace zqf {

@@ -7,9 +7,9 @@
 #include <new>
 #include <string>
 
-#include "main_window/CountRun.h"
-#include "main_window/CountSettings.h"
-#include "main_window/FileCount.h"
+#include "main_window/run/CountRun.h"
+#include "main_window/run/CountSettings.h"
+#include "main_window/run/FileCount.h"
 #include "services/ErrorReport.h"
 #include "services/FileSystem.h"
 #include "support/ScopedEnv.h"

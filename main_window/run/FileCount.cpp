@@ -1,5 +1,5 @@
 // The steps of a file count.
-#include "main_window/FileCount.h"
+#include "main_window/run/FileCount.h"
 
 #include <cerrno>
 

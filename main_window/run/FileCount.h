@@ -14,7 +14,7 @@
 
 #include "input/CountWordsInFile.h"
 #include "input/DocxReader.h"
-#include "main_window/InputFacts.h"
+#include "input/InputFacts.h"
 #include "recognition/WordScanner.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"

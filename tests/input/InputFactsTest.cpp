@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "input/InputFacts.h"
 #include "input/TextFileClassification.h"
-#include "main_window/InputFacts.h"
 #include "support/TempFolder.h"
 
 namespace zqf {

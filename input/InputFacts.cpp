@@ -1,5 +1,5 @@
 // Examining the input of a count once.
-#include "main_window/InputFacts.h"
+#include "input/InputFacts.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

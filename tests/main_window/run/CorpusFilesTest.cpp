@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window/CorpusFiles.h"
+#include "main_window/run/CorpusFiles.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 

@@ -1,5 +1,5 @@
 // Configuring a count from the settings record.
-#include "main_window/CountSettings.h"
+#include "main_window/run/CountSettings.h"
 
 #include "recognition/UnicodeWordMode.h"
 

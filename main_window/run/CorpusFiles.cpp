@@ -1,6 +1,6 @@
 // Listing the files of a corpus. Folders are read with readdir, whose entry types and inode
 // numbers spare a look at each file: only links and entries of unknown type are looked at.
-#include "main_window/CorpusFiles.h"
+#include "main_window/run/CorpusFiles.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

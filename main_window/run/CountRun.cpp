@@ -1,5 +1,5 @@
 // The count run's own steps and texts.
-#include "main_window/CountRun.h"
+#include "main_window/run/CountRun.h"
 
 #include "services/TextFunctions.h"
 

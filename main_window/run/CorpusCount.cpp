@@ -1,29 +1,27 @@
-// The corpus count: runs of files counted by workers, added up in the order of the list. A
-// worker's questions are answered at once (by the hooks) and kept with the file's other notices,
-// which the calling thread shows when it adds the file's run, so that the notices come in the
-// order of the files whatever thread counted them.
-#include "main_window/CorpusCount.h"
+// The corpus count: runs of files counted by workers, added up in the order of the list by the
+// ordered worker pool (services/RunInOrder.h), which leaves this file the counting of a run and
+// its adding up. A worker's questions are answered at once (by the hooks) and kept with the file's
+// other notices, which the calling thread shows when it adds the file's run, so that the notices
+// come in the order of the files whatever thread counted them.
+#include "main_window/run/CorpusCount.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <exception>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "input/CountWordsInFileInParallel.h"
+#include "input/InputFacts.h"
 #include "input/TextFileClassification.h"
-#include "main_window/CountRun.h"
-#include "main_window/FileCount.h"
-#include "main_window/InputFacts.h"
+#include "main_window/run/CountRun.h"
+#include "main_window/run/FileCount.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
+#include "services/RunInOrder.h"
 #include "word_table/ParallelWork.h"
 
 namespace zqf {
@@ -412,106 +410,25 @@ CorpusCountResult CorpusCounter::Count(const CorpusCountOptions& options,
                                                          fileCounts_, hooks_, gate));
     }
     std::vector<std::unique_ptr<CountedRun>> counted(runs);
-    const auto makeRun = [&](size_t r) {
+    // Each run counted by a worker of its own (the first when the calling thread counts alone),
+    // then added up in the order of the list, until the table cannot grow.
+    const auto countRun = [&](size_t r, unsigned thread) {
         auto made = std::make_unique<CountedRun>();
         made->first = r * perRun;
         made->end = std::min(n, made->first + perRun);
-        return made;
+        workers[thread == kCallingThread ? 0 : thread]->CountRun(files_, *made, progress_);
+        counted[r] = std::move(made);
     };
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    size_t nextRun = 0;
-    size_t runsAdded = 0;
-    bool stopTaking = false;
-    std::vector<char> finished(runs, 0);
-    std::exception_ptr failure;
-    const size_t ahead = kRunsAhead * threads;
-    const auto work = [&](CorpusWorker& worker) {
-        std::unique_lock<std::mutex> lock(mutex);
-        for (;;) {
-            changed.wait(lock, [&] {
-                return stopTaking || run.StopRequested() || nextRun >= runs ||
-                       nextRun < runsAdded + ahead;
-            });
-            if (stopTaking || run.StopRequested() || nextRun >= runs) return;
-            const size_t r = nextRun++;
-            lock.unlock();
-            std::unique_ptr<CountedRun> made;
-            try {
-                made = makeRun(r);
-                worker.CountRun(files_, *made, progress_);
-            } catch (...) {
-                lock.lock();
-                if (!failure) failure = std::current_exception();
-                stopTaking = true;
-                finished[r] = 1;
-                changed.notify_all();
-                return;
-            }
-            lock.lock();
-            counted[r] = std::move(made);
-            finished[r] = 1;
-            changed.notify_all();
-        }
-    };
-    std::vector<std::thread> threadsStarted;
-    if (threads > 1) {
-        threadsStarted.reserve(threads);
-        for (unsigned i = 0; i < threads; ++i) {
-            try {
-                threadsStarted.emplace_back(work, std::ref(*workers[i]));
-            } catch (const std::system_error&) {
-                break;  // go on with the threads there are
-            }
-        }
-    }
-    const bool alone = threadsStarted.empty();
-
-    ShowProgress();
-    auto nextServing = std::chrono::steady_clock::now() + kProgressInterval;
-    for (size_t r = 0; r < runs; ++r) {
-        if (alone) {
-            if (run.StopRequested()) break;
-            counted[r] = makeRun(r);
-            workers[0]->CountRun(files_, *counted[r], progress_);
-            run.Yield();
-            if (std::chrono::steady_clock::now() >= nextServing) {
-                ShowProgress();
-                nextServing = std::chrono::steady_clock::now() + kProgressInterval;
-            }
-        } else {
-            std::unique_lock<std::mutex> lock(mutex);
-            // A run no worker took before a stop request will not be counted.
-            while (!finished[r] && !failure && !(run.StopRequested() && r >= nextRun)) {
-                if (std::chrono::steady_clock::now() >= nextServing) {
-                    lock.unlock();
-                    ShowProgress();
-                    run.YieldNow();
-                    lock.lock();
-                    changed.notify_all();
-                    nextServing = std::chrono::steady_clock::now() + kProgressInterval;
-                    continue;
-                }
-                changed.wait_until(lock, nextServing);
-            }
-            if (failure || !finished[r]) break;
-        }
+    // A run no worker took before a stop request is not counted: the count ends before it.
+    const auto addRun = [&](size_t r, bool taken) {
+        if (!taken) return true;
         AddRun(*counted[r]);
         counted[r].reset();
-        std::lock_guard<std::mutex> lock(mutex);
-        runsAdded = r + 1;
-        if (result_.tableError) stopTaking = true;
-        changed.notify_all();
-        if (result_.tableError) break;
-    }
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        stopTaking = true;
-        changed.notify_all();
-    }
-    for (std::thread& thread : threadsStarted) thread.join();
-    if (failure) std::rethrow_exception(failure);
+        return static_cast<bool>(result_.tableError);
+    };
+    const InOrderPlan plan{runs, threads > 1 ? threads : 0, kRunsAhead * threads,
+                           kProgressInterval};
+    RunInOrder(plan, run, countRun, addRun, [this] { ShowProgress(); });
     result_.stopped = run.StopRequested();
     ShowProgress();
     return std::move(result_);

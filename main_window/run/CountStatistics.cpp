@@ -1,5 +1,5 @@
 // The statistics of a count.
-#include "main_window/CountStatistics.h"
+#include "main_window/run/CountStatistics.h"
 
 namespace zqf {
 
