@@ -33,6 +33,11 @@ bool InputFacts::IsShortStandardInput() const {
     return fromStandardInput && size < kShortestClassifiedFile;
 }
 
+std::string InputFacts::MarkupExtension() const {
+    if (fromStandardInput || !IsCompressed()) return extension;
+    return LowerCaseExtensionOf(content.innerName);
+}
+
 bool InputFacts::SameFileAs(const std::string& otherPath) const {
     if (otherPath == path) return true;
     struct stat other {};
@@ -102,8 +107,9 @@ const InputFacts& ClassifyInput(InputFacts& facts) {
             got > 0 && LooksUtf8(std::string_view(bytes.data(), static_cast<size_t>(got)), false);
         return facts;
     }
-    facts.classification = ClassifyTextFile(
-        facts.path, kClassificationLimit, facts.blnDocxInput ? 1 : 0, facts.share, facts.looksUtf8);
+    facts.classification =
+        ClassifyTextFile(facts.path, kClassificationLimit, facts.blnDocxInput ? 1 : 0, facts.share,
+                         facts.looksUtf8, facts.decompress && !facts.blnDocxInput, facts.content);
     return facts;
 }
 

@@ -1,7 +1,8 @@
 // What a count knows of its input file, found out once per run and in the order the steps ask
 // for it: the name (extension, the docx test), then whether the file is there, what it is and
-// its size, then its classification (text or not, its line ends, whether it looks UTF-8). The
-// steps of the count read these facts instead of looking at the file again.
+// its size, then its classification (text or not, its line ends, whether it looks UTF-8; of a
+// compressed file, the text inside). The steps of the count read these facts instead of looking
+// at the file again.
 #pragma once
 
 #include <sys/types.h>
@@ -9,6 +10,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "input/TextFileClassification.h"
 
 namespace zqf {
 
@@ -28,13 +31,25 @@ struct InputFacts {
     dev_t device = 0;   // with inode, the file the path names
     ino_t inode = 0;
 
+    // Whether a file whose content is compressed is classified and read as the text inside (the
+    // run's setting, given before the classification); false reads its bytes as they are.
+    bool decompress = true;
+
     // ClassifyInput's answer.
     bool classified = false;
     int classification = 0;  // ClassifyTextFile's code, also the line-ending kind of a text file
     double share = 0;        // the control characters' share in percent
     bool looksUtf8 = false;
+    // A compressed file's format and inner name, and what ended its text within the bytes
+    // examined (see TextFileContent); the codes above are those of the text inside.
+    TextFileContent content;
 
     bool IsRegularFile() const { return kind == InputKind::Regular; }
+    // The file is read as the text its compressed content decompresses to (once classified).
+    bool IsCompressed() const { return content.compression != CompressionFormat::None; }
+    // The extension that chooses the markup: a compressed file's inner name's ("html" for
+    // "index.html.gz"), lower-cased; standard input has none.
+    std::string MarkupExtension() const;
     // A copy of standard input too short for the classification.
     bool IsShortStandardInput() const;
     // The other path names this file too (the same name, another name, a link).
@@ -52,8 +67,9 @@ std::u16string WhyNotARegularFile(const InputFacts& facts, std::u16string_view w
 std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view what);
 
 // The classification of ClassifyTextFile (limit kClassificationLimit; threshold 0 for a text
-// file, as its check uses, and 1 for a document): made at the first call, kept for the others.
-// A short standard input is text, UTF-8 when its bytes look it.
+// file, as its check uses, and 1 for a document; decompressing as facts.decompress says): made
+// at the first call, kept for the others. A short standard input is text, UTF-8 when its bytes
+// look it.
 const InputFacts& ClassifyInput(InputFacts& facts);
 
 }  // namespace zqf
