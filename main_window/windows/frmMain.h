@@ -63,6 +63,7 @@ class frmChart;
 class frmParams;
 class frmHelp;
 class frmPopUp;
+class frmManual;
 
 class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     // The message boxes of the platform the window is on, whichever service it has installed.
@@ -103,6 +104,8 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     frmHelp& Help();
     frmPopUp& PopUpWindow();
     frmChart& Chart();
+    // The manual's own window, for when no other program shows it.
+    frmManual& Manual();
     bool ParamsExists() const { return params_ != nullptr; }
 
     // Public operations other windows and modules call.
@@ -113,7 +116,15 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     // The settings record of both windows' controls as they stand; the options that have no
     // control keep the values last given to them.
     SavedSettings CurrentSettings();
-    void SetTheFocus() override;
+    // The focus to the input-file button (or the count button) and SetTheFocus's tidying: after
+    // a file is chosen in a dialog and when a run ends.
+    void SetTheFocus();
+    // SetTheFocus without moving the focus, after the other commands: the activity sign is
+    // cleared and each clear button follows its file box. A change made with the keyboard (an
+    // arrow key in a list, Space on a check box) leaves the focus where it is.
+    void TidyAfterCommand();
+    // A secondary window was closed; the desktop gives the focus back where it was.
+    void WindowClosed() override { TidyAfterCommand(); }
     void EnableControls(bool enabled);
     void ConcealNumWords(bool timeToo) override;
     void cmdQuit_Click() override;
@@ -220,6 +231,9 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     // The folder the file dialogs open in: that of the input file checked last. The process's
     // working folder never moves.
     std::u16string strCurrentFolder;
+    // Each file box's text as it was last checked (or chosen, or cleared): leaving a box that
+    // still holds it checks nothing again.
+    std::array<std::u16string, 2> strFileTextChecked;
     std::string strProgramTextFile;
     int64_t lngMaxClipboardChars = kMaxClipboardChars;  // a fixed limit, set at start-up
     // The character codes of the activity sign's four positions (arrows in the Symbol font).
@@ -235,9 +249,10 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     bool blnEnding = false;
 
     // Run state of the count run.
-    bool blnListingAfterStop = false;  // the user stopped the count and chose to list
-    int intProgressPosition = 0;       // last position UpdateProgressBar drew
-    int intSavedSuppressWords = 0;     // chkSuppressWords when the reading began
+    bool blnListingAfterStop = false;     // the user stopped the count and chose to list
+    bool blnStatisticsOfThisRun = false;  // the statistics panel shows this run's figures
+    int intProgressPosition = 0;          // last position UpdateProgressBar drew
+    int intSavedSuppressWords = 0;        // chkSuppressWords when the reading began
 
     void Form_Load();
     void InitializeAtStartUp();
@@ -305,6 +320,8 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     // The chosen file in its box, with its checks; false when a document turned out not to be
     // one (the box is emptied and nothing more happens).
     bool NameFile(int index, const std::u16string& path);
+    // The notice about a file named like a document that is not one.
+    void ShowNotADocument(const std::u16string& path);
     void cmdClearFile_Click(int index);
     void txbFile_LostFocus(int index);
     void CheckOutputFileExtension();
@@ -338,12 +355,16 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     void cmdSaveState_Click();
     void lblOnlineDocumentation_Click();
     void lblKestrinSystems_Click();
-    // Opens the address of that program text in the browser; a failed launch is reported.
+    // Opens the address of that program text in the browser; a failed launch is reported, and
+    // the manual that no other program opens is shown in the manual's window.
     void OpenProgramAddress(int textNumber);
+    // Hands the address to the desktop's opener; a failure is reported with the address, or
+    // with inViewerOnFailure (a local page) the page is shown in the manual's window instead.
+    void OpenAddress(const std::u16string& address, bool inViewerOnFailure);
     // Files dropped on the window: the first names the input file, as the input-file dialog does.
     void Form_FilesDropped(const std::vector<std::u16string>& paths);
-    // F1 released on the help button, a file button or the count button.
-    void HelpKey_KeyUp(int keyCode);
+    // What a shortcut key does: the command's click, when the command can be used now.
+    void ClickIfReachable(Control& control);
     void Timer1_Timer();
     void Timer2_Timer();
     void txbIntro_Click();
@@ -357,6 +378,7 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     std::unique_ptr<frmChart> chart_;
     std::unique_ptr<frmHelp> help_;
     std::unique_ptr<frmPopUp> popUp_;
+    std::unique_ptr<frmManual> manual_;
     // Expires with the window, for callbacks that may come later.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

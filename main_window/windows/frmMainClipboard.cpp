@@ -54,7 +54,7 @@ bool frmMain::CheckClipboardText(bool paste) {
     ConcealNumWords(true);
     blnWordsGot = false;
     blnListShown = false;
-    SetTheFocus();
+    TidyAfterCommand();
     return accepted;
 }
 
@@ -88,8 +88,9 @@ void frmMain::EndClipboardReading(const ReadingEnd& end) {
 }
 
 void frmMain::txbIntro_Click() {
-    // The output box belongs to the count while one runs (the words as found, the listing).
-    if (RunInProgress()) return;
+    // The output box belongs to the count while one runs (the words as found, the listing), and
+    // the list stays unless the clipboard is the source: a click there may be only to scroll.
+    if (RunInProgress() || !optOnClipboard.Value()) return;
     blnWordsGot = false;
     CheckClipboardText(/*paste=*/true);
 }

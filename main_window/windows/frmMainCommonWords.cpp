@@ -127,10 +127,12 @@ void frmMain::CheckRememberedInputFile() {
     }
     bool looksUtf8 = false;
     int lineEndingKind = 0;
-    CheckTextFile(file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind, messages_,
-                  [this] { txbOutput.SetText(u""); });
+    const bool countable =
+        CheckTextFile(file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind, messages_,
+                      [this] { txbOutput.SetText(u""); });
     if (looksUtf8) chkUTF8.SetValue(1);
-    ChooseCommonWordsForInput();
+    // A file the count would refuse gets no common words offered for it.
+    if (countable) ChooseCommonWordsForInput();
 }
 
 void frmMain::SetWordsToIgnore(std::u16string strWordsToIgnore) {

@@ -66,6 +66,8 @@ void frmMain::cmdListWords_Click() {
 }
 
 void frmMain::DoIt() {
+    // The statistics panel shows this run's figures only once the run has shown them.
+    blnStatisticsOfThisRun = false;
     CountRunResult result;
     try {
         result = optInFile.Value() ? DoItFromFile() : DoItFromClipboard();
@@ -75,6 +77,8 @@ void frmMain::DoIt() {
     // Quit ended the program during the run: nothing more is reported or shown.
     if (blnEnding) return;
     if (result.error) ReportRunError(result.error);
+    // A run that ends without a list shows no figures of an earlier one.
+    if (!blnStatisticsOfThisRun) ConcealNumWords(false);
     // A run that ended early has left the window as it stands.
     if (!result.finished) return;
     EnableControls(true);
@@ -216,7 +220,12 @@ SystemError frmMain::CheckOutputFileOpens() {
     struct stat before {};
     const bool existed = ::lstat(path.c_str(), &before) == 0;
     FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (!file.IsOpen()) return SystemErrorFromErrno(file.OpenErrno(), path);
+    if (!file.IsOpen()) {
+        // The report names the file that cannot be written.
+        SystemError error = SystemErrorFromErrno(file.OpenErrno(), path);
+        error.description += u": " + txbFile(1).Text();
+        return error;
+    }
     file.Reset();
     if (!existed) ::unlink(path.c_str());
     return {};

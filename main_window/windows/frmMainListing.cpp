@@ -68,6 +68,7 @@ void frmMain::ShowStatistics() {
     lblTotalNumOccurrences.SetCaption(texts.lblTotalNumOccurrences);
     lblNumOccurrences.SetVisible(true);
     lblTotalNumOccurrences.SetVisible(true);
+    blnStatisticsOfThisRun = true;
     // The time shown stays the time of the count.
     blnElapsedTimeRunning = false;
     Timer2.SetEnabled(false);
@@ -87,7 +88,7 @@ void frmMain::ListAgain() {
     ListWords();
     EnableControls(true);
     cmdListWords.SetCaption(GetProgramText(kTextCountCaption));
-    SetTheFocus();
+    TidyAfterCommand();
 }
 
 bool frmMain::ChartAvailable() const {

@@ -55,7 +55,7 @@ TEST_F(frmMainClipboardTest, ChoosingTheClipboardShowsTheSizeOfItsText) {
     EXPECT_EQ(main->lblSizeOfClipboardContents.Caption(), u"");
     ChooseClipboard(u"");
     EXPECT_EQ(main->lblSizeOfClipboardContents.Caption(), u"0 bytes on the clipboard.");
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_EQ(main->ActiveControl(), &main->optOnClipboard);
 }
 
 TEST_F(frmMainClipboardTest, ACountOfTheClipboardListsItsWords) {
@@ -277,7 +277,7 @@ TEST_F(frmMainClipboardTest, AClickOnTheIntroductionPastesTheClipboard) {
     EXPECT_FALSE(main->blnListShown);
     EXPECT_FALSE(main->blnWordsGot);
     EXPECT_EQ(main->lblSizeOfClipboardContents.Caption(), u"19 bytes on the clipboard.");
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_EQ(main->ActiveControl(), &main->txbIntro);
     ASSERT_TRUE(user.Click(main->optOnClipboard));
     ASSERT_TRUE(user.Click(main->optInFile));
     EXPECT_EQ(Output(), u"Some text\r\nto read.") << "no listing to empty";
@@ -293,6 +293,7 @@ TEST_F(frmMainClipboardTest, AClickOnTheIntroductionPastesTheClipboard) {
 // The paste refuses what a count refuses, and leaves the output box empty; the source is not
 // changed.
 TEST_F(frmMainClipboardTest, APasteOfAnEmptyOrTooLargeClipboardIsRefused) {
+    ChooseClipboard(u"");
     const struct {
         const char* name;
         std::u16string text;
@@ -310,7 +311,7 @@ TEST_F(frmMainClipboardTest, APasteOfAnEmptyOrTooLargeClipboardIsRefused) {
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].title, row.title);
         EXPECT_EQ(Output(), u"");
-        EXPECT_TRUE(main->optInFile.Value());
+        EXPECT_TRUE(main->optOnClipboard.Value());
     }
     // A paste of the largest text accepted.
     platform.clipboard = std::u16string(100000, u'a');
@@ -363,6 +364,24 @@ TEST_F(frmMainClipboardTest, AnErrorPartWayIsReportedAndTheWordsSoFarListed) {
     EXPECT_TRUE(Output().starts_with(u"   Rank"));
     EXPECT_EQ(main->lblTwirler.Caption(), u" ");
     ExpectIdle();
+}
+
+// Someone scrolling the introduction lost the list and the count: a click there pasted the
+// clipboard whatever the source. It pastes only while the clipboard is the source.
+TEST_F(frmMainClipboardTest, AClickOnTheIntroductionWithTheFileSourceKeepsTheList) {
+    ChooseClipboard(U(kSea));
+    ClickCount();
+    ASSERT_TRUE(user.Click(main->optInFile));
+    ChooseInputFile(Write("sea.txt", kSea));
+    ClickCount();
+    const std::u16string list = Output();
+    ASSERT_TRUE(main->blnWordsGot);
+    platform.clipboard = u"Some text";
+    ASSERT_TRUE(user.Click(main->txbIntro));
+    EXPECT_EQ(Output(), list);
+    EXPECT_TRUE(main->blnWordsGot);
+    EXPECT_TRUE(StatisticsVisible());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ TEST_F(frmMainListingTest, ChangingTheOrderOrFormatListsTheCountAgain) {
     EXPECT_EQ(main->Table().lngNumWords, numWords);
     EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
     EXPECT_TRUE(main->cboWordOrder.Enabled());
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    // The focus stays in the list, so that the formats can be stepped through.
+    EXPECT_EQ(main->ActiveControl(), &main->cboDisplayFormat);
 
     // A change that drops the count: nothing is listed.
     main->blnWordsGot = false;

@@ -247,7 +247,8 @@ TEST_F(frmParamsTest, ClearCheckboxesSwitchesElevenOffAndKeepsCommentMarkers) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(frmParamsTest, HideSettingsHidesAndFocusesTheMainWindow) {
+// The main window's focus stays where the user left it.
+TEST_F(frmParamsTest, HideSettingsHidesAndKeepsTheMainWindowsFocus) {
     ASSERT_TRUE(user.Click(main->cmdSetParameters));
     EXPECT_EQ(params.ActiveControl(), &params.cmdClose);
     EXPECT_GE(params.Left(), 0);
@@ -255,7 +256,7 @@ TEST_F(frmParamsTest, HideSettingsHidesAndFocusesTheMainWindow) {
     main->txbOutput.SetFocus();
     ASSERT_TRUE(user.Click(params.cmdClose));
     EXPECT_FALSE(params.Visible());
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_EQ(main->ActiveControl(), &main->txbOutput);
 }
 
 TEST_F(frmParamsTest, QuitAsksFirst) {
@@ -521,7 +522,7 @@ TEST_F(frmParamsTest, EscapeHidesTheSettingsAsHideSettingsDoes) {
     ASSERT_TRUE(user.MoveFocus(params.txbWordsToIgnore));
     ASSERT_TRUE(user.PressEscape(params));
     EXPECT_FALSE(params.Visible());
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_EQ(main->ActiveControl(), &main->cmdSetParameters);
     EXPECT_TRUE(messages.shown.empty());
 }
 
