@@ -165,6 +165,7 @@ void frmMain::ApplyNewerOptions(const SavedSettings& values) {
     params.chkRelativeColumns.SetValue(values.chkRelativeColumns);
     params.chkUnicodeWords.SetValue(values.chkUnicodeWords);
     params.chkTurkicCaseFolding.SetValue(values.chkTurkicCaseFolding);
+    params.chkDecompress.SetValue(values.chkDecompress);
 }
 
 void frmMain::cmdSaveState_Click() {
