@@ -257,6 +257,7 @@ std::string CountCommand::FirstTextFile(const std::vector<CorpusFile>& files,
     for (const CorpusFile& file : files) {
         if (!file.skipped.empty()) continue;
         InputFacts facts = ExamineInput(file.path, file.fromStandardInput);
+        facts.decompress = settings_.chkDecompress != 0;
         if (!facts.IsRegularFile() || facts.blnDocxInput || facts.size == 0) continue;
         const int code = ClassifyInput(facts).classification;
         if (code != kClassText && code != kClassUnixText && code != kClassMacText) continue;
@@ -526,9 +527,12 @@ void CountCommand::EndReading(const ReadingEnd& end) {
     if (end.tableError) {
         messages_.ShowMessage(ErrorReport(end.error.number, end.error.description, end.procedure));
     } else if (end.file != nullptr) {
-        RefuseFile(end.file->path, u"Input file cannot be read to its end: " +
-                                       ReasonText(end.error) +
-                                       u"; the words read before the error are listed.");
+        // A compressed file's reason is what its library said (or the limit it passed).
+        RefuseFile(end.file->path,
+                   u"Input file cannot be read to its end: " +
+                       (end.decompression ? DecompressionFailureText(end.decompression)
+                                          : ReasonText(end.error)) +
+                       u"; the words read before the error are listed.");
     }
 }
 

@@ -333,6 +333,15 @@ const std::vector<Flag> kFlags = {
      "UTF-8 declaration, or when its first megabyte is valid UTF-8\n"
      "with at least one non-ASCII character",
      ParseEncoding},
+    {"--no-decompress", Value::None, Section::Input, "--no-decompress",
+     "read a file whose content is gzip, xz, bzip2 or zstd as its\n"
+     "bytes (refused as binary); by default it is read as the text\n"
+     "inside, whatever its name, and its name without .gz, .xz, .bz2\n"
+     "or .zst decides the markup (--decompress, after a settings file\n"
+     "with Decompress=0)",
+     RecordStep<Kind::NoDecompress>, SetCheckBox<&S::chkDecompress, 0>, Kind::NoDecompress},
+    {"--decompress", Value::None, Section::Input, "", "",
+     RecordStep<Kind::Decompress>, SetCheckBox<&S::chkDecompress, 1>, Kind::Decompress},
     {"--lf-lines", Value::None, Section::Input, "--lf-lines",
      "accepted and ignored: CR LF, LF and CR each end a line",
      ParseLfLines},
@@ -361,10 +370,10 @@ const std::vector<Flag> kFlags = {
 constexpr std::string_view kUsageStart =
     "Usage: zqf-count [options] INPUT...\n"
     "Counts how often each distinct word occurs in INPUT (a text, web, XML, PHP or docx file,\n"
-    "or - for standard input read as a text file) and lists the words. Several INPUTs, or a\n"
-    "folder (its files in the order of their names), are counted into one list, each file\n"
-    "read as it would be alone; hidden files and files that cannot be counted are skipped,\n"
-    "each with a notice.\n"
+    "a text compressed with gzip, xz, bzip2 or zstd, or - for standard input read as a text\n"
+    "file) and lists the words. Several INPUTs, or a folder (its files in the order of their\n"
+    "names), are counted into one list, each file read as it would be alone; hidden files and\n"
+    "files that cannot be counted are skipped, each with a notice.\n"
     "\n";
 constexpr std::string_view kSectionTitles[] = {"Listing:\n", "Words:\n", "Input:\n",
                                                "Several inputs or a folder:\n", "Other:\n"};

@@ -39,7 +39,9 @@ struct SettingStep {
         Delimiter,
         Relative,
         Unicode,
-        Turkic
+        Turkic,
+        Decompress,
+        NoDecompress
     };
     Kind kind;
     // Format, MinFrequency; Order: 1 = by frequency; OutputFormat: the kind's list position;

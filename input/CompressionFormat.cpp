@@ -1,8 +1,11 @@
 // Compressed formats by their signatures, and the names of the texts inside.
 #include "input/CompressionFormat.h"
 
+#include <fcntl.h>
+
 #include <array>
 
+#include "services/FileHandle.h"
 #include "services/FileSystem.h"
 
 namespace zqf {
@@ -22,6 +25,14 @@ CompressionFormat CompressionOf(std::string_view firstBytes) {
         return CompressionFormat::Bzip2;
     }
     return CompressionFormat::None;
+}
+
+CompressionFormat CompressionOfFile(const std::string& path) {
+    std::array<char, kCompressionSignatureBytes> start{};
+    const FileHandle file(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const ssize_t got = file.IsOpen() ? file.ReadFullyAt(start.data(), start.size(), 0) : -1;
+    if (got <= 0) return CompressionFormat::None;
+    return CompressionOf(std::string_view(start.data(), static_cast<size_t>(got)));
 }
 
 std::u16string_view CompressionName(CompressionFormat format) {

@@ -18,6 +18,9 @@ inline constexpr size_t kCompressionSignatureBytes = 6;
 // short to hold a signature).
 CompressionFormat CompressionOf(std::string_view firstBytes);
 
+// The format whose signature the file's content starts with; None also when it cannot be read.
+CompressionFormat CompressionOfFile(const std::string& path);
+
 // "gzip", "xz", "bzip2", "zstd"; empty for None.
 std::u16string_view CompressionName(CompressionFormat format);
 // The command of this system that decompresses the format: "gunzip", "unxz", "bunzip2",

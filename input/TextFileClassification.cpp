@@ -424,12 +424,15 @@ MessageBoxRequest DecompressionRefusal(const std::string& path,
             MsgButtons::OK};
 }
 
+std::u16string CompressedDocumentReason(CompressionFormat format, const std::string& innerName) {
+    return u"is a " + Utf8ToUtf16(LowerCaseExtensionOf(innerName)) + u" document compressed with " +
+           std::u16string(CompressionName(format)) + u". Decompress it first (" +
+           std::u16string(DecompressCommand(format)) + u"), then count the document.";
+}
+
 MessageBoxRequest CompressedDocumentRefusal(const std::string& path, CompressionFormat format,
                                             const std::string& innerName) {
-    const std::u16string extension = Utf8ToUtf16(LowerCaseExtensionOf(innerName));
-    return {u"File " + PathText(path) + u"\r\nis a " + extension + u" document compressed with " +
-                std::u16string(CompressionName(format)) + u". Decompress it first (" +
-                std::u16string(DecompressCommand(format)) + u"), then count the document.",
+    return {u"File " + PathText(path) + u"\r\n" + CompressedDocumentReason(format, innerName),
             u"Compressed document", MsgIcon::Information, MsgButtons::OK};
 }
 

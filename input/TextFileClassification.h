@@ -113,5 +113,8 @@ MessageBoxRequest DecompressionRefusal(const std::string& path,
                                        const DecompressionFailure& failure);
 MessageBoxRequest CompressedDocumentRefusal(const std::string& path, CompressionFormat format,
                                             const std::string& innerName);
+// The reason of the second notice, after the file: "is a docx document compressed with gzip.
+// Decompress it first (gunzip), then count the document."
+std::u16string CompressedDocumentReason(CompressionFormat format, const std::string& innerName);
 
 }  // namespace zqf

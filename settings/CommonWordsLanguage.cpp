@@ -1,6 +1,7 @@
 // Guessing the language of an input file.
 #include "settings/CommonWordsLanguage.h"
 
+#include "input/CompressionFormat.h"
 #include "input/ReadFirstLines.h"
 #include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
@@ -58,7 +59,7 @@ std::u16string ReadLines(const std::string& path, int maximum) {
     int32_t linesRead = 0;
     return ReadFirstLines(path, errorText, errorNumber, linesRead, /*skipEmpty=*/true, maximum,
                           /*repair=*/false, /*fix=*/false, /*joinWithSpace=*/false,
-                          /*joinWithSlash=*/false);
+                          /*joinWithSlash=*/false, /*decompress=*/true);
 }
 
 }  // namespace
@@ -108,6 +109,8 @@ std::u16string LanguageCodeOfFile(const std::string& path, bool utf8) {
     // The first ten lines are the start of the first forty (no line holds a line break), so one
     // reading gives both.
     const std::u16string firstForty = ReadLines(path, 40);
+    const std::string name =
+        CompressionOfFile(path) != CompressionFormat::None ? InnerFileName(path) : path;
     size_t tenth = std::u16string::npos;
     for (size_t from = 0, breaks = 0; breaks < 10; ++breaks) {
         tenth = firstForty.find(u"\r\n", from);
@@ -116,7 +119,7 @@ std::u16string LanguageCodeOfFile(const std::string& path, bool utf8) {
     }
     const std::u16string_view firstTen = std::u16string_view(firstForty).substr(0, tenth);
     return LanguageCodeOfText(firstTen, firstForty,
-                              Extension(path).find("htm") != std::string::npos, utf8);
+                              Extension(name).find("htm") != std::string::npos, utf8);
 }
 
 std::string CommonWordsFileForInput(const std::string& inputPath, bool utf8) {

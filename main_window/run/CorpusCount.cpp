@@ -60,8 +60,14 @@ class DeferredMessages : public MessageBoxService {
 };
 
 // Why a file whose classification refuses it is left out.
-std::u16string NotTextReason(int code) {
-    switch (code) {
+std::u16string NotTextReason(const InputFacts& facts) {
+    switch (facts.classification) {
+        case kClassDecompressionFailed:
+            return u"it cannot be counted: " + DecompressionFailureText(facts.content.failure) +
+                   u".";
+        case kClassCompressedDocument:
+            return u"it " +
+                   CompressedDocumentReason(facts.content.compression, facts.content.innerName);
         case kClassNotFound:
             return u"it does not exist.";
         case kClassZeroLength:
@@ -233,6 +239,8 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     SavedSettings settings = options_.settings;
     FileCount count(scanner_, counting, reader_, messages_);
     InputFacts& input = count.Examine(file.path, file.fromStandardInput);
+    // One thread for each file's decompression: the workers count files side by side.
+    count.SetDecompression(settings.chkDecompress != 0);
     outcome.size = input.size;
     // The size the reading may be split by: the file's, or the document's text part's.
     int64_t readSize = input.size;
@@ -253,9 +261,11 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
         if (!file.fromStandardInput && input.size == 0) return skip(u"it is zero-length.");
         const InputFacts& classified = ClassifyInput(input);
         if (!IsCountableText(classified.classification)) {
-            return skip(NotTextReason(classified.classification));
+            return skip(NotTextReason(classified));
         }
         outcome.macLineEnds = classified.classification == kClassMacText;
+        // A compressed file is read on one thread, beside the others.
+        if (classified.IsCompressed()) readSize = 0;
         outcome.share = classified.share;
         if (!count.DecideEncoding(settings)) return skip(u"its encoding was not chosen.");
     }
@@ -269,7 +279,8 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     outcome.counted = true;
     if (result.tableError) run.tableError = result.tableError;
     if (result.scan.error) {
-        messages_.Note(file.Name() + u": " + ReadErrorNotice(result.scan.error));
+        messages_.Note(file.Name() + u": " +
+                       ReadErrorNotice(result.scan.error, result.scan.decompression));
         outcome.readError = true;
     }
     if (fileCounts_) {
@@ -436,8 +447,10 @@ CorpusCountResult CorpusCounter::Count(const CorpusCountOptions& options,
 
 }  // namespace
 
-std::u16string ReadErrorNotice(const SystemError& error) {
-    return u"the file cannot be read to its end: " + ReasonText(error) +
+std::u16string ReadErrorNotice(const SystemError& error,
+                               const DecompressionFailure& decompression) {
+    return u"the file cannot be read to its end: " +
+           (decompression ? DecompressionFailureText(decompression) : ReasonText(error)) +
            u"; the words read before the error are counted.";
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "input/DecompressingReader.h"
 #include "input/DocxReader.h"
 #include "listing/FileFrequencies.h"
 #include "main_window/run/CorpusFiles.h"
@@ -69,8 +70,10 @@ struct CorpusCountResult {
 };
 
 // The notice of a file that cannot be read to its end, after its name ("the file cannot be read
-// to its end: REASON; the words read before the error are counted.").
-std::u16string ReadErrorNotice(const SystemError& error);
+// to its end: REASON; the words read before the error are counted."); a compressed file's
+// REASON is what ended its text.
+std::u16string ReadErrorNotice(const SystemError& error,
+                               const DecompressionFailure& decompression = {});
 
 // Counts the files of ListCorpusFiles into table (emptied first), with the options, word lists
 // and run control of scanner and table (StartCountRun done) and the document settings of

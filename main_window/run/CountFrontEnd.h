@@ -87,6 +87,9 @@ struct ReadingEnd {
     // could not grow) or a trapped one (tableError true), or the input's own (a reading error).
     SystemError error;
     bool tableError = false;
+    // What ended a compressed file's text early (error is then its DecompressionSystemError):
+    // a front end words it with the file's name.
+    DecompressionFailure decompression;
     std::u16string_view procedure;  // what the error is reported under
 };
 

@@ -9,6 +9,7 @@
 #include "main_window/run/FileCount.h"
 #include "services/ErrorReport.h"
 #include "services/ProgramText.h"
+#include "word_table/ParallelWork.h"
 
 namespace zqf {
 namespace {
@@ -65,6 +66,8 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
     FileCount count(scanner_, table_, reader_, messages_, frontEnd.ReadingDisplay());
     InputFacts& input = count.Examine(path, fromStandardInput);
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});
+    // Before anything looks at the input's content.
+    count.SetDecompression(settings.chkDecompress != 0, UsableCpus());
     CountRunResult result;
     if (!Begin(settings, input.blnDocxInput, {.source = CountSource::File, .file = &input},
                frontEnd, result)) {
@@ -145,6 +148,7 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
         end.tableError = true;
     } else if (!end.error) {
         end.error = scanned.scan.error;
+        end.decompression = scanned.scan.decompression;
     }
     frontEnd.EndReading(end);
     if (!scanned.gathered) return {};

@@ -1,6 +1,7 @@
 // The steps of a file count.
 #include "main_window/run/FileCount.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "input/CountWordsInFileInParallel.h"
@@ -81,11 +82,16 @@ int64_t FileCount::PrepareDocument() {
     return size;
 }
 
+void FileCount::SetDecompression(bool decompress, unsigned threads) {
+    facts_.decompress = decompress;
+    decompressionThreads_ = std::max(threads, 1u);
+}
+
 bool FileCount::CheckTextFile() {
     const InputFacts& facts = ClassifyInput(facts_);
     return CheckTextFileClass(facts.path, facts.classification, facts.share,
                               facts.IsRegularFile() ? facts.size : 0,
-                              /*noLineEndNotices=*/false, messages_);
+                              /*noLineEndNotices=*/false, messages_, facts.content);
 }
 
 bool FileCount::DecideEncoding(SavedSettings& settings) {
@@ -165,7 +171,7 @@ bool FileCount::ReadDocument(FileScanSettings& scan) {
 FileCountResult FileCount::Scan(bool keepWords) {
     FileCountResult result;
     FileScanSettings scan;
-    scan.extension = Utf8ToUtf16(facts_.extension);
+    scan.extension = Utf8ToUtf16(facts_.MarkupExtension());
     scan.showProgress = ShowsProgress();
     if (!keepWords) table_.Reset();
     scanner_.run.ClearStop();
@@ -176,6 +182,8 @@ FileCountResult FileCount::Scan(bool keepWords) {
         scan.blnUtf8 = blnUtf8_;
         scan.intLineEndingKind = ClassifyInput(facts_).classification;
         scan.totalBytes = facts_.size;
+        scan.compression = facts_.content.compression;
+        scan.decompressionThreads = decompressionThreads_;
     }
     result.gathered = true;
     result.tableError = TrapOutOfMemory([&] {
@@ -192,6 +200,9 @@ FileCountResult FileCount::Scan(bool keepWords) {
         result.scan.error = {};
     }
     if (facts_.blnDocxInput) reader_.DeleteTempFolder();
+    if (scan.compression != CompressionFormat::None && hooks_ != nullptr) {
+        hooks_->CompressedTextRead(result.scan.textBytes);
+    }
     return result;
 }
 

@@ -60,6 +60,9 @@ class FileCountHooks : public FileScanHooks, public DocxReaderHooks {
     virtual void EndDocumentReading() {}
     // The document's text file is written: its size for lblXMLsize ("Text: " and the size).
     virtual void DocumentTextWritten(int64_t /*bytes*/) {}
+    // A compressed file's text is read: its size (all of it, or up to where the reading ended)
+    // for lblXMLsize.
+    virtual void CompressedTextRead(int64_t /*bytes*/) {}
 };
 
 struct FileCountResult {
@@ -88,6 +91,11 @@ class FileCount {
     // every later step reads them.
     InputFacts& Examine(const std::string& path, bool fromStandardInput = false);
     InputFacts& Facts() { return facts_; }
+    // Whether a file whose content is compressed is read as the text inside (the run's
+    // setting), before the first step that classifies the input; and how many threads may
+    // decompress it where its format allows (1 unless given: the files of a corpus are
+    // counted side by side).
+    void SetDecompression(bool decompress, unsigned threads = 1);
 
     // A document's text part extracted and checked, with the preparation's own questions; the
     // extraction is kept for the reading. Returns PrepareDocx's result: the part's length, or a
@@ -107,7 +115,8 @@ class FileCount {
     // as chkUTF8 then says. False on Cancel.
     bool DecideEncoding(SavedSettings& settings);
 
-    // Whether the progress bar is drawn (an input file longer than kProgressBarMinimumBytes).
+    // Whether the progress bar is drawn (an input file longer than kProgressBarMinimumBytes;
+    // for a compressed file the bar follows the compressed bytes read).
     bool ShowsProgress() const { return facts_.size > kProgressBarMinimumBytes; }
 
     // The reading: the table emptied, the stop request cleared, a document's text read and
@@ -130,6 +139,7 @@ class FileCount {
     int64_t documentBytes_ = 0;  // the length of a document's text part
     int prepareErrno_ = 0;
     bool blnUtf8_ = false;
+    unsigned decompressionThreads_ = 1;
 };
 
 }  // namespace zqf
