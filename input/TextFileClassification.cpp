@@ -414,14 +414,28 @@ bool CheckTextFile(const std::string& path, bool noLineEndNotices, bool& utf8Fla
     return CheckTextFileClass(path, code, share, size, noLineEndNotices, messages, content);
 }
 
-MessageBoxRequest DecompressionRefusal(const std::string& path,
-                                       const DecompressionFailure& failure) {
+namespace {
+
+std::u16string DecompressionTitle(const DecompressionFailure& failure) {
     const bool limit =
         failure.fault == DecompressionFault::Bomb || failure.fault == DecompressionFault::TooLarge;
+    return limit ? u"File too big" : u"Damaged compressed file";
+}
+
+}  // namespace
+
+MessageBoxRequest DecompressionRefusal(const std::string& path,
+                                       const DecompressionFailure& failure) {
     return {u"File " + PathText(path) + u"\r\ncannot be counted: " +
                 DecompressionFailureText(failure) + u".",
-            limit ? u"File too big" : u"Damaged compressed file", MsgIcon::Information,
-            MsgButtons::OK};
+            DecompressionTitle(failure), MsgIcon::Information, MsgButtons::OK};
+}
+
+MessageBoxRequest DecompressionEndedNotice(const std::string& path,
+                                           const DecompressionFailure& failure) {
+    return {u"File " + PathText(path) + u"\r\ncannot be read to its end: " +
+                DecompressionFailureText(failure) + u".\r\nThe words read before are listed.",
+            DecompressionTitle(failure), MsgIcon::Exclamation, MsgButtons::OK};
 }
 
 std::u16string CompressedDocumentReason(CompressionFormat format, const std::string& innerName) {

@@ -113,6 +113,11 @@ MessageBoxRequest DecompressionRefusal(const std::string& path,
                                        const DecompressionFailure& failure);
 MessageBoxRequest CompressedDocumentRefusal(const std::string& path, CompressionFormat format,
                                             const std::string& innerName);
+// The notice of a compressed file whose reading ended early (damage, or a limit): "File PATH\r\n
+// cannot be read to its end: " and DecompressionFailureText, ".\r\nThe words read before are
+// listed.", titled as DecompressionRefusal's.
+MessageBoxRequest DecompressionEndedNotice(const std::string& path,
+                                           const DecompressionFailure& failure);
 // The reason of the second notice, after the file: "is a docx document compressed with gzip.
 // Decompress it first (gunzip), then count the document."
 std::u16string CompressedDocumentReason(CompressionFormat format, const std::string& innerName);

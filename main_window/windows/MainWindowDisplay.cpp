@@ -2,8 +2,8 @@
 //   words as found:  SetOutputText, AppendOutputText, OutputTextLength, RefreshOutput,
 //                    ShowNumberOfWordsLabel, CheckSuppressWords
 //   file scan:       DrawProgress, BeginDocumentReading, EndDocumentReading,
-//                    DocumentTextWritten, SecondsElapsed, ResumeElapsedTimer, ClearOutput,
-//                    AppendOutputLine
+//                    DocumentTextWritten, CompressedTextRead, SecondsElapsed,
+//                    ResumeElapsedTimer, ClearOutput, AppendOutputLine
 //   ordering:        ShowPhase
 //   listing:         Text, TextLength, SetText, AppendText, SetCaret, Repaint, ShowTwirler,
 //                    ReportError
@@ -58,6 +58,11 @@ void MainWindowDisplay::EndDocumentReading() { main_.chkSuppressWords.SetVisible
 void MainWindowDisplay::DocumentTextWritten(int64_t bytes) {
     main_.txbOutput.SetText(u"");
     main_.txbOutput.Refresh();
+    main_.lblXMLsize.SetCaption(u"Text: " + FormatFileSize(bytes, 2));
+}
+
+// Beside the file's size, the size of the text it decompressed to.
+void MainWindowDisplay::CompressedTextRead(int64_t bytes) {
     main_.lblXMLsize.SetCaption(u"Text: " + FormatFileSize(bytes, 2));
 }
 

@@ -120,7 +120,7 @@ TEST(CountCommandOptions, OneRowPerFlagDrivesTheHelpAndTheRecord) {
         EXPECT_EQ(flag.kind.has_value(), flag.apply != nullptr);
         if (flag.kind) kinds.push_back(*flag.kind);
     }
-    EXPECT_EQ(kinds.size(), static_cast<size_t>(Kind::Turkic) + 1) << "one row per step";
+    EXPECT_EQ(kinds.size(), static_cast<size_t>(Kind::NoDecompress) + 1) << "one row per step";
 
     CountCommandOptions options;
     ASSERT_EQ(ParseCountCommandOptions({"--no-hyphens", "--keep-no-vowel", "--min-frequency=4",
@@ -142,6 +142,19 @@ TEST(CountCommandOptions, OneRowPerFlagDrivesTheHelpAndTheRecord) {
     expected.chkUnicodeWords = 1;  // --turkic is the Unicode word mode's option
     expected.chkTurkicCaseFolding = 1;
     EXPECT_EQ(settings, expected);
+
+    // The last of --no-decompress and --decompress holds, after a settings file too.
+    for (const auto& [args, decompress] : {std::pair<std::vector<std::string>, int>{{"a.txt"}, 1},
+                                           {{"--no-decompress", "a.txt"}, 0},
+                                           {{"--no-decompress", "--decompress", "a.txt"}, 1}}) {
+        CountCommandOptions parsed;
+        ASSERT_EQ(ParseCountCommandOptions(args, parsed), "");
+        SavedSettings record;
+        for (const SettingStep& step : parsed.steps) {
+            EXPECT_EQ(ApplySettingStep(step, record, commonWords), u"");
+        }
+        EXPECT_EQ(record.chkDecompress, decompress);
+    }
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ TEST_F(frmMainFileChoiceTest, TheDialogsOpenInTheFolderOfTheInputFileChosenLast)
     ASSERT_EQ(platform.fileDialogsShown.size(), 3u);
     FileDialogRequest input0;
     input0.title = u"Specify input file";
-    input0.filter = u"A text file or a docx file";
+    input0.filter =
+        u"A text file, a docx file or a compressed text|*.*|"
+        u"Compressed texts (gzip, xz, bzip2, zstd)|*.gz;*.xz;*.bz2;*.zst";
     input0.flags = kFileMustExist | kPathMustExist;
     EXPECT_EQ(platform.fileDialogsShown[0], input0);
     FileDialogRequest output;
@@ -261,7 +263,8 @@ TEST_F(frmMainFileChoiceTest, ADroppedFolderOrMissingFileIsRefused) {
         std::u16string notice;
     } cases[] = {
         {"folder", U(files.Path()),
-         u"The folder " + U(files.Path()) + u" is not a file.  Drop a text file or a docx file."},
+         u"The folder " + U(files.Path()) +
+             u" is not a file.  Drop a text file, a docx file or a compressed text."},
         {"missing", U(files.File("gone.txt")),
          u"The file " + U(files.File("gone.txt")) + u" does not exist."},
     };
