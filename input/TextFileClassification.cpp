@@ -48,9 +48,12 @@ bool IsControlByte(unsigned char b) {
 std::u16string PathText(const std::string& path) { return Utf8ToUtf16(path); }
 
 // The bytes the tests look at: a file's own, or the text a compressed file's content
-// decompresses to. Of that text the first kKeptBytes are kept, which is all the tests but the
-// search for a declaration read (and that one reads on from there); its length is known when
-// it ends within them, and is otherwise taken as longer than any test reads.
+// decompresses to. Of that text the first kKeptBytes at most are kept, decompressed as the tests
+// ask for them: the control-character scan settles a compressed binary file (a PDF, a tar
+// archive) after its first kClassificationLimit bytes, only text goes on to the UTF-8 test's
+// megabyte, and the search for a declaration reads on beyond that. Its length is known when it
+// ends within the bytes decompressed at the start, and is otherwise taken as longer than any
+// test reads (the UTF-8 test then finds the end where it is).
 class ClassifiedBytes {
   public:
     static constexpr int64_t kKeptBytes = kUtf8ExaminedBytes + 1;
@@ -63,20 +66,7 @@ class ClassifiedBytes {
         if (::lseek(file_.Get(), 0, SEEK_SET) < 0) return false;
         decompressor_ = std::make_unique<DecompressingReader>(
             format, [this](char* into, size_t count) { return file_.Read(into, count); });
-        const int64_t compressedLength = std::max<int64_t>(file_.Length(), 0);
-        kept_.reserve(static_cast<size_t>(std::min(kKeptBytes, compressedLength * 4 + 1)));
-        char block[1 << 14];
-        while (std::ssize(kept_) < kKeptBytes) {
-            const auto want = static_cast<size_t>(
-                std::min<int64_t>(kKeptBytes - std::ssize(kept_), sizeof block));
-            const ssize_t got = decompressor_->Read(block, want);
-            if (got <= 0) {
-                textEnded_ = true;
-                break;
-            }
-            kept_.append(block, static_cast<size_t>(got));
-        }
-        streamPosition_ = std::ssize(kept_);
+        Grow(kClassificationLimit + 1);
         return true;
     }
 
@@ -93,6 +83,7 @@ class ClassifiedBytes {
     // As pread: the bytes read, 0 at the end, -1 with errno set.
     ssize_t ReadAt(void* into, size_t count, int64_t offset) {
         if (!decompressor_) return file_.ReadAt(into, count, offset);
+        Grow(std::min(offset + static_cast<int64_t>(count), kKeptBytes));
         if (offset < std::ssize(kept_)) {
             const size_t n = std::min(count, kept_.size() - static_cast<size_t>(offset));
             std::copy_n(kept_.data() + offset, n, static_cast<char*>(into));
@@ -124,6 +115,22 @@ class ClassifiedBytes {
     }
 
   private:
+    // Decompresses the text on to size kept bytes, or to its end.
+    void Grow(int64_t size) {
+        char block[1 << 14];
+        while (std::ssize(kept_) < size && !textEnded_) {
+            const auto want =
+                static_cast<size_t>(std::min<int64_t>(size - std::ssize(kept_), sizeof block));
+            const ssize_t got = decompressor_->Read(block, want);
+            if (got <= 0) {
+                textEnded_ = true;
+                break;
+            }
+            kept_.append(block, static_cast<size_t>(got));
+        }
+        streamPosition_ = std::ssize(kept_);
+    }
+
     const FileHandle& file_;
     std::unique_ptr<DecompressingReader> decompressor_;
     std::string kept_;
@@ -251,9 +258,15 @@ bool ContentLooksUtf8(ClassifiedBytes& file, const std::vector<unsigned char>& s
         const size_t wanted =
             static_cast<size_t>(std::min<int64_t>(examined - offset, std::ssize(block)));
         const ssize_t got = file.ReadAt(block.data(), wanted, offset);
+        // A compressed text whose length was not known yet has ended.
+        if (got == 0 && file.Decompressed()) return validation.LooksUtf8(false);
         if (got <= 0) return false;  // a read error: ANSI, as without this test
         validation.Add(std::string_view(block.data(), static_cast<size_t>(got)));
         offset += got;
+    }
+    if (file.Decompressed()) {
+        char next = 0;
+        return validation.LooksUtf8(file.ReadAt(&next, 1, examined) > 0);
     }
     return validation.LooksUtf8(examined < length);
 }
