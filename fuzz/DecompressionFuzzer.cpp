@@ -1,7 +1,7 @@
 // libFuzzer target for compressed input: the bytes are a file's content, mostly damaged gzip, xz,
 // bzip2 and zstd streams (the seeds are whole ones). The format is the signature's, else the
 // first byte's choice. The text must come out the same whatever the sizes of the reads and of
-// the input's pieces and the threads that decode it, stay within the limits, and come out of the
+// the input's pieces, stay within the limits, and come out of the
 // line reader and the reading loop as it comes out of the reader; the classification must give one
 // of its codes.
 #include <cstddef>
@@ -36,10 +36,8 @@ struct Outcome {
     int64_t compressedRead = 0;
 };
 
-// The whole text, read count bytes at a time from input given step bytes at a time, decoded by
-// up to threads threads where the format allows.
-Outcome ReadAll(CompressionFormat format, std::string_view input, size_t count, size_t step,
-                unsigned threads) {
+// The whole text, read count bytes at a time from input given step bytes at a time.
+Outcome ReadAll(CompressionFormat format, std::string_view input, size_t count, size_t step) {
     size_t offset = 0;
     DecompressingReader reader(
         format,
@@ -49,7 +47,7 @@ Outcome ReadAll(CompressionFormat format, std::string_view input, size_t count, 
             offset += n;
             return static_cast<ssize_t>(n);
         },
-        FuzzLimits(), threads);
+        FuzzLimits());
     Outcome outcome;
     std::vector<char> block(count);
     for (;;) {
@@ -108,11 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const size_t step = 1 + data[size - 1] % 61;
 
-    // The same text and end whatever the pieces and threads. A limit is judged after each
+    // The same text and end whatever the pieces. A limit is judged after each
     // block, so where a text's ratio hovers about the limit, other blocks may pass it at another
     // place or not.
-    const Outcome whole = ReadAll(format, input, 1 << 16, 1 << 16, 1);
-    const Outcome pieces = ReadAll(format, input, 1 + size % 4093, step, 2);
+    const Outcome whole = ReadAll(format, input, 1 << 16, 1 << 16);
+    const Outcome pieces = ReadAll(format, input, 1 + size % 4093, step);
     const bool limits = LimitPassed(whole.failure) || LimitPassed(pieces.failure);
     if (!limits) {
         ZQF_FUZZ_CHECK(whole.failure.fault == pieces.failure.fault);

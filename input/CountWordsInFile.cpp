@@ -137,8 +137,8 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     // words counted up to then stay counted.
     LineReader reader;
     const SystemError outOfMemory = TrapOutOfMemory([&] {
-        result.error = reader.Open(settings.path, settings.compression,
-                                   settings.decompressionLimits, settings.decompressionThreads);
+        result.error =
+            reader.Open(settings.path, settings.compression, settings.decompressionLimits);
         if (result.error) return;
         while (!reader.AtEnd()) {
             scanner.run.Yield();

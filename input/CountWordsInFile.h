@@ -27,7 +27,6 @@ struct FileScanSettings {
     // limits), and progress follows the file's own bytes read, not the text's.
     CompressionFormat compression = CompressionFormat::None;
     DecompressionLimits decompressionLimits;
-    unsigned decompressionThreads = 1;  // threads that may decode it, where its format allows
 };
 
 // Stop question threshold: with fewer distinct words a stop request ends the scan at once.

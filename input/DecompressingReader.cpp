@@ -173,22 +173,8 @@ class Bzip2Codec : public DecompressingReader::Codec {
 
 class XzCodec : public DecompressingReader::Codec {
   public:
-    // Concatenated streams and the padding between them are read as one. With threads, the
-    // blocks of a stream that gives their sizes (as xz -T writes them) are decoded side by
-    // side; the text and any failure are the same as one thread's.
-    explicit XzCodec(unsigned threads) {
-        if (threads <= 1) {
-            status_ = lzma_stream_decoder(&stream_, kXzMemoryLimit, LZMA_CONCATENATED);
-            return;
-        }
-        lzma_mt options{};
-        options.flags = LZMA_CONCATENATED;
-        options.threads = threads;
-        // Above this the decoder goes on with one thread rather than fail.
-        options.memlimit_threading = kXzMemoryLimit;
-        options.memlimit_stop = kXzMemoryLimit;
-        status_ = lzma_stream_decoder_mt(&stream_, &options);
-    }
+    // Concatenated streams and the padding between them are read as one.
+    XzCodec() { status_ = lzma_stream_decoder(&stream_, kXzMemoryLimit, LZMA_CONCATENATED); }
     ~XzCodec() override { lzma_end(&stream_); }
     XzCodec(const XzCodec&) = delete;
     XzCodec& operator=(const XzCodec&) = delete;
@@ -282,12 +268,12 @@ class ZstdCodec : public DecompressingReader::Codec {
     std::string message_;
 };
 
-std::unique_ptr<DecompressingReader::Codec> CodecFor(CompressionFormat format, unsigned threads) {
+std::unique_ptr<DecompressingReader::Codec> CodecFor(CompressionFormat format) {
     switch (format) {
         case CompressionFormat::Gzip:
             return std::make_unique<GzipCodec>();
         case CompressionFormat::Xz:
-            return std::make_unique<XzCodec>(threads);
+            return std::make_unique<XzCodec>();
         case CompressionFormat::Bzip2:
             return std::make_unique<Bzip2Codec>();
         case CompressionFormat::Zstd:
@@ -341,8 +327,8 @@ SystemError DecompressionSystemError(const DecompressionFailure& failure) {
 }
 
 DecompressingReader::DecompressingReader(CompressionFormat format, InputFunction input,
-                                         DecompressionLimits limits, unsigned threads)
-    : input_(std::move(input)), limits_(limits), codec_(CodecFor(format, threads)) {
+                                         DecompressionLimits limits)
+    : input_(std::move(input)), limits_(limits), codec_(CodecFor(format)) {
     failure_.format = format;
     failure_.limits = limits;
     if (!codec_) Fail(DecompressionFault::Damaged, u"not a compressed format");

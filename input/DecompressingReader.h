@@ -69,10 +69,8 @@ class DecompressingReader {
     // errno set.
     using InputFunction = std::function<ssize_t(char* into, size_t count)>;
 
-    // threads: how many threads may decode an xz stream whose blocks allow it (one for the
-    // other formats, whose streams have no independent blocks).
     DecompressingReader(CompressionFormat format, InputFunction input,
-                        DecompressionLimits limits = {}, unsigned threads = 1);
+                        DecompressionLimits limits = {});
     ~DecompressingReader();
     DecompressingReader(const DecompressingReader&) = delete;
     DecompressingReader& operator=(const DecompressingReader&) = delete;

@@ -22,9 +22,8 @@ const DecompressionFailure kNoFailure;
 }  // namespace
 
 SystemError LineReader::Open(const std::string& path, CompressionFormat compression,
-                             DecompressionLimits limits, unsigned threads) {
+                             DecompressionLimits limits) {
     limits_ = limits;
-    threads_ = threads;
     return OpenFile(path, 0, -1, compression);
 }
 
@@ -35,8 +34,8 @@ SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_
 
 void LineReader::StartDecompressing() {
     decompressor_ = std::make_unique<DecompressingReader>(
-        compression_, [this](char* into, size_t count) { return file_.Read(into, count); }, limits_,
-        threads_);
+        compression_, [this](char* into, size_t count) { return file_.Read(into, count); },
+        limits_);
 }
 
 const DecompressionFailure& LineReader::Decompression() const {

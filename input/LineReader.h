@@ -31,11 +31,10 @@ class LineReader {
 
     // Opens the file for reading; the error is empty (number 0) on success. With a compression
     // format the lines are those of the text the file's content decompresses to (within the
-    // limits, with up to threads decoding where the format allows), and the offsets below count
-    // that text's bytes.
+    // limits), and the offsets below count that text's bytes.
     SystemError Open(const std::string& path,
                      CompressionFormat compression = CompressionFormat::None,
-                     DecompressionLimits limits = {}, unsigned threads = 1);
+                     DecompressionLimits limits = {});
     // Opens the file to read only the bytes from offset begin up to (not including) end, as if
     // they were the whole file; a split scan gives each part of a file its own reader.
     SystemError OpenRange(const std::string& path, int64_t begin, int64_t end);
@@ -84,7 +83,6 @@ class LineReader {
     std::string path_;
     CompressionFormat compression_ = CompressionFormat::None;
     DecompressionLimits limits_;
-    unsigned threads_ = 1;
     std::unique_ptr<DecompressingReader> decompressor_;
     std::vector<char> buffer_;
     size_t start_ = 0;     // first unread byte

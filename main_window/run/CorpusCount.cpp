@@ -239,7 +239,6 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     SavedSettings settings = options_.settings;
     FileCount count(scanner_, counting, reader_, messages_);
     InputFacts& input = count.Examine(file.path, file.fromStandardInput);
-    // One thread for each file's decompression: the workers count files side by side.
     count.SetDecompression(settings.chkDecompress != 0);
     outcome.size = input.size;
     // The size the reading may be split by: the file's, or the document's text part's.

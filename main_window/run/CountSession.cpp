@@ -9,7 +9,6 @@
 #include "main_window/run/FileCount.h"
 #include "services/ErrorReport.h"
 #include "services/ProgramText.h"
-#include "word_table/ParallelWork.h"
 
 namespace zqf {
 namespace {
@@ -67,7 +66,7 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
     InputFacts& input = count.Examine(path, fromStandardInput);
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});
     // Before anything looks at the input's content.
-    count.SetDecompression(settings.chkDecompress != 0, UsableCpus());
+    count.SetDecompression(settings.chkDecompress != 0);
     CountRunResult result;
     if (!Begin(settings, input.blnDocxInput, {.source = CountSource::File, .file = &input},
                frontEnd, result)) {

@@ -82,10 +82,7 @@ int64_t FileCount::PrepareDocument() {
     return size;
 }
 
-void FileCount::SetDecompression(bool decompress, unsigned threads) {
-    facts_.decompress = decompress;
-    decompressionThreads_ = std::max(threads, 1u);
-}
+void FileCount::SetDecompression(bool decompress) { facts_.decompress = decompress; }
 
 bool FileCount::CheckTextFile() {
     const InputFacts& facts = ClassifyInput(facts_);
@@ -183,7 +180,6 @@ FileCountResult FileCount::Scan(bool keepWords) {
         scan.intLineEndingKind = ClassifyInput(facts_).classification;
         scan.totalBytes = facts_.size;
         scan.compression = facts_.content.compression;
-        scan.decompressionThreads = decompressionThreads_;
     }
     result.gathered = true;
     result.tableError = TrapOutOfMemory([&] {

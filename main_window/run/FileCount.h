@@ -92,10 +92,8 @@ class FileCount {
     InputFacts& Examine(const std::string& path, bool fromStandardInput = false);
     InputFacts& Facts() { return facts_; }
     // Whether a file whose content is compressed is read as the text inside (the run's
-    // setting), before the first step that classifies the input; and how many threads may
-    // decompress it where its format allows (1 unless given: the files of a corpus are
-    // counted side by side).
-    void SetDecompression(bool decompress, unsigned threads = 1);
+    // setting), before the first step that classifies the input.
+    void SetDecompression(bool decompress);
 
     // A document's text part extracted and checked, with the preparation's own questions; the
     // extraction is kept for the reading. Returns PrepareDocx's result: the part's length, or a
@@ -139,7 +137,6 @@ class FileCount {
     int64_t documentBytes_ = 0;  // the length of a document's text part
     int prepareErrno_ = 0;
     bool blnUtf8_ = false;
-    unsigned decompressionThreads_ = 1;
 };
 
 }  // namespace zqf

@@ -154,25 +154,6 @@ TEST(DecompressingReader, MembersAndFramesOneAfterAnotherAreOneText) {
     }
 }
 
-TEST(DecompressingReader, AnXzStreamInBlocksDecodesOnSeveralThreadsAsOnOne) {
-    std::string text;
-    while (text.size() < size_t{3} << 20) text += SampleText();
-    const std::string bytes = CompressXzInBlocks(text, 256 << 10);
-    std::string damaged = bytes;
-    damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x55);
-    for (const std::string* input : {&bytes, static_cast<const std::string*>(&damaged)}) {
-        DecompressingReader one(CompressionFormat::Xz, MemoryInput(*input), {}, 1);
-        DecompressingReader four(CompressionFormat::Xz, MemoryInput(*input), {}, 4);
-        const ReadResult serial = ReadAll(one, 1 << 16);
-        const ReadResult threaded = ReadAll(four, 1 << 16);
-        EXPECT_EQ(threaded.failure.fault, serial.failure.fault);
-        EXPECT_EQ(threaded.text.size(), serial.text.size());
-        EXPECT_TRUE(threaded.text == serial.text);
-    }
-    DecompressingReader four(CompressionFormat::Xz, MemoryInput(bytes), {}, 4);
-    EXPECT_TRUE(ReadAll(four, 1 << 16).text == text);
-}
-
 TEST(DecompressingReader, ZerosAfterAGzipMemberArePaddingAndOtherBytesAreGarbage) {
     const std::string member = Compress(CompressionFormat::Gzip, "text\n");
     const ReadResult padded =

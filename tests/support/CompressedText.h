@@ -124,33 +124,6 @@ inline std::string Compress(CompressionFormat format, std::string_view text) {
     });
 }
 
-// The text as one xz stream of blocks of blockBytes each, as xz -T writes it, with the blocks'
-// sizes in their headers (which lets them be decoded side by side).
-inline std::string CompressXzInBlocks(std::string_view text, uint64_t blockBytes) {
-    lzma_mt options{};
-    options.threads = 2;
-    options.block_size = blockBytes;
-    options.preset = 1;
-    options.check = LZMA_CHECK_CRC64;
-    lzma_stream s = LZMA_STREAM_INIT;
-    if (lzma_stream_encoder_mt(&s, &options) != LZMA_OK) {
-        throw std::runtime_error("the compressor could not be started");
-    }
-    std::string out;
-    char block[1 << 16];
-    s.next_in = reinterpret_cast<const uint8_t*>(text.data());
-    s.avail_in = text.size();
-    lzma_ret result = LZMA_OK;
-    do {
-        s.next_out = reinterpret_cast<uint8_t*>(block);
-        s.avail_out = sizeof block;
-        result = lzma_code(&s, LZMA_FINISH);
-        out.append(block, sizeof block - s.avail_out);
-    } while (result == LZMA_OK);
-    lzma_end(&s);
-    return out;
-}
-
 // count bytes of one value as one stream, made a block at a time: 1 GB of spaces in a few
 // kilobytes or less takes no gigabyte of memory.
 inline std::string CompressRepeated(CompressionFormat format, char byte, int64_t count) {
