@@ -75,7 +75,7 @@ TEST(CompressionFormat, SignaturesDecideTheFormatWhateverTheName) {
         std::string bytes;
         CompressionFormat format;
     } cases[] = {
-        {"gzip", "\x1F\x8B\x08\x00", CompressionFormat::Gzip},
+        {"gzip", "\x1F\x8B\x08", CompressionFormat::Gzip},
         {"xz",
          std::string("\xFD"
                      "7zXZ\0\0",
@@ -87,7 +87,7 @@ TEST(CompressionFormat, SignaturesDecideTheFormatWhateverTheName) {
          CompressionFormat::None},
         {"bzip2", "BZh91AY&SY", CompressionFormat::Bzip2},
         {"a text that starts with BZh", "BZhx is no stream", CompressionFormat::None},
-        {"zstd", "\x28\xB5\x2F\xFD\x00", CompressionFormat::Zstd},
+        {"zstd", "\x28\xB5\x2F\xFD", CompressionFormat::Zstd},
         {"plain text", "Hello", CompressionFormat::None},
         {"one byte of gzip's two", "\x1F", CompressionFormat::None},
         {"nothing", "", CompressionFormat::None},
