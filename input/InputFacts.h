@@ -1,5 +1,5 @@
 // What a count knows of its input file, found out once per run and in the order the steps ask
-// for it: the name (extension, the docx test), then whether the file is there, what it is and
+// for it: the name (extension, the document test), then whether the file is there, what it is and
 // its size, then its classification (text or not, its line ends, whether it looks UTF-8; of a
 // compressed file, the text inside). The steps of the count read these facts instead of looking
 // at the file again.
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "input/TextFileClassification.h"
+#include "input/DocumentKind.h"
 
 namespace zqf {
 
@@ -19,7 +20,9 @@ enum class InputKind { Missing, Unreachable, Regular, Folder, NamedPipe, Socket,
 
 struct InputFacts {
     std::string path;
-    std::string extension;      // lower-cased; empty when the name has none
+    std::string extension;  // lower-cased; empty when the name has none
+    // A document: a docx, odt or epub name on a zip archive, a pdf name on a PDF.
+    DocumentKind documentKind = DocumentKind::None;
     bool blnDocxInput = false;  // a docx name on a zip archive
     // A copy of standard input: no extension, and fewer than 5 bytes are a short text rather
     // than a file too short to classify.
@@ -45,6 +48,7 @@ struct InputFacts {
     TextFileContent content;
 
     bool IsRegularFile() const { return kind == InputKind::Regular; }
+    bool IsDocument() const { return documentKind != DocumentKind::None; }
     // The file is read as the text its compressed content decompresses to (once classified).
     bool IsCompressed() const { return content.compression != CompressionFormat::None; }
     // The extension that chooses the markup: a compressed file's inner name's ("html" for
@@ -56,8 +60,8 @@ struct InputFacts {
     bool SameFileAs(const std::string& otherPath) const;
 };
 
-// Everything but the classification, with one look at the file (two for a docx name, whose
-// first bytes decide whether it is a zip archive).
+// Everything but the classification, with one look at the file (two for a document's name,
+// whose first bytes decide whether it is the document it says).
 InputFacts ExamineInput(const std::string& path, bool fromStandardInput = false);
 
 // Why the path names no regular file, in a sentence that starts with what (u"Input file"):

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "input/DecompressingReader.h"
+#include "input/DocumentKind.h"
 #include "services/CodePage.h"
 #include "services/FileHandle.h"
 #include "services/FileSystem.h"
@@ -330,6 +331,15 @@ int ClassifyTextFile(const std::string& path, long limit, double threshold, doub
 
 namespace {
 
+// A document inside a compressed file: a document's name on a zip archive (docx, odt, epub) or
+// on a PDF, as DocumentKindOf tells a document by its name and first bytes.
+bool IsCompressedDocument(const std::string& innerName, std::string_view start) {
+    const std::string extension = LowerCaseExtensionOf(innerName);
+    if (!IsDocumentExtension(extension)) return false;
+    if (extension == "pdf") return start.substr(0, 1024).find("%PDF-") != std::string_view::npos;
+    return start.starts_with("PK\x03\x04");
+}
+
 // The classification of the bytes (a file's, or the text inside a compressed one, whose name
 // is given).
 int ClassifyBytes(ClassifiedBytes& file, const std::string& name, long limit, double threshold,
@@ -407,10 +417,7 @@ int ClassifyTextFile(const std::string& path, long limit, double threshold, doub
         (content.failure && bytes.Start().size() < 5)) {
         return kClassDecompressionFailed;
     }
-    if (LowerCaseExtensionOf(content.innerName) == "docx" &&
-        bytes.Start().starts_with("PK\x03\x04")) {
-        return kClassCompressedDocument;
-    }
+    if (IsCompressedDocument(content.innerName, bytes.Start())) return kClassCompressedDocument;
     return ClassifyBytes(bytes, content.innerName, limit, threshold, share, utf8Flag);
 }
 
@@ -452,7 +459,9 @@ MessageBoxRequest DecompressionEndedNotice(const std::string& path,
 }
 
 std::u16string CompressedDocumentReason(CompressionFormat format, const std::string& innerName) {
-    return u"is a " + Utf8ToUtf16(LowerCaseExtensionOf(innerName)) + u" document compressed with " +
+    const std::string extension = LowerCaseExtensionOf(innerName);
+    const std::u16string article = extension == "odt" || extension == "epub" ? u"an " : u"a ";
+    return u"is " + article + Utf8ToUtf16(extension) + u" document compressed with " +
            std::u16string(CompressionName(format)) + u". Decompress it first (" +
            std::u16string(DecompressCommand(format)) + u"), then count the document.";
 }

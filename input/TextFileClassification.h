@@ -34,7 +34,7 @@ inline constexpr int kClassMacText = 3;            // ClassifyTextFile: CR alone
 inline constexpr int kClassUtf32BigEndian = 5;
 inline constexpr int kClassRtf = 6;
 inline constexpr int kClassUnicodeNotUtf8 = 7;
-inline constexpr int kClassCompressedDocument = 8;  // a docx document inside a compressed file
+inline constexpr int kClassCompressedDocument = 8;  // a document inside a compressed file
 
 // Bytes examined by the control-character scan; every caller passes this limit.
 inline constexpr long kClassificationLimit = 16384;
