@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "input/TextFileClassification.h"
 #include "input/DocumentKind.h"
+#include "input/TextFileClassification.h"
 
 namespace zqf {
 

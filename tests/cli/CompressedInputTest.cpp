@@ -183,6 +183,10 @@ TEST(CompressedInput, RefusalsAndReadingsThatEndEarly) {
     const std::string damagedPath = folder.Write("header.txt.gz", damaged);
     const std::string document =
         folder.Write("report.docx.xz", Compress(CompressionFormat::Xz, "PK\x03\x04 a document"));
+    const std::string pdf =
+        folder.Write("paper.pdf.gz", Compress(CompressionFormat::Gzip, "%PDF-1.4\n%...\n"));
+    const std::string odt =
+        folder.Write("notes.ODT.bz2", Compress(CompressionFormat::Bzip2, "PK\x03\x04 a document"));
     const std::string plainGzip =
         folder.Write("sea.txt.gz", Compress(CompressionFormat::Gzip, kText));
     const struct {
@@ -200,6 +204,16 @@ TEST(CompressedInput, RefusalsAndReadingsThatEndEarly) {
          "zqf-count: File " + document +
              "\nzqf-count: is a docx document compressed with xz. Decompress it first (unxz), "
              "then count the document.\n"},
+        {"a compressed PDF",
+         {pdf},
+         "zqf-count: File " + pdf +
+             "\nzqf-count: is a pdf document compressed with gzip. Decompress it first (gunzip), "
+             "then count the document.\n"},
+        {"a compressed OpenDocument text",
+         {odt},
+         "zqf-count: File " + odt +
+             "\nzqf-count: is an odt document compressed with bzip2. Decompress it first "
+             "(bunzip2), then count the document.\n"},
         {"--no-decompress",
          {"--no-decompress", plainGzip},
          "zqf-count: " + plainGzip +
