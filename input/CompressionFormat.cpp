@@ -35,36 +35,37 @@ CompressionFormat CompressionOfFile(const std::string& path) {
     return CompressionOf(std::string_view(start.data(), static_cast<size_t>(got)));
 }
 
-std::u16string_view CompressionName(CompressionFormat format) {
-    switch (format) {
-        case CompressionFormat::Gzip:
-            return u"gzip";
-        case CompressionFormat::Xz:
-            return u"xz";
-        case CompressionFormat::Bzip2:
-            return u"bzip2";
-        case CompressionFormat::Zstd:
-            return u"zstd";
-        case CompressionFormat::None:
-            break;
+namespace {
+
+struct FormatNames {
+    CompressionFormat format;
+    std::u16string_view name;
+    std::u16string_view command;
+};
+constexpr FormatNames kFormatNames[] = {
+    {CompressionFormat::Gzip, u"gzip", u"gunzip"},
+    {CompressionFormat::Xz, u"xz", u"unxz"},
+    {CompressionFormat::Bzip2, u"bzip2", u"bunzip2"},
+    {CompressionFormat::Zstd, u"zstd", u"unzstd"},
+};
+
+const FormatNames* NamesOf(CompressionFormat format) {
+    for (const FormatNames& names : kFormatNames) {
+        if (names.format == format) return &names;
     }
-    return {};
+    return nullptr;
+}
+
+}  // namespace
+
+std::u16string_view CompressionName(CompressionFormat format) {
+    const FormatNames* names = NamesOf(format);
+    return names != nullptr ? names->name : std::u16string_view();
 }
 
 std::u16string_view DecompressCommand(CompressionFormat format) {
-    switch (format) {
-        case CompressionFormat::Gzip:
-            return u"gunzip";
-        case CompressionFormat::Xz:
-            return u"unxz";
-        case CompressionFormat::Bzip2:
-            return u"bunzip2";
-        case CompressionFormat::Zstd:
-            return u"unzstd";
-        case CompressionFormat::None:
-            break;
-    }
-    return {};
+    const FormatNames* names = NamesOf(format);
+    return names != nullptr ? names->command : std::u16string_view();
 }
 
 std::string InnerFileName(std::string_view path) {
