@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // and the classification gives one of its codes.
     const std::string path = WorkFolder::Instance().Write("input.z", input);
     LineReader lines(1 + size % 300);
-    ZQF_FUZZ_CHECK(!lines.Open(path, format, FuzzLimits()));
+    ZQF_FUZZ_CHECK(!lines.Open(path, {}, format, FuzzLimits()));
     std::string joined;
     std::string_view line;
     while (!lines.AtEnd() && lines.ReadLine(line)) joined += line;

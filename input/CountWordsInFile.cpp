@@ -137,9 +137,14 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     // words counted up to then stay counted.
     LineReader reader;
     const SystemError outOfMemory = TrapOutOfMemory([&] {
-        result.error =
-            reader.Open(settings.path, settings.compression, settings.decompressionLimits);
-        if (result.error) return;
+        if (settings.source != nullptr) {
+            reader.Open(*settings.source, settings.compression, settings.decompressionLimits);
+        } else {
+            result.error = reader.Open(settings.path, settings.expected, settings.compression,
+                                       settings.decompressionLimits);
+            result.change = reader.Change();
+            if (result.error) return;
+        }
         while (!reader.AtEnd()) {
             scanner.run.Yield();
             if (!reader.ReadLine(bytes)) break;
@@ -182,7 +187,10 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
         result.error = outOfMemory;
         result.outOfMemory = true;
     }
-    if (!result.error) result.error = reader.Error();
+    if (!result.error) {
+        result.error = reader.Error();
+        result.change = reader.Change();
+    }
     result.decompression = reader.Decompression();
     result.textBytes = reader.FurthestOffset();
     return result;

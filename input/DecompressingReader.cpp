@@ -326,6 +326,29 @@ SystemError DecompressionSystemError(const DecompressionFailure& failure) {
             ErrorDescription(kErrInvalidFileFormat) + u": " + DecompressionFailureText(failure)};
 }
 
+DecompressedStart DecompressStart(CompressionFormat format, std::string_view bytes,
+                                  size_t maximum) {
+    DecompressedStart start;
+    DecompressingReader reader(format, [&](char* into, size_t count) -> ssize_t {
+        const size_t n = std::min(count, bytes.size() - start.consumed);
+        std::copy_n(bytes.data() + start.consumed, n, into);
+        start.consumed += n;
+        return static_cast<ssize_t>(n);
+    });
+    char block[1 << 14];
+    while (start.text.size() < maximum) {
+        const ssize_t got =
+            reader.Read(block, std::min(sizeof block, maximum - start.text.size()));
+        if (got <= 0) {
+            start.ended = true;
+            break;
+        }
+        start.text.append(block, static_cast<size_t>(got));
+    }
+    start.failure = reader.Failure();
+    return start;
+}
+
 DecompressingReader::DecompressingReader(CompressionFormat format, InputFunction input,
                                          DecompressionLimits limits)
     : input_(std::move(input)), limits_(limits), codec_(CodecFor(format)) {

@@ -63,6 +63,18 @@ std::u16string DecompressionFailureText(const DecompressionFailure& failure);
 // "Invalid file format: " and the failure's text.
 SystemError DecompressionSystemError(const DecompressionFailure& failure);
 
+// The text that bytes (the start of a compressed stream, or all of it) decompress to, up to
+// maximum bytes: what comes before the bytes run out or fail. consumed: how many of the bytes
+// the decoder took; ended: the text ended (or failed) before maximum.
+struct DecompressedStart {
+    std::string text;
+    size_t consumed = 0;
+    bool ended = false;
+    DecompressionFailure failure;
+};
+DecompressedStart DecompressStart(CompressionFormat format, std::string_view bytes,
+                                  size_t maximum);
+
 class DecompressingReader {
   public:
     // Reads up to count bytes of the compressed input: the bytes read, 0 at its end, -1 with

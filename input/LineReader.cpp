@@ -21,21 +21,50 @@ const DecompressionFailure kNoFailure;
 
 }  // namespace
 
-SystemError LineReader::Open(const std::string& path, CompressionFormat compression,
-                             DecompressionLimits limits) {
+SystemError LineReader::Open(const std::string& path, const FileIdentity& expected,
+                             CompressionFormat compression, DecompressionLimits limits) {
+    SystemError error = OpenRange(path, 0, -1);
+    if (error) return error;
+    expected_ = expected;
+    if (compression != CompressionFormat::None) {
+        StartDecompressing(compression, limits);
+        // A compressed text is several times its file; the buffer grows should it need to.
+        const auto block = static_cast<int64_t>(blockSize_);
+        const auto larger = std::clamp<int64_t>(static_cast<int64_t>(readSize_) * 4,
+                                                std::min(kSmallestBuffer, block), block);
+        readSize_ = static_cast<size_t>(larger);
+        buffer_.assign(readSize_, '\0');
+    }
+    // Another file under the name since the count looked at it: nothing of it is read.
+    if (const FileChange change = ChangeOfOpenFile(expected_, file_.Get(), path);
+        change == FileChange::Replaced) {
+        Changed(change);
+        return error_;
+    }
+    return {};
+}
+
+void LineReader::Reset(int64_t begin, int64_t end) {
+    error_ = {};
+    change_ = FileChange::None;
+    expected_ = {};
+    start_ = end_ = scanFrom_ = 0;
+    eof_ = false;
+    skipLineFeed_ = false;
+    nextCarriageReturnKnown_ = false;
+    bytesRead_ = 0;
+    position_ = std::max<int64_t>(begin, 0);
+    furthest_ = position_;
+    rawPosition_ = 0;
+    rangeEnd_ = end;
+}
+
+void LineReader::StartDecompressing(CompressionFormat compression, DecompressionLimits limits) {
+    compression_ = compression;
     limits_ = limits;
-    return OpenFile(path, 0, -1, compression);
-}
-
-SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_t end) {
-    // A range of a compressed text would have no place to start decompressing.
-    return OpenFile(path, begin, end, CompressionFormat::None);
-}
-
-void LineReader::StartDecompressing() {
+    rawPosition_ = 0;
     decompressor_ = std::make_unique<DecompressingReader>(
-        compression_, [this](char* into, size_t count) { return file_.Read(into, count); },
-        limits_);
+        compression, [this](char* into, size_t count) { return ReadRaw(into, count); }, limits);
 }
 
 const DecompressionFailure& LineReader::Decompression() const {
@@ -46,58 +75,121 @@ int64_t LineReader::FileBytesRead() const {
     return decompressor_ ? decompressor_->CompressedBytesRead() : static_cast<int64_t>(bytesRead_);
 }
 
-SystemError LineReader::OpenFile(const std::string& path, int64_t begin, int64_t end,
-                                 CompressionFormat compression) {
+int64_t LineReader::FilePosition() const { return decompressor_ ? rawPosition_ : position_; }
+
+// A small file gets a buffer of its size (and a byte to see its end), not a whole block: zeroing
+// a block costs more than reading a small file, which counts when thousands are read. The
+// buffer grows as usual should the file grow meanwhile.
+static size_t ReadSizeFor(int fd, size_t blockSize, int64_t begin, int64_t end) {
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return blockSize;
+    const auto length = static_cast<int64_t>(info.st_size);
+    const int64_t stop = end >= 0 ? std::min(end, length) : length;
+    const int64_t rest = std::max<int64_t>(stop - std::max<int64_t>(begin, 0), 0);
+    const auto block = static_cast<int64_t>(blockSize);
+    return static_cast<size_t>(
+        std::clamp<int64_t>(rest + 1, std::min(LineReader::kSmallestBuffer, block), block));
+}
+
+SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_t end) {
     Close();
-    compression_ = compression;
-    error_ = {};
+    Reset(begin, end);
     path_ = path;
     file_ = FileHandle(path, O_RDONLY | O_CLOEXEC);
     if (!file_.IsOpen()) {
         error_ = SystemErrorFromErrno(file_.OpenErrno(), path);
         return error_;
     }
-    // A small file gets a buffer of its size (and a byte to see its end), not a whole block:
-    // zeroing a block costs more than reading a small file, which counts when thousands are
-    // read. The buffer grows as usual should the file grow meanwhile.
-    readSize_ = blockSize_;
-    struct stat info {};
-    if (::fstat(file_.Get(), &info) == 0 && S_ISREG(info.st_mode)) {
-        const auto length = static_cast<int64_t>(info.st_size);
-        const int64_t stop = end >= 0 ? std::min(end, length) : length;
-        const int64_t rest = std::max<int64_t>(stop - std::max<int64_t>(begin, 0), 0);
-        const auto block = static_cast<int64_t>(blockSize_);
-        // A compressed text is several times its file; the buffer grows should it need to.
-        const int64_t expected = compression_ != CompressionFormat::None ? rest * 4 : rest;
-        readSize_ = static_cast<size_t>(
-            std::clamp<int64_t>(expected + 1, std::min(kSmallestBuffer, block), block));
-    }
+    readSize_ = ReadSizeFor(file_.Get(), blockSize_, begin, end);
     buffer_.assign(readSize_, '\0');
-    start_ = end_ = scanFrom_ = 0;
-    eof_ = false;
-    skipLineFeed_ = false;
-    nextCarriageReturnKnown_ = false;
-    bytesRead_ = 0;
-    position_ = std::max<int64_t>(begin, 0);
-    furthest_ = position_;
-    rangeEnd_ = end;
     // Plain reading from the start works on pipes too; only a range needs to seek.
     if (position_ > 0 && ::lseek(file_.Get(), static_cast<off_t>(position_), SEEK_SET) < 0) {
         error_ = SystemErrorFromErrno(errno, path);
         Close();
         return error_;
     }
-    if (compression_ != CompressionFormat::None) StartDecompressing();
     return {};
+}
+
+SystemError LineReader::OpenRange(const FileHandle& file, const std::string& path, int64_t begin,
+                                  int64_t end, const FileIdentity& expected) {
+    Close();
+    Reset(begin, end);
+    path_ = path;
+    shared_ = &file;
+    expected_ = expected;
+    readSize_ = ReadSizeFor(file.Get(), blockSize_, begin, end);
+    buffer_.assign(readSize_, '\0');
+    return {};
+}
+
+void LineReader::Open(ByteSource& source, CompressionFormat compression,
+                      DecompressionLimits limits) {
+    Close();
+    Reset(0, -1);
+    path_.clear();
+    source_ = &source;
+    readSize_ = blockSize_;
+    buffer_.assign(readSize_, '\0');
+    if (compression != CompressionFormat::None) StartDecompressing(compression, limits);
 }
 
 void LineReader::Close() {
     decompressor_.reset();
     compression_ = CompressionFormat::None;
     file_.Reset();
+    shared_ = nullptr;
+    source_ = nullptr;
     std::vector<char>().swap(buffer_);
     start_ = end_ = scanFrom_ = 0;
     eof_ = true;
+}
+
+ssize_t LineReader::ReadBlock(char* into, size_t count) {
+    if (decompressor_) return decompressor_->Read(into, count);
+    return ReadRaw(into, count);
+}
+
+ssize_t LineReader::ReadRaw(char* into, size_t count) {
+    const int64_t at = decompressor_ ? rawPosition_ : position_;
+    ssize_t got = -1;
+    if (source_ != nullptr) {
+        for (;;) {
+            got = source_->Read(into, count);
+            if (got >= 0 || errno != EINTR) break;
+        }
+    } else if (shared_ != nullptr) {
+        got = shared_->ReadAt(into, count, at);
+    } else {
+        got = file_.Read(into, count);
+    }
+    if (decompressor_ && got > 0) rawPosition_ += got;
+    return got;
+}
+
+bool LineReader::Changed(FileChange change) {
+    change_ = change;
+    error_ = FileChangedError(change, path_);
+    eof_ = true;
+    return false;
+}
+
+bool LineReader::CheckAtEnd() {
+    if (!expected_.known) return true;
+    const int64_t expectedEnd =
+        rangeEnd_ >= 0 ? std::min(rangeEnd_, expected_.size) : expected_.size;
+    if (FilePosition() < expectedEnd) return Changed(FileChange::Shorter);
+    // The name is compared here only for a reader of the whole file; a range's caller compares
+    // it once for all the ranges.
+    const int fd = shared_ != nullptr ? shared_->Get() : file_.Get();
+    struct stat now {};
+    FileChange change = FileChange::None;
+    if (shared_ != nullptr) {
+        if (::fstat(fd, &now) == 0) change = ChangeOf(expected_, now);
+    } else {
+        change = ChangeOfOpenFile(expected_, fd, path_);
+    }
+    return change == FileChange::None || Changed(change);
 }
 
 bool LineReader::Fill() {
@@ -117,22 +209,25 @@ bool LineReader::Fill() {
     if (rangeEnd_ >= 0) {
         if (position_ >= rangeEnd_) {
             eof_ = true;
-            return true;
+            return CheckAtEnd();
         }
         room = static_cast<size_t>(
             std::min<int64_t>(static_cast<int64_t>(room), rangeEnd_ - position_));
     }
-    const ssize_t got = decompressor_ ? decompressor_->Read(buffer_.data() + end_, room)
-                                      : file_.Read(buffer_.data() + end_, room);
+    const ssize_t got = ReadBlock(buffer_.data() + end_, room);
     if (got > 0) {
         end_ += static_cast<size_t>(got);
         bytesRead_ += static_cast<size_t>(got);
         position_ += got;
+        // Past the end the file had: it grew while it was read.
+        if (expected_.known && FilePosition() > expected_.size) {
+            return Changed(FileChange::Longer);
+        }
         return true;
     }
     if (got == 0) {
         eof_ = true;
-        return true;
+        return CheckAtEnd();
     }
     error_ = decompressor_ ? DecompressionSystemError(decompressor_->Failure())
                            : SystemErrorFromErrno(errno, path_);
@@ -141,7 +236,7 @@ bool LineReader::Fill() {
 }
 
 bool LineReader::HaveData() {
-    while (file_.IsOpen()) {
+    while (IsOpen()) {
         if (start_ < end_) {
             if (skipLineFeed_) {
                 skipLineFeed_ = false;
@@ -168,9 +263,10 @@ int64_t LineReader::NextLineOffset() {
 }
 
 SystemError LineReader::Rewind(int64_t offset) {
-    if (!file_.IsOpen()) return error_;
+    if (source_ != nullptr) return error_ = SystemErrorFromErrno(ESPIPE, path_);
+    if (!IsOpen()) return error_;
     const off_t fileOffset = decompressor_ ? 0 : static_cast<off_t>(offset);
-    if (::lseek(file_.Get(), fileOffset, SEEK_SET) < 0) {
+    if (shared_ == nullptr && ::lseek(file_.Get(), fileOffset, SEEK_SET) < 0) {
         error_ = SystemErrorFromErrno(errno, path_);
         return error_;
     }
@@ -182,7 +278,7 @@ SystemError LineReader::Rewind(int64_t offset) {
     position_ = offset;
     if (decompressor_) {
         // The text up to the offset is decompressed again and passed over.
-        StartDecompressing();
+        StartDecompressing(compression_, limits_);
         for (int64_t left = offset; left > 0;) {
             const size_t want = static_cast<size_t>(std::min<int64_t>(left, std::ssize(buffer_)));
             const ssize_t got = decompressor_->Read(buffer_.data(), want);
@@ -238,8 +334,8 @@ bool LineReader::ReadLine(std::string_view& line) {
             return true;
         }
         if (!Fill()) {
-            // What was read of the line before the failure is text all the same.
-            if (start_ == end_) return false;
+            // What a decompressor gave of the line before its failure is text all the same.
+            if (start_ == end_ || !Decompression()) return false;
             line = std::string_view(buffer_.data() + start_, end_ - start_);
             start_ = scanFrom_ = end_;
             return true;

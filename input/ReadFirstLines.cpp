@@ -18,7 +18,7 @@ std::u16string ReadFirstLines(const std::string& path, std::u16string& errorText
     // The lines wanted are short and few: small blocks keep the read small.
     LineReader reader(4096);
     SystemError error =
-        reader.Open(path, decompress ? CompressionOfFile(path) : CompressionFormat::None);
+        reader.Open(path, {}, decompress ? CompressionOfFile(path) : CompressionFormat::None);
     std::string_view bytes;
     while (!error && reader.ReadLine(bytes)) {
         if (skipEmpty && bytes.empty()) continue;

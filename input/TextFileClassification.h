@@ -69,6 +69,13 @@ bool IsTextOrMarkupExtension(const std::string& path);
 int ClassifyTextFile(const std::string& path, long limit, double threshold, double& share,
                      bool& utf8Flag);
 
+// The same classification of a stream from its first bytes (head; more: the stream goes on past
+// them): the marks of its first bytes (it has no name, so no XML or declaration test), the
+// control-character share of the first limit bytes and the UTF-8 test of the first
+// kUtf8ExaminedBytes.
+int ClassifyTextBytes(std::string_view head, bool more, long limit, double threshold, double& share,
+                      bool& utf8Flag);
+
 // What the classification of a file found besides its code.
 struct TextFileContent {
     // The format of a file whose content starts with a compression signature (when the
@@ -85,6 +92,12 @@ struct TextFileContent {
 // kClassDecompressionFailed and kClassCompressedDocument.
 int ClassifyTextFile(const std::string& path, long limit, double threshold, double& share,
                      bool& utf8Flag, bool decompress, TextFileContent& content);
+// ClassifyTextBytes of a stream whose first bytes (head; more: it goes on past them) start with
+// the signature of format: the text those bytes decompress to is classified (content says
+// what was found, kClassDecompressionFailed for a stream too damaged to classify).
+int ClassifyCompressedTextBytes(std::string_view head, bool more, CompressionFormat format,
+                                long limit, double threshold, double& share, bool& utf8Flag,
+                                TextFileContent& content);
 
 // Valid UTF-8 holding at least one multi-byte sequence; with cutAtEnd (more bytes follow) a
 // sequence cut off by the end of bytes counts as valid.

@@ -103,6 +103,8 @@ class WordTable final : public WordSink {
     // The place in the order of discovery (1 for the first word found) of the entry at a
     // table index, before and after SortWordTable alike; 0 out of range.
     int64_t DiscoveryPlace(int64_t index) const;
+    // The sum of every word's count: the occurrences the table holds.
+    int64_t TotalFrequency() const;
     // Entries 0 to lngNumWords in table order, as operator[] gives them (for FindWordPosition).
     std::vector<WordEntry> Entries() const;
     // The distinct words in order of discovery (the order in which they were first displayed).

@@ -18,6 +18,7 @@
 #include "listing/FileFrequencies.h"
 #include "main_window/run/CorpusFiles.h"
 #include "recognition/WordScanner.h"
+#include "services/FileIdentity.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
 #include "settings/SettingsFile.h"
@@ -74,6 +75,9 @@ struct CorpusCountResult {
 // REASON is what ended its text.
 std::u16string ReadErrorNotice(const SystemError& error,
                                const DecompressionFailure& decompression = {});
+// The notice of a file that changed while it was read ("the file changed while it was read: it
+// became shorter; the words read before the change was seen are counted.").
+std::u16string FileChangedNotice(FileChange change);
 
 // Counts the files of ListCorpusFiles into table (emptied first), with the options, word lists
 // and run control of scanner and table (StartCountRun done) and the document settings of

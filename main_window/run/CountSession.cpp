@@ -64,7 +64,19 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
                                        CountFrontEnd& frontEnd) {
     // A document's extraction goes with the count, on every way out.
     FileCount count(scanner_, table_, readers_, messages_, frontEnd.ReadingDisplay());
-    InputFacts& input = count.Examine(path, fromStandardInput);
+    count.Examine(path, fromStandardInput);
+    return CountExamined(count, frontEnd);
+}
+
+CountRunResult CountSession::CountStream(PeekableSource& stream, CountFrontEnd& frontEnd) {
+    FileCount count(scanner_, table_, readers_, messages_, frontEnd.ReadingDisplay());
+    count.ExamineStream(stream);
+    return CountExamined(count, frontEnd);
+}
+
+CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& frontEnd) {
+    InputFacts& input = count.Facts();
+    const std::string& path = input.path;
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});
     // Before anything looks at the input's content.
     count.SetDecompression(settings.chkDecompress != 0);
@@ -143,13 +155,16 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
         scanned.gathered = true;
     }
     end.gathered = scanned.gathered;
+    end.bytesRead = scanned.scan.bytesCounted;
     if (!end.error && scanned.tableError) {
         end.error = scanned.tableError;
         end.tableError = true;
     } else if (!end.error) {
         end.error = scanned.scan.error;
+        end.change = scanned.scan.change;
         end.decompression = scanned.scan.decompression;
     }
+    if (end.tableError) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     if (!scanned.gathered) return {};
     return Finish(frontEnd);
@@ -179,6 +194,7 @@ CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
         end.error = ErrorOfException(exception);
     }
     end.tableError = static_cast<bool>(end.error);
+    if (end.tableError) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     return Finish(frontEnd);
 }
@@ -209,6 +225,7 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
     ReadingEnd end(CountSource::Corpus, kFileScanProcedure);
     end.error = counted.tableError;
     end.tableError = static_cast<bool>(counted.tableError);
+    if (end.tableError) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     if (counted.filesCounted == 0) {
         return Refuse(frontEnd,

@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> ReadAll(const std::string& path, size_t blockSize,
                                  CompressionFormat compression = CompressionFormat::None) {
     LineReader reader(blockSize);
-    EXPECT_FALSE(reader.Open(path, compression));
+    EXPECT_FALSE(reader.Open(path, {}, compression));
     std::vector<std::string> lines;
     std::string_view line;
     while (!reader.AtEnd()) {
@@ -147,7 +147,7 @@ TEST(LineReader, ACompressedFileReadsAsTheLinesOfItsText) {
                 ", block " + std::to_string(block));
             EXPECT_EQ(ReadAll(path, block, format), expected);
             LineReader reader(block);
-            ASSERT_FALSE(reader.Open(path, format));
+            ASSERT_FALSE(reader.Open(path, {}, format));
             std::string_view line;
             while (!reader.AtEnd() && reader.ReadLine(line)) {
             }
@@ -167,7 +167,7 @@ TEST(LineReader, RewindInACompressedFileDecompressesAgainToTheOffset) {
     for (size_t block : {1u, 4u, 64u}) {
         SCOPED_TRACE(block);
         LineReader reader(block);
-        ASSERT_FALSE(reader.Open(path, CompressionFormat::Gzip));
+        ASSERT_FALSE(reader.Open(path, {}, CompressionFormat::Gzip));
         std::string_view line;
         ASSERT_TRUE(reader.ReadLine(line));
         const int64_t afterFirst = reader.NextLineOffset();
@@ -192,7 +192,7 @@ TEST(LineReader, ACutShortStreamGivesItsLinesUpToTheCutThenTheError) {
     bytes.resize(bytes.size() / 2);
     const std::string path = folder.Write("t.xz", bytes);
     LineReader reader(256);
-    ASSERT_FALSE(reader.Open(path, CompressionFormat::Xz));
+    ASSERT_FALSE(reader.Open(path, {}, CompressionFormat::Xz));
     std::string read;
     std::string_view line;
     while (!reader.AtEnd() && reader.ReadLine(line)) read.append(line).append("\n");

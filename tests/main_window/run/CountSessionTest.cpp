@@ -232,6 +232,20 @@ TEST_F(CountSessionTest, AFailedOutputFileOrAStopEndsTheRun) {
                                              "ListAfterReading(stopped)"}));
 }
 
+// A table that could not grow kept the words before, but the total of all occurrences counted
+// the word that did not fit as well (and, in a split scan, the parts that could not be added):
+// the totals described more words than the list. After such a reading the total is the table's.
+TEST_F(CountSessionTest, AfterATableThatCouldNotGrowTheTotalIsTheTables) {
+    const std::string input =
+        folder.Write("many.txt", "sea ship harbour sea tide wind storm sea ship\r\n");
+    session.Table().SetCapacityLimit(3);
+    const CountRunResult result = session.CountFile(input, false, frontEnd);
+    EXPECT_TRUE(result.finished);
+    EXPECT_EQ(session.Table().lngNumWords, 3);
+    EXPECT_EQ(session.Scanner().lngTotalNumOccurrences, session.Table().TotalFrequency());
+    EXPECT_EQ(session.Scanner().lngTotalNumOccurrences, 4) << "sea, ship, harbour, sea";
+}
+
 TEST_F(CountSessionTest, TheClipboardAndACorpusTakeTheSameWay) {
     frontEnd.clipboard = u"The sea, the sea and the harbour.";
     EXPECT_TRUE(session.CountClipboard("", frontEnd).finished);
