@@ -337,8 +337,7 @@ DecompressedStart DecompressStart(CompressionFormat format, std::string_view byt
     });
     char block[1 << 14];
     while (start.text.size() < maximum) {
-        const ssize_t got =
-            reader.Read(block, std::min(sizeof block, maximum - start.text.size()));
+        const ssize_t got = reader.Read(block, std::min(sizeof block, maximum - start.text.size()));
         if (got <= 0) {
             start.ended = true;
             break;

@@ -72,8 +72,7 @@ struct DecompressedStart {
     bool ended = false;
     DecompressionFailure failure;
 };
-DecompressedStart DecompressStart(CompressionFormat format, std::string_view bytes,
-                                  size_t maximum);
+DecompressedStart DecompressStart(CompressionFormat format, std::string_view bytes, size_t maximum);
 
 class DecompressingReader {
   public:

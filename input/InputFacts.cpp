@@ -145,8 +145,8 @@ const InputFacts& ClassifyInput(InputFacts& facts) {
                                             facts.share, facts.looksUtf8, facts.content);
             return facts;
         }
-        facts.classification = ClassifyTextBytes(head, more, kClassificationLimit, 0, facts.share,
-                                                 facts.looksUtf8);
+        facts.classification =
+            ClassifyTextBytes(head, more, kClassificationLimit, 0, facts.share, facts.looksUtf8);
         return facts;
     }
     if (facts.IsShortStandardInput()) {

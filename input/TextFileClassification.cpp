@@ -435,7 +435,8 @@ int ClassifyTextFile(const std::string& path, long limit, double threshold, doub
         std::array<char, kCompressionSignatureBytes> start{};
         const ssize_t got = file.ReadFullyAt(start.data(), start.size(), 0);
         if (got < 0) return CodeForErrno(errno);
-        content.compression = CompressionOf(std::string_view(start.data(), static_cast<size_t>(got)));
+        content.compression =
+            CompressionOf(std::string_view(start.data(), static_cast<size_t>(got)));
     }
     if (content.compression == CompressionFormat::None) {
         return ClassifyBytes(bytes, path, limit, threshold, share, utf8Flag);

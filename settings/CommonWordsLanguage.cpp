@@ -157,8 +157,8 @@ std::string CommonWordsFileForText(std::string_view firstBytes, bool utf8) {
     const std::string text = format != CompressionFormat::None
                                  ? DecompressStart(format, firstBytes, firstBytes.size()).text
                                  : std::string(firstBytes);
-    return CommonWordsFilePath(LanguageIndexOfCode(
-        LanguageCodeOfLines(FirstLinesOf(text, 40), /*isHtml=*/false, utf8)));
+    return CommonWordsFilePath(
+        LanguageIndexOfCode(LanguageCodeOfLines(FirstLinesOf(text, 40), /*isHtml=*/false, utf8)));
 }
 
 }  // namespace zqf

@@ -453,7 +453,8 @@ std::u16string FileChangedNotice(FileChange change) {
            u"; the words read before the change was seen are counted.";
 }
 
-std::u16string ReadErrorNotice(const SystemError& error, const DecompressionFailure& decompression) {
+std::u16string ReadErrorNotice(const SystemError& error,
+                               const DecompressionFailure& decompression) {
     return u"the file cannot be read to its end: " +
            (decompression ? DecompressionFailureText(decompression) : ReasonText(error)) +
            u"; the words read before the error are counted.";
