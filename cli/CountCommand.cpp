@@ -423,9 +423,9 @@ void CountCommand::ListCountedWords() {
         messages_.ShowMessage(ErrorReport(error.number, error.description, u"ListWords"));
     }
     if (options_.stats) {
-        StatisticsTexts texts =
-            CountStatistics(session_.Table(), session_.Scanner().lngTotalNumOccurrences,
-                            /*blnListingAfterStop=*/false);
+        StatisticsTexts texts = CountStatistics(session_.Table(), session_.Filters(),
+                                                session_.Scanner().lngTotalNumOccurrences,
+                                                /*blnListingAfterStop=*/false);
         for (const std::u16string* line :
              {&texts.lblNumberOfWords, &texts.lblNumWordsExcluded, &texts.lblNumOccurrences,
               &texts.lblTotalNumOccurrences}) {
@@ -483,9 +483,9 @@ bool CountCommand::PrepareWordLists(const CountInput& input) {
                                                ClassifyInput(*input.file).looksUtf8));
         }
     }
-    WordListsResult lists =
-        zqf::PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, guessFrom, guessAsUtf8,
-                              session_.Scanner(), session_.Table(), messages_, guessStart);
+    WordListsResult lists = zqf::PrepareWordLists(
+        settings_.txbWordsToIgnore, commonWords_, guessFrom, guessAsUtf8, session_.Scanner(),
+        session_.Filters(), session_.Table(), messages_, guessStart);
     if (!lists.ok) return false;
     if (lists.languageSelected) session_.Scanner().intLanguageSelected = *lists.languageSelected;
     return true;
