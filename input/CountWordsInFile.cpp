@@ -136,7 +136,8 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     LineReader reader;
     const SystemError outOfMemory = TrapOutOfMemory([&] {
         if (settings.source != nullptr) {
-            reader.Open(*settings.source, settings.compression, settings.decompressionLimits);
+            reader.Open(*settings.source, settings.sourceLength, settings.compression,
+                        settings.decompressionLimits);
         } else {
             result.error = reader.Open(settings.path, settings.expected, settings.compression,
                                        settings.decompressionLimits);

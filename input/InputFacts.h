@@ -53,6 +53,15 @@ struct InputFacts {
     // A compressed file's format and inner name, and what ended its text within the bytes
     // examined (see TextFileContent); the codes above are those of the text inside.
     TextFileContent content;
+    // A small regular file (at most kReadWholeBytes) is read whole by the classification, which
+    // looks at those bytes, and the count reads them instead of opening the file again: one
+    // open and one read for a file of a corpus of thousands. Left false (the file is read as a
+    // large one is) when the file could not be read so, or is compressed and read as the text
+    // inside. The bytes are the file examined only while UnchangedSinceExamined(): the count
+    // asks that before it uses them, which also sees a file written or replaced while it was
+    // read.
+    bool readWhole = false;
+    std::string contents;
 
     bool IsRegularFile() const { return kind == InputKind::Regular; }
     // What the count knows of a regular file, to see it change while it is read; nothing for a
@@ -66,6 +75,8 @@ struct InputFacts {
     std::string MarkupExtension() const;
     // A copy of standard input too short for the classification.
     bool IsShortStandardInput() const;
+    // The path still names the file examined, with the size and modification time it had.
+    bool UnchangedSinceExamined() const;
     // The other path names this file too (the same name, another name, a link).
     bool SameFileAs(const std::string& otherPath) const;
 };
@@ -89,10 +100,14 @@ InputFacts ExamineStream(PeekableSource& stream);
 std::u16string WhyNotARegularFile(const InputFacts& facts, std::u16string_view what);
 std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view what);
 
+// The largest file the classification reads whole (InputFacts::readWhole).
+inline constexpr int64_t kReadWholeBytes = int64_t{1} << 16;
+
 // The classification of ClassifyTextFile (limit kClassificationLimit; threshold 0 for a text
 // file, as its check uses, and 1 for a document; decompressing as facts.decompress says): made
 // at the first call, kept for the others. A short standard input is text, UTF-8 when its bytes
-// look it.
+// look it. A small regular file that is no document, and not compressed with decompression on,
+// is classified from its bytes, read whole (readWhole); any other file from the file itself.
 const InputFacts& ClassifyInput(InputFacts& facts);
 
 }  // namespace zqf

@@ -53,8 +53,10 @@ class LineReader {
     SystemError OpenRange(const FileHandle& file, const std::string& path, int64_t begin,
                           int64_t end, const FileIdentity& expected = {});
     // Reads a stream from where it stands to its end (it cannot rewind); with a compression
-    // format, the text it decompresses to.
-    void Open(ByteSource& source, CompressionFormat compression = CompressionFormat::None,
+    // format, the text it decompresses to. length: what the stream is known to hold, when it
+    // is, so that a short one gets a buffer of its size.
+    void Open(ByteSource& source, int64_t length = -1,
+              CompressionFormat compression = CompressionFormat::None,
               DecompressionLimits limits = {});
     void Close();
     bool IsOpen() const { return file_.IsOpen() || shared_ != nullptr || source_ != nullptr; }
