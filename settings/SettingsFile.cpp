@@ -181,6 +181,7 @@ constexpr OptionBoxLine kOptionBoxLines[] = {
     {u"RelativeColumns", &SavedSettings::chkRelativeColumns},
     {u"UnicodeWords", &SavedSettings::chkUnicodeWords},
     {u"TurkicCaseFolding", &SavedSettings::chkTurkicCaseFolding},
+    {u"SpreadsheetGuard", &SavedSettings::chkSpreadsheetGuard},
     {u"Decompress", &SavedSettings::chkDecompress},
 };
 

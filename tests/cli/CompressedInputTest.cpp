@@ -196,29 +196,27 @@ TEST(CompressedInput, RefusalsAndReadingsThatEndEarly) {
     } refusals[] = {
         {"a stream too damaged to classify",
          {damagedPath},
-         "zqf-count: File " + damagedPath +
-             "\nzqf-count: cannot be counted: the gzip data is damaged (unknown header flags "
-             "set).\n"},
+         "zqf-count: " + damagedPath +
+             ": cannot be counted: the gzip data is damaged (unknown header flags set).\n"},
         {"a compressed document",
          {document},
-         "zqf-count: File " + document +
-             "\nzqf-count: is a docx document compressed with xz. Decompress it first (unxz), "
-             "then count the document.\n"},
+         "zqf-count: " + document +
+             ": is a docx document compressed with xz. Decompress it first (unxz), then count "
+             "the document.\n"},
         {"a compressed PDF",
          {pdf},
-         "zqf-count: File " + pdf +
-             "\nzqf-count: is a pdf document compressed with gzip. Decompress it first (gunzip), "
-             "then count the document.\n"},
+         "zqf-count: " + pdf +
+             ": is a pdf document compressed with gzip. Decompress it first (gunzip), then "
+             "count the document.\n"},
         {"a compressed OpenDocument text",
          {odt},
-         "zqf-count: File " + odt +
-             "\nzqf-count: is an odt document compressed with bzip2. Decompress it first "
-             "(bunzip2), then count the document.\n"},
+         "zqf-count: " + odt +
+             ": is an odt document compressed with bzip2. Decompress it first (bunzip2), then "
+             "count the document.\n"},
         {"--no-decompress",
          {"--no-decompress", plainGzip},
          "zqf-count: " + plainGzip +
-             "\nzqf-count: is not an ANSI or UTF-8 encoded text file.\n"
-             "zqf-count: It appears to be a binary file.\n"},
+             ": is not an ANSI or UTF-8 encoded text file. It appears to be a binary file.\n"},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
