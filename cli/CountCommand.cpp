@@ -21,6 +21,7 @@
 #include "cli/TerminalProgress.h"
 #include "input/InputFacts.h"
 #include "input/TextFileClassification.h"
+#include "listing/Concordance.h"
 #include "listing/FileColumnsSink.h"
 #include "listing/FileFrequencies.h"
 #include "listing/ListingOptions.h"
@@ -160,7 +161,13 @@ class CountCommand : private CountFrontEnd {
     std::string UsageOfFileColumns() const;
     bool ManyFileColumnsConfirmed(const std::vector<CorpusFile>& files);
     std::string FirstTextFile(const std::vector<CorpusFile>& files, bool& looksUtf8) const;
+    // The corpus of the inputs (standard input as a stream, or a document's copy); false when
+    // standard input cannot be read (said why).
+    bool CorpusOfInputs(StandardInput& standardInput, CorpusRequest& request);
     int CountInputs();
+    // --concordance: the lines of the word's places instead of the list, written as they are
+    // found, through the count session's steps for the inputs.
+    int RunConcordance();
     // The exit status of a run the session ended.
     int StatusOf(const CountRunResult& result);
     bool ListWords();
@@ -180,6 +187,7 @@ class CountCommand : private CountFrontEnd {
     // replace the previous output file, or stand on standard output, as if it were the count).
     bool ListAfterReading(bool /*stopped*/) override { return !outOfMemory_; }
     void ListCountedWords() override;
+    void ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) override;
 
     std::istream& in_;
     std::ostream& out_;
@@ -194,6 +202,7 @@ class CountCommand : private CountFrontEnd {
     CountSession session_;
     // A count of several inputs or a folder; what its count found, and its progress line.
     bool corpus_ = false;
+    bool concordance_ = false;
     CorpusCountResult corpusCount_;
     std::optional<CorpusProgressLine> corpusProgress_;
     // The reading ended early (a reading error, a table that could not grow): the words before
@@ -249,6 +258,7 @@ int CountCommand::Run(const std::vector<std::string>& args) {
                                                                                : MsgAnswer::Yes);
 
     corpus_ = options_.inputs.size() > 1 || IsFolderInput(options_.inputs[0]);
+    if (options_.concordance) return RunConcordance();
     if (corpus_) return CountInputs();
     const std::string& input = options_.inputs[0];
     if (input == "-") {
@@ -328,10 +338,8 @@ std::string CountCommand::FirstTextFile(const std::vector<CorpusFile>& files,
 // A count of several inputs or folders: the list of their files, then the session's steps as
 // for one file, every file counted into one table and listed once. A file that cannot be
 // counted is skipped with its notice; the count fails only when no file could be counted.
-int CountCommand::CountInputs() {
-    StandardInput standardInput(in_);
+bool CountCommand::CorpusOfInputs(StandardInput& standardInput, CorpusRequest& request) {
     bool standardInputListed = false;
-    CorpusRequest request;
     request.recursive = options_.recursive;
     request.options.fileCounts = options_.documentFrequency;
     request.options.perFileCounts = options_.perFile;
@@ -343,7 +351,10 @@ int CountCommand::CountInputs() {
         // Standard input is read once: given again, it has nothing left.
         if (standardInputListed) continue;
         standardInputListed = true;
-        if (std::u16string error = standardInput.Open(); !error.empty()) return Refuse(error);
+        if (std::u16string error = standardInput.Open(); !error.empty()) {
+            Refuse(error);
+            return false;
+        }
         if (standardInput.IsDocument()) {
             messages_.NamePath(standardInput.DocumentPath(), std::u16string(kStandardInputName));
             request.inputs.push_back(
@@ -358,7 +369,98 @@ int CountCommand::CountInputs() {
         }
     }
     corpusProgress_.emplace(err_, messages_, environment_);
+    return true;
+}
+
+int CountCommand::CountInputs() {
+    StandardInput standardInput(in_);
+    CorpusRequest request;
+    if (!CorpusOfInputs(standardInput, request)) return kExitRefused;
     return StatusOf(session_.CountCorpus(request, *this, *corpusProgress_, corpusCount_));
+}
+
+// The lines go to standard output as text (UTF-8, LF), or with -o as a table: TSV unless
+// --output-format names another UTF-8 kind. A file is written whole once every line is, or left
+// as it was.
+int CountCommand::RunConcordance() {
+    concordance_ = true;
+    const ContextWidth width{ContextUnit::Words, options_.contextWords.value_or(5)};
+    auto kind = static_cast<OutputFileKind>(settings_.intOutputFileFormat);
+    if (kind == OutputFileKind::Ansi) kind = OutputFileKind::Tsv;
+    std::optional<FileReplacement> replacement;
+    SystemError writeError;
+    const auto write = [&](std::string_view bytes) {
+        if (writeError) return false;
+        if (!ToFile()) {
+            out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            return static_cast<bool>(out_);
+        }
+        // Begun at the first bytes, after the run's own check of the file.
+        if (!replacement) {
+            replacement.emplace(*options_.outputFile);
+            writeError = replacement->Begin();
+        }
+        if (!writeError) writeError = replacement->Write(bytes);
+        return !writeError;
+    };
+    // A table's header and end are the file writer's; the lines come from where they are found.
+    std::optional<ConcordanceFileWriter> table;
+    if (options_.outputFile) {
+        table.emplace(kind, settings_.csvDelimiter, write);
+        table->Begin();
+        table->Flush();
+    }
+    Concordance concordance(0);
+    concordance.WriteAsFound({!options_.outputFile, kind, settings_.csvDelimiter, width},
+                             [&](std::string_view bytes) { write(bytes); });
+    const ConcordanceRequest request{FromUtf8(*options_.concordance), &concordance, std::nullopt,
+                                     /*asTyped=*/true};
+    CountRunResult result;
+    StandardInput standardInput(in_);
+    if (corpus_) {
+        CorpusRequest corpus;
+        if (!CorpusOfInputs(standardInput, corpus)) return kExitRefused;
+        result =
+            session_.ConcordanceOfCorpus(corpus, request, *this, *corpusProgress_, corpusCount_);
+    } else if (options_.inputs[0] == "-") {
+        // Read as a stream, with no copy, unless it is a document; named "standard input".
+        if (std::u16string error = standardInput.Open(); !error.empty()) return Refuse(error);
+        concordance.SetFileNames({std::u16string(kStandardInputName)});
+        if (standardInput.IsDocument()) {
+            messages_.NamePath(standardInput.DocumentPath(), std::u16string(kStandardInputName));
+            result =
+                session_.ConcordanceOfFile(standardInput.DocumentPath(), false, request, *this);
+        } else if (!environment_.standardInputFile.empty()) {
+            messages_.NamePath(environment_.standardInputFile, std::u16string(kStandardInputName));
+            result =
+                session_.ConcordanceOfFile(environment_.standardInputFile, true, request, *this);
+        } else {
+            result = session_.ConcordanceOfStream(standardInput.Stream(), request, *this);
+        }
+    } else {
+        result = session_.ConcordanceOfFile(options_.inputs[0], false, request, *this);
+    }
+    if (!result.finished) return StatusOf(result);
+    concordance.Flush();
+    if (table) table->Finish();
+    out_.flush();
+    if (ToFile()) {
+        if (!replacement) write({});
+        if (!writeError) writeError = replacement->Commit();
+        if (writeError) {
+            const bool direct = replacement->WritesDirectly();
+            replacement->Abandon();
+            RefuseFile(*options_.outputFile,
+                       u"Output file cannot be written: " + ReasonText(writeError) +
+                           (direct ? u"; part of the lines may have reached it."
+                                   : u"; the file is left as it was."));
+            return kExitRefused;
+        }
+    }
+    if (concordance.Found() == 0) {
+        messages_.Notice(u"\u201C" + request.word + u"\u201D was not found.");
+    }
+    return countFailed_ ? kExitRefused : kExitListed;
 }
 
 int CountCommand::Finish(int status) {
@@ -498,6 +600,16 @@ void CountCommand::ListCountedWords() {
         listed && !countFailed_ && !corpusCount_.namedFileLeftOut ? kExitListed : kExitRefused;
 }
 
+// One line for each file, after the listing: "FILE: 1,234 letters outside Windows-1252 were not
+// counted as letters; --unicode counts words in every script."
+void CountCommand::ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) {
+    for (const LettersNotCounted& file : letters) {
+        const std::u16string name = file.name.empty() ? messages_.NameOf(file.path) : file.name;
+        messages_.Notice(name + u": " + LettersNotCountedText(file.letters) +
+                         u"; --unicode counts words in every script.");
+    }
+}
+
 int CountCommand::StatusOf(const CountRunResult& result) {
     // A step that failed: the ordering of a table too large to order.
     if (result.error) {
@@ -572,6 +684,9 @@ void CountCommand::ShowRefusal(const CountRefusal& refusal) {
         case CountRefusalReason::NoTempFolder:
             Refuse(TempFolderFailureText(refusal.errnoValue));
             break;
+        case CountRefusalReason::NotAWord:
+            Refuse(refusal.notice.text);
+            break;
         case CountRefusalReason::NoFileCounted:
             // A table that could not grow has been reported.
             if (!corpusCount_.tableError) Refuse(refusal.notice.text);
@@ -637,7 +752,8 @@ void CountCommand::EndReading(const ReadingEnd& end) {
                    u"Input file cannot be read to its end: " +
                        (end.decompression ? DecompressionFailureText(end.decompression)
                                           : ReasonText(end.error)) +
-                       u"; the words read before the error are listed.");
+                       (concordance_ ? u"; the lines found before the error are listed."
+                                     : u"; the words read before the error are listed."));
     }
 }
 

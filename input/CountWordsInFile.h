@@ -8,6 +8,7 @@
 
 #include "input/ByteSource.h"
 #include "input/LineReader.h"
+#include "recognition/SplitWordSink.h"
 #include "recognition/WordScanner.h"
 #include "services/FileIdentity.h"
 #include "services/SystemError.h"
@@ -36,6 +37,9 @@ struct FileScanSettings {
     // limits), and progress follows the file's own bytes read, not the text's.
     CompressionFormat compression = CompressionFormat::None;
     DecompressionLimits decompressionLimits;
+    // The words go through the scanner to this sink, not to the table (a concordance): a split
+    // reading gives each part a sink of its own and adds them up in order. Not owned.
+    SplitWordSink* split = nullptr;
     // Each word is shown as it is found (a display of words as found in the word path): the
     // file is read by one thread, in order.
     bool wordsShownAsFound = false;

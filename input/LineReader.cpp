@@ -53,6 +53,7 @@ void LineReader::Reset(int64_t begin, int64_t end) {
     skipLineFeed_ = false;
     nextCarriageReturnKnown_ = false;
     bytesRead_ = 0;
+    linesRead_ = 0;
     position_ = std::max<int64_t>(begin, 0);
     furthest_ = position_;
     rawPosition_ = 0;
@@ -265,7 +266,7 @@ int64_t LineReader::NextLineOffset() {
     return position_ - static_cast<int64_t>(end_ - start_);
 }
 
-SystemError LineReader::Rewind(int64_t offset) {
+SystemError LineReader::Rewind(int64_t offset, int64_t linesBefore) {
     if (source_ != nullptr) return error_ = SystemErrorFromErrno(ESPIPE, path_);
     if (!IsOpen()) return error_;
     const off_t fileOffset = decompressor_ ? 0 : static_cast<off_t>(offset);
@@ -279,6 +280,7 @@ SystemError LineReader::Rewind(int64_t offset) {
     nextCarriageReturnKnown_ = false;
     furthest_ = FurthestOffset();
     position_ = offset;
+    linesRead_ = linesBefore;
     if (decompressor_) {
         // The text up to the offset is decompressed again and passed over.
         StartDecompressing(compression_, limits_);
@@ -320,6 +322,7 @@ bool LineReader::ReadLine(std::string_view& line) {
         if (found != nullptr) {
             size_t at = static_cast<size_t>(found - base);
             line = std::string_view(base + start_, at - start_);
+            ++linesRead_;
             start_ = scanFrom_ = at + 1;
             if (*found == '\r') {
                 if (start_ < end_) {
@@ -333,6 +336,7 @@ bool LineReader::ReadLine(std::string_view& line) {
         scanFrom_ = end_;
         if (eof_) {
             line = std::string_view(base + start_, end_ - start_);
+            ++linesRead_;
             start_ = scanFrom_ = end_;
             return true;
         }

@@ -118,10 +118,13 @@ TEST(LineReader, RewindToANextLineOffsetReadsOnFromThatLine) {
         while (!reader.AtEnd() && reader.ReadLine(line)) rest.emplace_back(line);
         EXPECT_EQ(rest, (Lines{"two", "three", "four"}));
         EXPECT_EQ(reader.NextLineOffset(), 19);
-        ASSERT_FALSE(reader.Rewind(afterFirst));
+        EXPECT_EQ(reader.LinesRead(), 4);
+        ASSERT_FALSE(reader.Rewind(afterFirst, 1));
+        EXPECT_EQ(reader.LinesRead(), 1);
         rest.clear();
         while (!reader.AtEnd() && reader.ReadLine(line)) rest.emplace_back(line);
         EXPECT_EQ(rest, (Lines{"two", "three", "four"}));
+        EXPECT_EQ(reader.LinesRead(), 4);
     }
 }
 
@@ -174,7 +177,7 @@ TEST(LineReader, RewindInACompressedFileDecompressesAgainToTheOffset) {
         EXPECT_EQ(afterFirst, 5);
         while (!reader.AtEnd() && reader.ReadLine(line)) {
         }
-        ASSERT_FALSE(reader.Rewind(afterFirst));
+        ASSERT_FALSE(reader.Rewind(afterFirst, 1));
         Lines rest;
         while (!reader.AtEnd() && reader.ReadLine(line)) rest.emplace_back(line);
         EXPECT_EQ(rest, (Lines{"two", "three", "four"}));
