@@ -324,6 +324,7 @@ std::string CountCommand::FirstTextFile(const std::vector<CorpusFile>& files,
     for (const CorpusFile& file : files) {
         if (!file.skipped.empty()) continue;
         InputFacts facts = ExamineInput(file.path, file.fromStandardInput);
+        facts.decompress = settings_.chkDecompress != 0;
         if (!facts.IsRegularFile() || facts.IsDocument() || facts.size == 0) continue;
         const int code = ClassifyInput(facts).classification;
         if (code != kClassText && code != kClassUnixText && code != kClassMacText) continue;
@@ -748,8 +749,11 @@ void CountCommand::EndReading(const ReadingEnd& end) {
             Refuse(text);
         }
     } else if (end.file != nullptr) {
+        // A compressed file's reason is what its library said (or the limit it passed).
         RefuseFile(end.file->path,
-                   u"Input file cannot be read to its end: " + ReasonText(end.error) +
+                   u"Input file cannot be read to its end: " +
+                       (end.decompression ? DecompressionFailureText(end.decompression)
+                                          : ReasonText(end.error)) +
                        (concordance_ ? u"; the lines found before the error are listed."
                                      : u"; the words read before the error are listed."));
     }
