@@ -387,6 +387,8 @@ int CountCommand::RunConcordance() {
     const ContextWidth width{ContextUnit::Words, options_.contextWords.value_or(5)};
     auto kind = static_cast<OutputFileKind>(settings_.intOutputFileFormat);
     if (kind == OutputFileKind::Ansi) kind = OutputFileKind::Tsv;
+    // CSV fields are guarded as the list's are.
+    const bool guard = ListingOptionsOf(settings_).chkSpreadsheetGuard;
     std::optional<FileReplacement> replacement;
     SystemError writeError;
     const auto write = [&](std::string_view bytes) {
@@ -406,12 +408,12 @@ int CountCommand::RunConcordance() {
     // A table's header and end are the file writer's; the lines come from where they are found.
     std::optional<ConcordanceFileWriter> table;
     if (options_.outputFile) {
-        table.emplace(kind, settings_.csvDelimiter, write);
+        table.emplace(kind, settings_.csvDelimiter, guard, write);
         table->Begin();
         table->Flush();
     }
     Concordance concordance(0);
-    concordance.WriteAsFound({!options_.outputFile, kind, settings_.csvDelimiter, width},
+    concordance.WriteAsFound({!options_.outputFile, kind, settings_.csvDelimiter, guard, width},
                              [&](std::string_view bytes) { write(bytes); });
     const ConcordanceRequest request{FromUtf8(*options_.concordance), &concordance, std::nullopt,
                                      /*asTyped=*/true};
