@@ -188,6 +188,7 @@ constexpr OptionBoxLine kOptionBoxLines[] = {
     {u"WordFamilies", &SavedSettings::chkWordFamilies},
     {u"FamilyMembers", &SavedSettings::chkFamilyMembers},
     {u"SpreadsheetGuard", &SavedSettings::chkSpreadsheetGuard},
+    {u"Decompress", &SavedSettings::chkDecompress},
 };
 
 // The KEY=VALUE lines of the options that differ from their defaults.

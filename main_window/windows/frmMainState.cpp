@@ -192,6 +192,7 @@ void frmMain::ApplyNewerOptions(const SavedSettings& values) {
     params.chkWordFamilies.SetValue(values.chkWordFamilies);
     params.ShowWordFamilyLanguage(values.intWordFamilyLanguage);
     params.chkFamilyMembers.SetValue(values.chkFamilyMembers);
+    params.chkDecompress.SetValue(values.chkDecompress);
 }
 
 void frmMain::cmdSaveState_Click() {

@@ -310,6 +310,7 @@ SavedSettings WithNewOptions(SavedSettings s) {
     s.intWordSequenceLength = 3;
     s.intWordFamilyLanguage = 5;  // French
     s.chkSpreadsheetGuard = 0;
+    s.chkDecompress = 0;
     return s;
 }
 
@@ -325,6 +326,7 @@ SavedSettings WithoutNewOptions(SavedSettings s) {
     s.intWordSequenceLength = defaults.intWordSequenceLength;
     s.intWordFamilyLanguage = defaults.intWordFamilyLanguage;
     s.chkSpreadsheetGuard = defaults.chkSpreadsheetGuard;
+    s.chkDecompress = defaults.chkDecompress;
     return s;
 }
 
@@ -334,8 +336,8 @@ TEST(SettingsFileOptions, FollowTheThirtyNineLinesUnchanged) {
     EXPECT_EQ(bytes, layout +
                          "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n"
                          "UnicodeWords=1\r\nTurkicCaseFolding=1\r\nWordFamilies=1\r\n"
-                         "FamilyMembers=1\r\nSpreadsheetGuard=0\r\nWordSequences=3\r\n"
-                         "WordFamilyLanguage=fr\r\n");
+                         "FamilyMembers=1\r\nSpreadsheetGuard=0\r\nDecompress=0\r\n"
+                         "WordSequences=3\r\nWordFamilyLanguage=fr\r\n");
     // Only the options that differ from their defaults are written.
     SavedSettings json = Distinct();
     json.intOutputFileFormat = 4;
@@ -378,11 +380,13 @@ TEST(SettingsFileOptions, AThirtyNineLineFileGivesThemTheirDefaults) {
     EXPECT_EQ(read.values.intWordFamilyLanguage, -1);
     EXPECT_EQ(read.values.chkFamilyMembers, 0);
     EXPECT_EQ(read.values.chkSpreadsheetGuard, 1);
+    EXPECT_EQ(read.values.chkDecompress, 1);
     // A file that ends early keeps them as they were, like every line it did not reach.
     SettingsFileReadResult shortFile = ParseSettingsFile(FirstLines(20), current);
     EXPECT_EQ(shortFile.values.intOutputFileFormat, 2);
     EXPECT_EQ(shortFile.values.chkRelativeColumns, 1);
     EXPECT_EQ(shortFile.values.chkUnicodeWords, 1);
+    EXPECT_EQ(shortFile.values.chkDecompress, 0);
 }
 
 TEST(SettingsFileOptions, UnknownKeysAndOtherLinesAreSkipped) {
@@ -400,9 +404,9 @@ TEST(SettingsFileOptions, UnknownKeysAndOtherLinesAreSkipped) {
 
 TEST(SettingsFileOptions, ValuesTheyDoNotTakeAreRefused) {
     for (const char* line :
-         {"OutputFileFormat=xml", "OutputFileFormat=CSV", "CsvDelimiter=|",
-          "CsvDelimiter=", "RelativeColumns=yes", "RelativeColumns=2", "UnicodeWords=on",
-          "TurkicCaseFolding=-1", "WordSequences=1", "WordSequences=6", "WordSequences=22",
+         {"OutputFileFormat=xml", "OutputFileFormat=CSV", "CsvDelimiter=|", "CsvDelimiter=",
+          "RelativeColumns=yes", "RelativeColumns=2", "UnicodeWords=on", "TurkicCaseFolding=-1",
+          "Decompress=no", "WordSequences=1", "WordSequences=6", "WordSequences=22",
           "WordFamilies=2", "WordFamilyLanguage=nl", "WordFamilyLanguage=all", "FamilyMembers=x"}) {
         SCOPED_TRACE(line);
         SettingsFileReadResult read =
