@@ -577,9 +577,9 @@ void WordTable::AddWordToList(std::u16string_view word) {
     }
 }
 
-void WordTable::AddWordWithCount(std::u16string_view word, int64_t count) {
-    if (count < 1 || static_cast<int64_t>(word.size()) > intMaxPermittedWordLength) return;
-    CountWord(word, WordIndex::Hash(word), count);
+uint32_t WordTable::AddWordWithCount(std::u16string_view word, int64_t count) {
+    if (count < 1 || static_cast<int64_t>(word.size()) > intMaxPermittedWordLength) return 0;
+    return CountWord(word, WordIndex::Hash(word), count);
 }
 
 uint32_t WordTable::CountWord(std::u16string_view word, uint64_t hash, int64_t count) {

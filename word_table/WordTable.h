@@ -63,8 +63,9 @@ class WordTable final : public WordSink {
     void GetWords2(std::u16string_view word) override;
     // Counts the word or adds it, and shows a new word in the output box.
     void AddWordToList(std::u16string_view word) override;
-    // AddWordToList as if the word had come count times in a row (count >= 1).
-    void AddWordWithCount(std::u16string_view word, int64_t count);
+    // AddWordToList as if the word had come count times in a row (count >= 1). Returns the
+    // word's place in the order of discovery, 0 when it is not taken (too long, count < 1).
+    uint32_t AddWordWithCount(std::u16string_view word, int64_t count);
     // Adds every word of other with its count, in other's order of discovery: counting the
     // parts of a text into tables of their own and adding those tables in the order of the
     // parts leaves this table as counting the whole text into it would have left it.

@@ -1,0 +1,53 @@
+// Adding partial tables up: each table read in one pass into one word table (and the spread of
+// the words over the files), so that after the last one the table, the files and the totals are
+// those of one count of all the tables' inputs in the order the tables are added. Tables counted
+// with other word rules than the first are refused, as are tables that do not hold the columns
+// of the files the listing asks for; memory follows the merged table, not the number of tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "listing/FileFrequencies.h"
+#include "listing/PartialTableFacts.h"
+#include "listing/PartialTableReader.h"
+#include "word_table/WordTable.h"
+
+namespace zqf {
+
+class PartialTableMerge {
+  public:
+    // Adds into table (empty, with the word length and capacity of the count) and keeps each
+    // word's number of files (fileCounts) or also its count in each file (perFileCounts), as
+    // the listing asks.
+    PartialTableMerge(WordTable& table, bool fileCounts, bool perFileCounts);
+
+    // Adds the table the reader has opened (its header read), which name stands for in the
+    // refusals. Returns the refusal ("NAME: ..."), empty when the table was added; after a
+    // refusal the merge is not to be listed. The table may throw std::bad_alloc or
+    // std::length_error when it cannot grow.
+    std::u16string Add(PartialTableReader& reader, std::u16string_view name);
+    // The same for the file at path, opened here.
+    std::u16string AddFile(const std::string& path, std::u16string_view name);
+
+    // The facts of all the tables added: the first one's rules, the sums of the totals and
+    // files, the names of the files in order, the merged table's number of words; a corpus when
+    // any table was of one or more than one table had files.
+    const PartialTableFacts& Facts() const { return facts_; }
+    // The files (indexed by the table's places until FileFrequencies::IndexBy).
+    FileFrequencies& Files() { return files_; }
+    int64_t TablesAdded() const { return tables_; }
+
+  private:
+    std::u16string Refuse(std::u16string_view name, std::u16string_view text) const;
+
+    WordTable& table_;
+    FileFrequencies files_;
+    PartialTableFacts facts_;
+    std::u16string firstName_;
+    int64_t tables_ = 0;
+    int64_t tablesWithFiles_ = 0;
+};
+
+}  // namespace zqf
