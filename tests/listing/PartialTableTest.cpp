@@ -210,8 +210,7 @@ TEST(PartialTable, FilesThatAreNotPartialTablesOrOfAnotherVersionAreRefused) {
     };
     std::string otherVersion = good;
     otherVersion[8] = 2;
-    std::string lineEnds = good;
-    lineEnds.replace(6, 2, "\n");
+    const std::string lineEnds = good.substr(0, 6) + "\n" + good.substr(8);
     const std::vector<Case> cases = {
         {"empty", "", u"not a partial table (zqf-count --partial writes them)."},
         {"text", "The sea, the sea.\r\n", u"not a partial table (zqf-count --partial writes them)."},
