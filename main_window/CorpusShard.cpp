@@ -10,7 +10,7 @@ namespace zqf {
 namespace {
 
 // Sizes times shards need more than 64 bits.
-__extension__ typedef Wide Wide;
+__extension__ typedef unsigned __int128 Wide;
 
 }  // namespace
 
