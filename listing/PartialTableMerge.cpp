@@ -4,6 +4,8 @@
 namespace zqf {
 namespace {
 
+constexpr size_t kBatchWords = 512;
+
 // a += b, false when the sum would not fit.
 bool AddTo(int64_t& a, int64_t b) { return !__builtin_add_overflow(a, b, &a); }
 
@@ -79,15 +81,44 @@ std::u16string PartialTableMerge::Add(PartialTableReader& reader, std::u16string
     if (tablesWithFiles_ > 1) facts_.corpus = true;
     ++tables_;
 
+    // The words go to the table in batches, so that the table fetches the slots of the next
+    // ones while it counts one.
     PartialTableRecord record;
-    while (reader.Next(record)) {
-        const uint32_t place = table_.AddWordWithCount(record.word, record.frequency);
-        if (facts_.perFileCounts) {
-            for (const FileFrequency& count : record.perFile) {
-                files_.Add(static_cast<uint32_t>(firstFile + count.file), place, count.count);
+    bool more = true;
+    while (more) {
+        batch_.texts.clear();
+        batch_.ends.clear();
+        batch_.counts.clear();
+        batch_.files.clear();
+        batch_.perFile.clear();
+        batch_.perFileEnds.clear();
+        while (batch_.ends.size() < kBatchWords && (more = reader.Next(record))) {
+            batch_.texts.append(record.word);
+            batch_.ends.push_back(batch_.texts.size());
+            batch_.counts.push_back(record.frequency);
+            batch_.files.push_back(record.files);
+            batch_.perFile.insert(batch_.perFile.end(), record.perFile.begin(),
+                                  record.perFile.end());
+            batch_.perFileEnds.push_back(batch_.perFile.size());
+        }
+        const size_t n = batch_.ends.size();
+        batch_.words.resize(n);
+        batch_.places.resize(n);
+        for (size_t k = 0, start = 0; k < n; start = batch_.ends[k++]) {
+            batch_.words[k] = {std::u16string_view(batch_.texts).substr(start, batch_.ends[k] - start),
+                               batch_.counts[k]};
+        }
+        table_.AddWordsWithCounts(batch_.words, batch_.places);
+        for (size_t k = 0, start = 0; k < n; start = batch_.perFileEnds[k++]) {
+            const uint32_t place = batch_.places[k];
+            if (facts_.perFileCounts) {
+                for (size_t c = start; c < batch_.perFileEnds[k]; ++c) {
+                    const FileFrequency& count = batch_.perFile[c];
+                    files_.Add(static_cast<uint32_t>(firstFile + count.file), place, count.count);
+                }
+            } else if (facts_.fileCounts) {
+                files_.AddFilesContaining(place, batch_.files[k]);
             }
-        } else if (facts_.fileCounts) {
-            files_.AddFilesContaining(place, record.files);
         }
     }
     facts_.numberOfWords = table_.lngNumWords;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "listing/FileFrequencies.h"
 #include "listing/PartialTableFacts.h"
@@ -48,6 +49,18 @@ class PartialTableMerge {
     std::u16string firstName_;
     int64_t tables_ = 0;
     int64_t tablesWithFiles_ = 0;
+    // The records of one batch, kept from one to the next.
+    struct Batch {
+        std::u16string texts;
+        std::vector<size_t> ends;
+        std::vector<int64_t> counts;
+        std::vector<int64_t> files;
+        std::vector<FileFrequency> perFile;
+        std::vector<size_t> perFileEnds;
+        std::vector<WordTable::CountedWord> words;
+        std::vector<uint32_t> places;
+    };
+    Batch batch_;
 };
 
 }  // namespace zqf

@@ -178,15 +178,15 @@ bool WritePartialTablePass(const std::function<bool(std::string_view)>& write,
     if ((facts.fileCounts || facts.perFileCounts) && files == nullptr) return false;
     PartialTableWriter writer(write);
     writer.Begin(facts);
-    for (int64_t i = 1; i <= table.lngNumWords && !writer.Failed(); ++i) {
-        const WordEntryView entry = table.Entry(i);
+    table.VisitEntries([&](int64_t i, const WordEntryView& entry) {
+        if (writer.Failed()) return;
         if (files == nullptr) {
             writer.Word(entry.strWord, entry.lngFrequency);
         } else {
             writer.Word(entry.strWord, entry.lngFrequency, files->FilesContaining(i),
                         files->CountsOf(i));
         }
-    }
+    });
     return writer.End();
 }
 
