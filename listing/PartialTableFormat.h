@@ -5,7 +5,8 @@
 // PartialTableReader.
 //
 // Version 1, byte by byte. A number is an unsigned LEB128 varint (seven bits a byte, low group
-// first, the top bit set on every byte but the last; at most ten bytes). A text is a number of
+// first, the top bit set on every byte but the last; at most ten bytes, and no more than it
+// needs). A table has one way of being written: the same words and facts give the same bytes. A text is a number of
 // bytes followed by that many bytes: the UTF-16 code units of the text as UTF-8, a pair of
 // surrogates as its code point and a lone surrogate as the three bytes of its unit (so that
 // every text of 16-bit units comes back unit for unit).

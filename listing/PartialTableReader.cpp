@@ -120,6 +120,8 @@ bool PartialTableReader::Number(uint64_t& value) {
         if (i == 9 && bits > 1) return Damaged(u"a number does not read");
         value |= bits << (7 * i);
         if ((byte & 0x80u) == 0) {
+            // Each number has one way of being written, the shortest.
+            if (byte == 0 && i > 0) return Damaged(u"a number does not read");
             pos_ += i + 1;
             return true;
         }

@@ -273,5 +273,28 @@ TEST(PartialTable, EveryCutAndEveryChangedByteIsFound) {
               u"the partial table is damaged (its checksum does not match).");
 }
 
+// The fuzz target's seeds are written by fuzz/make-partial-seeds.py from the format's
+// description alone: each reads, with the words and counts it was given.
+TEST(PartialTable, TablesWrittenFromTheDescriptionByAnotherProgramRead) {
+    const std::string seeds = std::string(ZQF_SOURCE_DIR) + "/fuzz/corpus/fuzz_partial_table/";
+    ReadBack back = Read(seeds + "per-file.part");
+    ASSERT_FALSE(back.error) << Utf16ToUtf8(PartialTableErrorText(back.error));
+    EXPECT_EQ(back.facts.fileNames, (std::vector<std::u16string>{u"sea.txt", u"ships.txt"}));
+    EXPECT_TRUE(back.facts.corpus);
+    EXPECT_EQ(back.facts.filesSkipped, 1);
+    EXPECT_EQ(back.words, (std::vector<std::u16string>{u"harbour", u"sea", u"ships", u"the"}));
+    EXPECT_EQ(back.perFile[3], (std::vector<FileFrequency>{{0, 3}, {1, 1}}));
+    back = Read(seeds + "units.part");
+    ASSERT_FALSE(back.error) << Utf16ToUtf8(PartialTableErrorText(back.error));
+    EXPECT_EQ(back.words.size(), 8u);
+    // In the order of their units: the pair of surrogates before the lone low one.
+    EXPECT_EQ(back.words[6], u"\U0001F600smile");
+    EXPECT_EQ(back.words[7], std::u16string(u"\xDC00lone"));
+    for (const char* name : {"words.part", "document-frequency.part", "empty.part"}) {
+        EXPECT_FALSE(Read(seeds + name).error) << name;
+    }
+    EXPECT_EQ(Read(seeds + "version-2.part").error.problem, PartialTableProblem::OtherVersion);
+}
+
 }  // namespace
 }  // namespace zqf
