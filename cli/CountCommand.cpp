@@ -1,27 +1,27 @@
-// The count run of the command line. It follows the window's run step by step (settings checks,
-// the file checks and questions, the document preparation, the reading loop, the ordering steps,
-// the listing) with the same core routines; questions are answered as a user who wants the
-// count to go on would answer them, and every notice goes to standard error.
+// The count run of the command line: the count session's steps, the same as the window's run,
+// with the command line's answers (its refusals name the files they are about; questions are
+// answered as a user who wants the count to go on would answer them) and its own listing on
+// standard output or into the output file. Every notice goes to standard error.
 #include "cli/CountCommand.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <istream>
-#include <memory>
 #include <new>
 #include <optional>
 #include <ostream>
 
 #include "cli/CommandWordLists.h"
+#include "cli/CorpusProgressLine.h"
 #include "cli/CountCommandMessages.h"
 #include "cli/CountCommandOptions.h"
 #include "cli/DescriptorStreamBuffer.h"
-#include "input/DocxReader.h"
+#include "cli/StandardInputCopy.h"
+#include "cli/TerminalProgress.h"
+#include "input/InputFacts.h"
 #include "input/TextFileClassification.h"
 #include "listing/FileColumnsSink.h"
 #include "listing/FileFrequencies.h"
@@ -33,26 +33,20 @@
 #include "listing/StatisticsTexts.h"
 #include "listing/StreamListing.h"
 #include "listing/WordLister.h"
-#include "main_window/CorpusCount.h"
-#include "main_window/CorpusFiles.h"
-#include "main_window/CountOrdering.h"
-#include "main_window/CountRun.h"
-#include "main_window/CountSettings.h"
-#include "main_window/CountStatistics.h"
-#include "main_window/FileCount.h"
-#include "recognition/WordScanner.h"
+#include "main_window/run/CorpusCount.h"
+#include "main_window/run/CorpusFiles.h"
+#include "main_window/run/CountFrontEnd.h"
+#include "main_window/run/CountSession.h"
+#include "main_window/run/CountSettings.h"
+#include "main_window/run/CountStatistics.h"
+#include "main_window/run/FileCount.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/FileHandle.h"
-#include "services/FileSystem.h"
-#include "services/Formatters.h"
-#include "services/NumberFormat.h"
 #include "services/ProgramFolder.h"
 #include "services/ProgramText.h"
-#include "services/ProgressBar.h"
 #include "services/SystemError.h"
 #include "services/TemporaryPaths.h"
-#include "services/TextFunctions.h"
 #include "settings/SettingsFile.h"
 #include "word_table/WordTable.h"
 
@@ -83,128 +77,14 @@ std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& set
     return {};
 }
 
-// Draws the 37-position bar on a terminal, in place. Bars differ in length (the one at 0 is a
-// character longer than the next), so each is padded to the longest drawn before it: the line
-// is redrawn whole and nothing of an earlier bar stays behind.
-class TerminalProgress : public FileCountHooks {
-  public:
-    TerminalProgress(std::ostream& err, bool enabled) : err_(err), enabled_(enabled) {}
-    ~TerminalProgress() override { Clear(); }
-    // The file scan and the document reader draw the same bar.
-    void DrawProgress(int64_t position) override { Draw(position); }
-
-    void Draw(int64_t position) {
-        if (!enabled_) return;
-        std::string bar = Utf16ToUtf8(ProgressBarCaption(position));
-        width_ = std::max(width_, bar.size());
-        bar.resize(width_, ' ');
-        err_ << '\r' << bar << std::flush;
-    }
-    void Clear() {
-        if (width_ == 0) return;
-        err_ << '\r' << std::string(width_, ' ') << '\r' << std::flush;
-        width_ = 0;
-    }
-
-  private:
-    std::ostream& err_;
-    bool enabled_;
-    size_t width_ = 0;  // the longest bar on the line; 0 when the line is clear
-};
-
-// The progress of a corpus count on a terminal, in place: files done, bytes, the current file,
-// cut to the terminal's width. Notices clear the line first; it is drawn again with the next
-// progress.
-class CorpusProgressLine : public CorpusCountHooks {
-  public:
-    CorpusProgressLine(std::ostream& err, const CountCommandMessages& messages,
-                       const CountCommandEnvironment& environment)
-        : err_(err),
-          messages_(messages),
-          enabled_(environment.stderrIsTerminal),
-          columns_(std::max(environment.terminalColumns, 20)) {}
-    ~CorpusProgressLine() override { Clear(); }
-    CorpusProgressLine(const CorpusProgressLine&) = delete;
-    CorpusProgressLine& operator=(const CorpusProgressLine&) = delete;
-
-    MsgAnswer Answer(const MessageBoxRequest& request) const override {
-        return messages_.Answer(request);
-    }
-    void Progress(const CorpusProgress& progress) override {
-        if (!enabled_) return;
-        std::u16string line = FormatGroupedInteger(progress.filesDone) + u" of " +
-                              FormatGroupedInteger(progress.files) + u" files, " +
-                              FormatFileSize(progress.bytesDone, 1) + u": " + progress.currentFile;
-        // One column stays free, so that the line never wraps.
-        const size_t room = static_cast<size_t>(columns_) - 1;
-        if (line.size() > room) line = line.substr(0, room - 1) + u"\u2026";
-        std::string text = Utf16ToUtf8(line);
-        const size_t shown = line.size();
-        if (shown < width_) text.append(width_ - shown, ' ');
-        width_ = std::max(width_, shown);
-        err_ << '\r' << text << std::flush;
-    }
-    void BeforeNotices() override { Clear(); }
-    void Clear() {
-        if (width_ == 0) return;
-        err_ << '\r' << std::string(width_, ' ') << '\r' << std::flush;
-        width_ = 0;
-    }
-
-  private:
-    std::ostream& err_;
-    const CountCommandMessages& messages_;
-    bool enabled_;
-    int columns_;
-    size_t width_ = 0;  // the widest line drawn since the line was last clear
-};
-
-// Writes standard input into a file so that it can be checked and read like any input.
-class StandardInputCopy {
-  public:
-    ~StandardInputCopy() {
-        if (folder_.empty()) return;
-        std::u16string ignored;
-        DeleteFolder(folder_, ignored, true);
-    }
-    // The copy's path, or empty when it could not be made (error says why).
-    std::string Make(std::istream& in, std::u16string& error) {
-        folder_ = CreateTempFolder("ZQF", true);
-        if (folder_.empty()) {
-            error = TempFolderFailureText(errno);
-            return {};
-        }
-        std::string path = folder_ + "stdin";
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                             &std::fclose);
-        if (!file) {
-            error = FromUtf8(path) + u": " + ReasonText(SystemErrorFromErrno(errno, path));
-            return {};
-        }
-        std::vector<char> block(1 << 20);
-        while (in.read(block.data(), static_cast<std::streamsize>(block.size())) ||
-               in.gcount() > 0) {
-            if (std::fwrite(block.data(), 1, static_cast<size_t>(in.gcount()), file.get()) !=
-                    static_cast<size_t>(in.gcount()) ||
-                std::fflush(file.get()) != 0) {
-                error = FromUtf8(path) + u": Standard input cannot be copied here: " +
-                        ReasonText(SystemErrorFromErrno(errno, path));
-                return {};
-            }
-        }
-        return path;
-    }
-
-  private:
-    std::string folder_;
-};
-
 // "-o -": the output file's bytes go to standard output.
 bool IsStandardOutput(const std::optional<std::string>& outputFile) {
     return outputFile && *outputFile == "-";
 }
 
-class CountCommand {
+// The command line's count: the count session's steps for one input or a corpus, with the
+// command line's answers at each decision (it implements only those).
+class CountCommand : private CountFrontEnd {
   public:
     CountCommand(std::istream& in, std::ostream& out, std::ostream& err,
                  const CountCommandEnvironment& environment)
@@ -213,10 +93,12 @@ class CountCommand {
           err_(err),
           environment_(environment),
           messages_(err),
-          scanner_(table_, run_),
           progress_(err, environment.stderrIsTerminal),
-          reader_(messages_, run_, &progress_) {}
-    ~CountCommand() { RemoveCreatedOutputFile(); }
+          session_(messages_) {
+        // A document's reading draws the same bar as the file scan.
+        session_.Reader().hooks = &progress_;
+    }
+    ~CountCommand() override { RemoveCreatedOutputFile(); }
     CountCommand(const CountCommand&) = delete;
     CountCommand& operator=(const CountCommand&) = delete;
 
@@ -251,18 +133,27 @@ class CountCommand {
         messages_.Notice(UnrepresentableWordsNotice(count) +
                          u" Use --output-format csv, csv-bom, tsv or json.");
     }
-    bool SettingsAllowTheInput(bool docx);
+    // -o names a file (not standard output).
+    bool ToFile() const { return options_.outputFile && !IsStandardOutput(options_.outputFile); }
     bool OutputFileCanBeOpened(const std::string& path);
     void RemoveCreatedOutputFile();
-    bool OutputFileRefused(const InputFacts& input);
-    bool InputRefused(FileCount& count);
-    int CountFile(const std::string& path, bool fromStandardInput);
     std::string UsageOfFileColumns() const;
     std::string FirstTextFile(const std::vector<CorpusFile>& files, bool& looksUtf8) const;
     int CountInputs();
-    bool ReportCount(const FileCountResult& result, const std::string& path);
+    // The exit status of a run the session ended.
+    int StatusOf(const CountRunResult& result);
     bool ListWords();
-    int ListAndReport(bool countFailed);
+
+    // The answers to the count session.
+    SavedSettings RunSettings(const CountInput& input) override;
+    bool PrepareWordLists(const CountInput& input) override;
+    OutputFileCheck CheckOutputFile() override;
+    std::string OutputFileNamed() const override { return ToFile() ? *options_.outputFile : ""; }
+    void ShowRefusal(const CountRefusal& refusal) override;
+    bool CheckFileSource(const InputFacts& input) override;
+    FileCountHooks* ReadingDisplay() override { return &progress_; }
+    void EndReading(const ReadingEnd& end) override;
+    void ListCountedWords() override;
 
     std::istream& in_;
     std::ostream& out_;
@@ -272,18 +163,20 @@ class CountCommand {
     CountCommandOptions options_;
     SavedSettings settings_;
     CommonWordsChoice commonWords_;
-    WordTable table_;
-    RunControl run_;
-    WordScanner scanner_;
+    // The progress bar outlives the session, whose document reader draws on it.
     TerminalProgress progress_;
-    DocxReader reader_;
+    CountSession session_;
     // The output file the run's check made (it did not exist before): removed again unless a
     // list is written to it, and removed by a signal before that.
     std::string createdOutputFile_;
-    // A count of several inputs or a folder; its totals of files.
+    // A count of several inputs or a folder; what its count found, and its progress line.
     bool corpus_ = false;
-    int64_t filesCounted_ = 0;
-    int64_t filesSkipped_ = 0;
+    CorpusCountResult corpusCount_;
+    std::optional<CorpusProgressLine> corpusProgress_;
+    // The reading ended early (a reading error, a table that could not grow): the words before
+    // are listed, and the status is 1.
+    bool countFailed_ = false;
+    int listStatus_ = kExitRefused;
     // How the words are spread over the files, when a column of it is asked for.
     std::optional<FileFrequencies> files_;
     std::u16string singleFileName_;  // what the column of a single input's file is called
@@ -321,6 +214,10 @@ int CountCommand::Run(const std::vector<std::string>& args) {
     }
 
     if (std::string usage = UsageOfFileColumns(); !usage.empty()) return Usage(usage);
+    // The encoding question of every file is answered as --encoding says (auto: as the file
+    // looks).
+    messages_.AnswerEncodingQuestion(options_.encoding == EncodingChoice::Ansi ? MsgAnswer::No
+                                                                               : MsgAnswer::Yes);
 
     corpus_ = options_.inputs.size() > 1 || IsFolderInput(options_.inputs[0]);
     if (corpus_) return CountInputs();
@@ -332,10 +229,10 @@ int CountCommand::Run(const std::vector<std::string>& args) {
         if (path.empty()) return Refuse(error);
         messages_.NamePath(path, std::u16string(kStandardInputName));
         singleFileName_ = kStandardInputName;
-        return CountFile(path, true);
+        return StatusOf(session_.CountFile(path, true, *this));
     }
     singleFileName_ = FromUtf8(input);
-    return CountFile(input, false);
+    return StatusOf(session_.CountFile(input, false, *this));
 }
 
 // The columns of the files go into the UTF-8 tables (and the document frequency in front of
@@ -370,71 +267,28 @@ std::string CountCommand::FirstTextFile(const std::vector<CorpusFile>& files,
     return {};
 }
 
-// A count of several inputs or folders: the list of their files, the word lists and the
-// output file's check as for one file, then every file counted into one table and listed once.
-// A file that cannot be counted is skipped with its notice; the count fails only when no file
-// could be counted.
+// A count of several inputs or folders: the list of their files, then the session's steps as
+// for one file, every file counted into one table and listed once. A file that cannot be
+// counted is skipped with its notice; the count fails only when no file could be counted.
 int CountCommand::CountInputs() {
     StandardInputCopy copy;
-    std::vector<CorpusInput> inputs;
+    CorpusRequest request;
+    request.recursive = options_.recursive;
+    request.options.fileCounts = options_.documentFrequency;
+    request.options.perFileCounts = options_.perFile;
     for (const std::string& input : options_.inputs) {
         if (input != "-") {
-            inputs.push_back({input, {}, false});
+            request.inputs.push_back({input, {}, false});
             continue;
         }
         std::u16string error;
         std::string path = copy.Make(in_, error);
         if (path.empty()) return Refuse(error);
         messages_.NamePath(path, std::u16string(kStandardInputName));
-        inputs.push_back({path, std::u16string(kStandardInputName), true});
+        request.inputs.push_back({path, std::u16string(kStandardInputName), true});
     }
-    // What would refuse every file: UTF-8 with 7-bit ASCII, an output file that is a document.
-    if (!SettingsAllowTheInput(false)) return kExitRefused;
-    const bool toFile = options_.outputFile && !IsStandardOutput(options_.outputFile);
-    if (toFile && OutputIsDocx(*options_.outputFile)) {
-        return RefuseFile(*options_.outputFile, std::u16string(kOutputCannotBeDocx));
-    }
-    const std::vector<CorpusFile> files =
-        ListCorpusFiles(inputs, options_.recursive, toFile ? *options_.outputFile : std::string());
-
-    ConfigureScan(settings_, scanner_, table_);
-    // The language guess of --common-words auto reads the first text file of the list.
-    bool guessAsUtf8 = false;
-    const std::string guessFrom = commonWords_.kind == CommonWordsChoice::Kind::Auto
-                                      ? FirstTextFile(files, guessAsUtf8)
-                                      : std::string();
-    WordListsResult lists = PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, guessFrom,
-                                             guessAsUtf8, scanner_, table_, messages_);
-    if (!lists.ok) return kExitRefused;
-    if (lists.languageSelected) scanner_.intLanguageSelected = *lists.languageSelected;
-    if (toFile && !OutputFileCanBeOpened(*options_.outputFile)) return kExitRefused;
-    StartCountRun(scanner_, table_);
-    // Each file's encoding question is answered as --encoding says, as for a single file.
-    settings_.chkUTF8 = options_.encoding == EncodingChoice::Utf8 ? 1 : 0;
-    messages_.AnswerEncodingQuestion(options_.encoding == EncodingChoice::Ansi ? MsgAnswer::No
-                                                                               : MsgAnswer::Yes);
-
-    CorpusCountOptions corpusOptions;
-    corpusOptions.settings = settings_;
-    corpusOptions.fileCounts = options_.documentFrequency;
-    corpusOptions.perFileCounts = options_.perFile;
-    CorpusCountResult result;
-    {
-        CorpusProgressLine progress(err_, messages_, environment_);
-        result = CountCorpus(files, corpusOptions, scanner_, table_, reader_, messages_, progress);
-    }
-    filesCounted_ = result.filesCounted;
-    filesSkipped_ = result.filesSkipped;
-    if (result.tableError) {
-        messages_.ShowMessage(ErrorReport(result.tableError.number, result.tableError.description,
-                                          kFileScanProcedure));
-    }
-    if (result.filesCounted == 0) {
-        if (!result.tableError) Refuse(u"No file was counted.");
-        return kExitRefused;
-    }
-    if (options_.documentFrequency || options_.perFile) files_ = std::move(result.files);
-    return ListAndReport(result.readErrors || static_cast<bool>(result.tableError));
+    corpusProgress_.emplace(err_, messages_, environment_);
+    return StatusOf(session_.CountCorpus(request, *this, *corpusProgress_, corpusCount_));
 }
 
 int CountCommand::Finish(int status) {
@@ -447,17 +301,6 @@ int CountCommand::Finish(int status) {
     err_.flush();
     if (int error = StreamWriteErrno(err_); error != 0 && error != EPIPE) status = kExitRefused;
     return status;
-}
-
-// The count button's refusal of incompatible settings. A document is read as UTF-8, as the
-// window ticks its UTF-8 box for one.
-bool CountCommand::SettingsAllowTheInput(bool docx) {
-    const bool chkUTF8 = docx || options_.encoding == EncodingChoice::Utf8;
-    if (auto refusal = IncompatibleSettings(chkUTF8, settings_.chkOnly7bitASCII != 0, docx)) {
-        messages_.ShowMessage(*refusal);
-        return false;
-    }
-    return true;
 }
 
 // The run opens the output file for appending and closes it again before anything is read, so
@@ -487,112 +330,32 @@ void CountCommand::RemoveCreatedOutputFile() {
     createdOutputFile_.clear();
 }
 
-// The refusals of an output file that would destroy the input or be a document. Two names of
-// one file (./a.txt and a.txt, a link) are the same file too.
-bool CountCommand::OutputFileRefused(const InputFacts& input) {
-    if (!options_.outputFile || IsStandardOutput(options_.outputFile)) return false;
-    const std::string& output = *options_.outputFile;
-    if (OutputIsInput(output, input, /*anotherName=*/true)) {
-        RefuseFile(output, std::u16string(kOutputSameAsInput));
-        return true;
-    }
-    if (OutputIsDocx(output)) {
-        RefuseFile(output, std::u16string(kOutputCannotBeDocx));
-        return true;
-    }
-    return false;
-}
-
-// The document's preparation, or the text-file check and the encoding question that --encoding
-// answers (auto: as the file looks). False when the input is refused.
-bool CountCommand::InputRefused(FileCount& count) {
-    const InputFacts& input = count.Facts();
-    if (input.blnDocxInput) {
-        const int64_t size = count.PrepareDocument();
-        if (size == kDocxNoTempFolder) Refuse(TempFolderFailureText(count.PrepareErrno()));
-        return size < 0;
-    }
-    if (!input.fromStandardInput && input.size == 0) {
-        RefuseFile(input.path, u"Input file is zero-length.");
-        return true;
-    }
-    if (!count.CheckTextFile()) return true;
-    settings_.chkUTF8 = options_.encoding == EncodingChoice::Utf8 ? 1 : 0;
-    messages_.AnswerEncodingQuestion(options_.encoding == EncodingChoice::Ansi ? MsgAnswer::No
-                                                                               : MsgAnswer::Yes);
-    return !count.DecideEncoding(settings_);
-}
-
-// The count of one input in the order of the window's count run, with the command line's
-// refusals before any work.
-int CountCommand::CountFile(const std::string& path, bool fromStandardInput) {
-    FileCount count(scanner_, table_, reader_, messages_, &progress_);
-    InputFacts& input = count.Examine(path, fromStandardInput);
-    if (!SettingsAllowTheInput(input.blnDocxInput)) return kExitRefused;
-    if (std::u16string notAFile = WhyNotARegularFile(input, u"Input file");
-        !fromStandardInput && !notAFile.empty()) {
-        return RefuseFile(path, notAFile);
-    }
-    ConfigureScan(settings_, scanner_, table_);
-    // The language guess of --common-words auto decodes the first lines as the count will.
-    const bool guessAsUtf8 =
-        commonWords_.kind == CommonWordsChoice::Kind::Auto && !input.blnDocxInput &&
-        (options_.encoding == EncodingChoice::Utf8 ||
-         (options_.encoding == EncodingChoice::Auto && ClassifyInput(input).looksUtf8));
-    WordListsResult lists = PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, path,
-                                             guessAsUtf8, scanner_, table_, messages_);
-    if (!lists.ok) return kExitRefused;
-    if (lists.languageSelected) scanner_.intLanguageSelected = *lists.languageSelected;
-    const bool toFile = options_.outputFile && !IsStandardOutput(options_.outputFile);
-    if (toFile && !OutputFileCanBeOpened(*options_.outputFile)) return kExitRefused;
-    StartCountRun(scanner_, table_);
-    if (OutputFileRefused(input) || InputRefused(count)) return kExitRefused;
-
-    FileCountResult result = count.Scan();
-    progress_.Clear();
-    if (!result.gathered) return kExitRefused;
-    return ListAndReport(!ReportCount(result, path));
-}
-
-// The notices of a reading that ended early; false when there was one.
-bool CountCommand::ReportCount(const FileCountResult& result, const std::string& path) {
-    if (result.tableError) {
-        messages_.ShowMessage(ErrorReport(result.tableError.number, result.tableError.description,
-                                          kFileScanProcedure));
-        return false;
-    }
-    if (result.scan.error) {
-        RefuseFile(path, u"Input file cannot be read to its end: " + ReasonText(result.scan.error) +
-                             u"; the words read before the error are listed.");
-        return false;
-    }
-    return true;
-}
-
 // The listing: the no-words message, the output file's bytes on standard output, the output
 // file, or the output box's lines on standard output. False when the output file failed.
 bool CountCommand::ListWords() {
     ListingOptions listing = ListingOptionsOf(settings_, options_.top);
     listing.blnFileColumns = options_.documentFrequency;
     listing.blnPerFileColumns = options_.perFile;
-    ListingData data = ListingData::Of(table_);
+    WordTable& table = session_.Table();
+    ListingData data = ListingData::Of(table);
     if (files_) data.files = &*files_;
     auto writeOut = [this](std::string_view bytes) {
         out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return static_cast<bool>(out_);
     };
     bool listed = true;
-    if (table_.lngNumWordsIncluded == 0) {
+    if (table.lngNumWordsIncluded == 0) {
         std::string text =
-            Utf16ToUtf8(NoWordsMessage(table_.lngNumWords, settings_.chkIgnoreInfrequentWords != 0,
+            Utf16ToUtf8(NoWordsMessage(table.lngNumWords, settings_.chkIgnoreInfrequentWords != 0,
                                        settings_.intThresholdIndex));
         (options_.outputFile ? err_ : out_) << text << "\n";
     } else if (IsStandardOutput(options_.outputFile)) {
-        OutputFilePass pass = WriteOutputFilePass(writeOut, data, listing, &run_);
+        OutputFilePass pass = WriteOutputFilePass(writeOut, data, listing, &session_.Run());
         out_.flush();
         ReportUnrepresentableWords(pass.lngUnrepresentableWords);
     } else if (options_.outputFile) {
-        OutputFileResult written = WriteOutputFile(*options_.outputFile, data, listing, &run_);
+        OutputFileResult written =
+            WriteOutputFile(*options_.outputFile, data, listing, &session_.Run());
         if (written.error) {
             RefuseFile(*options_.outputFile, u"Output file cannot be written: " +
                                                  ReasonText(written.error) +
@@ -615,27 +378,25 @@ bool CountCommand::ListWords() {
         if (listing.blnFileColumns && files_ && !oneLine) fileColumns.emplace(inner, *files_);
         ListingSink& sink = fileColumns ? static_cast<ListingSink&>(*fileColumns) : inner;
         WordLister lister(data, listing, sink);
-        lister.run = &run_;
+        lister.run = &session_.Run();
         lister.ListInChosenOrder();
         out_.flush();
     }
     return listed;
 }
 
-int CountCommand::ListAndReport(bool countFailed) {
-    if (SystemError error = OrderWordTable(table_, run_)) {
-        messages_.ShowMessage(ErrorReport(error.number, error.description, u"DoIt"));
-        return kExitRefused;
-    }
+void CountCommand::ListCountedWords() {
+    listStatus_ = kExitRefused;
     if (SystemError error = TrapOutOfMemory([this] {
             if (files_) {
-                files_->IndexBy(table_);
+                files_->IndexBy(session_.Table());
             } else if (options_.documentFrequency || options_.perFile) {
-                files_ = FileFrequencies::OfOneFile(table_, singleFileName_, options_.perFile);
+                files_ =
+                    FileFrequencies::OfOneFile(session_.Table(), singleFileName_, options_.perFile);
             }
         })) {
         messages_.ShowMessage(ErrorReport(error.number, error.description, u"DoIt"));
-        return kExitRefused;
+        return;
     }
     bool listed = false;
     if (SystemError error = TrapOutOfMemory([this, &listed] { listed = ListWords(); })) {
@@ -643,19 +404,132 @@ int CountCommand::ListAndReport(bool countFailed) {
     }
     if (options_.stats) {
         StatisticsTexts texts =
-            CountStatistics(table_, scanner_.lngTotalNumOccurrences, /*blnListingAfterStop=*/false);
+            CountStatistics(session_.Table(), session_.Scanner().lngTotalNumOccurrences,
+                            /*blnListingAfterStop=*/false);
         for (const std::u16string* line :
              {&texts.lblNumberOfWords, &texts.lblNumWordsExcluded, &texts.lblNumOccurrences,
               &texts.lblTotalNumOccurrences}) {
             if (!line->empty()) err_ << Utf16ToUtf8(*line) << "\n";
         }
         if (corpus_) {
-            for (const std::u16string& line : FileTotalsTexts(filesCounted_, filesSkipped_)) {
+            for (const std::u16string& line :
+                 FileTotalsTexts(corpusCount_.filesCounted, corpusCount_.filesSkipped)) {
                 err_ << Utf16ToUtf8(line) << "\n";
             }
         }
     }
-    return listed && !countFailed ? kExitListed : kExitRefused;
+    listStatus_ = listed && !countFailed_ ? kExitListed : kExitRefused;
+}
+
+int CountCommand::StatusOf(const CountRunResult& result) {
+    // A step that failed: the ordering of a table too large to order.
+    if (result.error) {
+        messages_.ShowMessage(ErrorReport(result.error.number, result.error.description, u"DoIt"));
+        return kExitRefused;
+    }
+    return result.finished ? listStatus_ : kExitRefused;
+}
+
+// The record of the options, with the UTF-8 box as --encoding ticks it; a document is read as
+// UTF-8, so that 7-bit ASCII only refuses it.
+SavedSettings CountCommand::RunSettings(const CountInput& input) {
+    SavedSettings settings = settings_;
+    const bool docx = input.file != nullptr && input.file->blnDocxInput;
+    settings.chkUTF8 = docx || options_.encoding == EncodingChoice::Utf8 ? 1 : 0;
+    return settings;
+}
+
+// The words to ignore and the chosen common words; the language guess of --common-words auto
+// reads the input (its first lines, decoded as the count will decode them), or the first text
+// file of a corpus.
+bool CountCommand::PrepareWordLists(const CountInput& input) {
+    bool guessAsUtf8 = false;
+    std::string guessFrom;
+    if (commonWords_.kind == CommonWordsChoice::Kind::Auto) {
+        if (input.files != nullptr) {
+            guessFrom = FirstTextFile(*input.files, guessAsUtf8);
+        } else if (input.file != nullptr && input.file->IsRegularFile()) {
+            // Anything else is refused before it is read (and a pipe would wait).
+            guessFrom = input.file->path;
+            guessAsUtf8 =
+                !input.file->blnDocxInput && (options_.encoding == EncodingChoice::Utf8 ||
+                                              (options_.encoding == EncodingChoice::Auto &&
+                                               ClassifyInput(*input.file).looksUtf8));
+        }
+    }
+    WordListsResult lists =
+        zqf::PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, guessFrom, guessAsUtf8,
+                              session_.Scanner(), session_.Table(), messages_);
+    if (!lists.ok) return false;
+    if (lists.languageSelected) session_.Scanner().intLanguageSelected = *lists.languageSelected;
+    return true;
+}
+
+OutputFileCheck CountCommand::CheckOutputFile() {
+    if (ToFile() && !OutputFileCanBeOpened(*options_.outputFile)) return {false, {}};
+    return {};
+}
+
+// The command line's words for the refusals, which name the files they are about.
+void CountCommand::ShowRefusal(const CountRefusal& refusal) {
+    switch (refusal.reason) {
+        case CountRefusalReason::IncompatibleSettings:
+        case CountRefusalReason::NotWords:
+            messages_.ShowMessage(refusal.notice);
+            break;
+        case CountRefusalReason::OutputIsInput:
+        case CountRefusalReason::OutputIsDocx:
+            RefuseFile(refusal.path, refusal.notice.text);
+            break;
+        case CountRefusalReason::InputNotNamed:
+            RefuseFile(refusal.path, WhyNotARegularFile(refusal.path, u"Input file"));
+            break;
+        case CountRefusalReason::NoTempFolder:
+            Refuse(TempFolderFailureText(refusal.errnoValue));
+            break;
+        case CountRefusalReason::NoFileCounted:
+            // A table that could not grow has been reported.
+            if (!corpusCount_.tableError) Refuse(refusal.notice.text);
+            break;
+        default:
+            // The step that refused has shown its notices.
+            break;
+    }
+}
+
+// Anything but a regular file with something in it is refused, a copy of standard input aside
+// (fewer than 5 bytes are a short text).
+bool CountCommand::CheckFileSource(const InputFacts& input) {
+    if (input.fromStandardInput) return true;
+    if (std::u16string notAFile = WhyNotARegularFile(input, u"Input file"); !notAFile.empty()) {
+        RefuseFile(input.path, notAFile);
+        return false;
+    }
+    if (input.size == 0) {
+        RefuseFile(input.path, u"Input file is zero-length.");
+        return false;
+    }
+    return true;
+}
+
+// The notices of a reading that ended early: its words are listed, and the status is 1.
+void CountCommand::EndReading(const ReadingEnd& end) {
+    if (end.source == CountSource::Corpus) {
+        corpusProgress_->Clear();
+        countFailed_ = corpusCount_.readErrors;
+        if (options_.documentFrequency || options_.perFile) files_ = std::move(corpusCount_.files);
+    } else {
+        progress_.Clear();
+    }
+    if (!end.gathered || !end.error) return;
+    countFailed_ = true;
+    if (end.tableError) {
+        messages_.ShowMessage(ErrorReport(end.error.number, end.error.description, end.procedure));
+    } else if (end.file != nullptr) {
+        RefuseFile(end.file->path, u"Input file cannot be read to its end: " +
+                                       ReasonText(end.error) +
+                                       u"; the words read before the error are listed.");
+    }
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <cerrno>
 
 #include "input/TextFileClassification.h"
-#include "main_window/CorpusFiles.h"
-#include "main_window/FileCount.h"
+#include "main_window/run/CorpusFiles.h"
+#include "main_window/run/FileCount.h"
 #include "services/CodePage.h"
 #include "services/SystemError.h"
 #include "services/TextFunctions.h"

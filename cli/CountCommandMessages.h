@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/StderrMessageBoxService.h"
-#include "main_window/InputFacts.h"
+#include "input/InputFacts.h"
 
 namespace zqf {
 

@@ -6,7 +6,8 @@
 namespace zqf {
 
 bool CommonDialog::Show(FileDialogKind kind) {
-    auto chosen = platform_.ShowFileDialog({kind, DialogTitle, Filter, FileName, Flags, InitDir});
+    auto chosen =
+        platform_.ShowFileDialog({kind, DialogTitle, Filter, FileName, Flags, InitDir, DefaultExt});
     if (!chosen) return false;
     FileName = std::move(*chosen);
     return true;

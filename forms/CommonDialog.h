@@ -21,6 +21,8 @@ class CommonDialog {
     // The folder the dialog opens in; empty leaves it to the backend.
     std::u16string InitDir;
     unsigned Flags = 0;
+    // The extension a chosen name without one gets (no dot); empty: none.
+    std::u16string DefaultExt;
 
     // True when the user chose a file.
     bool ShowOpen() { return Show(FileDialogKind::Open); }

@@ -88,6 +88,12 @@ void Control::SetAccessibleName(std::u16string name) {
     Changed(ControlProperty::AccessibleName);
 }
 
+void Control::SetAccessKey(char16_t key) {
+    if (key == accessKey_) return;
+    accessKey_ = key;
+    Changed(ControlProperty::AccessKey);
+}
+
 bool Control::SetFocus() { return form_.MoveFocus(*this, true); }
 
 bool Control::HasFocus() const { return form_.ActiveControl() == this; }

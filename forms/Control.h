@@ -24,7 +24,8 @@ enum class ControlKind {
     CommandButton,
     Frame,
     Timer,
-    Chart
+    Chart,
+    HtmlView
 };
 
 // Key codes of the key events, as the windows test them.
@@ -32,6 +33,10 @@ inline constexpr int kKeyReturn = 13;
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeyTab = 9;
 inline constexpr int kKeyF1 = 112;
+// The shift argument of the key events: bits for Shift, Ctrl and Alt.
+inline constexpr int kShiftMask = 1;
+inline constexpr int kCtrlMask = 2;
+inline constexpr int kAltMask = 4;
 
 class Control {
   public:
@@ -75,6 +80,11 @@ class Control {
     // has one (a text box or a list gets the text of its label set here).
     virtual std::u16string AccessibleName() const { return accessibleName_; }
     void SetAccessibleName(std::u16string name);
+    // The letter of the control's access key, Alt and that letter (0: none), underlined in its
+    // caption or its label's: a button is clicked, a check box or option button gets the focus
+    // and is clicked, a label gives the focus to the control it labels, a link is opened.
+    char16_t AccessKey() const { return accessKey_; }
+    void SetAccessKey(char16_t key);
 
     // The frame that groups this control (option buttons of one frame exclude each other);
     // nullptr for the form itself. Positions stay relative to the form.
@@ -123,6 +133,7 @@ class Control {
     Alignment alignment_ = Alignment::Left;
     int tabIndex_ = 0;
     std::u16string accessibleName_;
+    char16_t accessKey_ = 0;
     Frame* container_ = nullptr;
     ControlPeer* peer_ = nullptr;
 };

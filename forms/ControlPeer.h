@@ -25,7 +25,10 @@ enum class ControlProperty {
     TabOrder,
     Locked,
     AccessibleName,
-    Plot,  // a chart's whole plot was replaced
+    AccessKey,
+    Plot,    // a chart's whole plot was replaced
+    Source,  // an HTML view's page
+    Anchor,  // the place an HTML view scrolls to
 };
 
 class ControlPeer {

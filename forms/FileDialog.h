@@ -34,6 +34,9 @@ struct FileDialogRequest {
     // The folder the dialog opens in; empty for the backend's choice. The windows keep the
     // folder of the file chosen last and pass it here: the process's working folder never moves.
     std::u16string initialFolder;
+    // Added (after a ".") to a chosen name that has no extension, before the file is checked
+    // or asked about: a save dialog's "Save as" of a settings file gets ".zqf". Empty: none.
+    std::u16string defaultExtension;
 
     bool operator==(const FileDialogRequest&) const = default;
 };

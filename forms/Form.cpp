@@ -155,6 +155,38 @@ void Form::SetTabOrder(std::initializer_list<Control*> controls) {
     for (Control* control : controls) control->SetTabIndex(index++);
 }
 
+Control* Form::NextInTabOrder(bool backwards) const {
+    std::vector<Control*> order;
+    for (Control* control : controls_) {
+        if (control->CanTakeFocus() && control->Enabled() && control->Visible()) {
+            order.push_back(control);
+        }
+    }
+    if (order.empty()) return nullptr;
+    std::stable_sort(order.begin(), order.end(),
+                     [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+    auto at = std::find(order.begin(), order.end(), activeControl_);
+    if (at == order.end()) return backwards ? order.back() : order.front();
+    const auto size = static_cast<std::ptrdiff_t>(order.size());
+    std::ptrdiff_t index = (at - order.begin() + (backwards ? size - 1 : 1)) % size;
+    return order[static_cast<size_t>(index)];
+}
+
+void Form::AddShortcut(int keyCode, int shift, std::function<void()> action) {
+    shortcuts_.push_back({keyCode, shift, std::move(action)});
+}
+
+bool Form::ShortcutFromUser(int keyCode, int shift) {
+    if (!visible_) return false;
+    for (const Shortcut& shortcut : shortcuts_) {
+        if (shortcut.keyCode == keyCode && shortcut.shift == shift) {
+            shortcut.action();
+            return true;
+        }
+    }
+    return false;
+}
+
 void Form::ResizeFromUser(int width, int height) { Move(left_, top_, width, height); }
 
 void Form::MoveFromUser(int left, int top) { Move(left, top, width_, height_); }

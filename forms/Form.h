@@ -91,6 +91,21 @@ class Form {
     bool MoveFocus(Control& control, bool fromCode);
     // Gives the listed controls the tab indexes 0, 1, 2 … in this order.
     void SetTabOrder(std::initializer_list<Control*> controls);
+    // The control Tab (or Shift+Tab, backwards) moves the focus to from the control with the
+    // focus: the next one in tab order that the user can reach, round the end; nullptr when
+    // there is none.
+    Control* NextInTabOrder(bool backwards) const;
+
+    // A key that runs its action from any control of the window (Ctrl+O, F1 …): keyCode as the
+    // key events give it (a letter as its capital), shift the kShiftMask, kCtrlMask and kAltMask
+    // bits. Added before the form is loaded.
+    struct Shortcut {
+        int keyCode;
+        int shift;
+        std::function<void()> action;
+    };
+    void AddShortcut(int keyCode, int shift, std::function<void()> action);
+    const std::vector<Shortcut>& Shortcuts() const { return shortcuts_; }
 
     std::function<void()> onLoad;
     std::function<void()> onActivate;
@@ -119,6 +134,9 @@ class Form {
     // False (nothing runs) when the form takes no drops or no path was given.
     bool FilesDroppedFromUser(const std::vector<std::u16string>& paths);
     bool AcceptsDrops() const { return static_cast<bool>(onFilesDropped); }
+    // The user pressed a key: false (nothing runs) when it is none of the form's shortcuts or
+    // the form is not shown.
+    bool ShortcutFromUser(int keyCode, int shift);
 
   private:
     void Changed(FormProperty property);
@@ -139,6 +157,7 @@ class Form {
     std::vector<Control*> controls_;
     Control* activeControl_ = nullptr;
     const Form* parentForm_ = nullptr;
+    std::vector<Shortcut> shortcuts_;
     std::unique_ptr<FormPeer> peer_;
 };
 

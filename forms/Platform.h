@@ -39,7 +39,8 @@ class Platform {
     // Hands a web address to the desktop's opener (xdg-open) for the user's browser, without
     // waiting for the browser. done gets the opener's exit status once it is known, on the
     // calling thread: 0 when the browser was started, 127 when the opener itself could not be
-    // started, 4 when the address is refused or nothing could open it, else the opener's own.
+    // started, 4 when the address is refused or nothing could open it (a local page also when no
+    // program but this one would show web pages), else the opener's own.
     virtual void OpenWebAddress(const std::u16string& address,
                                 std::function<void(int exitStatus)> done) = 0;
     // Ends the program at once, whatever is running.

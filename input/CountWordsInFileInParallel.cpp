@@ -2,7 +2,8 @@
 // is first scanned as if no comment were open at its start; a part whose predecessor turns out
 // to end inside a comment is scanned again from that state before it is added. The calling
 // thread adds the parts' tables to the result in file order as they are done and frees each
-// one, and the workers keep only a few parts ahead of it, so that a text of many distinct words
+// one, and the workers keep only a few parts ahead of it (the ordered worker pool of
+// services/RunInOrder.h), so that a text of many distinct words
 // is never held many times over. While it waits for a part, the calling thread serves events
 // and draws the progress bar; a stop request ends each part at its next line.
 #include "input/CountWordsInFileInParallel.h"
@@ -14,26 +15,18 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
-#include <exception>
 #include <memory>
-#include <mutex>
-#include <new>
-#include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "services/ErrorReport.h"
 #include "services/FileHandle.h"
 #include "services/ProgressBar.h"
+#include "services/RunInOrder.h"
 #include "word_table/ParallelWork.h"
 
 namespace zqf {
 namespace {
 
-constexpr auto kProgressInterval = std::chrono::milliseconds(20);
 // Parts per thread, and how many parts per thread may wait to be added up.
 constexpr int64_t kPartsPerThread = 2;
 constexpr unsigned kPartsAhead = 1;
@@ -210,95 +203,29 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
     }
     threads = std::min<unsigned>(threads, static_cast<unsigned>(parts.size()));
 
-    // Every part is scanned from "no comment open"; workers take the parts in file order, at
-    // most kPartsAhead parts past the last one added up, and none once a stop is requested.
-    std::mutex mutex;
-    std::condition_variable changed;
-    size_t nextPart = 0;
-    size_t partsAdded = 0;
-    bool stopTaking = false;
-    std::vector<char> scanned;
-    std::vector<std::thread> workers;
-    if (SystemError error = TrapOutOfMemory([&] {
-            scanned.assign(parts.size(), 0);
-            workers.reserve(threads);
-        })) {
-        outcome.error = error;
-        outcome.outOfMemory = true;
-        return outcome;
-    }
-    std::exception_ptr failure;
-    const size_t partsAhead = static_cast<size_t>(kPartsAhead) * threads;
-    auto work = [&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        for (;;) {
-            changed.wait(lock, [&] {
-                return stopTaking || run.StopRequested() || nextPart >= parts.size() ||
-                       nextPart < partsAdded + partsAhead;
-            });
-            if (stopTaking || run.StopRequested() || nextPart >= parts.size()) return;
-            const size_t k = nextPart++;
-            lock.unlock();
-            try {
-                ScanPart(*parts[k], -1, parts[k]->end, settings, &run, nullptr);
-            } catch (...) {
-                lock.lock();
-                if (!failure) failure = std::current_exception();
-                stopTaking = true;
-                scanned[k] = 1;
-                changed.notify_all();
-                return;
-            }
-            lock.lock();
-            scanned[k] = 1;
-            changed.notify_all();
-        }
-    };
-    for (unsigned i = 0; i < threads; ++i) {
-        try {
-            workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // go on with the threads there are
-        } catch (const std::bad_alloc&) {
-            break;
-        }
-    }
-    const bool alone = workers.empty();
-
-    // The calling thread keeps the window alive while it waits: the Stop command, the timers
-    // and repainting are served, and the bar drawn, at once and then every ~20 ms.
+    // Every part is scanned from "no comment open" by a worker; the workers take the parts in
+    // file order, at most kPartsAhead parts per thread past the last one added up, and none once
+    // a stop is requested. The calling thread keeps the window alive while it waits: the Stop
+    // command, the timers and repainting are served, and the bar drawn, at once and then every
+    // ~20 ms.
     const auto bytesSoFar = [&] {
         int64_t bytes = bytesBefore;
         for (const auto& part : parts) bytes += part->progressBytes.load(std::memory_order_relaxed);
         return bytes;
     };
-    auto nextServing = std::chrono::steady_clock::now();
-    const auto serve = [&](std::unique_lock<std::mutex>& lock) {
-        lock.unlock();
-        progress.Draw(bytesSoFar());
-        run.YieldNow();
-        lock.lock();
-        // A stop requested while events were served stops the waiting workers taking parts.
-        changed.notify_all();
-        nextServing = std::chrono::steady_clock::now() + kProgressInterval;
-    };
     int state = startState;
-    for (size_t k = 0; k < parts.size(); ++k) {
+    const auto scanPart = [&](size_t k, unsigned thread) {
         Part& part = *parts[k];
-        if (alone) {
+        if (thread == kCallingThread) {
             ScanPart(part, state, part.end, settings, &run, &run);
         } else {
-            std::unique_lock<std::mutex> lock(mutex);
-            // A part no worker took before the stop request will not be scanned.
-            while (!scanned[k] && !failure && !(run.StopRequested() && k >= nextPart)) {
-                if (std::chrono::steady_clock::now() >= nextServing) {
-                    serve(lock);
-                    continue;
-                }
-                changed.wait_until(lock, nextServing);
-            }
-            if (failure) break;
+            ScanPart(part, -1, part.end, settings, &run, nullptr);
         }
+    };
+    // A part that no worker took before the stop request is added as a part scanned up to its
+    // start: the lines counted end there.
+    const auto addPart = [&](size_t k, bool /*taken*/) {
+        Part& part = *parts[k];
         // Scanned again on this thread, serving events, to where the workers' scan ended.
         if (part.scannedTo > part.begin && part.startState != state) {
             ScanPart(part, state, part.scannedTo, settings, nullptr, &run);
@@ -323,21 +250,17 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
             outcome.error = part.error;
             outcome.outOfMemory = part.outOfMemory;
         }
-        const bool last = outcome.error || !part.Complete();
         if (!outcome.error && !part.Complete()) outcome.stoppedAt = part.scannedTo;
-        std::lock_guard<std::mutex> lock(mutex);
-        partsAdded = k + 1;
-        if (last) stopTaking = true;
-        changed.notify_all();
-        if (last) break;
+        return outcome.error || !part.Complete();
+    };
+    const InOrderPlan plan{parts.size(), threads, static_cast<size_t>(kPartsAhead) * threads};
+    if (SystemError error = TrapOutOfMemory([&] {
+            RunInOrder(plan, run, scanPart, addPart, [&] { progress.Draw(bytesSoFar()); });
+        })) {
+        // The list of parts in the pool, or a worker's own, could not grow.
+        outcome.error = error;
+        outcome.outOfMemory = true;
     }
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        stopTaking = true;
-        changed.notify_all();
-    }
-    for (std::thread& worker : workers) worker.join();
-    if (failure) std::rethrow_exception(failure);
     if (table.hooks != nullptr) table.hooks->ShowNumberOfWordsLabel({});
     outcome.endState = state;
     return outcome;

@@ -12,6 +12,7 @@
 #include "forms/qt/QtPlatform.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
+#include "services/ProgramFolder.h"
 #include "services/ProgramText.h"
 
 namespace {
@@ -115,6 +116,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.startUpCheck && !ProgramTextsLoad()) return 1;
+    // The icon of the icon theme, else the one installed beside the data files (or copied there
+    // in the build tree): share/icons beside share/zqf.
+    application.SetWindowIcon(
+        "zqf", zqf::JoinPath(zqf::ProgramFolder(), "../icons/hicolor/scalable/apps/zqf.svg"));
     zqf::frmMain window(application.Platform());
     window.Load();
     if (options.startUpCheck) {

@@ -76,7 +76,14 @@ void OpenWebAddress(const std::u16string& address, MessageBoxService& messages) 
 void ReportWebAddressLaunch(int code, const std::u16string& address, MessageBoxService& messages) {
     if (code > 32) return;
     std::u16string text = u"Error launching web browser, error code = " + DecimalText(code) + u".";
-    if (code == kNoAssociation) {
+    // A web address has no file extension to speak of: the notice names the address.
+    const bool webAddress =
+        address.find(u"://") != std::u16string::npos && address.compare(0, 7, u"file://") != 0;
+    if (webAddress) {
+        text += u"\r\n\r\nNo program could open the address " + address + u".";
+        if (code == kOutOfMemory) text += u"\r\n\r\nOut of memory.";
+        if (code == kNotFound) text += u"\r\n\r\nPlease try once more.";
+    } else if (code == kNoAssociation) {
         text += u"\r\n\r\nFile extension '" + LowerCaseExtension(address) +
                 u"' is not associated with any application program.";
     } else if (code == kOutOfMemory) {

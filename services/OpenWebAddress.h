@@ -23,7 +23,8 @@ int OpenWithXdgOpen(const std::string& address);
 // not found, 3 a tool is missing, 4 nothing could open it, 127 no xdg-open).
 int LaunchCodeOfXdgOpenStatus(int exitStatus);
 
-// Shows the message of a failed launch (code 32 or below); a successful one shows nothing.
+// Shows the message of a failed launch (code 32 or below); a successful one shows nothing. For a
+// web address the message names the address; for a file, its extension.
 void ReportWebAddressLaunch(int code, const std::u16string& address, MessageBoxService& messages);
 
 // Opens the address; a failed launch is shown as "Error launching web browser, error code = n."

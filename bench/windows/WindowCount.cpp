@@ -55,6 +55,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("count click to end of listing: %.3f s, %lld distinct words\n", took.count(),
-                static_cast<long long>(main->lngNumWords));
+                static_cast<long long>(main->Table().lngNumWords));
     return 0;
 }

@@ -43,6 +43,7 @@ const std::u16string* HeadlessControlPeer::CurrentText() const {
         case ControlKind::ComboBox:
         case ControlKind::Timer:
         case ControlKind::Chart:
+        case ControlKind::HtmlView:
             break;
     }
     return nullptr;

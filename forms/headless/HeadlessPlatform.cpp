@@ -55,7 +55,16 @@ std::optional<std::u16string> HeadlessPlatform::ShowFileDialog(const FileDialogR
     if (fileDialogActions_.empty()) return std::nullopt;
     auto action = std::move(fileDialogActions_.front());
     fileDialogActions_.pop_front();
-    return action(request);
+    std::optional<std::u16string> chosen = action(request);
+    // As a real dialog does: a name typed without an extension gets the default one.
+    if (chosen && !request.defaultExtension.empty()) {
+        const size_t slash = chosen->find_last_of(u'/');
+        const size_t name = slash == std::u16string::npos ? 0 : slash + 1;
+        if (!chosen->empty() && chosen->find(u'.', name) == std::u16string::npos) {
+            *chosen += u"." + request.defaultExtension;
+        }
+    }
+    return chosen;
 }
 
 void HeadlessPlatform::ScheduleAfterServings(int servings, std::function<void()> action) {

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "forms/ComboBox.h"
+#include "forms/ControlTexts.h"
 #include "forms/Form.h"
+#include "forms/Label.h"
 #include "forms/TextBox.h"
 
 namespace zqf {
@@ -74,6 +76,35 @@ bool ScriptedUser::PressEscape(Form& form) {
         focused->KeyUpFromUser(kKeyEscape, 0);
     }
     return true;
+}
+
+bool ScriptedUser::PressTab(Form& form, bool backwards) {
+    if (!form.Visible()) return false;
+    Control* next = form.NextInTabOrder(backwards);
+    if (next == nullptr) return false;
+    if (Control* focused = form.ActiveControl()) focused->KeyDownFromUser(kKeyTab, 0);
+    form.FocusFromUser(*next);
+    return true;
+}
+
+bool ScriptedUser::PressShortcut(Form& form, int keyCode, int shift) {
+    return form.ShortcutFromUser(keyCode, shift);
+}
+
+bool ScriptedUser::PressAccessKey(Form& form, char16_t key) {
+    if (!form.Visible()) return false;
+    for (Control* control : form.Controls()) {
+        if (control->AccessKey() == 0 || !Reachable(*control) ||
+            AccessKeyPosition(std::u16string(1, control->AccessKey()), key) != 0) {
+            continue;
+        }
+        if (control->Kind() == ControlKind::Label && !control->CanTakeFocus()) {
+            Control* target = static_cast<Label*>(control)->LabelFor();
+            return target != nullptr && MoveFocus(*target);
+        }
+        return Click(*control);
+    }
+    return false;
 }
 
 bool ScriptedUser::DropFiles(Form& form, const std::vector<std::u16string>& paths) {

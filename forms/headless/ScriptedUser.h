@@ -32,6 +32,15 @@ class ScriptedUser {
     // Escape pressed in the form: the control with the focus gets key down, the form's Escape
     // handler runs, the control gets key up. False when the form is not shown.
     bool PressEscape(Form& form);
+    // Tab (or Shift+Tab) in the form: the focus moves to the next control in tab order that can
+    // be reached, LostFocus of the one that had it running first. False when the form is not
+    // shown or no control can take the focus.
+    bool PressTab(Form& form, bool backwards = false);
+    // A shortcut key of the form (Ctrl+O …), pressed with the focus on any of its controls.
+    bool PressShortcut(Form& form, int keyCode, int shift);
+    // Alt and the letter: what the control with that access key does (see Control::AccessKey).
+    // False when no control the user can reach has it.
+    bool PressAccessKey(Form& form, char16_t key);
     // Files dropped on the form from a file manager. False when the form is not shown or
     // takes no drops.
     bool DropFiles(Form& form, const std::vector<std::u16string>& paths);

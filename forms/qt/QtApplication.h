@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class QApplication;
 
@@ -14,6 +15,8 @@ class QtApplication {
     QtApplication(int& argc, char** argv);
     ~QtApplication();
     QtPlatform& Platform() { return *platform_; }
+    // Every window's icon: the icon theme's of that name, else the picture in fallbackFile.
+    void SetWindowIcon(const std::string& themeName, const std::string& fallbackFile);
     // Runs the event loop until the program ends; returns the exit status.
     int Run();
 

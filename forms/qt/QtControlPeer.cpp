@@ -15,7 +15,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 
 #include "forms/Chart.h"
 #include "forms/CheckBox.h"
@@ -23,6 +25,7 @@
 #include "forms/CommandButton.h"
 #include "forms/Form.h"
 #include "forms/Frame.h"
+#include "forms/HtmlView.h"
 #include "forms/Label.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
@@ -100,6 +103,9 @@ QFont ToQFont(const ControlFont& font) {
     return result;
 }
 
+// A label's caption and name reach the widget when events are next served or the window is
+// repainted, as text-box text does: a label that changes at every word found (the count so far)
+// then changes once a serving, and so do the accessibility events it raises.
 class LabelPeer : public QtControlPeer {
   public:
     LabelPeer(Label& label, QWidget* window, QtPlatform& platform)
@@ -111,13 +117,31 @@ class LabelPeer : public QtControlPeer {
             widget()->setFrameStyle(QFrame::Box | QFrame::Plain);
         }
     }
+    ~LabelPeer() override { platform_.Forget(this); }
+
+    void Flush() override {
+        if (!dirty_) return;
+        dirty_ = false;
+        const QSignalBlocker blocker(widget());
+        if (label_.LabelFor() != nullptr || (label_.IsLink() && label_.AccessKey() != 0)) {
+            widget()->setText(MnemonicText(label_.Caption(), label_.AccessKey()));
+        } else {
+            widget()->setText(IsSymbolFont(label_) ? SymbolText(label_.Caption())
+                                                   : ToWidgetLines(label_.Caption()));
+        }
+        const QString name = ToQString(label_.AccessibleName());
+        if (widget()->accessibleName() != name) widget()->setAccessibleName(name);
+    }
 
   protected:
     QLabel* widget() const { return static_cast<QLabel*>(widget_.data()); }
     void Push(ControlProperty property) override {
-        if (property == ControlProperty::Caption || property == ControlProperty::Font) {
-            widget()->setText(IsSymbolFont(label_) ? SymbolText(label_.Caption())
-                                                   : ToWidgetLines(label_.Caption()));
+        if (property == ControlProperty::Caption || property == ControlProperty::Font ||
+            property == ControlProperty::AccessibleName || property == ControlProperty::AccessKey) {
+            if (!dirty_) {
+                dirty_ = true;
+                platform_.ScheduleFlush(this);
+            }
         }
         if (property == ControlProperty::Alignment) {
             widget()->setAlignment(ToQtAlignment(label_.GetAlignment()));
@@ -126,11 +150,14 @@ class LabelPeer : public QtControlPeer {
             widget()->setCursor(Qt::PointingHandCursor);
             widget()->setStyleSheet(
                 QStringLiteral("color: palette(link); text-decoration: underline;"));
+            // Tab reaches a link, and Enter or Space opens it.
+            widget()->setFocusPolicy(Qt::StrongFocus);
         }
     }
 
   private:
     Label& label_;
+    bool dirty_ = false;
 };
 
 class ButtonPeer : public QtControlPeer {
@@ -146,8 +173,9 @@ class ButtonPeer : public QtControlPeer {
 
   protected:
     void Push(ControlProperty property) override {
-        if (property == ControlProperty::Caption) {
-            static_cast<QPushButton*>(widget_.data())->setText(ToQString(button_.Caption()));
+        if (property == ControlProperty::Caption || property == ControlProperty::AccessKey) {
+            static_cast<QPushButton*>(widget_.data())
+                ->setText(MnemonicText(button_.Caption(), button_.AccessKey()));
         }
     }
 
@@ -169,7 +197,9 @@ class CheckBoxPeer : public QtControlPeer {
   protected:
     QCheckBox* widget() const { return static_cast<QCheckBox*>(widget_.data()); }
     void Push(ControlProperty property) override {
-        if (property == ControlProperty::Caption) widget()->setText(ToQString(box_.Caption()));
+        if (property == ControlProperty::Caption || property == ControlProperty::AccessKey) {
+            widget()->setText(MnemonicText(box_.Caption(), box_.AccessKey()));
+        }
         if (property == ControlProperty::Value) {
             widget()->setCheckState(box_.Value() == 1   ? Qt::Checked
                                     : box_.Value() == 0 ? Qt::Unchecked
@@ -197,7 +227,9 @@ class OptionPeer : public QtControlPeer {
   protected:
     QRadioButton* widget() const { return static_cast<QRadioButton*>(widget_.data()); }
     void Push(ControlProperty property) override {
-        if (property == ControlProperty::Caption) widget()->setText(ToQString(option_.Caption()));
+        if (property == ControlProperty::Caption || property == ControlProperty::AccessKey) {
+            widget()->setText(MnemonicText(option_.Caption(), option_.AccessKey()));
+        }
         if (property == ControlProperty::Value) widget()->setChecked(option_.Value());
     }
 
@@ -267,6 +299,45 @@ class TimerPeer : public QtControlPeer {
   private:
     Timer& timer_;
     QTimer* qtimer_;
+};
+
+// A local page in a QTextBrowser, which draws its pictures from beside the file; its links go to
+// the model, which decides where they lead.
+class HtmlViewPeer : public QtControlPeer {
+  public:
+    HtmlViewPeer(HtmlView& view, QWidget* window, QtPlatform& platform)
+        : QtControlPeer(view, new QTextBrowser(window), platform), view_(view) {
+        widget()->setOpenLinks(false);
+        widget()->setOpenExternalLinks(false);
+        // Tab moves through the page's links (Enter follows one), then on to the window's next
+        // control.
+        connect(widget(), &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+            if (!pushing_) view_.LinkClickedFromUser(FromQString(url.toString()));
+        });
+    }
+
+  protected:
+    QTextBrowser* widget() const { return static_cast<QTextBrowser*>(widget_.data()); }
+    void Push(ControlProperty property) override {
+        if (property == ControlProperty::Source) {
+            if (view_.Source().empty()) {
+                widget()->clear();
+            } else {
+                widget()->setSource(QUrl::fromLocalFile(ToQString(view_.Source())));
+            }
+        }
+        if (property == ControlProperty::Anchor) {
+            if (view_.Anchor().empty()) {
+                widget()->moveCursor(QTextCursor::Start);
+                widget()->ensureCursorVisible();
+            } else {
+                widget()->scrollToAnchor(ToQString(view_.Anchor()));
+            }
+        }
+    }
+
+  private:
+    HtmlView& view_;
 };
 
 // Single-line boxes are QLineEdit, multi-line ones QPlainTextEdit. The model's text reaches the
@@ -463,9 +534,14 @@ std::unique_ptr<QtControlPeer> QtControlPeer::Create(Control& control, QWidget* 
         case ControlKind::Chart:
             peer = CreateChartPeer(static_cast<Chart&>(control), window, platform);
             break;
+        case ControlKind::HtmlView:
+            peer.reset(new HtmlViewPeer(static_cast<HtmlView&>(control), window, platform));
+            break;
     }
     control.AttachPeer(peer.get());
     peer->PushAll();
+    // What the window shows when it is made is there at once.
+    peer->Flush();
     return peer;
 }
 
@@ -475,7 +551,8 @@ void QtControlPeer::PushAll() {
           ControlProperty::Value, ControlProperty::ListIndex, ControlProperty::Text,
           ControlProperty::Locked, ControlProperty::Alignment, ControlProperty::Geometry,
           ControlProperty::Enabled, ControlProperty::Visible, ControlProperty::ToolTip,
-          ControlProperty::Interval, ControlProperty::AccessibleName, ControlProperty::Plot}) {
+          ControlProperty::Interval, ControlProperty::AccessibleName, ControlProperty::AccessKey,
+          ControlProperty::Plot, ControlProperty::Source}) {
         PropertyChanged(property);
     }
 }
@@ -495,7 +572,10 @@ void QtControlPeer::PropertyChanged(ControlProperty property) {
                 widget_->setToolTip(ToQString(control_.ToolTipText()));
                 break;
             case ControlProperty::AccessibleName:
-                widget_->setAccessibleName(ToQString(control_.AccessibleName()));
+                // A label's follows its caption, pushed with it (LabelPeer).
+                if (control_.Kind() != ControlKind::Label) {
+                    widget_->setAccessibleName(ToQString(control_.AccessibleName()));
+                }
                 break;
             case ControlProperty::Font:
                 widget_->setFont(ToQFont(control_.Font()));
@@ -547,9 +627,25 @@ bool QtControlPeer::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         }
+        case QEvent::Shortcut:
+            // A link's access key opens it, as a click does.
+            if (watched == widget_ && control_.Kind() == ControlKind::Label &&
+                control_.CanTakeFocus()) {
+                control_.RunClick();
+                return true;
+            }
+            break;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             control_.KeyDownFromUser(ToKeyCode(key->key()), ToShift(key->modifiers()));
+            // A link is opened from the keyboard as by a click.
+            if (watched == widget_ && control_.Kind() == ControlKind::Label &&
+                control_.CanTakeFocus() && key->modifiers() == Qt::NoModifier &&
+                (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                 key->key() == Qt::Key_Space)) {
+                control_.RunClick();
+                return true;
+            }
             // Escape is the form's once the control has seen it; without a form handler the
             // widget keeps it.
             if (watched == widget_ && key->key() == Qt::Key_Escape &&

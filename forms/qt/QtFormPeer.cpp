@@ -4,14 +4,18 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
 #include "forms/Control.h"
 #include "forms/Form.h"
+#include "forms/Label.h"
 #include "forms/qt/QtControlPeer.h"
 #include "forms/qt/QtFileDrop.h"
 #include "forms/qt/QtPlatform.h"
@@ -26,6 +30,26 @@ int FrameWidth(const Form& form) {
 }
 int FrameHeight(const Form& form) {
     return form.GetBorderStyle() == BorderStyle::None ? 0 : Form::kFrameHeight;
+}
+
+// The Qt keys of a shortcut as the models give it (a key code of the key events and the shift
+// bits); Return stands for both Enter keys.
+QList<QKeySequence> KeySequencesOf(int keyCode, int shift) {
+    Qt::KeyboardModifiers modifiers;
+    if (shift & kShiftMask) modifiers |= Qt::ShiftModifier;
+    if (shift & kCtrlMask) modifiers |= Qt::ControlModifier;
+    if (shift & kAltMask) modifiers |= Qt::AltModifier;
+    QList<Qt::Key> keys;
+    if (keyCode == kKeyReturn) {
+        keys = {Qt::Key_Return, Qt::Key_Enter};
+    } else if (keyCode >= kKeyF1 && keyCode < kKeyF1 + 12) {
+        keys = {static_cast<Qt::Key>(Qt::Key_F1 + (keyCode - kKeyF1))};
+    } else {
+        keys = {static_cast<Qt::Key>(keyCode)};
+    }
+    QList<QKeySequence> sequences;
+    for (Qt::Key key : keys) sequences << QKeySequence(QKeyCombination(modifiers, key));
+    return sequences;
 }
 
 }  // namespace
@@ -94,6 +118,18 @@ QtFormPeer::QtFormPeer(Form& form, QtPlatform& platform)
         if (peer->Model().Kind() == ControlKind::Frame && peer->Widget()) peer->Widget()->lower();
     }
     PushTabOrder();
+    ConnectLabels();
+    // The form's keys work from any of its controls.
+    for (const Form::Shortcut& shortcut : form.Shortcuts()) {
+        for (const QKeySequence& keys : KeySequencesOf(shortcut.keyCode, shortcut.shift)) {
+            auto* key = new QShortcut(keys, window_.get());
+            key->setContext(Qt::WindowShortcut);
+            QObject::connect(key, &QShortcut::activated, window_.get(),
+                             [this, code = shortcut.keyCode, shift = shortcut.shift] {
+                                 form_.ShortcutFromUser(code, shift);
+                             });
+        }
+    }
     PropertyChanged(FormProperty::Caption);
     PropertyChanged(FormProperty::MinimumSize);
     PushGeometry();
@@ -129,6 +165,25 @@ void QtFormPeer::PushTabOrder() {
     });
     for (size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+    }
+}
+
+// A label's access key gives the focus to the control it labels: Qt's buddy. A link is its own,
+// so that its key reaches it (and opens it).
+void QtFormPeer::ConnectLabels() {
+    for (auto& peer : controls_) {
+        if (peer->Model().Kind() != ControlKind::Label) continue;
+        const auto& label = static_cast<const Label&>(peer->Model());
+        if (label.IsLink() && label.AccessKey() != 0 && label.LabelFor() == nullptr) {
+            static_cast<QLabel*>(peer->Widget())->setBuddy(peer->Widget());
+        }
+        const Control* target = label.LabelFor();
+        if (target == nullptr) continue;
+        for (auto& other : controls_) {
+            if (&other->Model() == target && other->Widget()) {
+                static_cast<QLabel*>(peer->Widget())->setBuddy(other->Widget());
+            }
+        }
     }
 }
 
@@ -177,6 +232,7 @@ void QtFormPeer::Show(bool modal) {
         window_->setWindowModality(Qt::NonModal);
     }
     PushGeometry();
+    for (auto& peer : controls_) peer->Flush();
     window_->show();
     window_->raise();
     window_->activateWindow();

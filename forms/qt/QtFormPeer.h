@@ -41,6 +41,7 @@ class QtFormPeer : public FormPeer {
   private:
     void PushGeometry();
     void PushTabOrder();
+    void ConnectLabels();
     Form& form_;
     QtPlatform& platform_;
     std::unique_ptr<FormWindow> window_;

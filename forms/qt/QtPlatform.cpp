@@ -31,6 +31,23 @@ namespace {
 constexpr int kOpenerRefused = 4;
 constexpr int kOpenerMissing = 127;
 
+// Whether a program other than this one shows web pages here, as the desktop's opener would
+// choose it (xdg-mime names the desktop entry of the default one): the manual must never open in
+// this program itself, which would offer to count it.
+bool AnotherProgramShowsWebPages() {
+    QProcess query;
+    query.setStandardInputFile(QProcess::nullDevice());
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
+    if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit ||
+        query.exitCode() != 0) {
+        return false;
+    }
+    const QString entry = QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+    const QString own = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
+    return !entry.isEmpty() && entry != own;
+}
+
 // Why the chosen path cannot be taken under the request's flags; empty when it can.
 QString RefusalOf(const FileDialogRequest& request, const QString& path) {
     QFileInfo file(path);
@@ -67,6 +84,10 @@ std::optional<std::u16string> QtPlatform::ShowFileDialog(const FileDialogRequest
     }
     if (!request.initialFolder.empty()) dialog.setDirectory(ToQString(request.initialFolder));
     if (!request.fileName.empty()) dialog.selectFile(ToQString(request.fileName));
+    // Added before the dialog asks about replacing a file, so it asks about the file written.
+    if (!request.defaultExtension.empty()) {
+        dialog.setDefaultSuffix(ToQString(request.defaultExtension));
+    }
     ++nesting_;
     std::optional<std::u16string> chosen;
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
@@ -127,6 +148,7 @@ void QtPlatform::OpenWebAddress(const std::u16string& address,
             (suffix != QStringLiteral("html") && suffix != QStringLiteral("htm"))) {
             return finish(kOpenerRefused);
         }
+        if (!AnotherProgramShowsWebPages()) return finish(kOpenerRefused);
     } else if (url.scheme() != QStringLiteral("http") && url.scheme() != QStringLiteral("https")) {
         return finish(kOpenerRefused);
     }

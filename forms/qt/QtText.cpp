@@ -4,7 +4,20 @@
 
 #include <QStringList>
 
+#include "forms/ControlTexts.h"
+
 namespace zqf {
+
+QString MnemonicText(std::u16string_view caption, char16_t key) {
+    const size_t at = AccessKeyPosition(caption, key);
+    QString text;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (i == at) text += QLatin1Char('&');
+        if (caption[i] == u'&') text += QLatin1Char('&');
+        text += QChar(caption[i]);
+    }
+    return text;
+}
 
 QString ToWidgetLines(std::u16string_view text, bool skipFirstLf) {
     QString result;

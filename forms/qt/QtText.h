@@ -29,6 +29,9 @@ std::u16string FromWidgetLines(const QString& text);
 // A position in the toolkit's text (CR LF counted as two) as a position in the widget's text.
 int ToWidgetPosition(const std::u16string& text, int position);
 int FromWidgetPosition(const std::u16string& text, int widgetPosition);
+// A caption as a widget's text with its access key: "&" doubled, and "&" before the caption's
+// first letter that matches key (either case); without such a letter the caption alone.
+QString MnemonicText(std::u16string_view caption, char16_t key);
 // "description|pattern|…" as Qt's name filter "description (pattern);;…": a description without
 // a pattern stands for all files, "*.*" becomes "*", and patterns a description shows in its
 // last parentheses are replaced by the converted ones.

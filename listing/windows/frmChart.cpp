@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "forms/ControlTexts.h"
 #include "forms/Platform.h"
 #include "services/NumberFormat.h"
 
@@ -38,7 +39,6 @@ frmChart::frmChart(Platform& platform, OwnerWindow& owner)
     optRankFrequency.Move(kMargin + Px(200), kMargin, Px(260), kOptionHeight);
     SetMinimumSize(kMinClientWidth + kFrameWidth, kMinClientHeight + kFrameHeight);
     SetTabOrder({&optMostFrequent, &optRankFrequency, &cmdClose});
-    lblSummary.SetAccessibleName(u"Summary of the chart");
     onLoad = [this] { Form_Load(); };
     onResize = [this] { Form_Resize(); };
     onClose = [this] { cmdClose_Click(); };
@@ -50,9 +50,12 @@ frmChart::frmChart(Platform& platform, OwnerWindow& owner)
 
 void frmChart::Form_Load() {
     SetCaption(u"ZQF Chart");
-    optMostFrequent.SetCaption(u"Most frequent words");
-    optRankFrequency.SetCaption(u"Rank and frequency (log\u2013log)");
-    cmdClose.SetCaption(u"Close");
+    SetControlTexts({
+        {optMostFrequent, u"Most frequent words", u'm'},
+        {optRankFrequency, u"Rank and frequency (log\u2013log)", u'r'},
+        {cmdClose, u"Close", u'c'},
+        {lblSummary, {}, 0, u"Summary of the chart"},
+    });
     // As large as asked for, but never beyond the screen.
     int width = std::min(kClientWidth + kFrameWidth, GetPlatform().ScreenWidth());
     int height =
@@ -158,7 +161,7 @@ std::u16string frmChart::RankFrequencySummary(const ChartData& data) {
 
 void frmChart::cmdClose_Click() {
     Hide();
-    owner_.SetTheFocus();
+    owner_.WindowClosed();
 }
 
 }  // namespace zqf

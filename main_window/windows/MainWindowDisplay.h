@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "listing/OutputBoxListing.h"
-#include "main_window/CountOrdering.h"
-#include "main_window/FileCount.h"
+#include "main_window/run/CountOrdering.h"
+#include "main_window/run/FileCount.h"
 #include "settings/CommonWordsReader.h"
 #include "word_table/WordTable.h"
 

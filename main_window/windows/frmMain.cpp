@@ -1,21 +1,23 @@
 // The main window outside the count run:
-//   frmMain, Params, Help, PopUpWindow, Chart
+//   frmMain, Params, Help, PopUpWindow, Chart, Manual
 //                        construction and the other windows, made on first use
 //   SetDesignProperties, WireHandlers, Form_Resize, LayOut
 //                        design and layout
 //   Form_Load, InitializeAtStartUp, FillOrderAndFormatLists, InitializeVariables, Initialize,
 //   CurrentSettings, SelectFirstOrderAndFormat
 //                        start-up, resets and the settings record
-//   SetTheFocus, EnableControls, Timer1_Timer
+//   SetTheFocus, TidyAfterCommand, EnableControls, Timer1_Timer
 //                        the focus, the controls around a run, the periodic refresh
 //   cmdClearOutput_Click, chkSuppressWords_Click, optInFile_Click, optOnClipboard_Click,
-//   cmdSetParameters_Click, CopyOutputToClipboard, cmdHelp_Click, HelpKey_KeyUp,
-//   lblOnlineDocumentation_Click, lblKestrinSystems_Click, OpenProgramAddress, cmdQuit_Click
+//   cmdSetParameters_Click, CopyOutputToClipboard, cmdHelp_Click, ClickIfReachable,
+//   lblOnlineDocumentation_Click, lblKestrinSystems_Click, OpenProgramAddress, OpenAddress,
+//   cmdQuit_Click
 //                        the output box, the options of the window, help, links and quitting
 #include "main_window/windows/frmMain.h"
 
 #include <algorithm>
 
+#include "forms/ControlTexts.h"
 #include "forms/Platform.h"
 #include "input/TextFileClassification.h"
 #include "listing/ListingOptions.h"
@@ -25,6 +27,7 @@
 #include "services/ProgramText.h"
 #include "services/TemporaryPaths.h"
 #include "services/windows/frmHelp.h"
+#include "services/windows/frmManual.h"
 #include "services/windows/frmPopUp.h"
 #include "settings/windows/frmParams.h"
 
@@ -56,13 +59,13 @@ std::optional<std::u16string> frmMain::PlatformMessages::ShowInputBox(
 frmMain::frmMain(Platform& platform)
     : Form(platform, "frmMain"),
       messages_(platform),
-      run_(platform.Throttle()),
+      session_(messages_, platform.Throttle()),
       CommonDialog1(platform) {
     // The run control serves the platform's events through the platform's own throttle, which
     // the tests can make serve at every yield.
-    run_.blnStartUpCompleted = false;
-    table_.hooks = &display_;
-    reader_.hooks = &display_;
+    Run().blnStartUpCompleted = false;
+    Table().hooks = &display_;
+    Docx().hooks = &display_;
     SetDesignProperties();
     WireHandlers();
     LayOut();
@@ -94,6 +97,15 @@ frmPopUp& frmMain::PopUpWindow() {
     return *popUp_;
 }
 
+frmManual& frmMain::Manual() {
+    if (!manual_) {
+        manual_ = std::make_unique<frmManual>(
+            GetPlatform(), *this,
+            [this](const std::u16string& address) { OpenAddress(address, false); });
+    }
+    return *manual_;
+}
+
 frmChart& frmMain::Chart() {
     if (!chart_) chart_ = std::make_unique<frmChart>(GetPlatform(), *this);
     return *chart_;
@@ -103,46 +115,21 @@ void frmMain::SetDesignProperties() {
     SetCaption(u"ZQF word frequency counter");
     Move(0, 0, Px(kDesignWidth) + kFrameWidth, Px(kDesignHeight) + kFrameHeight);
     SetMinimumSize(Px(kMinimumWidth) + kFrameWidth, Px(kMinimumHeight) + kFrameHeight);
-
-    Frame1.SetCaption(u"Source and files");
-    Label5.SetCaption(u"Source: ");
-    optInFile.SetCaption(u"file");
-    optOnClipboard.SetCaption(u"clipboard");
     optInFile.SetContainer(&Frame1);
     optOnClipboard.SetContainer(&Frame1);
-    cmdFile(0).SetCaption(u"Input file");
-    cmdFile(1).SetCaption(u"Output file");
-    for (int index : {0, 1}) {
-        cmdClearFile(index).SetCaption(u"Clear");
-        txbFile(index).SetFont({"Courier New", 9, false});
-    }
-    chkUTF8.SetCaption(u"UTF-8");
-    chkDisableOutputToFile.SetCaption(u"Disable");
-    lblFilesize.SetCaption(u"Filesize: ");
-    lblXMLsize.SetCaption(u"Text: ");
-
-    Frame2.SetCaption(u"Count and listing");
-    cmdListWords.SetCaption(u"Count words");
+    for (int index : {0, 1}) txbFile(index).SetFont({"Courier New", 9, false});
     cmdListWords.SetFontBold(true);
-    chkSuppressWords.SetCaption(u"Don't display words as found");
-    lblWordOrder.SetCaption(u"Word order:");
-    lblDisplayFormat.SetCaption(u"Format:");
-    cmdChart.SetCaption(u"Chart");
     cmdChart.SetToolTipText(
         u"The most frequent words of the list, and their ranks and frequencies");
-    cmdSetParameters.SetCaption(u"Settings");
-
     txbOutput.SetMultiLine(true);
     txbOutput.SetVerticalScrollBar(true);
     txbOutput.SetFont({"Courier New", 10, false});
+    // The program writes the output box; the user reads, selects and copies it.
+    txbOutput.SetLocked(true);
     txbIntro.SetMultiLine(true);
     txbIntro.SetVerticalScrollBar(true);
     txbIntro.SetLocked(true);
     txbIntro.SetFont({"Arial", 9, false});
-
-    Frame4.SetCaption(u"Statistics");
-    lblTimeElapsed.SetCaption(u"Time elapsed: ");
-    lblTwirler.SetCaption(u" ");
     lblTwirler.SetFontSize(12);
     lblTwirler.SetAlignment(Alignment::Center);
     for (Label* label :
@@ -150,34 +137,61 @@ void frmMain::SetDesignProperties() {
         label->SetAlignment(Alignment::Right);
     }
     lblTotalNumOccurrences.SetFontSize(10);
-    lblOnlineDocumentation.SetCaption(u"Online user manual");
-    lblKestrinSystems.SetCaption(u"ZQF project");
     lblOnlineDocumentation.SetLink(true);
     lblKestrinSystems.SetLink(true);
-    cmdClearOutput.SetCaption(u"Clear textbox");
     cmdCopyToClipboard.SetFontBold(false);
-    cmdSaveState.SetCaption(u"Save settings");
-    cmdHelp.SetCaption(u"Help");
-    cmdQuit.SetCaption(u"Quit");
 
-    // What a screen reader announces for the controls without a caption of their own, and for
-    // the labels while they show nothing.
-    txbFile(0).SetAccessibleName(u"Input file");
-    txbFile(1).SetAccessibleName(u"Output file");
-    cboWordOrder.SetAccessibleName(u"Word order");
-    cboDisplayFormat.SetAccessibleName(u"Format");
-    txbOutput.SetAccessibleName(u"Words and their frequencies");
-    txbIntro.SetAccessibleName(u"Introduction");
-    lblSizeOfClipboardContents.SetAccessibleName(u"Size of the clipboard text");
-    lblFilesize.SetAccessibleName(u"Size of the input file");
-    lblXMLsize.SetAccessibleName(u"Size of the document's text");
-    lblTimeElapsed.SetAccessibleName(u"Time elapsed");
-    lblTwirler.SetAccessibleName(u"Activity");
-    lblNumberOfWords.SetAccessibleName(u"Number of words in this list");
-    lblNumWordsExcluded.SetAccessibleName(u"Number of words ignored");
-    lblNumOccurrences.SetAccessibleName(u"Number of instances of words in this list");
-    lblTotalNumOccurrences.SetAccessibleName(u"Total number of instances of words");
-    lblKS_URL.SetAccessibleName(u"Web address");
+    // The captions, the access keys (Alt and the letter; none twice in the window) and what a
+    // screen reader announces where a control has no caption of its own, or a label shows
+    // nothing yet. The count button's and the copy button's captions are program texts.
+    SetControlTexts({
+        {Frame1, u"Source and files"},
+        {Label5, u"Source: "},
+        {optInFile, u"file", u'f'},
+        {optOnClipboard, u"clipboard", u'b'},
+        {cmdFile(0), u"Input file", u'i'},
+        {txbFile(0), {}, 0, u"Input file"},
+        {cmdClearFile(0), u"Clear", u'l'},
+        {chkUTF8, u"UTF-8", u'u'},
+        {cmdFile(1), u"Output file", u'o'},
+        {txbFile(1), {}, 0, u"Output file"},
+        {cmdClearFile(1), u"Clear", u'e'},
+        {chkDisableOutputToFile, u"Disable", u'd'},
+        {lblFilesize, u"Filesize: ", 0, u"Size of the input file"},
+        {lblXMLsize, u"Text: ", 0, u"Size of the document's text"},
+        {lblSizeOfClipboardContents, {}, 0, u"Size of the clipboard text"},
+        {Frame2, u"Count and listing"},
+        {cmdListWords, u"Count words", u'c'},
+        {chkSuppressWords, u"Don't display words as found", u'n'},
+        {lblWordOrder, u"Word order:", u'w', {}, &cboWordOrder},
+        {cboWordOrder, {}, 0, u"Word order"},
+        {lblDisplayFormat, u"Format:", u'r', {}, &cboDisplayFormat},
+        {cboDisplayFormat, {}, 0, u"Format"},
+        {cmdChart, u"Chart", u'a'},
+        {cmdSetParameters, u"Settings", u's'},
+        {txbOutput, {}, 0, u"Words and their frequencies"},
+        {txbIntro, {}, 0, u"Introduction"},
+        {Frame4, u"Statistics"},
+        {lblTimeElapsed, u"Time elapsed: ", 0, u"Time elapsed"},
+        {lblTwirler, u" ", 0, u"Activity"},
+        {lblNumberOfWords, {}, 0, u"Number of words in this list"},
+        {lblNumWordsExcluded, {}, 0, u"Number of words ignored"},
+        {lblNumOccurrences, {}, 0, u"Number of instances of words in this list"},
+        {lblTotalNumOccurrences, {}, 0, u"Total number of instances of words"},
+        {lblOnlineDocumentation, u"Online user manual", u'm'},
+        {lblKestrinSystems, u"ZQF project", u'z'},
+        {lblKS_URL, {}, 0, u"Web address"},
+        {cmdClearOutput, u"Clear textbox", u't'},
+        {cmdCopyToClipboard, {}, u'y'},
+        {cmdSaveState, u"Save settings", u'v'},
+        {cmdHelp, u"Help", u'h'},
+        {cmdQuit, u"Quit", u'q'},
+    });
+    // Keys that work from any control of the window.
+    AddShortcut('O', kCtrlMask, [this] { ClickIfReachable(cmdFile(0)); });
+    AddShortcut(kKeyReturn, kCtrlMask, [this] { ClickIfReachable(cmdListWords); });
+    AddShortcut('Q', kCtrlMask, [this] { cmdQuit_Click(); });
+    AddShortcut(kKeyF1, 0, [this] { cmdHelp_Click(); });
 
     SetTabOrder({&optInFile,
                  &optOnClipboard,
@@ -196,6 +210,8 @@ void frmMain::SetDesignProperties() {
                  &cmdChart,
                  &txbOutput,
                  &txbIntro,
+                 &lblOnlineDocumentation,
+                 &lblKestrinSystems,
                  &cmdClearOutput,
                  &cmdCopyToClipboard,
                  &cmdSetParameters,
@@ -228,10 +244,6 @@ void frmMain::WireHandlers() {
     cmdSaveState.onClick = [this] { cmdSaveState_Click(); };
     cmdHelp.onClick = [this] { cmdHelp_Click(); };
     cmdQuit.onClick = [this] { cmdQuit_Click(); };
-    auto helpKey = [this](int keyCode, int) { HelpKey_KeyUp(keyCode); };
-    cmdHelp.onKeyUp = helpKey;
-    cmdListWords.onKeyUp = helpKey;
-    cmdFile.OnKeyUp([this](int, int keyCode, int) { HelpKey_KeyUp(keyCode); });
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Timer2.onTimer = [this] { Timer2_Timer(); };
 }
@@ -309,7 +321,7 @@ void frmMain::LayOut() {
 }
 
 void frmMain::Form_Load() {
-    blnStartUpCompleted = false;
+    Run().blnStartUpCompleted = false;
     strProgramTextFile = "zqf.dat";
     int32_t status = LoadProgramText(strProgramTextFile);
     if (status <= 0) {
@@ -346,15 +358,19 @@ void frmMain::Form_Load() {
     }
     chkUTF8.SetValue(0);
     CheckRememberedInputFile();
+    // What the boxes hold now has been checked: visiting them checks nothing again.
+    for (int index : {0, 1}) {
+        strFileTextChecked[static_cast<size_t>(index)] = txbFile(index).Text();
+    }
     ConcealNumWords(true);
     Timer1.SetEnabled(true);
     SetTheFocus();
-    blnStartUpCompleted = true;
+    Run().blnStartUpCompleted = true;
 }
 
 void frmMain::InitializeAtStartUp() {
     // Replaced by the limit of a count once the variables are set.
-    intMaxPermittedWordLength = 30;
+    Scanner().intMaxPermittedWordLength = 30;
     optInFile.SetValue(true);
     lngMaxClipboardChars = kMaxClipboardChars;
     std::u16string intro;
@@ -400,12 +416,12 @@ void frmMain::InitializeVariables() {
     blnMacNoticeShown = false;
     blnWordsGot = false;
     optInFile.SetValue(true);
-    intMaxPermittedWordLength = 80;
+    Scanner().intMaxPermittedWordLength = 80;
     lblSizeOfClipboardContents.SetCaption(u"");
     lblFilesize.SetCaption(u"");
     lblXMLsize.SetCaption(u"");
     strStateFilePath = StateFilePath();
-    scanner_.intWithinComment = -1;
+    Scanner().intWithinComment = -1;
     TwirlerChars = {172, 173, 174, 175};
     lblTwirler.SetCaption(u" ");
     lngMaxClipboardChars = kMaxClipboardChars;
@@ -425,7 +441,7 @@ void frmMain::Initialize() {
     params.txbCommonWordsFile.SetText(defaults.strCommonWordsFile);
     strCommonWordsFile = defaults.strCommonWordsFile;
     params.txbParametersFile.SetText(u"");
-    scanner_.SetCommentMarkers(u"C");
+    Scanner().SetCommentMarkers(u"C");
     params.txbWordsToIgnore_LostFocus();
     SetOutputFileControls();
 }
@@ -455,6 +471,11 @@ void frmMain::SetTheFocus() {
     } else if (cmdListWords.Visible() && cmdListWords.Enabled()) {
         cmdListWords.SetFocus();
     }
+    TidyAfterCommand();
+}
+
+void frmMain::TidyAfterCommand() {
+    if (!Visible()) return;
     lblTwirler.SetCaption(u" ");
     for (int index : {0, 1}) cmdClearFile(index).SetEnabled(!txbFile(index).Text().empty());
 }
@@ -511,40 +532,40 @@ void frmMain::cmdClearOutput_Click() {
     if (!RunInProgress()) {
         ConcealNumWords(true);
         blnWordsGot = false;
-        if (blnStartUpCompleted) SetTheFocus();
+        if (Run().blnStartUpCompleted) TidyAfterCommand();
     }
 }
 
 void frmMain::chkSuppressWords_Click() {
     // The box stays usable during a count: the words found from now on follow it.
-    table_.options.chkSuppressWords = chkSuppressWords.Value() == 1;
+    Table().options.chkSuppressWords = chkSuppressWords.Value() == 1;
     if (chkSuppressWords.Value() == 0) {
         chkSuppressWords.SetToolTipText(
             u"The program will run faster if this checkbox is checked.");
         // The defaults put back during start-up (after a state file that failed part way) say
         // nothing.
-        if (blnStartUpCompleted)
+        if (Run().blnStartUpCompleted)
             GetPlatform().Messages().Show(
                 u"The program will run faster if words are not displayed as found.",
                 MsgIcon::Information, MsgButtons::OK, u"Display words");
     } else {
         chkSuppressWords.SetToolTipText(u"");
     }
-    SetTheFocus();
+    TidyAfterCommand();
 }
 
 void frmMain::optInFile_Click() {
     blnWordsGot = false;
     if (blnListShown) txbOutput.SetText(u"");
     lblSizeOfClipboardContents.SetCaption(u"");
-    SetTheFocus();
+    TidyAfterCommand();
 }
 
 void frmMain::optOnClipboard_Click() {
     blnWordsGot = false;
     if (blnListShown) txbOutput.SetText(u"");
     ShowClipboardSize();
-    SetTheFocus();
+    TidyAfterCommand();
 }
 
 void frmMain::cmdSetParameters_Click() { Params().Show(false); }
@@ -564,22 +585,32 @@ void frmMain::cmdHelp_Click() {
     }
 }
 
-void frmMain::HelpKey_KeyUp(int keyCode) {
-    if (keyCode == kKeyF1) cmdHelp_Click();
+void frmMain::ClickIfReachable(Control& control) {
+    if (control.Visible() && control.Enabled()) control.RunClick();
 }
 
 void frmMain::lblOnlineDocumentation_Click() { OpenProgramAddress(kTextManual); }
 
 void frmMain::lblKestrinSystems_Click() { OpenProgramAddress(kTextHomePage); }
 
-// The opener's outcome may arrive after the window is gone (at the end of the program): then
-// nobody is told.
 void frmMain::OpenProgramAddress(int textNumber) {
     const std::u16string address = ResolveProgramAddress(GetProgramText(textNumber));
+    // The manual ships with the program: when no other program shows it, the program does.
+    OpenAddress(address,
+                /*inViewerOnFailure=*/textNumber == kTextManual && address.starts_with(u"file://"));
+}
+
+// The opener's outcome may arrive after the window is gone (at the end of the program): then
+// nobody is told.
+void frmMain::OpenAddress(const std::u16string& address, bool inViewerOnFailure) {
     std::weak_ptr<const bool> alive = alive_;
-    GetPlatform().OpenWebAddress(address, [this, alive, address](int exitStatus) {
+    GetPlatform().OpenWebAddress(address, [this, alive, address, inViewerOnFailure](int status) {
         if (alive.expired()) return;
-        ReportWebAddressLaunch(LaunchCodeOfXdgOpenStatus(exitStatus), address, messages_);
+        if (status != 0 && inViewerOnFailure) {
+            Manual().ShowPage(address);
+            return;
+        }
+        ReportWebAddressLaunch(LaunchCodeOfXdgOpenStatus(status), address, messages_);
     });
 }
 
@@ -589,7 +620,7 @@ void frmMain::cmdQuit_Click() {
     // listing or a question. A document's temporary folder, and the temporary file of an output
     // file being written (which leaves the file named as it was), go with it.
     blnEnding = true;
-    run_.RequestStop();
+    Run().RequestStop();
     RemoveTemporaryPaths();
     GetPlatform().End();
 }

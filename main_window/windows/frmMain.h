@@ -1,19 +1,23 @@
 // The main window: the source and file choice, the count and listing commands, the output box
-// and the statistics. It owns the core objects of the count run (the run control, the word
-// table, the tokenizer, the document reader and the listing run) and the display that shows
-// their work, and its public fields are the run state the count run's steps name, each either
-// the window's own or a reference to its one home in those objects. The settings, help, notice
-// and chart windows are created on first use and live as long as it does.
+// and the statistics. It owns the count session (the core objects of the count run: the run
+// control, the word table, the tokenizer, the document reader and the listing run, and the order
+// of the run's steps), answers the session's decisions (CountFrontEnd), and owns the display that
+// shows the steps' work. Its public fields are the window's own run state; the run state of the
+// core lives in the session's objects, under the names the steps give it. The settings, help,
+// notice and chart windows are created on first use and live as long as it does.
 //
 // Its handlers are split by what they serve, one source file for each group:
 //   frmMain.cpp           design, layout, start-up, the refresh timer, the output box, help,
 //                         links and quitting
 //   frmMainState.cpp      the state file and the settings files: saving, restoring, "Save
 //                         settings" and the saving on quitting
-//   frmMainCountRun.cpp   the count button, the run driver, stopping, the elapsed time, the
-//                         progress bar and the error report
-//   frmMainFileScan.cpp   the file source of a count: its checks, questions and reading
-//   frmMainClipboard.cpp  the clipboard source
+//   frmMainCountRun.cpp   the count button, the run driver and the window's answers to the
+//                         count session around every source (settings, word lists, output
+//                         file, refusals, the decision after a stop, ordering, listing),
+//                         stopping, the elapsed time, the progress bar and the error report
+//   frmMainFileScan.cpp   the file source of a count: the window's answers to its checks,
+//                         questions and reading
+//   frmMainClipboard.cpp  the clipboard source and the window's answers to its count
 //   frmMainFileChoice.cpp the input and output file boxes, their buttons and checks
 //   frmMainListing.cpp    the listing passes, the statistics, the order and format lists, the
 //                         chart
@@ -22,7 +26,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,8 +46,9 @@
 #include "forms/Timer.h"
 #include "input/DocxReader.h"
 #include "listing/ListWordsRun.h"
-#include "listing/ListingData.h"
-#include "main_window/ClipboardCount.h"
+#include "main_window/run/ClipboardCount.h"
+#include "main_window/run/CountFrontEnd.h"
+#include "main_window/run/CountSession.h"
 #include "main_window/windows/MainWindowDisplay.h"
 #include "recognition/WordScanner.h"
 #include "services/RunControl.h"
@@ -55,14 +59,13 @@
 
 namespace zqf {
 
-class FileCount;
-struct InputFacts;
 class frmChart;
 class frmParams;
 class frmHelp;
 class frmPopUp;
+class frmManual;
 
-class frmMain : public Form, public SettingsWindowOwner {
+class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     // The message boxes of the platform the window is on, whichever service it has installed.
     class PlatformMessages : public MessageBoxService {
       public:
@@ -74,14 +77,10 @@ class frmMain : public Form, public SettingsWindowOwner {
         Platform& platform_;
     };
 
-    // The core objects of the count run come first: fields below refer into them.
+    // The count session: the core objects of the count run and the order of its steps. Its run
+    // control serves the platform's events.
     PlatformMessages messages_;
-    RunControl run_;
-    WordTable table_;
-    WordScanner scanner_{table_, run_};
-    DocxReader reader_{messages_, run_};
-    ListingData listingData_;
-    ListWordsRun listing_{listingData_, ListingOptions{}};
+    CountSession session_;
     // The controls as the core's hooks and the listing's output box see them.
     MainWindowDisplay display_{*this};
     friend class MainWindowDisplay;
@@ -90,14 +89,14 @@ class frmMain : public Form, public SettingsWindowOwner {
     explicit frmMain(Platform& platform);
     ~frmMain() override;
 
-    // The count run's objects. The run control serves the platform's events; the word table is
-    // the one every count fills and every listing reads.
-    RunControl& Run() { return run_; }
-    WordTable& Table() { return table_; }
-    WordScanner& Scanner() { return scanner_; }
-    DocxReader& Docx() { return reader_; }
+    // The count run's objects, the count session's. The run control serves the platform's
+    // events; the word table is the one every count fills and every listing reads.
+    RunControl& Run() { return session_.Run(); }
+    WordTable& Table() { return session_.Table(); }
+    WordScanner& Scanner() { return session_.Scanner(); }
+    DocxReader& Docx() { return session_.Reader(); }
     // The listing run; its data view is refreshed from the table before each listing.
-    ListWordsRun& Listing() { return listing_; }
+    ListWordsRun& Listing() { return session_.Listing(); }
     MessageBoxService& Messages() { return messages_; }
 
     // The other windows, created (and loaded) on first use.
@@ -105,6 +104,8 @@ class frmMain : public Form, public SettingsWindowOwner {
     frmHelp& Help();
     frmPopUp& PopUpWindow();
     frmChart& Chart();
+    // The manual's own window, for when no other program shows it.
+    frmManual& Manual();
     bool ParamsExists() const { return params_ != nullptr; }
 
     // Public operations other windows and modules call.
@@ -115,7 +116,15 @@ class frmMain : public Form, public SettingsWindowOwner {
     // The settings record of both windows' controls as they stand; the options that have no
     // control keep the values last given to them.
     SavedSettings CurrentSettings();
-    void SetTheFocus() override;
+    // The focus to the input-file button (or the count button) and SetTheFocus's tidying: after
+    // a file is chosen in a dialog and when a run ends.
+    void SetTheFocus();
+    // SetTheFocus without moving the focus, after the other commands: the activity sign is
+    // cleared and each clear button follows its file box. A change made with the keyboard (an
+    // arrow key in a list, Space on a check box) leaves the focus where it is.
+    void TidyAfterCommand();
+    // A secondary window was closed; the desktop gives the focus back where it was.
+    void WindowClosed() override { TidyAfterCommand(); }
     void EnableControls(bool enabled);
     void ConcealNumWords(bool timeToo) override;
     void cmdQuit_Click() override;
@@ -145,14 +154,14 @@ class frmMain : public Form, public SettingsWindowOwner {
     // What the settings and help windows ask of the main window.
     const Form& OwnerForm() const override { return *this; }
     std::u16string SetParametersCaption() const override { return cmdSetParameters.Caption(); }
-    bool StartUpCompleted() const override { return blnStartUpCompleted; }
+    bool StartUpCompleted() const override { return session_.Run().blnStartUpCompleted; }
     bool WordsGot() const override { return blnWordsGot; }
     void SetWordsGot(bool got) override { blnWordsGot = got; }
     void SelectFirstOrderAndFormat() override;
     std::u16string& CommonWordsFile() override { return strCommonWordsFile; }
     bool CommonWordsLoaded() const override { return blnCommonWordsLoaded; }
     void SetCommonWordsLoaded(bool loaded) override { blnCommonWordsLoaded = loaded; }
-    bool ReadingWords() const override { return blnReadingWords; }
+    bool ReadingWords() const override { return session_.Scanner().blnReadingWords; }
     void SetWordsToIgnore(std::u16string strWordsToIgnore) override;
     void SetLanguageSelected(int intLanguageSelected) override;
     void SetCommentMarkers(std::u16string_view mode) override;
@@ -222,26 +231,13 @@ class frmMain : public Form, public SettingsWindowOwner {
     // The folder the file dialogs open in: that of the input file checked last. The process's
     // working folder never moves.
     std::u16string strCurrentFolder;
+    // Each file box's text as it was last checked (or chosen, or cleared): leaving a box that
+    // still holds it checks nothing again.
+    std::array<std::u16string, 2> strFileTextChecked;
     std::string strProgramTextFile;
     int64_t lngMaxClipboardChars = kMaxClipboardChars;  // a fixed limit, set at start-up
     // The character codes of the activity sign's four positions (arrows in the Symbol font).
     std::array<char16_t, 4> TwirlerChars{172, 173, 174, 175};
-    // And in its one home: the run control (start-up, the stop request), the tokenizer (word
-    // lists, the longest word, the line, the occurrences) and the word table (its size). The
-    // other totals and limits are the table's, the listing run's and the file count's.
-    bool& blnStartUpCompleted = run_.blnStartUpCompleted;
-    std::atomic<bool>& blnStop = run_.blnStop;
-    bool& blnReadingWords = scanner_.blnReadingWords;
-    int& intMaxPermittedWordLength = scanner_.intMaxPermittedWordLength;
-    std::u16string& strLine = scanner_.strLine;
-    int64_t& lngTotalNumOccurrences = scanner_.lngTotalNumOccurrences;
-    int64_t& lngNumWords = table_.lngNumWords;
-    int64_t& lngTextBoxLimit = table_.lngTextBoxLimit;  // the most the output box is given
-    int& intThresholdFrequency = table_.options.intThresholdFrequency;
-    bool& blnDisplaySuppressed = table_.blnDisplaySuppressed;
-    bool& blnDocxInput = reader_.blnDocxInput;
-    bool& blnWritingToFile = listing_.blnWritingToFile;
-    bool& blnOutputFileWritten = listing_.blnOutputFileWritten;
     static constexpr std::u16string_view strAllPossibleExtraChars = zqf::strAllPossibleExtraChars;
     static constexpr std::u16string_view strProhibitedInitialOrFinalChars =
         zqf::strProhibitedInitialOrFinalChars;
@@ -253,9 +249,10 @@ class frmMain : public Form, public SettingsWindowOwner {
     bool blnEnding = false;
 
     // Run state of the count run.
-    bool blnListingAfterStop = false;  // the user stopped the count and chose to list
-    int intProgressPosition = 0;       // last position UpdateProgressBar drew
-    int intSavedSuppressWords = 0;     // chkSuppressWords when the reading began
+    bool blnListingAfterStop = false;     // the user stopped the count and chose to list
+    bool blnStatisticsOfThisRun = false;  // the statistics panel shows this run's figures
+    int intProgressPosition = 0;          // last position UpdateProgressBar drew
+    int intSavedSuppressWords = 0;        // chkSuppressWords when the reading began
 
     void Form_Load();
     void InitializeAtStartUp();
@@ -269,10 +266,8 @@ class frmMain : public Form, public SettingsWindowOwner {
     void SetDesignProperties();
     void WireHandlers();
     void cmdListWords_Click();
+    // The run driver: the session's count of the chosen source, then the end of the run.
     void DoIt();
-    // DoIt from the output file's check to the listing; false when the run ends early, with
-    // the window as it stands (error: the error that ended it, for the run's end).
-    bool CountAndList(SystemError& error);
     // The interrupted count: the "Stopped with" line and the question; false when the run ends.
     bool ListAfterStop();
     void ResetProgressLabel();
@@ -282,17 +277,41 @@ class frmMain : public Form, public SettingsWindowOwner {
     // left as it is; one the check had to make is removed again).
     SystemError CheckOutputFileOpens();
 
-    bool DoItFromFile();
-    // The checks and questions before the reading; false when the run ends there.
-    bool CheckFileSource(FileCount& count, SavedSettings& settings);
-    bool ReadFileSource(FileCount& count);
+    // The file source: the input file box's path (trimmed) counted by the session.
+    CountRunResult DoItFromFile();
     void EmptyOutputBox();
-    // The output file names the input file: the notice, and the run ends.
-    bool RefuseOutputSameAsInput(const InputFacts& input);
 
     void ShowClipboardSize();
     bool CheckClipboardText(bool paste);
-    bool DoItFromClipboard();
+    // The clipboard source: its text counted by the session.
+    CountRunResult DoItFromClipboard();
+
+    // The window's answers to the count session (frmMainCountRun.cpp, frmMainFileScan.cpp and
+    // frmMainClipboard.cpp).
+    SavedSettings RunSettings(const CountInput& input) override;
+    bool PrepareWordLists(const CountInput& input) override;
+    void BeginRun() override;
+    OutputFileCheck CheckOutputFile() override;
+    void StartElapsedTime() override;
+    std::string OutputFileNamed() const override;
+    void ShowRefusal(const CountRefusal& refusal) override;
+    void BeginFileSource() override;
+    bool CheckFileSource(const InputFacts& input) override;
+    void InputAccepted(const InputFacts& input, const SavedSettings& settings) override;
+    MsgAnswer AskLargeInput() override;
+    std::u16string* ClipboardText() override;
+    void BeginReading(const ReadingStart& start) override;
+    void EndReading(const ReadingEnd& end) override;
+    FileCountHooks* ReadingDisplay() override { return &display_; }
+    bool ListAfterReading(bool stopped) override;
+    void BeginOrdering() override;
+    OrderingHooks* OrderingDisplay() override { return &display_; }
+    void ListCountedWords() override;
+    // The reading of each source, begun and ended.
+    void BeginFileReading(const ReadingStart& start);
+    void EndFileReading(const ReadingEnd& end);
+    void BeginClipboardReading();
+    void EndClipboardReading(const ReadingEnd& end);
 
     void cmdFile_Click(int index);
     // What the file button does after its dialog (index 0 input, 1 output): path is the file
@@ -301,6 +320,8 @@ class frmMain : public Form, public SettingsWindowOwner {
     // The chosen file in its box, with its checks; false when a document turned out not to be
     // one (the box is emptied and nothing more happens).
     bool NameFile(int index, const std::u16string& path);
+    // The notice about a file named like a document that is not one.
+    void ShowNotADocument(const std::u16string& path);
     void cmdClearFile_Click(int index);
     void txbFile_LostFocus(int index);
     void CheckOutputFileExtension();
@@ -334,12 +355,16 @@ class frmMain : public Form, public SettingsWindowOwner {
     void cmdSaveState_Click();
     void lblOnlineDocumentation_Click();
     void lblKestrinSystems_Click();
-    // Opens the address of that program text in the browser; a failed launch is reported.
+    // Opens the address of that program text in the browser; a failed launch is reported, and
+    // the manual that no other program opens is shown in the manual's window.
     void OpenProgramAddress(int textNumber);
+    // Hands the address to the desktop's opener; a failure is reported with the address, or
+    // with inViewerOnFailure (a local page) the page is shown in the manual's window instead.
+    void OpenAddress(const std::u16string& address, bool inViewerOnFailure);
     // Files dropped on the window: the first names the input file, as the input-file dialog does.
     void Form_FilesDropped(const std::vector<std::u16string>& paths);
-    // F1 released on the help button, a file button or the count button.
-    void HelpKey_KeyUp(int keyCode);
+    // What a shortcut key does: the command's click, when the command can be used now.
+    void ClickIfReachable(Control& control);
     void Timer1_Timer();
     void Timer2_Timer();
     void txbIntro_Click();
@@ -353,6 +378,7 @@ class frmMain : public Form, public SettingsWindowOwner {
     std::unique_ptr<frmChart> chart_;
     std::unique_ptr<frmHelp> help_;
     std::unique_ptr<frmPopUp> popUp_;
+    std::unique_ptr<frmManual> manual_;
     // Expires with the window, for callbacks that may come later.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

@@ -2,14 +2,16 @@
 //   ShowClipboardSize   the size of the clipboard's text in lblSizeOfClipboardContents
 //   CheckClipboardText  whether the clipboard holds text that may be counted, kept in
 //                       strClipboardText (with paste, the text goes into the output box too)
-//   DoItFromClipboard   the count of that text: refused with control characters, otherwise
-//                       handed to the tokenizer whole
+//   DoItFromClipboard, ClipboardText, BeginClipboardReading, EndClipboardReading
+//                       the count of that text by the session (refused with control characters,
+//                       otherwise handed to the tokenizer whole), with the window's answers
 //   txbIntro_Click      pastes the clipboard's text into the output box
 #include <exception>
 
 #include "forms/Platform.h"
-#include "main_window/ClipboardCount.h"
+#include "main_window/run/ClipboardCount.h"
 #include "main_window/windows/frmMain.h"
+#include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/ProgramText.h"
 
@@ -52,41 +54,43 @@ bool frmMain::CheckClipboardText(bool paste) {
     ConcealNumWords(true);
     blnWordsGot = false;
     blnListShown = false;
-    SetTheFocus();
+    TidyAfterCommand();
     return accepted;
 }
 
-bool frmMain::DoItFromClipboard() {
-    if (!ClipboardTextAcceptable(strClipboardText, scanner_)) {
-        messages_.ShowMessage(ClipboardNotWordsNotice());
-        return false;
-    }
-    // From here on the run goes on to the listing, whatever happens.
+// The refusal of incompatible settings is worded by the file the input box names, as for the
+// file source.
+CountRunResult frmMain::DoItFromClipboard() {
+    return session_.CountClipboard(Utf16ToUtf8(txbFile(0).Text()), *this);
+}
+
+std::u16string* frmMain::ClipboardText() {
+    return CheckClipboardText(/*paste=*/false) ? &strClipboardText : nullptr;
+}
+
+void frmMain::BeginClipboardReading() {
     intSavedSuppressWords = chkSuppressWords.Value();
-    SystemError error;
-    try {
-        cmdClearOutput_Click();
-        cmdListWords.SetCaption(GetProgramText(kTextStopCaption));
-        EnableControls(false);
-        // Now that a run is in progress, the clear empties the box only.
-        cmdClearOutput_Click();
-        error = CountClipboardText(strClipboardText, scanner_, table_);
-    } catch (const std::exception& exception) {
-        error = ErrorOfException(exception);
-    }
-    if (error) {
+    cmdClearOutput_Click();
+    cmdListWords.SetCaption(GetProgramText(kTextStopCaption));
+    EnableControls(false);
+    // Now that a run is in progress, the clear empties the box only.
+    cmdClearOutput_Click();
+}
+
+void frmMain::EndClipboardReading(const ReadingEnd& end) {
+    if (end.error) {
         // The words counted up to the error are listed.
         lblTwirler.SetCaption(u" ");
-        ReportError(error.number, error.description, kClipboardScanProcedure);
+        ReportError(end.error.number, end.error.description, end.procedure);
     }
     chkSuppressWords.SetValue(intSavedSuppressWords);
     SetTheFocus();
-    return true;
 }
 
 void frmMain::txbIntro_Click() {
-    // The output box belongs to the count while one runs (the words as found, the listing).
-    if (RunInProgress()) return;
+    // The output box belongs to the count while one runs (the words as found, the listing), and
+    // the list stays unless the clipboard is the source: a click there may be only to scroll.
+    if (RunInProgress() || !optOnClipboard.Value()) return;
     blnWordsGot = false;
     CheckClipboardText(/*paste=*/true);
 }

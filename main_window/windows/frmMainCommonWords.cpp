@@ -9,7 +9,7 @@
 //                              what the settings window hands to the count
 #include "input/DocxReader.h"
 #include "input/TextFileClassification.h"
-#include "main_window/CountSettings.h"
+#include "main_window/run/CountSettings.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
 #include "services/FileSystem.h"
@@ -48,23 +48,23 @@ void frmMain::AttemptToReadCommonWords() {
     EnableControls(false);
     // The words are read in the word mode the settings give now, as the next count reads its
     // text, so that both fold and compare alike.
-    ConfigureScan(CurrentSettings(), scanner_, table_);
-    CommonWordsReader reader(scanner_, table_, messages_, &display_);
+    ConfigureScan(CurrentSettings(), Scanner(), Table());
+    CommonWordsReader reader(Scanner(), Table(), messages_, &display_);
     const bool ok = reader.ReadCommonWords(strCommonWordsFile);
     // Still set while the box is set below, so that its handler stands aside.
-    blnReadingWords = true;
+    Scanner().blnReadingWords = true;
     blnCommonWordsLoaded = ok;
     EnableControls(true);
     if (ok) {
         lblNumberOfWords.SetCaption(u"");
-        messages_.Show(CommonWordsLoadedMessage(table_.lngNumCommonWords, strCommonWordsFile),
+        messages_.Show(CommonWordsLoadedMessage(Table().lngNumCommonWords, strCommonWordsFile),
                        MsgIcon::Information, MsgButtons::OK, u"Common words loaded");
         params.txbCommonWordsFile.SetText(strCommonWordsFile);
         params.chkIgnoreCommonWords.SetValue(1);
     } else {
         params.chkIgnoreCommonWords.SetValue(0);
     }
-    blnReadingWords = false;
+    Scanner().blnReadingWords = false;
     // The word table now holds the common words, not a count.
     blnWordsGot = false;
     blnListingAfterStop = false;
@@ -127,20 +127,22 @@ void frmMain::CheckRememberedInputFile() {
     }
     bool looksUtf8 = false;
     int lineEndingKind = 0;
-    CheckTextFile(file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind, messages_,
-                  [this] { txbOutput.SetText(u""); });
+    const bool countable =
+        CheckTextFile(file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind, messages_,
+                      [this] { txbOutput.SetText(u""); });
     if (looksUtf8) chkUTF8.SetValue(1);
-    ChooseCommonWordsForInput();
+    // A file the count would refuse gets no common words offered for it.
+    if (countable) ChooseCommonWordsForInput();
 }
 
 void frmMain::SetWordsToIgnore(std::u16string strWordsToIgnore) {
-    table_.strWordsToIgnore = std::move(strWordsToIgnore);
+    Table().strWordsToIgnore = std::move(strWordsToIgnore);
 }
 
 void frmMain::SetLanguageSelected(int intLanguageSelected) {
-    scanner_.intLanguageSelected = intLanguageSelected;
+    Scanner().intLanguageSelected = intLanguageSelected;
 }
 
-void frmMain::SetCommentMarkers(std::u16string_view mode) { scanner_.SetCommentMarkers(mode); }
+void frmMain::SetCommentMarkers(std::u16string_view mode) { Scanner().SetCommentMarkers(mode); }
 
 }  // namespace zqf

@@ -1,7 +1,14 @@
 // The count run of the main window:
 //   cmdListWords_Click  the count button: starts a run, or asks to stop the one in progress
-//   DoIt                the run driver: the checks, the source, the ordering, the statistics
-//                       and the listing, with the end of the run
+//   DoIt                the run driver: the count session's run of the chosen source, with the
+//                       end of the run
+//   RunSettings, PrepareWordLists, BeginRun, CheckOutputFile, StartElapsedTime,
+//   OutputFileNamed, ShowRefusal, BeginReading, EndReading, ListAfterReading, BeginOrdering,
+//   ListCountedWords
+//                       the window's answers to the session around every source: the record of
+//                       both windows, the words to ignore checked, the output file's check, the
+//                       refusals as the window shows them, the decision after a stop, the
+//                       ordering's button and the statistics and listing
 //   ListAfterStop       an interrupted count: what was found, and whether to list it
 //   CheckOutputFileOpens, ReportRunError
 //                       the output file's check before the count, and DoIt's error report
@@ -15,11 +22,9 @@
 
 #include <exception>
 
-#include "input/DocxReader.h"
+#include "listing/ChartData.h"
 #include "listing/windows/frmChart.h"
-#include "main_window/CountOrdering.h"
-#include "main_window/CountRun.h"
-#include "main_window/CountSettings.h"
+#include "main_window/run/CountRun.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
@@ -51,16 +56,9 @@ void frmMain::cmdListWords_Click() {
         const MessageBoxRequest confirm{GetProgramText(kTextStopQuestion),
                                         GetProgramText(kTextStopCaption), MsgIcon::None,
                                         MsgButtons::YesNo, MsgDefault::Second};
-        if (messages_.ShowMessage(confirm) == MsgAnswer::Yes) run_.RequestStop();
+        if (messages_.ShowMessage(confirm) == MsgAnswer::Yes) Run().RequestStop();
         return;
     }
-    const SavedSettings settings = CurrentSettings();
-    if (auto refusal = IncompatibleSettings(chkUTF8.Value() == 1, settings.chkOnly7bitASCII == 1,
-                                            IsDocxFile(Utf16ToUtf8(txbFile(0).Text())))) {
-        messages_.ShowMessage(*refusal);
-        return;
-    }
-    intThresholdFrequency = ThresholdFrequencyOf(settings);
     DoIt();
     Timer2.SetEnabled(false);
     blnElapsedTimeRunning = false;
@@ -68,93 +66,141 @@ void frmMain::cmdListWords_Click() {
 }
 
 void frmMain::DoIt() {
-    frmParams& params = Params();
-    params.TakeTypedBoxes();
-    if (!params.CheckAllowedExtraChars()) {
-        params.Show(false);
-        return;
-    }
-    // The options of this run, with the characters they allow inside words; the run state
-    // every count starts from.
-    ConfigureScan(CurrentSettings(), scanner_, table_);
-    StartCountRun(scanner_, table_);
-    blnListingAfterStop = false;
-    // An error report of this run speaks of this run's list only.
-    blnOutputFileWritten = false;
-
-    SystemError error;
-    bool endOfRun = true;
+    // The statistics panel shows this run's figures only once the run has shown them.
+    blnStatisticsOfThisRun = false;
+    CountRunResult result;
     try {
-        endOfRun = CountAndList(error);
+        result = optInFile.Value() ? DoItFromFile() : DoItFromClipboard();
     } catch (const std::exception& exception) {
-        error = ErrorOfException(exception);
+        result = {true, ErrorOfException(exception)};
     }
     // Quit ended the program during the run: nothing more is reported or shown.
     if (blnEnding) return;
-    if (error) {
-        ReportRunError(error);
-        endOfRun = true;
-    }
-    if (!endOfRun) return;
+    if (result.error) ReportRunError(result.error);
+    // A run that ends without a list shows no figures of an earlier one.
+    if (!blnStatisticsOfThisRun) ConcealNumWords(false);
+    // A run that ended early has left the window as it stands.
+    if (!result.finished) return;
     EnableControls(true);
     cmdListWords.SetCaption(GetProgramText(kTextCountCaption));
     lblTwirler.SetCaption(u" ");
     SetTheFocus();
 }
 
-bool frmMain::CountAndList(SystemError& error) {
-    if (chkDisableOutputToFile.Value() != 1 && !txbFile(1).Text().empty()) {
-        error = CheckOutputFileOpens();
-        if (error) return true;
-    }
-    lngTotalNumOccurrences = 0;
+// The words typed into the settings window's boxes and not yet taken are taken first (a common
+// words file typed there is read now), so that the record is the boxes as they stand.
+SavedSettings frmMain::RunSettings(const CountInput& /*input*/) {
+    Params().TakeTypedBoxes();
+    return CurrentSettings();
+}
+
+// The word lists are the settings window's, loaded as they were chosen; the words to ignore must
+// keep to the characters the options allow in words.
+bool frmMain::PrepareWordLists(const CountInput& /*input*/) {
+    frmParams& params = Params();
+    if (params.CheckAllowedExtraChars()) return true;
+    params.Show(false);
+    return false;
+}
+
+void frmMain::BeginRun() {
+    blnListingAfterStop = false;
+    // An error report of this run speaks of this run's list only.
+    Listing().blnOutputFileWritten = false;
+}
+
+OutputFileCheck frmMain::CheckOutputFile() {
+    if (chkDisableOutputToFile.Value() == 1 || txbFile(1).Text().empty()) return {};
+    const SystemError error = CheckOutputFileOpens();
+    return {!error, error};
+}
+
+void frmMain::StartElapsedTime() {
     lblTimeElapsed.SetVisible(true);
     lblTimeElapsed.SetCaption(std::u16string(kTimeElapsed) + u"0s");
     blnElapsedTimeRunning = true;
     lngSecondsElapsed = 0;
     Timer2.SetEnabled(true);
+}
 
-    if (optInFile.Value()) {
-        txbFile(0).SetText(std::u16string(TrimSpaces(txbFile(0).Text())));
-        if (txbFile(0).Text().empty()) {
-            messages_.Show(u"Input file not specified.", MsgIcon::Exclamation, MsgButtons::OK,
-                           GetProgramText(kTextErrorTitle));
+std::string frmMain::OutputFileNamed() const { return Utf16ToUtf8(txbFile(1).Text()); }
+
+// The notice, and the window as the refusal leaves it: the output box emptied after a refused
+// file, a document that could not be prepared dropped from the input box, the file source back
+// after a refused clipboard.
+void frmMain::ShowRefusal(const CountRefusal& refusal) {
+    if (!refusal.notice.text.empty()) messages_.ShowMessage(refusal.notice);
+    switch (refusal.reason) {
+        case CountRefusalReason::InputNotNamed:
+        case CountRefusalReason::OutputIsInput:
+        case CountRefusalReason::InputFile:
+        case CountRefusalReason::NotText:
+        case CountRefusalReason::EncodingCancelled:
+        case CountRefusalReason::OutputIsDocx:
             EmptyOutputBox();
-            return false;
-        }
-        if (!DoItFromFile()) return false;
-    } else {
-        if (!CheckClipboardText(/*paste=*/false)) {
+            break;
+        case CountRefusalReason::NoTempFolder:
+        case CountRefusalReason::Document:
+            lblXMLsize.SetCaption(u"");
+            lblFilesize.SetCaption(u"");
+            Timer2.SetEnabled(false);
+            blnElapsedTimeRunning = false;
+            txbFile(0).SetText(u"");
+            EmptyOutputBox();
+            break;
+        case CountRefusalReason::Clipboard:
             optInFile.SetValue(true);
-            return false;
-        }
-        if (!DoItFromClipboard()) return false;
+            break;
+        default:
+            // The settings, the large-input question's Cancel, the clipboard's control
+            // characters: nothing else changes.
+            break;
     }
+}
 
+void frmMain::BeginReading(const ReadingStart& start) {
+    if (start.source == CountSource::Clipboard) {
+        BeginClipboardReading();
+    } else {
+        BeginFileReading(start);
+    }
+}
+
+void frmMain::EndReading(const ReadingEnd& end) {
+    if (end.source == CountSource::Clipboard) {
+        EndClipboardReading(end);
+    } else {
+        EndFileReading(end);
+    }
+}
+
+bool frmMain::ListAfterReading(bool stopped) {
     if (blnEnding) return false;
-    if (run_.StopRequested() && !ListAfterStop()) return false;
+    return !stopped || ListAfterStop();
+}
+
+void frmMain::BeginOrdering() {
     blnWordsGot = !blnListingAfterStop;
     // No stop during the ordering: only its last step serves events.
     cmdListWords.SetCaption(GetProgramText(kTextStopCaption));
     cmdListWords.Refresh();
     cmdListWords.SetEnabled(false);
-    // The sort by sort key and the three steps after it, each shown before it runs.
-    error = OrderWordTable(table_, run_, &display_);
-    if (error) return true;
+}
+
+void frmMain::ListCountedWords() {
     ShowStatistics();
     // The caption stays the stop caption: a click during the listing stops it.
     blnListShown = true;
     cmdListWords.SetEnabled(true);
     ListWords();
     // An open chart shows the new count.
-    if (chart_ && chart_->Visible()) chart_->SetChartData(CollectChartData(listingData_));
-    return true;
+    if (chart_ && chart_->Visible()) chart_->SetChartData(CollectChartData(session_.ListingView()));
 }
 
 bool frmMain::ListAfterStop() {
-    run_.ClearStop();
+    Run().ClearStop();
     if (!txbOutput.Text().empty()) txbOutput.AppendText(u"\r\n\r\n");
-    txbOutput.AppendText(StoppedWithText(lngNumWords));
+    txbOutput.AppendText(StoppedWithText(Table().lngNumWords));
     ConcealNumWords(false);
     txbOutput.SetSelStart(static_cast<int>(txbOutput.Text().size()));
     if (messages_.ShowMessage(CountingInterruptedQuestion()) == MsgAnswer::No) {
@@ -174,7 +220,12 @@ SystemError frmMain::CheckOutputFileOpens() {
     struct stat before {};
     const bool existed = ::lstat(path.c_str(), &before) == 0;
     FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (!file.IsOpen()) return SystemErrorFromErrno(file.OpenErrno(), path);
+    if (!file.IsOpen()) {
+        // The report names the file that cannot be written.
+        SystemError error = SystemErrorFromErrno(file.OpenErrno(), path);
+        error.description += u": " + txbFile(1).Text();
+        return error;
+    }
     file.Reset();
     if (!existed) ::unlink(path.c_str());
     return {};
@@ -199,7 +250,7 @@ void frmMain::Timer2_Timer() {
                                   FormatElapsedSeconds(lngSecondsElapsed));
     }
     lblNumberOfWords.SetCaption(u"Number of different words found so far: " +
-                                FormatGroupedInteger(lngNumWords));
+                                FormatGroupedInteger(Table().lngNumWords));
 }
 
 void frmMain::ReportError(int32_t number, std::u16string_view description,
@@ -207,7 +258,8 @@ void frmMain::ReportError(int32_t number, std::u16string_view description,
     Timer2.SetEnabled(false);
     blnElapsedTimeRunning = false;
     const ErrorReportContext context{!txbFile(1).Text().empty(),
-                                     chkDisableOutputToFile.Value() == 1, blnOutputFileWritten};
+                                     chkDisableOutputToFile.Value() == 1,
+                                     Listing().blnOutputFileWritten};
     messages_.ShowMessage(ErrorReport(number, description, procedureName, context));
 }
 

@@ -9,6 +9,7 @@
 //   CheckOutputFileExtension the notice about the output file's extension
 //   SetOutputFileControls, SetFileToolTip
 #include "input/DocxReader.h"
+#include "input/InputFacts.h"
 #include "input/TextFileClassification.h"
 #include "listing/OutputFileExtension.h"
 #include "main_window/windows/frmMain.h"
@@ -40,15 +41,25 @@ void frmMain::cmdFile_Click(int index) {
         CommonDialog1.Filter = kInputDialogFilter;
         CommonDialog1.Flags = kFileMustExist | kPathMustExist;
     } else {
-        // An open dialog for the output file too: a name that does not exist may be typed, and
-        // an existing file is not asked about here (the listing asks, when the settings say so).
+        // A file to be written is named in a save dialog (its button says so, and a name that
+        // does not exist may be typed); an existing file is not asked about here: the listing
+        // asks before replacing it, when the settings say so.
         CommonDialog1.DialogTitle = kOutputDialogTitle;
         CommonDialog1.Filter.clear();
         CommonDialog1.Flags = kHideReadOnly;
     }
     std::optional<std::u16string> chosen;
-    if (CommonDialog1.ShowOpen()) chosen = CommonDialog1.FileName;
+    if (index == 0 ? CommonDialog1.ShowOpen() : CommonDialog1.ShowSave()) {
+        chosen = CommonDialog1.FileName;
+    }
     ChooseFile(index, chosen);
+}
+
+void frmMain::ShowNotADocument(const std::u16string& path) {
+    messages_.Show(u"The file " + path +
+                       u"\r\nhas a 'docx' extension but does not appear to be an MS Word 'docx' "
+                       u"file.",
+                   MsgIcon::Exclamation, MsgButtons::OK, GetProgramText(kTextErrorTitle));
 }
 
 void frmMain::NameInputFile(const std::u16string& path) { ChooseFile(0, path); }
@@ -73,6 +84,7 @@ void frmMain::ChooseFile(int index, const std::optional<std::u16string>& path) {
     if (index == 0) blnWordsGot = false;
     lblXMLsize.SetCaption(u"");
     if (path && !NameFile(index, *path)) return;
+    strFileTextChecked[static_cast<size_t>(index)] = txbFile(index).Text();
     if (index == 0) {
         optInFile.SetValue(true);
     } else {
@@ -90,11 +102,7 @@ bool frmMain::NameFile(int index, const std::u16string& path) {
             const std::string file = Utf16ToUtf8(path);
             if (LowerCaseExtensionOf(file) == "docx") {
                 if (ZipSignatureTest(file) != 1) {
-                    messages_.Show(u"The file " + path +
-                                       u"\r\nhas a 'docx' extension but does not appear to be an "
-                                       u"MS Word 'docx' file.",
-                                   MsgIcon::Exclamation, MsgButtons::OK,
-                                   GetProgramText(kTextErrorTitle));
+                    ShowNotADocument(path);
                     txbFile(0).SetText(u"");
                     return false;
                 }
@@ -103,11 +111,13 @@ bool frmMain::NameFile(int index, const std::u16string& path) {
                 chkUTF8.SetValue(0);
                 bool looksUtf8 = false;
                 int lineEndingKind = 0;
-                CheckTextFile(file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind,
-                              messages_, [this] { txbOutput.SetText(u""); });
+                const bool countable =
+                    CheckTextFile(file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind,
+                                  messages_, [this] { txbOutput.SetText(u""); });
                 Refresh();
                 if (looksUtf8) chkUTF8.SetValue(1);
-                ChooseCommonWordsForInput();
+                // A file the count would refuse gets no common words offered for it.
+                if (countable) ChooseCommonWordsForInput();
             }
         }
     } else {
@@ -118,21 +128,35 @@ bool frmMain::NameFile(int index, const std::u16string& path) {
 }
 
 // Nothing is checked while a count runs (the boxes are disabled then) or while the window is
-// not shown, nor while the input is a document, which was checked when it was chosen.
+// not shown, nor when the box holds what was checked last: visiting a box without editing it
+// changes nothing (the list, the statistics and the focus stay). A changed path is checked as
+// the file dialog checks a chosen one, and the focus stays where the user moved it.
 void frmMain::txbFile_LostFocus(int index) {
-    if (IsDocxFile(Utf16ToUtf8(txbFile(0).Text()))) return;
     if (!Visible() || RunInProgress()) return;
+    std::u16string& checked = strFileTextChecked[static_cast<size_t>(index)];
+    if (txbFile(index).Text() == checked) return;
+    const bool documentInput = IsDocxFile(Utf16ToUtf8(txbFile(0).Text()));
+    if (index == 1 && documentInput) return;
     txbFile(index).SetText(std::u16string(TrimSpaces(txbFile(index).Text())));
+    checked = txbFile(index).Text();
     if (index == 0) {
         const std::u16string& path = txbFile(0).Text();
-        if (!path.empty()) {
-            if (!CheckInputFile(path)) return;
-            bool looksUtf8 = false;
-            int lineEndingKind = 0;
-            CheckTextFile(Utf16ToUtf8(path), /*noLineEndNotices=*/false, looksUtf8, lineEndingKind,
-                          messages_, [this] { txbOutput.SetText(u""); });
-            if (looksUtf8) chkUTF8.SetValue(1);
-            ChooseCommonWordsForInput();
+        lblXMLsize.SetCaption(u"");
+        if (!path.empty() && CheckInputFile(path)) {
+            const std::string file = Utf16ToUtf8(path);
+            if (documentInput) {
+                // A document's text is checked when it is read; its name only here.
+            } else if (LowerCaseExtensionOf(file) == "docx") {
+                ShowNotADocument(path);
+            } else {
+                bool looksUtf8 = false;
+                int lineEndingKind = 0;
+                const bool countable =
+                    CheckTextFile(file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind,
+                                  messages_, [this] { txbOutput.SetText(u""); });
+                if (looksUtf8) chkUTF8.SetValue(1);
+                if (countable) ChooseCommonWordsForInput();
+            }
         }
         blnWordsGot = false;
     } else if (!txbFile(1).Text().empty()) {
@@ -140,11 +164,12 @@ void frmMain::txbFile_LostFocus(int index) {
     }
     SetFileToolTip(index);
     SetOutputFileControls();
-    SetTheFocus();
+    TidyAfterCommand();
 }
 
 void frmMain::cmdClearFile_Click(int index) {
     txbFile(index).SetText(u"");
+    strFileTextChecked[static_cast<size_t>(index)].clear();
     if (cmdFile(index).Enabled()) cmdFile(index).SetFocus();
     cmdClearFile(index).SetEnabled(false);
     if (index == 0) {
@@ -161,18 +186,21 @@ bool frmMain::CheckInputFile(const std::u16string& path) {
     if (path.empty()) return false;
     const std::string file = Utf16ToUtf8(path);
     const std::string folder = FolderOf(file, false);
-    const int64_t size = FileExists(file) ? FileLength(file) : -1;
-    if (size < 0) {
-        if (!blnStartUpCompleted) {
+    const InputFacts facts = ExamineInput(file);
+    if (facts.kind != InputKind::Regular) {
+        if (!Run().blnStartUpCompleted) {
             if (FolderExists(folder)) strCurrentFolder = Utf8ToUtf16(folder);
         } else {
             chkUTF8.SetValue(0);
-            messages_.Show(u"Input file does not exist.", MsgIcon::Exclamation, MsgButtons::OK,
-                           u"File not found");
+            // What the path names instead of a file, as the command line says it: a folder, a
+            // device …; a path that names nothing "does not exist".
+            messages_.Show(WhyNotARegularFile(facts, u"Input file"), MsgIcon::Exclamation,
+                           MsgButtons::OK, u"File not found");
         }
         lblFilesize.SetCaption(u"");
         return false;
     }
+    const int64_t size = facts.size;
     if (size == 0) {
         messages_.Show(u"Input file is zero-length.", MsgIcon::Exclamation, MsgButtons::OK,
                        u"Empty file");

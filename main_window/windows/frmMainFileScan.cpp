@@ -1,18 +1,18 @@
-// The file source of a count run, the window's side of the file count's steps:
-//   DoItFromFile             the file count: the checks and questions, then the reading
-//   CheckFileSource          before the reading: the document's preparation, the output and
-//                            input checks, the encoding and large-input questions
-//   ReadFileSource           the reading, with the progress bar, the words as found and the
-//                            error of a reading that ended early
-//   RefuseOutputSameAsInput, EmptyOutputBox
-#include <exception>
-
-#include "input/DocxReader.h"
-#include "main_window/FileCount.h"
+// The file source of a count run, the window's answers to the count session's steps:
+//   DoItFromFile        the file count: the trimmed input box's file counted by the session
+//   BeginFileSource, CheckFileSource, InputAccepted, AskLargeInput
+//                       before the reading: "Now processing input file ...", the input box's
+//                       check, the encoding answer in its boxes, the large-input question
+//   BeginFileReading, EndFileReading
+//                       the reading, with the progress bar, the words as found and the error of
+//                       a reading that ended early
+//   EmptyOutputBox
+#include "input/InputFacts.h"
+#include "main_window/run/FileCount.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
-#include "services/ErrorReport.h"
 #include "services/ProgramText.h"
+#include "services/TextFunctions.h"
 #include "settings/windows/frmParams.h"
 
 namespace zqf {
@@ -22,104 +22,54 @@ void frmMain::EmptyOutputBox() {
     txbOutput.Refresh();
 }
 
-// Another name of the same file is refused as well: the list would replace the input.
-bool frmMain::RefuseOutputSameAsInput(const InputFacts& input) {
-    const std::u16string& output = txbFile(1).Text();
-    if (output.empty() || !OutputIsInput(Utf16ToUtf8(output), input, /*anotherName=*/true)) {
-        return false;
-    }
-    messages_.Show(std::u16string(kOutputSameAsInput), MsgIcon::Exclamation, MsgButtons::OK,
-                   GetProgramText(kTextErrorTitle));
-    EmptyOutputBox();
+CountRunResult frmMain::DoItFromFile() {
+    txbFile(0).SetText(std::u16string(TrimSpaces(txbFile(0).Text())));
+    return session_.CountFile(Utf16ToUtf8(txbFile(0).Text()), /*fromStandardInput=*/false, *this);
+}
+
+void frmMain::BeginFileSource() {
+    txbOutput.SetText(std::u16string(kNowProcessingInputFile));
+    txbOutput.Refresh();
+}
+
+bool frmMain::CheckFileSource(const InputFacts& /*input*/) {
+    lblXMLsize.SetCaption(u"");
+    if (!CheckInputFile(txbFile(0).Text())) return false;
+    // The text-file check starts with an empty output box.
+    txbOutput.SetText(u"");
     return true;
 }
 
-bool frmMain::DoItFromFile() {
-    blnDocxInput = false;
-    txbOutput.SetText(std::u16string(kNowProcessingInputFile));
-    txbOutput.Refresh();
-    // A document's extraction goes with the count, on every way out.
-    FileCount count(scanner_, table_, reader_, messages_, &display_);
-    count.Examine(Utf16ToUtf8(txbFile(0).Text()));
-    SavedSettings settings = CurrentSettings();
-    if (!CheckFileSource(count, settings)) return false;
-    return ReadFileSource(count);
-}
-
-bool frmMain::CheckFileSource(FileCount& count, SavedSettings& settings) {
-    const InputFacts& input = count.Facts();
-    int64_t totalBytes = 0;
-    if (input.blnDocxInput) {
-        const int64_t size = count.PrepareDocument();
-        if (size == kDocxNoTempFolder) {
-            messages_.Show(std::u16string(kUnableToCreateTempFolder), MsgIcon::Exclamation,
-                           MsgButtons::OK, GetProgramText(kTextErrorTitle));
-        }
-        if (size < 0) {
-            lblXMLsize.SetCaption(u"");
-            lblFilesize.SetCaption(u"");
-            Timer2.SetEnabled(false);
-            blnElapsedTimeRunning = false;
-            txbFile(0).SetText(u"");
-            EmptyOutputBox();
-            return false;
-        }
-        totalBytes = size;
-    } else {
-        lblXMLsize.SetCaption(u"");
-        if (RefuseOutputSameAsInput(input)) return false;
-        if (!CheckInputFile(txbFile(0).Text())) {
-            EmptyOutputBox();
-            return false;
-        }
-        // The text-file check starts with an empty output box.
-        txbOutput.SetText(u"");
-        if (!count.CheckTextFile() || !count.DecideEncoding(settings)) {
-            EmptyOutputBox();
-            return false;
-        }
+void frmMain::InputAccepted(const InputFacts& input, const SavedSettings& settings) {
+    if (!input.blnDocxInput) {
         // The answer to the encoding question, in the boxes it stands for.
         chkUTF8.SetValue(settings.chkUTF8);
         if (settings.chkOnly7bitASCII == 0) Params().chkOnly7bitASCII.SetValue(0);
-        totalBytes = input.size;
     }
     EmptyOutputBox();
-
-    if (totalBytes > kLargeInputBytes && txbFile(1).Text().empty()) {
-        // The user's thinking time is not part of the count's.
-        blnElapsedTimeRunning = false;
-        lblTimeElapsed.SetVisible(false);
-        switch (messages_.ShowMessage(LargeInputQuestion())) {
-            case MsgAnswer::Cancel:
-                return false;
-            case MsgAnswer::Yes:
-                cmdFile_Click(1);
-                if (RefuseOutputSameAsInput(input)) return false;
-                break;
-            default:
-                break;
-        }
-    }
-    blnElapsedTimeRunning = true;
-    lblTimeElapsed.SetVisible(true);
-
-    if (OutputIsDocx(Utf16ToUtf8(txbFile(1).Text()))) {
-        messages_.Show(std::u16string(kOutputCannotBeDocx), MsgIcon::Exclamation, MsgButtons::OK,
-                       GetProgramText(kTextErrorTitle));
-        EmptyOutputBox();
-        return false;
-    }
-    return true;
 }
 
-bool frmMain::ReadFileSource(FileCount& count) {
+// The user's thinking time is not part of the count's. Yes names the output file in its dialog
+// (a cancelled dialog leaves none, and the count goes on without one).
+MsgAnswer frmMain::AskLargeInput() {
+    blnElapsedTimeRunning = false;
+    lblTimeElapsed.SetVisible(false);
+    const MsgAnswer answer = messages_.ShowMessage(LargeInputQuestion());
+    if (answer == MsgAnswer::Cancel) return answer;
+    if (answer == MsgAnswer::Yes) cmdFile_Click(1);
+    blnElapsedTimeRunning = true;
+    lblTimeElapsed.SetVisible(true);
+    return answer;
+}
+
+void frmMain::BeginFileReading(const ReadingStart& start) {
     txbOutput.SetText(std::u16string(kNowProcessingInputFile));
     txbOutput.Refresh();
     lblSizeOfClipboardContents.SetCaption(u"");
     ConcealNumWords(true);
     Refresh();
     strClipboardText.clear();
-    if (blnDocxInput) {
+    if (start.file != nullptr && start.file->blnDocxInput) {
         // The table is emptied for this count: the last count's list goes with it.
         blnWordsGot = false;
     } else {
@@ -129,31 +79,23 @@ bool frmMain::ReadFileSource(FileCount& count) {
     intSavedSuppressWords = chkSuppressWords.Value();
     cmdListWords.SetCaption(GetProgramText(kTextStopCaption));
     EnableControls(false);
-    if (count.ShowsProgress()) SetTotalNumOccurrencesForFileProgressBar();
+    if (start.showsProgress) SetTotalNumOccurrencesForFileProgressBar();
+}
 
-    FileCountResult result;
-    try {
-        result = count.Scan();
-    } catch (const std::exception& exception) {
-        // The words counted up to the error are listed.
-        const SystemError error = ErrorOfException(exception);
-        ReportError(error.number, error.description, kFileScanProcedure);
-        result.gathered = true;
-    }
-    if (!result.gathered) {
+void frmMain::EndFileReading(const ReadingEnd& end) {
+    if (!end.gathered) {
         // A document whose reading was stopped or failed: nothing is listed.
         EmptyOutputBox();
         EnableControls(true);
         cmdListWords.SetCaption(GetProgramText(kTextCountCaption));
         ResetProgressLabel();
-        return false;
+        return;
     }
-    const SystemError& error = result.tableError ? result.tableError : result.scan.error;
-    if (error) ReportError(error.number, error.description, kFileScanProcedure);
+    // The words counted up to the error are listed.
+    if (end.error) ReportError(end.error.number, end.error.description, end.procedure);
     ResetProgressLabel();
     chkSuppressWords.SetValue(intSavedSuppressWords);
     lblTwirler.SetCaption(u" ");
-    return true;
 }
 
 }  // namespace zqf

@@ -11,8 +11,8 @@
 
 #include "listing/OutputFile.h"
 #include "listing/windows/frmChart.h"
-#include "main_window/CountSettings.h"
-#include "main_window/CountStatistics.h"
+#include "main_window/run/CountSettings.h"
+#include "main_window/run/CountStatistics.h"
 #include "main_window/windows/frmMain.h"
 #include "services/ErrorReport.h"
 #include "services/ProgramText.h"
@@ -21,41 +21,43 @@ namespace zqf {
 
 void frmMain::ListWords() {
     // A stop that ended an earlier listing does not end this one.
-    run_.ClearStop();
+    Run().ClearStop();
     const SavedSettings settings = CurrentSettings();
-    listingData_ = ListingData::Of(table_);
-    listing_.options = ListingOptionsOf(settings);
-    listing_.txbOutputFile = txbFile(1).Text();
-    listing_.chkDisableOutputToFile = chkDisableOutputToFile.Value() == 1;
-    listing_.chkWarnOnOverwrite = settings.chkWarnOnOverwrite == 1;
-    listing_.chkIgnoreInfrequentWords = settings.chkIgnoreInfrequentWords == 1;
-    listing_.intThresholdIndex = settings.intThresholdIndex;
-    listing_.lngTextBoxLimit = lngTextBoxLimit;
-    listing_.run = &run_;
+    ListWordsRun& listing = Listing();
+    session_.ListingView() = ListingData::Of(Table());
+    listing.options = ListingOptionsOf(settings);
+    listing.txbOutputFile = txbFile(1).Text();
+    listing.chkDisableOutputToFile = chkDisableOutputToFile.Value() == 1;
+    listing.chkWarnOnOverwrite = settings.chkWarnOnOverwrite == 1;
+    listing.chkIgnoreInfrequentWords = settings.chkIgnoreInfrequentWords == 1;
+    listing.intThresholdIndex = settings.intThresholdIndex;
+    listing.lngTextBoxLimit = Table().lngTextBoxLimit;
+    listing.run = &Run();
     try {
-        zqf::ListWords(listing_, display_, messages_);
+        zqf::ListWords(listing, display_, messages_);
     } catch (const std::exception& exception) {
-        listing_.blnWritingToFile = false;
+        listing.blnWritingToFile = false;
         TakeListingAnswers();
         const SystemError error = ErrorOfException(exception);
         ReportError(error.number, error.description, u"ListWords");
     }
     TakeListingAnswers();
-    if (listing_.lngUnrepresentableWords > 0) {
-        messages_.Show(UnrepresentableWordsNotice(listing_.lngUnrepresentableWords) +
+    if (listing.lngUnrepresentableWords > 0) {
+        messages_.Show(UnrepresentableWordsNotice(listing.lngUnrepresentableWords) +
                            u" Choose a UTF-8 kind under Settings, Output file format.",
                        MsgIcon::Information, MsgButtons::OK, u"Output file");
     }
 }
 
 void frmMain::TakeListingAnswers() {
-    if (txbFile(1).Text() != listing_.txbOutputFile) txbFile(1).SetText(listing_.txbOutputFile);
-    if (listing_.chkDisableOutputToFile) chkDisableOutputToFile.SetValue(1);
+    const ListWordsRun& listing = Listing();
+    if (txbFile(1).Text() != listing.txbOutputFile) txbFile(1).SetText(listing.txbOutputFile);
+    if (listing.chkDisableOutputToFile) chkDisableOutputToFile.SetValue(1);
 }
 
 void frmMain::ShowStatistics() {
     const StatisticsTexts texts =
-        CountStatistics(table_, lngTotalNumOccurrences, blnListingAfterStop);
+        CountStatistics(Table(), Scanner().lngTotalNumOccurrences, blnListingAfterStop);
     lblNumberOfWords.SetCaption(texts.lblNumberOfWords);
     lblNumberOfWords.SetVisible(true);
     lblNumWordsExcluded.SetCaption(texts.lblNumWordsExcluded);
@@ -66,6 +68,7 @@ void frmMain::ShowStatistics() {
     lblTotalNumOccurrences.SetCaption(texts.lblTotalNumOccurrences);
     lblNumOccurrences.SetVisible(true);
     lblTotalNumOccurrences.SetVisible(true);
+    blnStatisticsOfThisRun = true;
     // The time shown stays the time of the count.
     blnElapsedTimeRunning = false;
     Timer2.SetEnabled(false);
@@ -85,15 +88,15 @@ void frmMain::ListAgain() {
     ListWords();
     EnableControls(true);
     cmdListWords.SetCaption(GetProgramText(kTextCountCaption));
-    SetTheFocus();
+    TidyAfterCommand();
 }
 
 bool frmMain::ChartAvailable() const {
-    return (blnWordsGot || blnListingAfterStop) && table_.lngNumWordsIncluded > 0;
+    return (blnWordsGot || blnListingAfterStop) && session_.Table().lngNumWordsIncluded > 0;
 }
 
 void frmMain::cmdChart_Click() {
-    if (ChartAvailable()) Chart().ShowChart(ListingData::Of(table_));
+    if (ChartAvailable()) Chart().ShowChart(ListingData::Of(Table()));
 }
 
 }  // namespace zqf

@@ -178,7 +178,7 @@ void frmMain::cmdSaveState_Click() {
                             kSavedNoticeHeight, kSavedNoticeDuration, kSavedNoticeTop,
                             kSavedNoticeLeft);
     }
-    SetTheFocus();
+    TidyAfterCommand();
 }
 
 void frmMain::SaveStateBeforeQuit() { cmdSaveState_Click(); }

@@ -10,8 +10,9 @@ class OwnerWindow {
   public:
     // The owner's form, for its place and size.
     virtual const Form& OwnerForm() const = 0;
-    // Gives the focus back to the owner's control its state calls for.
-    virtual void SetTheFocus() = 0;
+    // The secondary window was closed: the owner tidies its controls as after a command (the
+    // desktop gives the focus back to where it was in the owner's window).
+    virtual void WindowClosed() = 0;
 
   protected:
     ~OwnerWindow() = default;

@@ -2,6 +2,7 @@
 // following the window's size.
 #include "services/windows/frmHelp.h"
 
+#include "forms/ControlTexts.h"
 #include "services/ProgramText.h"
 
 namespace zqf {
@@ -20,7 +21,6 @@ frmHelp::frmHelp(Platform& platform, OwnerWindow& main) : Form(platform, "frmHel
     txbHelpScreen.SetVerticalScrollBar(true);
     txbHelpScreen.SetLocked(true);
     txbHelpScreen.SetFont({"Arial", 10, false});
-    txbHelpScreen.SetAccessibleName(u"Help text");
     txbHelpScreen.Move(kTextLeft, kTextTop, 6000, 4000);
     cmdClose.SetFont({"Arial", 9, false});
     cmdClose.Move(2400, 4400, 1200, 375);
@@ -56,8 +56,9 @@ std::u16string frmHelp::HelpText(const std::u16string& manualAddress) {
         u"be handled.",
         u"The output can be written to a file for use in a spreadsheet; this is advisable for "
         u"large files.",
-        u"Text typed into the text box must be copied to the clipboard before it can be "
-        u"counted.",
+        u"Text that is not in a file, such as text typed elsewhere, must be copied to the "
+        u"clipboard before it can be counted (with the clipboard as the source); the output box "
+        u"shows the program's list and cannot be typed into, but it can be selected and copied.",
         u"The settings window customises which words are counted.  Its values are saved by "
         u"'Save settings', and on quitting when 'Save settings on quit' is checked, and are "
         u"restored at the next start.",
@@ -74,7 +75,10 @@ void frmHelp::Form_Load() {
     const Form& owner = main_.OwnerForm();
     Move(owner.Left() + 200, owner.Top() + 480, owner.Width() - 400, owner.Height() - 680);
     SetCaption(u"ZQF Help");
-    cmdClose.SetCaption(u"Close");
+    SetControlTexts({
+        {txbHelpScreen, {}, 0, u"Help text"},
+        {cmdClose, u"Close", u'c'},
+    });
     txbHelpScreen.SetText(HelpText(ResolveProgramAddress(GetProgramText(kTextManual))));
 }
 
@@ -88,7 +92,7 @@ void frmHelp::Form_Resize() {
 
 void frmHelp::cmdClose_Click() {
     Hide();
-    main_.SetTheFocus();
+    main_.WindowClosed();
 }
 
 }  // namespace zqf

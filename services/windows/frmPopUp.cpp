@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "forms/ControlTexts.h"
 #include "forms/Platform.h"
 
 namespace zqf {
@@ -11,7 +12,7 @@ frmPopUp::frmPopUp(Platform& platform) : Form(platform, "frmPopUp") {
     SetBorderStyle(BorderStyle::None);
     lblMessage.SetFontName("Tahoma");
     lblMessage.SetAlignment(Alignment::Center);
-    lblMessage.SetAccessibleName(u"Notice");
+    SetControlTexts({{lblMessage, {}, 0, u"Notice"}});
     lblMessage.Move(0, 0, 2400, 300);
     Timer1.onTimer = [this] { CloseNotice(); };
     // Releasing the mouse button on the message closes the notice early.

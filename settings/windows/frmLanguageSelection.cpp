@@ -2,6 +2,7 @@
 // choice.
 #include "settings/windows/frmLanguageSelection.h"
 
+#include "forms/ControlTexts.h"
 #include "settings/windows/frmParams.h"
 
 namespace zqf {
@@ -20,13 +21,15 @@ frmLanguageSelection::frmLanguageSelection(Platform& platform)
     // Over the settings window that asks (its owner), wherever that is now.
     SetStartUpPosition(StartUpPosition::CenterOwner);
     Move(0, 0, 5520, 2580);
-    lblQuestion.SetCaption(u"Ignore common words in which language?");
+    SetControlTexts({
+        {lblQuestion, u"Ignore common words in which language?", u'w', {}, &cboCommonWordsFiles},
+        {cboCommonWordsFiles, {}, 0, u"Language of the common words"},
+        {cmdAccept, u"Load common words file for this language", u'l'},
+        {cmdCancel, u"Cancel", u'c'},
+    });
     lblQuestion.Move(240, 180, 4920, 300);
     cboCommonWordsFiles.Move(240, 540, 4920, 360);
-    cboCommonWordsFiles.SetAccessibleName(u"Language of the common words");
-    cmdAccept.SetCaption(u"Load common words file for this language");
     cmdAccept.Move(240, 1200, 3600, 420);
-    cmdCancel.SetCaption(u"Cancel");
     cmdCancel.Move(3960, 1200, 1200, 420);
     SetTabOrder({&cboCommonWordsFiles, &cmdAccept, &cmdCancel});
     onLoad = [this] { Form_Load(); };

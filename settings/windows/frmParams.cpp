@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "forms/ControlTexts.h"
 #include "forms/Platform.h"
 #include "listing/OutputFileKind.h"
 #include "services/TextFunctions.h"
@@ -29,6 +30,7 @@ void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
                 break;
             case ControlKind::Timer:
             case ControlKind::Chart:
+            case ControlKind::HtmlView:
                 break;
         }
     }
@@ -37,7 +39,6 @@ void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
 frmParams::frmParams(Platform& platform, SettingsWindowOwner& main)
     : Form(platform, "frmParams"), CommonDialog1(platform), main_(main) {
     SetDesignProperties();
-    SetAccessibleNames();
     LayOut();
     WireHandlers();
 }
@@ -57,64 +58,78 @@ frmLanguageSelection& frmParams::LanguageSelection() {
 void frmParams::SetDesignProperties() {
     SetBorderStyle(BorderStyle::FixedDialog);
     SetParentForm(&main_.OwnerForm());
-    fraWords.SetCaption(u"Words");
-    lblAllowWordsWith.SetCaption(u"Allow 'words' with:");
-    chkAllowWordsWithHyphens.SetCaption(u"hyphens -");
-    chkAllowWordsWithApostrophes.SetCaption(u"apostrophes '");
-    chkAllowWordsWithNumerals.SetCaption(u"numerals");
-    lblFurthermore.SetCaption(u"Furthermore:");
-    chkCaseSignificant.SetCaption(u"Upper/lower case significant");
-    chkDropFinalS.SetCaption(u"Convert plural words in English to singular form");
-    chkOnly7bitASCII.SetCaption(u"Allow only 7-bit ASCII characters");
-    chkIgnoreNoVowel.SetCaption(u"Ignore words with no vowel or 'y'");
-    chkUnicodeWords.SetCaption(u"Words in every script (Unicode)");
+    // The captions, the access keys (no letter twice; the letters run out before the clear
+    // buttons beside the two word-list boxes, which Tab reaches next) and what a screen reader
+    // announces for the boxes and lists without a caption of their own.
+    SetControlTexts({
+        {fraWords, u"Words"},
+        {lblAllowWordsWith, u"Allow 'words' with:"},
+        {chkAllowWordsWithHyphens, u"hyphens -", u'y'},
+        {chkAllowWordsWithApostrophes, u"apostrophes '", u'a'},
+        {chkAllowWordsWithNumerals, u"numerals", u'n'},
+        {lblFurthermore, u"Furthermore:"},
+        {chkCaseSignificant, u"Upper/lower case significant", u'u'},
+        {chkDropFinalS, u"Convert plural words in English to singular form", u'p'},
+        {chkOnly7bitASCII, u"Allow only 7-bit ASCII characters", u'7'},
+        {chkIgnoreNoVowel, u"Ignore words with no vowel or 'y'", u'v'},
+        {chkUnicodeWords, u"Words in every script (Unicode)", u'd'},
+        {chkTurkicCaseFolding, u"Turkish/Azerbaijani dotted and dotless i", u'j'},
+        {chkIgnoreInfrequentWords, u"Ignore words with fewer than", u'w'},
+        {cboThresholdFrequency, {}, 0, u"Fewest occurrences of a listed word"},
+        {lblOccurrences, u"occurrences"},
+        {fraOutput, u"Output file"},
+        {chkOutputWithCommas, u"Include commas in output file", u'm'},
+        {chkWarnOnOverwrite, u"Warn before overwriting output file", u'b'},
+        {chkSaveStateOnQuit, u"Save settings on quit", u'g'},
+        {lblOutputFileFormat, u"Format:", u'f', {}, &cboOutputFileFormat},
+        {cboOutputFileFormat, {}, 0, u"Output file format"},
+        {lblCsvDelimiter, u"CSV separator:", u'c', {}, &cboCsvDelimiter},
+        {cboCsvDelimiter, {}, 0, u"CSV separator"},
+        {chkRelativeColumns, u"Relative columns", u'r'},
+        {fraCommentMarkers, u"Comments"},
+        {chkAllowCommentMarkers, u"Allow start- and end-comment markers", u'k'},
+        {lblFirstPair, u"1st pair:", u'1', {}, &txbStartComment(0)},
+        {lblSecondPair, u"2nd pair:", u'2', {}, &txbStartComment(1)},
+        {txbStartComment(0), {}, 0, u"1st pair: start-comment marker"},
+        {txbEndComment(0), {}, 0, u"1st pair: end-comment marker"},
+        {txbStartComment(1), {}, 0, u"2nd pair: start-comment marker"},
+        {txbEndComment(1), {}, 0, u"2nd pair: end-comment marker"},
+        {cmdSetOrClearCheckboxes(0), u"Clear checkboxes", u'x'},
+        {cmdQuit, u"Quit", u'q'},
+        {cmdClose, u"Hide settings", u'h'},
+        {fraCommonWords, u"Words to ignore"},
+        {chkIgnoreCommonWords, u"Ignore common words in file:", u'i'},
+        {txbCommonWordsFile, {}, 0, u"Common words file"},
+        {cmdSelectCommonWordsFile(1), u"Select common words in some language", u'o'},
+        {cmdSelectCommonWordsFile(0), u"Select some other common words file", u'e'},
+        {cmdClearCommonWordsFile, u"Clear"},
+        {lblIgnoreTheseWords, u"Ignore these words:", u's', {}, &txbWordsToIgnore},
+        {txbWordsToIgnore, {}, 0, u"Ignore these words"},
+        {cmdClearWordsToIgnore, u"Clear"},
+        {fraSettingsFile, u"Settings files"},
+        {cmdSaveLoadState(0), u"Save settings to file", u't'},
+        {cmdSaveLoadState(1), u"Load settings from file", u'l'},
+        {cmdInitialize, u"Reinitialize", u'z'},
+        {lblParameters, {}, 0, u"Settings file"},
+        {txbParametersFile, {}, 0, u"Settings file"},
+    });
     chkUnicodeWords.SetToolTipText(
         u"Words of any script: UTF-8 text is read whole, words are found by the Unicode word "
         u"rules and folded by full Unicode case folding.");
-    chkTurkicCaseFolding.SetCaption(u"Turkish/Azerbaijani dotted and dotless i");
     chkTurkicCaseFolding.SetToolTipText(
         u"With words in every script: I folds to \u0131 and \u0130 to i, as in Turkish and "
         u"Azerbaijani.");
-    chkIgnoreInfrequentWords.SetCaption(u"Ignore words with fewer than");
     for (char16_t digit = u'2'; digit <= u'9'; ++digit)
         cboThresholdFrequency.AddItem(std::u16string(1, digit));
-    lblOccurrences.SetCaption(u"occurrences");
-    fraOutput.SetCaption(u"Output file");
-    chkOutputWithCommas.SetCaption(u"Include commas in output file");
-    chkWarnOnOverwrite.SetCaption(u"Warn before overwriting output file");
-    chkSaveStateOnQuit.SetCaption(u"Save settings on quit");
-    lblOutputFileFormat.SetCaption(u"Format:");
     for (std::u16string_view item : kOutputFileFormatItems)
         cboOutputFileFormat.AddItem(std::u16string(item));
-    cboOutputFileFormat.SetAccessibleName(u"Output file format");
-    lblCsvDelimiter.SetCaption(u"CSV separator:");
     for (char16_t delimiter : kCsvDelimiterItems)
         cboCsvDelimiter.AddItem(std::u16string(1, delimiter));
-    cboCsvDelimiter.SetAccessibleName(u"CSV separator");
-    chkRelativeColumns.SetCaption(u"Relative columns");
     chkRelativeColumns.SetToolTipText(
         u"Percent, per million and cumulative percent in the CSV, TSV and JSON files.");
-    fraCommentMarkers.SetCaption(u"Comments");
-    chkAllowCommentMarkers.SetCaption(u"Allow start- and end-comment markers");
-    lblFirstPair.SetCaption(u"1st pair:");
-    lblSecondPair.SetCaption(u"2nd pair:");
     txbStartComment(0).SetText(u"/*");
     txbEndComment(0).SetText(u"*/");
     txbStartComment(1).SetText(u"//");
-    cmdSetOrClearCheckboxes(0).SetCaption(u"Clear checkboxes");
-    cmdQuit.SetCaption(u"Quit");
-    cmdClose.SetCaption(u"Hide settings");
-    fraCommonWords.SetCaption(u"Words to ignore");
-    chkIgnoreCommonWords.SetCaption(u"Ignore common words in file:");
-    cmdSelectCommonWordsFile(1).SetCaption(u"Select common words in some language");
-    cmdSelectCommonWordsFile(0).SetCaption(u"Select some other common words file");
-    cmdClearCommonWordsFile.SetCaption(u"Clear");
-    lblIgnoreTheseWords.SetCaption(u"Ignore these words:");
-    cmdClearWordsToIgnore.SetCaption(u"Clear");
-    fraSettingsFile.SetCaption(u"Settings files");
-    cmdSaveLoadState(0).SetCaption(u"Save settings to file");
-    cmdSaveLoadState(1).SetCaption(u"Load settings from file");
-    cmdInitialize.SetCaption(u"Reinitialize");
     for (TextBox* box :
          {&txbCommonWordsFile, &txbWordsToIgnore, &txbParametersFile, &txbStartComment(0),
           &txbEndComment(0), &txbStartComment(1), &txbEndComment(1)}) {
@@ -240,8 +255,8 @@ void frmParams::WireHandlers() {
     };
     chkUnicodeWords.onClick = [this] { UnicodeOption_Click(chkUnicodeWords); };
     chkTurkicCaseFolding.onClick = [this] { UnicodeOption_Click(chkTurkicCaseFolding); };
-    chkIgnoreInfrequentWords.onClick = [this] { chkIgnoreInfrequentWords_Click(); };
-    cboThresholdFrequency.onClick = [this] { cboThresholdFrequency_Click(); };
+    // A change of chkIgnoreInfrequentWords or of the threshold is read by the next run; the
+    // focus stays where the change was made (an arrow key steps through the threshold list).
     for (int index : {0, 1}) {
         txbStartComment(index).onLostFocus = [this, index] {
             CommentMarker_LostFocus(txbStartComment(index));
@@ -397,14 +412,6 @@ bool frmParams::RecognitionOption_Click(CheckBox& box, bool checksExtraChars) {
     return stands;
 }
 
-void frmParams::chkIgnoreInfrequentWords_Click() {
-    if (main_.StartUpCompleted() && Visible()) cmdClose.SetFocus();
-}
-
-void frmParams::cboThresholdFrequency_Click() {
-    if (main_.StartUpCompleted() && Visible()) cmdClose.SetFocus();
-}
-
 void frmParams::CommentMarker_LostFocus(TextBox& box) {
     box.SetText(std::u16string(TrimSpaces(box.Text())));
     main_.SetWordsGot(false);
@@ -435,7 +442,7 @@ void frmParams::cmdInitialize_Click() {
 void frmParams::cmdClose_Click() {
     Hide();
     placed_ = false;
-    main_.SetTheFocus();
+    main_.WindowClosed();
 }
 
 void frmParams::cmdQuit_Click() {
@@ -443,20 +450,6 @@ void frmParams::cmdQuit_Click() {
                                       u"Quit") == MsgAnswer::Yes) {
         main_.cmdQuit_Click();
     }
-}
-
-// What a screen reader announces for the boxes and lists, which have no caption of their own,
-// and for the label of the settings file while it shows nothing.
-void frmParams::SetAccessibleNames() {
-    cboThresholdFrequency.SetAccessibleName(u"Fewest occurrences of a listed word");
-    txbStartComment(0).SetAccessibleName(u"1st pair: start-comment marker");
-    txbEndComment(0).SetAccessibleName(u"1st pair: end-comment marker");
-    txbStartComment(1).SetAccessibleName(u"2nd pair: start-comment marker");
-    txbEndComment(1).SetAccessibleName(u"2nd pair: end-comment marker");
-    txbCommonWordsFile.SetAccessibleName(u"Common words file");
-    txbWordsToIgnore.SetAccessibleName(u"Ignore these words");
-    lblParameters.SetAccessibleName(u"Settings file");
-    txbParametersFile.SetAccessibleName(u"Settings file");
 }
 
 }  // namespace zqf

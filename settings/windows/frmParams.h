@@ -123,7 +123,6 @@ class frmParams : public Form {
 
   private:
     void SetDesignProperties();
-    void SetAccessibleNames();
     void LayOut();
     void WireHandlers();
     void Form_Load();
@@ -134,8 +133,6 @@ class frmParams : public Form {
     // The Unicode word mode's boxes: as the recognition options, and a change that stands folds
     // the word lists anew (the common words are read again).
     void UnicodeOption_Click(CheckBox& box);
-    void chkIgnoreInfrequentWords_Click();
-    void cboThresholdFrequency_Click();
     void CommentMarker_LostFocus(TextBox& box);
     void cmdSetOrClearCheckboxes_Click(int index);
     void cmdInitialize_Click();

@@ -22,10 +22,14 @@ void frmParams::cmdSaveLoadState_Click(int index) {
     if (index == 0) {
         CommonDialog1.DialogTitle = u"Specify file to save settings to";
         CommonDialog1.Flags = kOverwritePrompt | kHideReadOnly | kPathMustExist | kNoReadOnlyReturn;
+        // A name typed without an extension gets ".zqf", so that the load dialog, which shows
+        // settings files, offers the file saved.
+        CommonDialog1.DefaultExt = u"zqf";
         chosen = CommonDialog1.ShowSave();
     } else {
         CommonDialog1.DialogTitle = u"Specify file to load settings from.";
         CommonDialog1.Flags = kFileMustExist | kPathMustExist | kHideReadOnly;
+        CommonDialog1.DefaultExt.clear();
         chosen = CommonDialog1.ShowOpen();
     }
     if (!chosen || CommonDialog1.FileName.empty()) return;
@@ -35,7 +39,6 @@ void frmParams::cmdSaveLoadState_Click(int index) {
     txbParametersFile.SetVisible(true);
     std::u16string message;
     if (index == 0) {
-        // The name is used as chosen: no extension is added.
         main_.SaveState(path, message);
         if (message.empty()) {
             lblParameters.SetCaption(u"Settings saved to");

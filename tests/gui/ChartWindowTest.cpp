@@ -36,7 +36,7 @@ class OwnerWindowStub : public Form, public OwnerWindow {
   public:
     explicit OwnerWindowStub(Platform& platform) : Form(platform, "frmChartOwner") {}
     const Form& OwnerForm() const override { return *this; }
-    void SetTheFocus() override {}
+    void WindowClosed() override {}
 };
 
 std::string TextToChart() {

@@ -51,7 +51,7 @@ class ClipboardTest : public MainWindowFixture {
     void ClickCount() {
         auto* count = Child<QPushButton>("cmdListWords");
         QTest::mouseClick(count, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Count words"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("&Count words"), 30000);
         QApplication::processEvents();
     }
     QString Output() { return Child<QPlainTextEdit>("txbOutput")->toPlainText(); }
@@ -68,6 +68,8 @@ TEST_F(ClipboardTest, TextOnTheSystemClipboardIsCountedAndPasted) {
     auto* clipboard = Child<QRadioButton>("optOnClipboard");
     QTest::mouseClick(clipboard, Qt::LeftButton);
     EXPECT_TRUE(clipboard->isChecked());
+    // A label's caption reaches the screen when events are next served.
+    QApplication::processEvents();
     EXPECT_EQ(Child<QLabel>("lblSizeOfClipboardContents")->text(),
               QString::number(text.size()) + QStringLiteral(" bytes on the clipboard."));
 

@@ -16,7 +16,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
@@ -30,6 +33,7 @@
 #include "listing/windows/frmChart.h"
 #include "main_window/windows/frmMain.h"
 #include "services/windows/frmHelp.h"
+#include "services/windows/frmManual.h"
 #include "services/windows/frmPopUp.h"
 #include "settings/windows/frmLanguageSelection.h"
 #include "settings/windows/frmParams.h"
@@ -42,19 +46,7 @@ class DesktopConventionsTest : public MainWindowFixture {
     void SetUp() override {
         MainWindowFixture::SetUp();
         // A file named here offers the common words of its language: the user declines.
-        commonWordsAnswer.setInterval(50);
-        QObject::connect(&commonWordsAnswer, &QTimer::timeout, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box != nullptr && box->windowTitle() == QStringLiteral("Common words") &&
-                box->button(QMessageBox::No) != nullptr) {
-                box->button(QMessageBox::No)->click();
-            }
-        });
-        commonWordsAnswer.start();
-    }
-    void TearDown() override {
-        commonWordsAnswer.stop();
-        MainWindowFixture::TearDown();
+        DeclineCommonWords();
     }
 
     // Drops the local files on target as a file manager does: the drag enters, then drops.
@@ -71,8 +63,6 @@ class DesktopConventionsTest : public MainWindowFixture {
         QApplication::sendEvent(target, &drop);
         return drop.isAccepted();
     }
-
-    QTimer commonWordsAnswer;
 };
 
 TEST_F(DesktopConventionsTest, AFileDroppedOnTheWindowOrAFileBoxIsTheInputFile) {
@@ -198,13 +188,27 @@ TEST_F(DesktopConventionsTest, TheMainWindowFitsTheScreen) {
     SaveScreenshot(window, ("frmMain-" + size.toStdString() + "-smallest").c_str());
 }
 
+// The windows carry the program's icon and the desktop's name of the program, by which a dock
+// matches them to the program's launcher (the desktop entry org.example.zqf.desktop).
+TEST_F(DesktopConventionsTest, TheWindowsHaveTheProgramsIconAndDesktopName) {
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.zqf"));
+    application->SetWindowIcon("zqf", ZQF_SOURCE_DIR "/packaging/zqf.svg");
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull()) << "the SVG icon is drawn";
+}
+
 // Every control's widget in every window carries a name for screen readers.
 TEST_F(DesktopConventionsTest, EveryWidgetOfEveryWindowHasAnAccessibleName) {
     main->Chart().Load();
     main->Help().Load();
     main->PopUpWindow().Load();
-    const Form* forms[] = {main.get(),    &main->Params(),      &main->Params().LanguageSelection(),
-                           &main->Help(), &main->PopUpWindow(), &main->Chart()};
+    main->Manual().Load();
+    // A label's name reaches its widget with its caption, when events are served.
+    QApplication::processEvents();
+    const Form* forms[] = {
+        main.get(),     &main->Params(),      &main->Params().LanguageSelection(),
+        &main->Help(),  &main->PopUpWindow(), &main->Chart(),
+        &main->Manual()};
     int checked = 0;
     for (const Form* form : forms) {
         QWidget* top = TopLevel(form->Name().c_str());
@@ -226,30 +230,46 @@ TEST_F(DesktopConventionsTest, EveryWidgetOfEveryWindowHasAnAccessibleName) {
               QStringLiteral("Count words"));
 }
 
-// Without a desktop opener on the path no browser can be started for the manual: the notice
-// says so once the opener's start has failed.
-TEST_F(DesktopConventionsTest, TheManualWithoutABrowserGivesANotice) {
+// Without a desktop opener on the path no browser can be started for the manual: the program
+// shows it in its own window, with its pictures, and no notice; a link to a place in the manual
+// scrolls there. The window is pictured as frmManual.png.
+TEST_F(DesktopConventionsTest, TheManualWithoutABrowserOpensInTheProgramsOwnWindow) {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QByteArrayLiteral("/nonexistent"));
-    QString title, text;
+    QStringList boxes;
     QTimer user;
     user.setInterval(50);
     QObject::connect(&user, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
+            boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
             box->accept();
         }
     });
     user.start();
     QTest::mouseClick(Child<QWidget>(window, "lblOnlineDocumentation"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!title.isEmpty(), 10000);
+    QWidget* viewer = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((viewer = ShownTopLevel("frmManual")) != nullptr, 10000);
     user.stop();
     qputenv("PATH", path);
-    EXPECT_EQ(title, QStringLiteral("Cannot launch web browser"));
-    EXPECT_EQ(text,
-              QStringLiteral("Error launching web browser, error code = 31.\n\nFile extension "
-                             "'html' is not associated with any application program."));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("ZQF user manual"));
+    auto* page = Child<QTextBrowser>(viewer, "htmManual");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isReadOnly());
+    EXPECT_TRUE(page->toPlainText().contains(QStringLiteral("zqf-count"))) << "the manual's text";
+    // Its pictures come from beside the page.
+    const QVariant picture = page->document()->resource(
+        QTextDocument::ImageResource, QUrl(QStringLiteral("manual/frmMain-counted.png")));
+    EXPECT_TRUE(picture.isValid());
+    QApplication::processEvents();
+    SaveScreenshot(viewer, "frmManual");
+    const int top = page->verticalScrollBar()->value();
+    emit page->anchorClicked(QUrl(page->source().toString() + QStringLiteral("#keyboard")));
+    QApplication::processEvents();
+    EXPECT_GT(page->verticalScrollBar()->value(), top) << "scrolled to the keyboard section";
+    QTest::keyClick(page, Qt::Key_Escape);
+    EXPECT_FALSE(viewer->isVisible());
 }
 
 // A Russian manual page counted with words in every script: the list shows Cyrillic words.
@@ -260,7 +280,7 @@ TEST_F(DesktopConventionsTest, ARussianTextCountedWithWordsInEveryScript) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(params));
     auto* unicode = Child<QCheckBox>(params, "chkUnicodeWords");
     ASSERT_NE(unicode, nullptr);
-    EXPECT_EQ(unicode->text(), QStringLiteral("Words in every script (Unicode)"));
+    EXPECT_EQ(unicode->text(), QStringLiteral("Wor&ds in every script (Unicode)"));
     QTest::mouseClick(unicode, Qt::LeftButton);
     ASSERT_TRUE(unicode->isChecked());
     QTest::mouseClick(Child<QPushButton>(params, "cmdClose"), Qt::LeftButton);
@@ -279,7 +299,7 @@ TEST_F(DesktopConventionsTest, ARussianTextCountedWithWordsInEveryScript) {
     user.start();
     QPushButton* count = Child<QPushButton>(window, "cmdListWords");
     QTest::mouseClick(count, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Count words"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("&Count words"), 30000);
     user.stop();
     QApplication::processEvents();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("; ")).toStdString();

@@ -206,9 +206,9 @@ class JourneyTest : public ::testing::Test {
     // Clicks "Count words" and waits until the button is the count command again.
     void CountAndWait() {
         QPushButton* count = Child<QPushButton>("cmdListWords");
-        ASSERT_EQ(count->text(), QStringLiteral("Count words"));
+        ASSERT_EQ(count->text(), QStringLiteral("&Count words"));
         QTest::mouseClick(count, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Count words"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("&Count words"), 60000);
         QApplication::processEvents();
     }
 
@@ -386,7 +386,7 @@ TEST_F(JourneyTest, ALongCountStoppedListsWhatWasFoundAndADocumentIsCounted) {
     });
     stopper.start();
     QTest::mouseClick(count, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Count words"), 120000);
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("&Count words"), 120000);
     stopper.stop();
     QApplication::processEvents();
     EXPECT_TRUE(stopClicked);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLatin1String>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -51,7 +52,10 @@ inline void LetAQuitSettle() {
 class MainWindowFixture : public ::testing::Test {
   protected:
     void SetUp() override { StartProgram(); }
-    void TearDown() override { main.reset(); }
+    void TearDown() override {
+        commonWordsAnswer.stop();
+        main.reset();
+    }
 
     // Starts the main window as the program does and waits until it is on the screen.
     void StartProgram() {
@@ -68,9 +72,25 @@ class MainWindowFixture : public ::testing::Test {
         return ChildOf<T>(parent, name);
     }
 
+    // From now on the user declines the common words that naming a file offers (the question
+    // "Common words", answered No), until StopDecliningCommonWords.
+    void DeclineCommonWords() {
+        commonWordsAnswer.setInterval(50);
+        QObject::connect(&commonWordsAnswer, &QTimer::timeout, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->windowTitle() == QStringLiteral("Common words") &&
+                box->button(QMessageBox::No) != nullptr) {
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        commonWordsAnswer.start();
+    }
+    void StopDecliningCommonWords() { commonWordsAnswer.stop(); }
+
     QtApplication* application = nullptr;
     std::unique_ptr<frmMain> main;
     QWidget* window = nullptr;
+    QTimer commonWordsAnswer;
 };
 
 }  // namespace zqf

@@ -48,8 +48,8 @@ TEST_F(ProgramWindowsTest, MainWindowSettingsAndHelpAppearWithTheirCaptions) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("ZQF word frequency counter"));
     QPushButton* settings = Child<QPushButton>(window, "cmdSetParameters");
     ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(settings->text(), QStringLiteral("Settings"));
-    EXPECT_EQ(Child<QPushButton>(window, "cmdFile(0)")->text(), QStringLiteral("Input file"));
+    EXPECT_EQ(settings->text(), QStringLiteral("&Settings"));
+    EXPECT_EQ(Child<QPushButton>(window, "cmdFile(0)")->text(), QStringLiteral("&Input file"));
     SaveScreenshot(window, "frmMain");
 
     QTest::mouseClick(settings, Qt::LeftButton);
@@ -94,7 +94,7 @@ TEST_F(ProgramWindowsTest, SettingsWindowTakesTheUnicodeModeAndTheOutputFileForm
     ASSERT_TRUE(QTest::qWaitForWindowExposed(params));
     QCheckBox* unicode = Child<QCheckBox>(params, "chkUnicodeWords");
     ASSERT_NE(unicode, nullptr);
-    EXPECT_EQ(unicode->text(), QStringLiteral("Words in every script (Unicode)"));
+    EXPECT_EQ(unicode->text(), QStringLiteral("Wor&ds in every script (Unicode)"));
     QTest::mouseClick(unicode, Qt::LeftButton);
     QComboBox* format = Child<QComboBox>(params, "cboOutputFileFormat");
     ASSERT_NE(format, nullptr);
@@ -159,9 +159,16 @@ TEST_F(ProgramWindowsTest, TypingReachesTheModelAndAppendedTextReachesTheWidget)
     main->txbOutput.SetSelLength(3);
     EXPECT_EQ(output->textCursor().selectedText(), QStringLiteral("two"));
 
-    // The twirler's symbol-font codes are drawn as arrows.
-    main->lblTwirler.SetCaption(std::u16string(1, char16_t{174}));
-    EXPECT_EQ(Child<QLabel>(window, "lblTwirler")->text(), QString(QChar(0x2192)));
+    // The twirler's symbol-font codes are drawn as arrows. A label's caption, like a text box's
+    // text, reaches the widget (and assistive technology) when events are served, once however
+    // often it changed since.
+    auto* twirler = Child<QLabel>(window, "lblTwirler");
+    for (char16_t code : {char16_t{172}, char16_t{173}, char16_t{174}}) {
+        main->lblTwirler.SetCaption(std::u16string(1, code));
+    }
+    EXPECT_EQ(twirler->text(), QStringLiteral(" "));
+    application->Platform().ServePendingEvents();
+    EXPECT_EQ(twirler->text(), QString(QChar(0x2192)));
 
     QTest::mouseClick(Child<QCheckBox>(window, "chkUTF8"), Qt::LeftButton);
     EXPECT_EQ(main->chkUTF8.Value(), 1);
@@ -218,10 +225,10 @@ TEST_F(ProgramWindowsTest, CountingAFileThroughTheWidgets) {
     EXPECT_EQ(Child<QLineEdit>(window, "txbFile(0)")->text(), QString::fromStdString(path));
 
     QPushButton* count = Child<QPushButton>(window, "cmdListWords");
-    EXPECT_EQ(count->text(), QStringLiteral("Count words"));
+    EXPECT_EQ(count->text(), QStringLiteral("&Count words"));
     QTest::mouseClick(count, Qt::LeftButton);
     // The run ends within the click; the button is the count command again.
-    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Count words"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("&Count words"), 30000);
     user.stop();
     QApplication::processEvents();
 
@@ -356,7 +363,7 @@ TEST_F(ProgramWindowsTest, ChoosingALanguageInTheLanguageChooser) {
     user.stop();
     QApplication::processEvents();
     EXPECT_TRUE(chooserSeen);
-    EXPECT_EQ(acceptCaption, QStringLiteral("Load common words file for this language"));
+    EXPECT_EQ(acceptCaption, QStringLiteral("&Load common words file for this language"));
     EXPECT_EQ(main->Params().LanguageSelection().intLanguageSelected, 1);
     EXPECT_TRUE(boxes.contains(QStringLiteral("Common words loaded")))
         << boxes.join(QStringLiteral(", ")).toStdString();

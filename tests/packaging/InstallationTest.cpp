@@ -82,12 +82,24 @@ TEST(InstallationTest, DesktopEntryAndMetainfoAgree) {
     // The window opens the file the desktop hands it; the binaries are the installed programs.
     EXPECT_EQ(DesktopValue(entry, "Exec"), "zqf %f");
     EXPECT_EQ(XmlTexts(metainfo, "binary"), (std::set<std::string>{"zqf", "zqf-count"}));
-    EXPECT_EQ(XmlTexts(metainfo, "mediatype"), SplitList(DesktopValue(entry, "MimeType")));
+    // No file type is claimed: where no program is set for a type, the desktop's opener takes
+    // one that claims it, so a claim would make the counter the program that opens text files
+    // and web pages (and the manual itself). The counter opens files given to it all the same.
+    EXPECT_EQ(DesktopValue(entry, "MimeType"), "");
+    EXPECT_EQ(XmlTexts(metainfo, "mediatype"), std::set<std::string>{});
+    EXPECT_EQ(XmlTexts(metainfo, "project_license").size(), 1u);
     EXPECT_EQ(XmlTexts(metainfo, "category"), SplitList(DesktopValue(entry, "Categories")));
     std::smatch release;
     ASSERT_TRUE(
         std::regex_search(metainfo, release, std::regex(R"re(<release version="([^"]*)")re")));
     EXPECT_EQ(release[1].str(), ZQF_VERSION) << "the newest release is listed first";
+}
+
+// The package's changelog starts with the version being packaged.
+TEST(InstallationTest, TheChangelogStartsWithTheProjectVersion) {
+    std::string changelog = ReadWholeFile(kPackaging + "changelog");
+    EXPECT_EQ(changelog.substr(0, changelog.find('\n')),
+              "zqf (" ZQF_VERSION ") unstable; urgency=medium");
 }
 
 // Every file under a folder, as paths relative to it.
@@ -109,7 +121,8 @@ TEST(InstallationTest, InstalledProgramsFindTheirDataInAnyPrefix) {
     ASSERT_EQ(install.status, 0) << install.out << install.err;
     prefix = fs::canonical(prefix).string();
 
-    std::set<std::string> expected = {"bin/zqf-count", "share/man/man1/zqf-count.1.gz"};
+    std::set<std::string> expected = {"bin/zqf-count", "share/man/man1/zqf-count.1.gz",
+                                      "share/doc/zqf/copyright", "share/doc/zqf/changelog.gz"};
     for (const std::string& name : FilesUnder(std::string(ZQF_SOURCE_DIR) + "/data")) {
         expected.insert("share/zqf/" + name);
     }

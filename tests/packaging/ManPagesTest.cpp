@@ -112,5 +112,32 @@ TEST(ManPagesTest, RenderWithoutWarnings) {
     }
 }
 
+// Rendered for a terminal of 80 columns, as man does, no line is wider (an example command
+// once ran past the edge).
+TEST(ManPagesTest, FitEightyColumns) {
+    if (!ProgramOnPath("groff")) GTEST_SKIP() << "groff is not installed";
+    for (const ManPageCase& row : ManPageCases()) {
+        SCOPED_TRACE(row.page);
+        // Line length 78 and an indent of 2: man's layout for 80 columns. No bold or underline.
+        ShellCommandResult render =
+            RunShellCommand("groff -man -Tutf8 -P-cbou -rLL=78n " + ShellQuoted(PagePath(row)));
+        ASSERT_EQ(render.status, 0) << render.err;
+        std::string line;
+        size_t lineNumber = 0;
+        for (size_t i = 0; i <= render.out.size(); ++i) {
+            if (i < render.out.size() && render.out[i] != '\n') {
+                line += render.out[i];
+                continue;
+            }
+            ++lineNumber;
+            // Columns are characters: UTF-8 continuation bytes take none.
+            size_t columns = 0;
+            for (unsigned char c : line) columns += (c & 0xC0) != 0x80 ? (c == '\t' ? 8 : 1) : 0;
+            EXPECT_LE(columns, 80u) << "line " << lineNumber << ": " << line;
+            line.clear();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zqf

@@ -123,7 +123,7 @@ TEST_F(PlatformFixture, FileDialogRecordsTheRequestAndCancelKeepsTheName) {
     EXPECT_EQ(platform.fileDialogsShown[0],
               (FileDialogRequest{FileDialogKind::Open, u"Specify input file",
                                  u"A text file or a docx file", u"",
-                                 kFileMustExist | kPathMustExist, u"/home/user/texts"}));
+                                 kFileMustExist | kPathMustExist, u"/home/user/texts", u""}));
     EXPECT_EQ(platform.fileDialogsShown[1].fileName, u"/tmp/in.txt");
 }
 

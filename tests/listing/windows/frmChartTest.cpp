@@ -19,7 +19,7 @@ class OwnerStub : public Form, public OwnerWindow {
   public:
     explicit OwnerStub(Platform& platform) : Form(platform, "frmOwner") {}
     const Form& OwnerForm() const override { return *this; }
-    void SetTheFocus() override { ++focusReturned; }
+    void WindowClosed() override { ++focusReturned; }
     int focusReturned = 0;
 };
 

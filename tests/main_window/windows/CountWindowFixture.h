@@ -11,6 +11,7 @@
 
 #include "packaging/support/ShellCommand.h"
 #include "services/CodePage.h"
+#include "support/DistinctWords.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
 #include "support/WindowsFixture.h"
@@ -21,31 +22,6 @@ const std::string kTestData = std::string(ZQF_TEST_DATA_DIR) + "/";
 
 // Two lines of six distinct words, ten occurrences.
 const std::string kSea = "The sea, the sea and the harbour.\r\nThe ship sails.\r\n";
-
-// A text of count distinct words that every default rule keeps ("babab", "babac" ...), ten to a
-// line, each word once: five letters, a vowel (never "i", so no word reads as a Roman numeral)
-// in every other place.
-inline std::string DistinctWords(int count) {
-    static const char consonants[] = "bcdfghjklmnpqrstvwxz";
-    static const char vowels[] = "aeou";
-    std::string text;
-    for (int n = 0; n < count; ++n) {
-        int k = n;
-        std::string word;
-        for (int i = 0; i < 5; ++i) {
-            if (i % 2 == 0) {
-                word += consonants[k % 20];
-                k /= 20;
-            } else {
-                word += vowels[k % 4];
-                k /= 4;
-            }
-        }
-        text += word;
-        text += n % 10 == 9 ? "\r\n" : " ";
-    }
-    return text;
-}
 
 class CountWindowFixture : public WindowsFixture {
   protected:
@@ -86,7 +62,7 @@ class CountWindowFixture : public WindowsFixture {
     // count does not count).
     bool Scanning(int64_t words) const {
         return main->RunInProgress() && main->cmdFile(0).Enabled() == false &&
-               main->lngNumWords >= words;
+               main->Table().lngNumWords >= words;
     }
 
     std::u16string Output() const { return main->txbOutput.Text(); }

@@ -55,7 +55,7 @@ TEST_F(frmMainClipboardTest, ChoosingTheClipboardShowsTheSizeOfItsText) {
     EXPECT_EQ(main->lblSizeOfClipboardContents.Caption(), u"");
     ChooseClipboard(u"");
     EXPECT_EQ(main->lblSizeOfClipboardContents.Caption(), u"0 bytes on the clipboard.");
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_EQ(main->ActiveControl(), &main->optOnClipboard);
 }
 
 TEST_F(frmMainClipboardTest, ACountOfTheClipboardListsItsWords) {
@@ -104,7 +104,7 @@ TEST_F(frmMainClipboardTest, AnEmptyOrTooLargeClipboardIsRefused) {
         ASSERT_FALSE(main->lblSizeOfClipboardContents.Caption().empty());
         platform.clipboard = row.text;
         main->txbOutput.SetText(u"old list");
-        const int64_t wordsBefore = main->lngNumWords;
+        const int64_t wordsBefore = main->Table().lngNumWords;
         BoxTexts();
         ClickCount();
         ASSERT_EQ(BoxTexts().size(), 1u);
@@ -112,7 +112,7 @@ TEST_F(frmMainClipboardTest, AnEmptyOrTooLargeClipboardIsRefused) {
         EXPECT_TRUE(main->optInFile.Value());
         EXPECT_EQ(main->lblSizeOfClipboardContents.Caption(), u"");
         EXPECT_EQ(Output(), u"");
-        EXPECT_EQ(main->lngNumWords, wordsBefore);
+        EXPECT_EQ(main->Table().lngNumWords, wordsBefore);
         EXPECT_EQ(main->lblTimeElapsed.Caption(), u"");
         ExpectIdle();
     }
@@ -148,7 +148,7 @@ TEST_F(frmMainClipboardTest, ControlCharactersInTheFirst3000CharactersAreRefused
         SCOPED_TRACE(row.name);
         ChooseClipboard(U("old words"));
         ClickCount();
-        ASSERT_EQ(main->lngNumWords, 2);
+        ASSERT_EQ(main->Table().lngNumWords, 2);
         ChooseClipboard(row.text);
         main->txbOutput.SetText(u"old list");
         BoxTexts();
@@ -227,7 +227,7 @@ TEST_F(frmMainClipboardTest, TheOutputFileIsTheCommandLinesForTheSameTextInAFile
         EXPECT_FALSE(ReadWholeFile(windowFile).empty());
         EXPECT_EQ(ReadWholeFile(windowFile), ReadWholeFile(commandFile));
         EXPECT_EQ(Output(), CommandListing(row.options, input));
-        EXPECT_GT(main->lngNumWords, 8);
+        EXPECT_GT(main->Table().lngNumWords, 8);
     }
 }
 
@@ -277,7 +277,7 @@ TEST_F(frmMainClipboardTest, AClickOnTheIntroductionPastesTheClipboard) {
     EXPECT_FALSE(main->blnListShown);
     EXPECT_FALSE(main->blnWordsGot);
     EXPECT_EQ(main->lblSizeOfClipboardContents.Caption(), u"19 bytes on the clipboard.");
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_EQ(main->ActiveControl(), &main->txbIntro);
     ASSERT_TRUE(user.Click(main->optOnClipboard));
     ASSERT_TRUE(user.Click(main->optInFile));
     EXPECT_EQ(Output(), u"Some text\r\nto read.") << "no listing to empty";
@@ -293,6 +293,7 @@ TEST_F(frmMainClipboardTest, AClickOnTheIntroductionPastesTheClipboard) {
 // The paste refuses what a count refuses, and leaves the output box empty; the source is not
 // changed.
 TEST_F(frmMainClipboardTest, APasteOfAnEmptyOrTooLargeClipboardIsRefused) {
+    ChooseClipboard(u"");
     const struct {
         const char* name;
         std::u16string text;
@@ -310,7 +311,7 @@ TEST_F(frmMainClipboardTest, APasteOfAnEmptyOrTooLargeClipboardIsRefused) {
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].title, row.title);
         EXPECT_EQ(Output(), u"");
-        EXPECT_TRUE(main->optInFile.Value());
+        EXPECT_TRUE(main->optOnClipboard.Value());
     }
     // A paste of the largest text accepted.
     platform.clipboard = std::u16string(100000, u'a');
@@ -341,8 +342,8 @@ TEST_F(frmMainClipboardTest, AStoppedCountListsTheWordsFoundSoFar) {
     messages.QueueAnswer(MsgAnswer::Yes);  // list the words found
     ClickCount();
     EXPECT_NE(outputAfterClick, u"pasted");
-    EXPECT_GE(main->lngNumWords, 5);
-    EXPECT_LT(main->lngNumWords, 200);
+    EXPECT_GE(main->Table().lngNumWords, 5);
+    EXPECT_LT(main->Table().lngNumWords, 200);
     EXPECT_EQ(messages.shown.back().title, u"Counting interrupted");
     EXPECT_FALSE(main->blnWordsGot);
     EXPECT_TRUE(Output().starts_with(u"   Rank")) << Utf16ToUtf8(Output().substr(0, 80));
@@ -363,6 +364,24 @@ TEST_F(frmMainClipboardTest, AnErrorPartWayIsReportedAndTheWordsSoFarListed) {
     EXPECT_TRUE(Output().starts_with(u"   Rank"));
     EXPECT_EQ(main->lblTwirler.Caption(), u" ");
     ExpectIdle();
+}
+
+// Someone scrolling the introduction lost the list and the count: a click there pasted the
+// clipboard whatever the source. It pastes only while the clipboard is the source.
+TEST_F(frmMainClipboardTest, AClickOnTheIntroductionWithTheFileSourceKeepsTheList) {
+    ChooseClipboard(U(kSea));
+    ClickCount();
+    ASSERT_TRUE(user.Click(main->optInFile));
+    ChooseInputFile(Write("sea.txt", kSea));
+    ClickCount();
+    const std::u16string list = Output();
+    ASSERT_TRUE(main->blnWordsGot);
+    platform.clipboard = u"Some text";
+    ASSERT_TRUE(user.Click(main->txbIntro));
+    EXPECT_EQ(Output(), list);
+    EXPECT_TRUE(main->blnWordsGot);
+    EXPECT_TRUE(StatisticsVisible());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

@@ -154,12 +154,12 @@ TEST_F(frmMainCommonWordsTest, AMissingCommonWordsFile) {
     EXPECT_EQ(params.txbCommonWordsFile.Text(), u"");
     EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 0);
 
-    main->blnStartUpCompleted = false;
+    main->Run().blnStartUpCompleted = false;
     main->strCommonWordsFile = gone;
     params.txbCommonWordsFile.SetText(gone);
     params.chkIgnoreCommonWords.SetValue(1);
     main->AttemptToReadCommonWords();
-    main->blnStartUpCompleted = true;
+    main->Run().blnStartUpCompleted = true;
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(main->strCommonWordsFile, ProgramFile("cwds_en.txt"));
     EXPECT_EQ(params.txbCommonWordsFile.Text(), ProgramFile("cwds_en.txt"));
@@ -183,14 +183,14 @@ TEST_F(frmMainCommonWordsTest, AReadingStoppedByTheUserKeepsTheFormerWords) {
     platform.SetEveryYieldServes(true);
     std::u16string captionDuringReading;
     bool controlsOffDuringReading = false;
-    platform.ScheduleWhen([&] { return main->blnReadingWords && main->lngNumWords >= 50; },
-                          [&] {
-                              captionDuringReading = main->cmdListWords.Caption();
-                              controlsOffDuringReading =
-                                  !main->cmdFile(0).Enabled() &&
-                                  !params.cmdSelectCommonWordsFile(0).Enabled();
-                              ClickStop(MsgAnswer::Yes);
-                          });
+    platform.ScheduleWhen(
+        [&] { return main->Scanner().blnReadingWords && main->Table().lngNumWords >= 50; },
+        [&] {
+            captionDuringReading = main->cmdListWords.Caption();
+            controlsOffDuringReading =
+                !main->cmdFile(0).Enabled() && !params.cmdSelectCommonWordsFile(0).Enabled();
+            ClickStop(MsgAnswer::Yes);
+        });
     platform.QueueFileDialogAnswer(U(path));
     ASSERT_TRUE(user.Click(params.cmdSelectCommonWordsFile(0)));
     EXPECT_EQ(captionDuringReading, GetProgramText(74));
@@ -202,7 +202,7 @@ TEST_F(frmMainCommonWordsTest, AReadingStoppedByTheUserKeepsTheFormerWords) {
     EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 0);
     EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
     EXPECT_TRUE(main->cmdFile(0).Enabled());
-    EXPECT_FALSE(main->blnStop);
+    EXPECT_FALSE(main->Run().blnStop);
     EXPECT_EQ(main->chkSuppressWords.Value(), 1);
     EXPECT_EQ(platform.TextsShown(main->txbOutput),
               (std::vector<std::u16string>{u"Now reading common words ...", u""}));
@@ -233,7 +233,7 @@ TEST_F(frmMainCommonWordsTest, NoReadingDuringACount) {
     EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{
                               u"Common words cannot be read while words are being counted."});
     EXPECT_TRUE(main->blnWordsGot);
-    EXPECT_EQ(main->lngNumWords, 6);
+    EXPECT_EQ(main->Table().lngNumWords, 6);
     EXPECT_TRUE(main->blnCommonWordsLoaded);
 }
 

@@ -239,9 +239,9 @@ TEST_F(frmMainCountRunTest, AStopUnder2000WordsEndsTheCountAndAsksWhetherToList)
                   u"Do you wish to list the words which were found?");
         EXPECT_EQ(messages.shown.back().title, u"Counting interrupted");
         EXPECT_EQ(messages.shown.back().defaultButton, MsgDefault::First);
-        EXPECT_EQ(main->lngNumWords, 25);
+        EXPECT_EQ(main->Table().lngNumWords, 25);
         EXPECT_FALSE(main->blnWordsGot);
-        EXPECT_FALSE(main->blnStop);
+        EXPECT_FALSE(main->Run().blnStop);
         EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
         EXPECT_TRUE(main->cmdFile(0).Enabled());
         if (answer == MsgAnswer::Yes) {
@@ -307,12 +307,12 @@ TEST_F(frmMainCountRunTest, AStopAbove2000WordsAsksAgain) {
         EXPECT_EQ(messages.shown[messages.shown.size() - boxes.size() + 1].title,
                   GetProgramText(74));
         if (answer == MsgAnswer::Yes) {
-            EXPECT_EQ(main->lngNumWords, 2001);
+            EXPECT_EQ(main->Table().lngNumWords, 2001);
             EXPECT_EQ(boxes[2].substr(0, 28), u"The operation was stopped be");
             EXPECT_FALSE(main->blnWordsGot);
         } else {
             // The tokenizer left the line at the stop: its other nine words are not counted.
-            EXPECT_EQ(main->lngNumWords, 2491);
+            EXPECT_EQ(main->Table().lngNumWords, 2491);
             EXPECT_TRUE(main->blnWordsGot);
             EXPECT_EQ(main->lblTotalNumOccurrences.Caption(),
                       u"Total number of instances of words: 2,491");
@@ -351,8 +351,9 @@ TEST_F(frmMainCountRunTest, TheElapsedTimeStaysOnlyAfterFourSeconds) {
     }
 }
 
-// Opening the output file before the count fails: the error report for DoIt, and for a file
-// that may not be written the hint in the box; nothing is counted.
+// Opening the output file before the count fails: the error report for DoIt, naming the file,
+// and for a file that may not be written the hint in the box; nothing is counted, and the
+// statistics of the count before (which the report once stood beside) are hidden.
 TEST_F(frmMainCountRunTest, AnOutputFileThatCannotBeWrittenIsReportedBeforeTheCount) {
     std::string denied;
     if (::geteuid() != 0) {
@@ -369,24 +370,32 @@ TEST_F(frmMainCountRunTest, AnOutputFileThatCannotBeWrittenIsReportedBeforeTheCo
         std::u16string box;
     };
     const Case cases[] = {
-        {denied, u"At DoIt error #70.\r\nDescription: Permission denied",
-         u"Error: Permission denied\r\n\r\nIf the output file is open in Excel then it must "
-         u"first be closed\r\nor a different file should be specified as the output file."},
-        {files.File("gone/list.txt"), u"At DoIt error #76.\r\nDescription: Path not found", u""},
+        {denied, u"At DoIt error #70.\r\nDescription: Permission denied: " + U(denied),
+         u"Error: Permission denied: " + U(denied) +
+             u"\r\n\r\nIf the output file is open in Excel then it must "
+             u"first be closed\r\nor a different file should be specified as the output file."},
+        {files.File("gone/list.txt"),
+         u"At DoIt error #76.\r\nDescription: Path not found: " + U(files.File("gone/list.txt")),
+         u""},
     };
     ChooseInputFile(Write("sea.txt", kSea));
-    // Nothing is counted: the table keeps what it held (the common words read last).
-    const int64_t wordsBefore = main->lngNumWords;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.output);
+        main->txbFile(1).SetText(u"");
+        ClickCount();
+        ASSERT_TRUE(main->lblNumberOfWords.Visible());
+        // Nothing is counted: the table keeps what the count before left.
+        const int64_t wordsBefore = main->Table().lngNumWords;
         main->txbFile(1).SetText(U(c.output));
         main->txbOutput.SetText(u"");
         BoxTexts();
         ClickCount();
         EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{c.report});
+        EXPECT_FALSE(main->lblNumberOfWords.Visible());
+        EXPECT_FALSE(main->lblTotalNumOccurrences.Visible());
         EXPECT_EQ(messages.shown.back().title, GetProgramText(34));
         EXPECT_EQ(Output(), c.box);
-        EXPECT_EQ(main->lngNumWords, wordsBefore);
+        EXPECT_EQ(main->Table().lngNumWords, wordsBefore);
         EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
         EXPECT_TRUE(main->cmdFile(0).Enabled());
     }
@@ -398,12 +407,13 @@ TEST_F(frmMainCountRunTest, AnErrorReportDoesNotClaimTheLastRunsOutputFile) {
     ChooseInputFile(Write("sea.txt", kSea));
     main->txbFile(1).SetText(U(files.File("list.txt")));
     ClickCount();
-    ASSERT_TRUE(main->blnOutputFileWritten);
+    ASSERT_TRUE(main->Listing().blnOutputFileWritten);
     main->txbFile(1).SetText(U(files.File("gone/list.txt")));
     BoxTexts();
     ClickCount();
-    EXPECT_EQ(BoxTexts(),
-              std::vector<std::u16string>{u"At DoIt error #76.\r\nDescription: Path not found"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"At DoIt error #76.\r\nDescription: Path "
+                                                      u"not found: " +
+                                                      U(files.File("gone/list.txt"))});
 }
 
 // While a count runs, the settings window's commands that would change the word table or the

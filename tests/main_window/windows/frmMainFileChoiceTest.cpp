@@ -9,6 +9,9 @@
 
 #include "forms/FileDialog.h"
 #include "main_window/windows/CountWindowFixture.h"
+#include "services/FileSystem.h"
+#include "services/Formatters.h"
+#include "services/ProgramText.h"
 
 namespace zqf {
 namespace {
@@ -28,6 +31,7 @@ TEST_F(frmMainFileChoiceTest, TheDialogsOpenInTheFolderOfTheInputFileChosenLast)
     input0.flags = kFileMustExist | kPathMustExist;
     EXPECT_EQ(platform.fileDialogsShown[0], input0);
     FileDialogRequest output;
+    output.kind = FileDialogKind::Save;
     output.title = u"Specify output file";
     output.flags = kHideReadOnly;
     output.initialFolder = U(files.Path() + "/");
@@ -119,7 +123,8 @@ TEST_F(frmMainFileChoiceTest, ATypedInputFileIsCheckedWhenTheFocusLeaves) {
     EXPECT_EQ(main->txbFile(0).Text(), U(kTestData + "utf8_text.txt"));
     EXPECT_EQ(main->chkUTF8.Value(), 1);
     EXPECT_FALSE(main->blnWordsGot);
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    // The focus stays where the user moved it.
+    EXPECT_EQ(main->ActiveControl(), &main->cmdListWords);
 
     // Spaces alone are no path: nothing is checked.
     messages.shown.clear();
@@ -280,6 +285,88 @@ TEST_F(frmMainFileChoiceTest, DropsAreIgnoredWhileTheFileControlsAreDisabled) {
     EXPECT_EQ(main->txbFile(0).Text(), U(kTestData + "ansi_text.txt"));
     EXPECT_EQ(main->chkUTF8.Value(), 0);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Counting a file, then clicking into its box (or tabbing through it) and on to Settings, emptied
+// the list: the box's check ran again on the unchanged path. Now leaving a box whose text is
+// what was checked last changes nothing; a changed path is checked.
+TEST_F(frmMainFileChoiceTest, VisitingAFileBoxWithoutEditingItKeepsTheList) {
+    ChooseInputFile(Write("sea.txt", kSea));
+    ChooseOutputFile(files.File("list.txt"));
+    ClickCount();
+    const std::u16string list = main->txbOutput.Text();
+    ASSERT_FALSE(list.empty());
+    ASSERT_TRUE(main->cmdChart.Enabled());
+    messages.shown.clear();
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(user.MoveFocus(main->txbFile(index)));
+        ASSERT_TRUE(user.Click(main->cmdSetParameters));
+        ASSERT_TRUE(user.MoveFocus(main->txbFile(index)));
+        ASSERT_TRUE(user.PressTab(*main));
+        EXPECT_EQ(main->txbOutput.Text(), list);
+        EXPECT_TRUE(main->blnWordsGot);
+        EXPECT_TRUE(main->lblNumberOfWords.Visible());
+        main->Timer1.Tick();
+        EXPECT_TRUE(main->cmdChart.Enabled());
+        EXPECT_TRUE(messages.shown.empty());
+    }
+    EXPECT_EQ(main->ActiveControl(), &main->cmdClearFile(1));
+    // An edited path is checked when the box is left.
+    ASSERT_TRUE(user.Type(main->txbFile(0), U(files.File("gone.txt"))));
+    ASSERT_TRUE(user.PressTab(*main));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, u"Input file does not exist.");
+    EXPECT_FALSE(main->blnWordsGot);
+}
+
+// A folder or a device typed as the input file is named for what it is, as the command line
+// names it, not as a file that does not exist.
+TEST_F(frmMainFileChoiceTest, AFolderOrADeviceTypedAsTheInputSaysWhatItIs) {
+    const struct {
+        std::string path;
+        std::u16string text;
+    } rows[] = {
+        {files.Path(), u"Input file is a folder, not a file."},
+        {"/dev/zero", u"Input file is a device, not a file."},
+        {files.File("gone.txt"), u"Input file does not exist."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        messages.shown.clear();
+        main->lblFilesize.SetCaption(u"Filesize: 12 bytes");
+        ASSERT_TRUE(user.Type(main->txbFile(0), U(row.path)));
+        ASSERT_TRUE(user.MoveFocus(main->cmdListWords));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0], (MessageBoxRequest{row.text, u"File not found",
+                                                        MsgIcon::Exclamation, MsgButtons::OK}));
+        EXPECT_EQ(main->lblFilesize.Caption(), u"");
+    }
+}
+
+// A document typed into the box left the size of the file before it on show; a file that the
+// text check refuses (a binary one) was still offered common words.
+TEST_F(frmMainFileChoiceTest, ATypedDocumentShowsItsSizeAndARefusedFileGetsNoCommonWords) {
+    ChooseInputFile(Write("sea.txt", kSea));
+    const std::string document = kTestData + "docx/sample.docx";
+    ASSERT_TRUE(user.Type(main->txbFile(0), U(document)));
+    ASSERT_TRUE(user.MoveFocus(main->cmdListWords));
+    EXPECT_EQ(main->lblFilesize.Caption(),
+              u"Filesize: " + FormatFileSize(static_cast<int64_t>(FileLength(document)), 2));
+    EXPECT_TRUE(messages.shown.empty());
+
+    // German words in a file with a binary byte: refused, and no German common words offered.
+    main->Params().chkIgnoreCommonWords.SetValue(0);
+    const std::string binary =
+        Write("binary.txt", std::string("der die das und ist nicht \x01\x02\x03") +
+                                std::string(1, '\0') + std::string(200, 'a'));
+    messages.shown.clear();
+    platform.QueueFileDialogAnswer(U(binary));
+    ASSERT_TRUE(user.Click(main->cmdFile(0)));
+    ASSERT_FALSE(messages.shown.empty());
+    for (const MessageBoxRequest& box : messages.shown) {
+        EXPECT_NE(box.title, GetProgramText(42)) << Utf16ToUtf8(box.text);
+    }
 }
 
 }  // namespace

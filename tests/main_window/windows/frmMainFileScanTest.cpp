@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window/FileCount.h"
+#include "main_window/run/FileCount.h"
 #include "main_window/windows/CountWindowFixture.h"
 #include "services/FileSystem.h"
 #include "services/ProgressBar.h"

@@ -98,7 +98,8 @@ TEST_F(frmMainListingTest, AStopDuringTheFilePassEndsTheListingThere) {
     int servingsInFilePass = 0;
     platform.ScheduleWhen(
         [&] {
-            return main->RunInProgress() && main->blnWritingToFile && ++servingsInFilePass == 50;
+            return main->RunInProgress() && main->Listing().blnWritingToFile &&
+                   ++servingsInFilePass == 50;
         },
         [&] { ClickStop(MsgAnswer::Yes); });
     ClickCount();
@@ -119,17 +120,18 @@ TEST_F(frmMainListingTest, ChangingTheOrderOrFormatListsTheCountAgain) {
     ASSERT_TRUE(user.Pick(main->cboDisplayFormat, 0));
     ChooseInputFile(input);
     ClickCount();
-    const int numWords = static_cast<int>(main->lngNumWords);
+    const int numWords = static_cast<int>(main->Table().lngNumWords);
     ASSERT_TRUE(user.Pick(main->cboDisplayFormat, 8));
     EXPECT_EQ(Output(), CommandListing({"--format", "8"}, input));
     ASSERT_TRUE(user.Pick(main->cboWordOrder, 0));
     EXPECT_EQ(Output(), CommandListing({"--format", "8", "--order", "freq"}, input));
     ASSERT_TRUE(user.Pick(main->cboDisplayFormat, 9));
     EXPECT_EQ(Output(), CommandListing({"--format", "9", "--order", "freq"}, input));
-    EXPECT_EQ(main->lngNumWords, numWords);
+    EXPECT_EQ(main->Table().lngNumWords, numWords);
     EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
     EXPECT_TRUE(main->cboWordOrder.Enabled());
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    // The focus stays in the list, so that the formats can be stepped through.
+    EXPECT_EQ(main->ActiveControl(), &main->cboDisplayFormat);
 
     // A change that drops the count: nothing is listed.
     main->blnWordsGot = false;
@@ -219,7 +221,7 @@ TEST_F(frmMainListingTest, TheCountButtonStopsAListingStartedFromTheLists) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, GetProgramText(75));
     EXPECT_EQ(Output(), CommandListing({"--format", "5"}, input)) << "No: the list goes on";
-    EXPECT_EQ(main->lngNumWords, 300);
+    EXPECT_EQ(main->Table().lngNumWords, 300);
 
     platform.ScheduleWhen([&] { return LineCount(Output()) >= 21; },
                           [&] { ClickStop(MsgAnswer::Yes); });

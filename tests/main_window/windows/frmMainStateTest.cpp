@@ -189,7 +189,7 @@ TEST_F(frmMainStateTest, SaveSettingsThenRestartRestoresEveryControl) {
         EXPECT_EQ(main->chkDisableOutputToFile.Enabled(), !c.expected.txbOutputFile.empty());
         EXPECT_EQ(main->Params().chkAllowCommentMarkers.Value(), 1);
         EXPECT_EQ(main->chkUTF8.Value(), 0);
-        EXPECT_TRUE(main->blnStartUpCompleted);
+        EXPECT_TRUE(main->Run().blnStartUpCompleted);
         EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
         // The output-file controls wait for the first run, as after any start.
         EXPECT_FALSE(main->cmdFile(1).Enabled());
@@ -208,7 +208,7 @@ TEST_F(frmMainStateTest, SaveSettingsConfirmsWithTheNoticeOrReportsTheError) {
     SavedSettings named;  // the fixture's English common words
     named.strCommonWordsFile = main->strCommonWordsFile;
     EXPECT_EQ(ReadWholeFile(StatePath()), SettingsFileBytes(named));
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_EQ(main->ActiveControl(), &main->cmdSaveState);
 
     // A state file that cannot be replaced (a folder stands in its place).
     std::filesystem::remove(StatePath());
@@ -593,6 +593,27 @@ TEST_F(frmMainStateTest, ATickedFilterOfARestoredStateLeavesItsWordsOutOfTheFirs
               u"   Rank    Freq  Word (longest has 5 characters)\r\n"
               u"      1       1  hund\r\n"
               u"      2       1  katze\r\n");
+}
+
+// "Save settings to file" kept a name typed without an extension, so that "Load settings from
+// file", which shows *.zqf files, could not see the file just saved: such a name gets ".zqf".
+TEST_F(frmMainStateTest, ASettingsFileNamedWithoutAnExtensionGetsZqf) {
+    frmParams& params = main->Params();
+    ASSERT_TRUE(user.Click(main->cmdSetParameters));
+    platform.QueueFileDialogAnswer(U(files.File("mine")));
+    ASSERT_TRUE(user.Click(params.cmdSaveLoadState(0)));
+    EXPECT_EQ(platform.fileDialogsShown.back().defaultExtension, u"zqf");
+    EXPECT_TRUE(FileExists(files.File("mine.zqf")));
+    EXPECT_FALSE(FileExists(files.File("mine")));
+    EXPECT_EQ(params.txbParametersFile.Text(), U(files.File("mine.zqf")));
+    // A name with an extension is kept as it is; the load dialog adds nothing.
+    platform.QueueFileDialogAnswer(U(files.File("mine.settings")));
+    ASSERT_TRUE(user.Click(params.cmdSaveLoadState(0)));
+    EXPECT_TRUE(FileExists(files.File("mine.settings")));
+    platform.QueueFileDialogAnswer(U(files.File("mine.zqf")));
+    ASSERT_TRUE(user.Click(params.cmdSaveLoadState(1)));
+    EXPECT_EQ(platform.fileDialogsShown.back().defaultExtension, u"");
+    EXPECT_EQ(params.lblParameters.Caption(), u"Settings loaded from");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "services/FileSystem.h"
 #include "services/ProgramFolder.h"
 #include "services/TextFunctions.h"
+#include "services/windows/frmManual.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
@@ -20,10 +21,10 @@ using frmMainTest = WindowsFixture;
 
 TEST_F(frmMainTest, StartUpLeavesTheDesignStateAndTheTexts) {
     EXPECT_TRUE(main->Visible());
-    EXPECT_TRUE(main->blnStartUpCompleted);
+    EXPECT_TRUE(main->Run().blnStartUpCompleted);
     EXPECT_TRUE(main->optInFile.Value());
     EXPECT_FALSE(main->optOnClipboard.Value());
-    EXPECT_EQ(main->intMaxPermittedWordLength, 80);
+    EXPECT_EQ(main->Scanner().intMaxPermittedWordLength, 80);
     EXPECT_EQ(main->chkUTF8.Value(), 0);
     EXPECT_EQ(main->chkSuppressWords.Value(), 0);
     EXPECT_EQ(main->txbFile(0).Text(), u"");
@@ -80,12 +81,9 @@ TEST_F(frmMainTest, StartUpShowsTheDefaultSettingsRecord) {
     EXPECT_EQ(main->CurrentSettings(), changed);
 }
 
-// The window owns the count run's objects; its run-state fields are their fields.
+// The window owns the count run's objects (its count session's); the run state lives in them
+// alone, with no copy or alias in the window.
 TEST_F(frmMainTest, TheRunStateLivesInTheCountRunsObjects) {
-    EXPECT_EQ(&main->blnStartUpCompleted, &main->Run().blnStartUpCompleted);
-    EXPECT_EQ(&main->blnStop, &main->Run().blnStop);
-    EXPECT_EQ(&main->intMaxPermittedWordLength, &main->Scanner().intMaxPermittedWordLength);
-    EXPECT_EQ(&main->lngNumWords, &main->Table().lngNumWords);
     EXPECT_EQ(&main->Scanner().run, &main->Run());
     EXPECT_EQ(&main->Docx().run, &main->Run());
     EXPECT_TRUE(main->Run().ServesEvents());
@@ -156,19 +154,35 @@ TEST_F(frmMainTest, HelpShowsTheHelpWindowAndRestoresItWhenMinimised) {
     EXPECT_EQ(help.State(), WindowState::Normal);
 }
 
-TEST_F(frmMainTest, ReleasingF1OnTheFileCountAndHelpButtonsShowsHelp) {
+// F1 shows the help window from any control, and Ctrl+O, Ctrl+Return and Ctrl+Q are the
+// input-file button, the count button and Quit wherever the focus is; a command that is off
+// (the input-file button during a count) is not run by its key.
+TEST_F(frmMainTest, TheShortcutKeysWorkFromAnyControl) {
     for (Control* control :
-         {static_cast<Control*>(&main->cmdFile(1)), static_cast<Control*>(&main->cmdListWords),
-          static_cast<Control*>(&main->cmdHelp)}) {
+         {static_cast<Control*>(&main->cmdQuit), static_cast<Control*>(&main->txbOutput),
+          static_cast<Control*>(&main->cboDisplayFormat)}) {
         SCOPED_TRACE(control->Name());
-        main->cmdFile(1).SetEnabled(true);
         main->Help().Hide();
-        ASSERT_TRUE(user.PressKey(*control, kKeyF1));
+        ASSERT_TRUE(user.MoveFocus(*control));
+        ASSERT_TRUE(user.PressShortcut(*main, kKeyF1, 0));
         EXPECT_TRUE(main->Help().Visible());
     }
-    main->Help().Hide();
-    ASSERT_TRUE(user.PressKey(main->cmdQuit, kKeyF1));
-    EXPECT_FALSE(main->Help().Visible());
+    ASSERT_TRUE(user.MoveFocus(main->txbOutput));
+    platform.QueueFileDialogAnswer(std::nullopt);
+    ASSERT_TRUE(user.PressShortcut(*main, 'O', kCtrlMask));
+    ASSERT_EQ(platform.fileDialogsShown.size(), 1u);
+    EXPECT_EQ(platform.fileDialogsShown[0].title, u"Specify input file");
+    main->cmdFile(0).SetEnabled(false);
+    ASSERT_TRUE(user.PressShortcut(*main, 'O', kCtrlMask));
+    EXPECT_EQ(platform.fileDialogsShown.size(), 1u);
+    main->cmdFile(0).SetEnabled(true);
+    ASSERT_TRUE(user.PressShortcut(*main, kKeyReturn, kCtrlMask));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, u"Input file not specified.");
+    EXPECT_FALSE(platform.ended);
+    ASSERT_TRUE(user.PressShortcut(*main, 'Q', kCtrlMask));
+    EXPECT_TRUE(platform.ended);
+    EXPECT_FALSE(user.PressShortcut(*main, 'Q', 0));
 }
 
 // Quitting in the middle of a document's count left its temporary folder behind.
@@ -201,37 +215,50 @@ TEST_F(frmMainTest, LinksOpenTheirAddresses) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// The manual is the page in the program's folder; when the desktop's opener cannot start a
-// browser for it (its exit status), the user is told.
-TEST_F(frmMainTest, TheManualThatNoBrowserCanOpenIsReported) {
+// The manual is the page in the program's folder; when the desktop's opener cannot show it (no
+// other program shows web pages, or the opener is missing or fails: its exit status), the
+// program shows it in its own window, and nothing is reported. Its links to places in the
+// manual scroll the page; a link elsewhere goes to the opener.
+TEST_F(frmMainTest, TheManualThatNoBrowserCanOpenIsShownInTheProgramsOwnWindow) {
     const std::u16string manual = ResolveProgramAddress(GetProgramText(15));
     EXPECT_TRUE(manual.starts_with(u"file://"));
     EXPECT_TRUE(manual.ends_with(u"/manual.html"));
-    const struct {
-        int exitStatus;
-        std::u16string text;
-    } cases[] = {
-        {3,
-         u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is not "
-         u"associated with any application program."},
-        {4,
-         u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is not "
-         u"associated with any application program."},
-        {127,
-         u"Error launching web browser, error code = 31.\r\n\r\nFile extension 'html' is "
-         u"not associated with any application program."},
-        {2, u"Error launching web browser, error code = 2.\r\n\r\nPlease try once more."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.exitStatus);
-        messages.shown.clear();
-        platform.webAddressOpenerStatus = c.exitStatus;
+    for (int exitStatus : {2, 3, 4, 127}) {
+        SCOPED_TRACE(exitStatus);
+        platform.webAddressOpenerStatus = exitStatus;
+        main->Manual().Hide();
         ASSERT_TRUE(user.Click(main->lblOnlineDocumentation));
         EXPECT_EQ(platform.webAddressesOpened.back(), manual);
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0], (MessageBoxRequest{c.text, u"Cannot launch web browser",
-                                                        MsgIcon::Exclamation, MsgButtons::OK}));
+        EXPECT_TRUE(messages.shown.empty());
+        frmManual& viewer = main->Manual();
+        EXPECT_TRUE(viewer.Visible());
+        EXPECT_EQ(viewer.Caption(), u"ZQF user manual");
+        EXPECT_EQ(u"file://" + viewer.htmManual.Source(), manual);
     }
+    frmManual& viewer = main->Manual();
+    viewer.htmManual.LinkClickedFromUser(manual + u"#keyboard");
+    EXPECT_EQ(viewer.htmManual.Anchor(), u"keyboard");
+    const size_t opened = platform.webAddressesOpened.size();
+    viewer.htmManual.LinkClickedFromUser(u"https://www.example.org/zqf/");
+    ASSERT_EQ(platform.webAddressesOpened.size(), opened + 1);
+    EXPECT_EQ(platform.webAddressesOpened.back(), u"https://www.example.org/zqf/");
+    ASSERT_TRUE(user.PressEscape(viewer));
+    EXPECT_FALSE(viewer.Visible());
+}
+
+// A web address that cannot be opened said "File extension 'org/zqf/' is not associated …": the
+// notice says that the address could not be opened, and shows it.
+TEST_F(frmMainTest, AWebAddressThatCannotBeOpenedIsNamedInTheNotice) {
+    platform.webAddressOpenerStatus = 4;
+    ASSERT_TRUE(user.Click(main->lblKestrinSystems));
+    const std::u16string address = GetProgramText(14);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(
+        messages.shown[0],
+        (MessageBoxRequest{u"Error launching web browser, error code = 31.\r\n\r\nNo program "
+                           u"could open the address " +
+                               address + u".",
+                           u"Cannot launch web browser", MsgIcon::Exclamation, MsgButtons::OK}));
 }
 
 TEST_F(frmMainTest, UncheckingSuppressWordsAlwaysGivesTheNotice) {
@@ -246,7 +273,7 @@ TEST_F(frmMainTest, UncheckingSuppressWordsAlwaysGivesTheNotice) {
                            u"Display words", MsgIcon::Information, MsgButtons::OK}));
     EXPECT_EQ(main->chkSuppressWords.ToolTipText(),
               u"The program will run faster if this checkbox is checked.");
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_EQ(main->ActiveControl(), &main->chkSuppressWords);
 }
 
 TEST_F(frmMainTest, CopyPutsTheSelectionOrTheWholeTextOnTheClipboard) {

@@ -60,13 +60,14 @@ TEST_F(frmHelpTest, MinimisingKeepsTheLayoutAndRestoringRedoesIt) {
     EXPECT_EQ(help.cmdClose.Top(), 4000 - 1000);
 }
 
-TEST_F(frmHelpTest, CloseHidesKeepingTheSizeAndFocusesTheMainWindow) {
+TEST_F(frmHelpTest, CloseHidesKeepingTheSizeAndTheMainWindowsFocus) {
     ASSERT_TRUE(user.Click(main->cmdHelp));
     frmHelp& help = main->Help();
     user.Resize(help, 8000, 6000);
     ASSERT_TRUE(user.Click(help.cmdClose));
     EXPECT_FALSE(help.Visible());
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    // The main window's focus stays where it was.
+    EXPECT_EQ(main->ActiveControl(), &main->cmdHelp);
     ASSERT_TRUE(user.Click(main->cmdHelp));
     EXPECT_EQ(help.Width(), 8000);
     user.Close(help);
@@ -81,7 +82,7 @@ TEST_F(frmHelpTest, EscapeClosesAsCloseDoes) {
     ASSERT_TRUE(user.MoveFocus(help.txbHelpScreen));
     ASSERT_TRUE(user.PressEscape(help));
     EXPECT_FALSE(help.Visible());
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_EQ(main->ActiveControl(), &main->cmdHelp);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(frmParamsCommonWordsTest, ChoosingALanguageLoadsItsFileAndSwitchesTheFilt
     EXPECT_FALSE(IsCommonWord(u"the"));
     EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 1);
     EXPECT_TRUE(main->blnCommonWordsLoaded);
-    EXPECT_FALSE(main->blnReadingWords);
+    EXPECT_FALSE(main->Scanner().blnReadingWords);
     EXPECT_FALSE(main->blnWordsGot);
     EXPECT_EQ(main->Scanner().intLanguageSelected, 1);
     EXPECT_TRUE(params.Visible());

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "listing/OutputFileKind.h"
-#include "main_window/CountSettings.h"
+#include "main_window/run/CountSettings.h"
 #include "services/ProgramFolder.h"
 #include "settings/SettingsFile.h"
 #include "support/TextLiterals.h"
@@ -247,7 +247,8 @@ TEST_F(frmParamsTest, ClearCheckboxesSwitchesElevenOffAndKeepsCommentMarkers) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(frmParamsTest, HideSettingsHidesAndFocusesTheMainWindow) {
+// The main window's focus stays where the user left it.
+TEST_F(frmParamsTest, HideSettingsHidesAndKeepsTheMainWindowsFocus) {
     ASSERT_TRUE(user.Click(main->cmdSetParameters));
     EXPECT_EQ(params.ActiveControl(), &params.cmdClose);
     EXPECT_GE(params.Left(), 0);
@@ -255,7 +256,7 @@ TEST_F(frmParamsTest, HideSettingsHidesAndFocusesTheMainWindow) {
     main->txbOutput.SetFocus();
     ASSERT_TRUE(user.Click(params.cmdClose));
     EXPECT_FALSE(params.Visible());
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_EQ(main->ActiveControl(), &main->txbOutput);
 }
 
 TEST_F(frmParamsTest, QuitAsksFirst) {
@@ -321,7 +322,7 @@ TEST_F(frmParamsTest, EachRecognitionOptionAsksAndNoPutsItBack) {
 
 // The values set while the program starts (defaults, then the saved state) raise no question.
 TEST_F(frmParamsTest, NoQuestionBeforeStartUpHasCompleted) {
-    main->blnStartUpCompleted = false;
+    main->Run().blnStartUpCompleted = false;
     main->blnWordsGot = true;
     params.txbWordsToIgnore.SetText(u"e-mail");
     for (CheckBox* box : {&params.chkCaseSignificant, &params.chkAllowWordsWithHyphens,
@@ -329,7 +330,7 @@ TEST_F(frmParamsTest, NoQuestionBeforeStartUpHasCompleted) {
         box->SetValue(box->Value() == 1 ? 0 : 1);
     }
     EXPECT_TRUE(params.CheckAllowedExtraChars());
-    main->blnStartUpCompleted = true;
+    main->Run().blnStartUpCompleted = true;
     EXPECT_TRUE(main->blnWordsGot);
     EXPECT_EQ(params.chkCaseSignificant.Value(), 1);
     EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 1);
@@ -521,7 +522,7 @@ TEST_F(frmParamsTest, EscapeHidesTheSettingsAsHideSettingsDoes) {
     ASSERT_TRUE(user.MoveFocus(params.txbWordsToIgnore));
     ASSERT_TRUE(user.PressEscape(params));
     EXPECT_FALSE(params.Visible());
-    EXPECT_EQ(main->ActiveControl(), &main->cmdFile(0));
+    EXPECT_EQ(main->ActiveControl(), &main->cmdSetParameters);
     EXPECT_TRUE(messages.shown.empty());
 }
 

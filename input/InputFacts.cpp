@@ -1,0 +1,110 @@
+// Examining the input of a count once.
+#include "input/InputFacts.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+
+#include "input/DocxReader.h"
+#include "input/TextFileClassification.h"
+#include "services/FileHandle.h"
+#include "services/FileSystem.h"
+#include "services/SystemError.h"
+
+namespace zqf {
+namespace {
+
+// Files shorter than this are refused by the classification ("contains only from 1 to 4 bytes").
+constexpr int64_t kShortestClassifiedFile = 5;
+
+InputKind KindOf(mode_t mode) {
+    if (S_ISREG(mode)) return InputKind::Regular;
+    if (S_ISDIR(mode)) return InputKind::Folder;
+    if (S_ISFIFO(mode)) return InputKind::NamedPipe;
+    if (S_ISSOCK(mode)) return InputKind::Socket;
+    return InputKind::Device;
+}
+
+}  // namespace
+
+bool InputFacts::IsShortStandardInput() const {
+    return fromStandardInput && size < kShortestClassifiedFile;
+}
+
+bool InputFacts::SameFileAs(const std::string& otherPath) const {
+    if (otherPath == path) return true;
+    struct stat other {};
+    return kind == InputKind::Regular && ::stat(otherPath.c_str(), &other) == 0 &&
+           other.st_dev == device && other.st_ino == inode;
+}
+
+InputFacts ExamineInput(const std::string& path, bool fromStandardInput) {
+    InputFacts facts;
+    facts.path = path;
+    facts.fromStandardInput = fromStandardInput;
+    if (!fromStandardInput) facts.extension = LowerCaseExtensionOf(path);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        facts.statErrno = errno;
+        facts.kind =
+            errno == ENOENT || errno == ENOTDIR ? InputKind::Missing : InputKind::Unreachable;
+        return facts;
+    }
+    facts.kind = KindOf(info.st_mode);
+    facts.device = info.st_dev;
+    facts.inode = info.st_ino;
+    if (facts.kind == InputKind::Regular) facts.size = static_cast<int64_t>(info.st_size);
+    facts.blnDocxInput = !fromStandardInput && facts.extension == "docx" &&
+                         facts.kind == InputKind::Regular && ZipSignatureTest(path) == 1;
+    return facts;
+}
+
+std::u16string WhyNotARegularFile(const InputFacts& facts, std::u16string_view what) {
+    const std::u16string sentence(what);
+    switch (facts.kind) {
+        case InputKind::Regular:
+            return {};
+        case InputKind::Missing:
+            return sentence + u" does not exist.";
+        case InputKind::Unreachable: {
+            const SystemError error = SystemErrorFromErrno(facts.statErrno, facts.path);
+            return sentence + u" cannot be reached: " + ReasonText(error) + u".";
+        }
+        case InputKind::Folder:
+            return sentence + u" is a folder, not a file.";
+        case InputKind::NamedPipe:
+            return sentence +
+                   u" is a named pipe, not a file; to count what comes through it, give - and "
+                   u"redirect standard input from it.";
+        case InputKind::Socket:
+            return sentence + u" is a socket, not a file.";
+        case InputKind::Device:
+            break;
+    }
+    return sentence + u" is a device, not a file.";
+}
+
+std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view what) {
+    return WhyNotARegularFile(ExamineInput(path), what);
+}
+
+const InputFacts& ClassifyInput(InputFacts& facts) {
+    if (facts.classified) return facts;
+    facts.classified = true;
+    if (facts.IsShortStandardInput()) {
+        std::array<char, kShortestClassifiedFile> bytes{};
+        FileHandle file(facts.path, O_RDONLY | O_CLOEXEC);
+        const ssize_t got = file.IsOpen() ? file.ReadFullyAt(bytes.data(), bytes.size(), 0) : 0;
+        facts.classification = kClassText;
+        facts.looksUtf8 =
+            got > 0 && LooksUtf8(std::string_view(bytes.data(), static_cast<size_t>(got)), false);
+        return facts;
+    }
+    facts.classification = ClassifyTextFile(
+        facts.path, kClassificationLimit, facts.blnDocxInput ? 1 : 0, facts.share, facts.looksUtf8);
+    return facts;
+}
+
+}  // namespace zqf

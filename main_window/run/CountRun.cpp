@@ -1,0 +1,39 @@
+// The count run's own steps and texts.
+#include "main_window/run/CountRun.h"
+
+#include "services/TextFunctions.h"
+
+namespace zqf {
+
+std::optional<MessageBoxRequest> IncompatibleSettings(bool chkUTF8, bool chkOnly7bitASCII,
+                                                      bool docxInput) {
+    if (!chkUTF8 || !chkOnly7bitASCII) return std::nullopt;
+    std::u16string text = docxInput ? u"Scanning a 'docx' file is not compatible with"
+                                    : u"Scanning as UTF-8 is not compatible with";
+    return MessageBoxRequest{text + u"\r\nallowing only 7-bit ASCII characters.",
+                             u"Incompatible setting", MsgIcon::Exclamation, MsgButtons::OK,
+                             MsgDefault::First};
+}
+
+void StartCountRun(WordScanner& scanner, WordTable& table) {
+    scanner.SetExtraWordChars();
+    scanner.blnReadingWords = false;
+    table.blnReadingWords = false;
+    scanner.blnCharacterEntitiesPossible = false;
+    table.blnDisplaySuppressed = false;
+    scanner.lngTotalNumOccurrences = 0;
+}
+
+std::u16string StoppedWithText(int64_t lngNumWords) {
+    return u"Stopped with " + DecimalText(lngNumWords) + (lngNumWords == 1 ? u" word" : u" words") +
+           u" found.";
+}
+
+MessageBoxRequest CountingInterruptedQuestion() {
+    return {
+        u"The operation was stopped before all words were counted.\r\n"
+        u"Do you wish to list the words which were found?",
+        u"Counting interrupted", MsgIcon::None, MsgButtons::YesNo, MsgDefault::First};
+}
+
+}  // namespace zqf

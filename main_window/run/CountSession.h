@@ -1,0 +1,101 @@
+// The count session: the objects of the count runs of one front end (the run control, the word
+// table, the tokenizer, the document reader, the listing run) and the one order of a run's steps
+// for each source: a file, the clipboard's text, the files of a corpus. Every run takes the same
+// way:
+//   the settings record (CountFrontEnd::RunSettings), the refusal of settings that cannot work
+//   together, the options of the tokenizer and the table (ConfigureScan), the word lists, the
+//   run state every count starts from (StartCountRun), the output file's check, the elapsed time;
+//   then the source's own checks and questions (a file's: the output file is not the input, a
+//   document's preparation or the text-file check and the encoding question, the large-input
+//   question, an output file that is a document), its reading, and after it the decision to
+//   list what was found (a stop), the ordering and the listing.
+// The front end answers at each decision through CountFrontEnd; no step is written twice.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "input/DocxReader.h"
+#include "listing/ListWordsRun.h"
+#include "listing/ListingData.h"
+#include "main_window/run/CorpusCount.h"
+#include "main_window/run/CorpusFiles.h"
+#include "main_window/run/CountFrontEnd.h"
+#include "recognition/WordScanner.h"
+#include "services/RunControl.h"
+#include "services/SystemError.h"
+#include "services/base/MessageBoxService.h"
+#include "services/base/YieldThrottle.h"
+#include "word_table/WordTable.h"
+
+namespace zqf {
+
+struct CountRunResult {
+    // The run reached its end: the words were listed, or a step failed with error, which the
+    // front end reports under "DoIt". False when the run ended early (a refusal, a document whose
+    // reading was abandoned, a stop whose words were not to be listed), the front end having
+    // said why.
+    bool finished = false;
+    SystemError error;
+};
+
+// A corpus: the inputs (files, folders, a copy of standard input) and how they are counted.
+struct CorpusRequest {
+    std::vector<CorpusInput> inputs;
+    bool recursive = false;
+    // The columns of the files; the settings are the run's record.
+    CorpusCountOptions options;
+};
+
+class CountSession {
+  public:
+    // Questions and notices of the steps go to messages. With throttle the run control serves
+    // events through it (the window's platform's); without, it never yields.
+    explicit CountSession(MessageBoxService& messages);
+    CountSession(MessageBoxService& messages, YieldThrottle& throttle);
+    CountSession(const CountSession&) = delete;
+    CountSession& operator=(const CountSession&) = delete;
+
+    // The run control serves the events and carries the stop request; the word table is the one
+    // every count fills and every listing reads.
+    RunControl& Run() { return run_; }
+    const RunControl& Run() const { return run_; }
+    WordTable& Table() { return table_; }
+    const WordTable& Table() const { return table_; }
+    WordScanner& Scanner() { return scanner_; }
+    const WordScanner& Scanner() const { return scanner_; }
+    DocxReader& Reader() { return reader_; }
+    // The listing run of the output box and the output file, and the view of the table it
+    // lists (refreshed from the table before each listing).
+    ListWordsRun& Listing() { return listing_; }
+    ListingData& ListingView() { return listingData_; }
+
+    // The count of the file at path (a copy of standard input with fromStandardInput).
+    CountRunResult CountFile(const std::string& path, bool fromStandardInput,
+                             CountFrontEnd& frontEnd);
+    // The count of the front end's clipboard text. The input file named beside it (the file
+    // source's box) words the refusal of incompatible settings, as for that file.
+    CountRunResult CountClipboard(const std::string& inputFileNamed, CountFrontEnd& frontEnd);
+    // The count of the files of a corpus into one table; counted holds what CountCorpus found
+    // (the files counted and skipped, the spread of the words over them) once the reading ends.
+    CountRunResult CountCorpus(const CorpusRequest& request, CountFrontEnd& frontEnd,
+                               CorpusCountHooks& hooks, CorpusCountResult& counted);
+
+  private:
+    // The steps every source starts with, up to the elapsed time; false when the run ended
+    // there (result says how).
+    bool Begin(const SavedSettings& settings, bool docxInput, const CountInput& input,
+               CountFrontEnd& frontEnd, CountRunResult& result);
+    // After the reading: the decision to list, the ordering and the listing.
+    CountRunResult Finish(CountFrontEnd& frontEnd);
+
+    MessageBoxService& messages_;
+    RunControl run_;
+    WordTable table_;
+    WordScanner scanner_{table_, run_};
+    DocxReader reader_{messages_, run_};
+    ListingData listingData_;
+    ListWordsRun listing_{listingData_, ListingOptions{}};
+};
+
+}  // namespace zqf

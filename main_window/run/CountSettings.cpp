@@ -1,0 +1,45 @@
+// Configuring a count from the settings record.
+#include "main_window/run/CountSettings.h"
+
+#include "recognition/UnicodeWordMode.h"
+
+namespace zqf {
+
+void ConfigureScan(const SavedSettings& settings, WordScanner& scanner, WordTable& table) {
+    RecognitionOptions& options = scanner.options;
+    options.chkCaseSignificant = settings.chkCaseSignificant != 0;
+    options.chkAllowWordsWithHyphens = settings.chkAllowWordsWithHyphens != 0;
+    options.chkAllowWordsWithApostrophes = settings.chkAllowWordsWithApostrophes != 0;
+    options.chkAllowWordsWithNumerals = settings.chkAllowWordsWithNumerals != 0;
+    options.chkDropFinalS = settings.chkDropFinalS != 0;
+    options.chkIgnoreNoVowel = settings.chkIgnoreNoVowel != 0;
+    SetUnicodeWordMode(scanner, table, settings.chkUnicodeWords != 0,
+                       settings.chkTurkicCaseFolding != 0);
+    scanner.SetExtraWordChars();
+    // The tokenizer's limit is the one; the table keeps to the same.
+    table.intMaxPermittedWordLength = scanner.intMaxPermittedWordLength;
+
+    WordTableOptions& filters = table.options;
+    filters.chkOnly7bitASCII = settings.chkOnly7bitASCII != 0;
+    filters.chkIgnoreCommonWords = settings.chkIgnoreCommonWords != 0;
+    filters.chkIgnoreInfrequentWords = settings.chkIgnoreInfrequentWords != 0;
+    filters.chkSuppressWords = settings.chkSuppressWords != 0;
+    filters.intThresholdFrequency = ThresholdFrequencyOf(settings);
+}
+
+int ThresholdFrequencyOf(const SavedSettings& settings) { return settings.intThresholdIndex + 2; }
+
+ListingOptions ListingOptionsOf(const SavedSettings& settings, int64_t lngTop) {
+    ListingOptions listing;
+    listing.intWordOrder = settings.intWordOrder;
+    listing.intDisplayFormat = settings.intDisplayFormat;
+    listing.chkOutputWithCommas = settings.chkOutputWithCommas != 0;
+    listing.outputFileKind =
+        OutputFileKindAt(settings.intOutputFileFormat).value_or(kInitialOutputFileKind);
+    listing.csvDelimiter = settings.csvDelimiter;
+    listing.chkRelativeColumns = settings.chkRelativeColumns != 0;
+    listing.lngTop = lngTop;
+    return listing;
+}
+
+}  // namespace zqf

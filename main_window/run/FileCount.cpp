@@ -1,0 +1,198 @@
+// The steps of a file count.
+#include "main_window/run/FileCount.h"
+
+#include <cerrno>
+
+#include "input/CountWordsInFileInParallel.h"
+#include "input/TextFileClassification.h"
+#include "services/CodePage.h"
+#include "services/ErrorReport.h"
+#include "services/FileSystem.h"
+
+namespace zqf {
+
+namespace {
+
+constexpr std::u16string_view kDocumentErrorTitle = u"Error";
+
+// "<error> when processing " and the path on a line of its own: a document that cannot be read.
+std::u16string DocumentError(std::u16string_view error, const std::string& path) {
+    return std::u16string(error) + u" when processing \r\n" + Utf8ToUtf16(path);
+}
+
+}  // namespace
+
+MessageBoxRequest LargeInputQuestion() {
+    return {
+        u"The input file is quite large.  It is advisable to specify an output file "
+        u"before continuing, in case the text window will not hold the result. "
+        u"Do you wish to specify an output file?",
+        std::u16string(kLargeInputTitle), MsgIcon::None, MsgButtons::YesNoCancel,
+        MsgDefault::First};
+}
+
+std::u16string TempFolderFailureText(int errnoValue) {
+    std::u16string text = Utf8ToUtf16(TempFolderBase()) + u": Unable to create temporary folder";
+    if (errnoValue != 0) text += u": " + ReasonText(SystemErrorFromErrno(errnoValue));
+    return text + u".";
+}
+
+bool OutputIsInput(const std::string& outputPath, const InputFacts& input, bool anotherName) {
+    return outputPath == input.path || (anotherName && input.SameFileAs(outputPath));
+}
+
+bool OutputIsDocx(const std::string& outputPath) {
+    return LowerCaseExtensionOf(outputPath) == "docx";
+}
+
+FileCount::FileCount(WordScanner& scanner, WordTable& table, DocxReader& reader,
+                     MessageBoxService& messages, FileCountHooks* hooks)
+    : scanner_(scanner), table_(table), reader_(reader), messages_(messages), hooks_(hooks) {}
+
+FileCount::~FileCount() {
+    if (facts_.blnDocxInput) reader_.DeleteTempFolder();
+}
+
+InputFacts& FileCount::Examine(const std::string& path, bool fromStandardInput) {
+    facts_ = ExamineInput(path, fromStandardInput);
+    reader_.blnDocxInput = facts_.blnDocxInput;
+    return facts_;
+}
+
+int64_t FileCount::PrepareDocument() {
+    const int64_t size = reader_.PrepareDocx(facts_.path, "ZQF", /*askOnChecksum=*/true,
+                                             /*askWhenBig=*/true, facts_.extension);
+    prepareErrno_ = errno;
+    if (size == kDocxTooBig) {
+        messages_.Show(Utf8ToUtf16(facts_.path) +
+                           u"\r\nis too large to be scanned directly.\r\n\r\n"
+                           u"Recommend saving it as a text file and\r\n"
+                           u"applying this program to that file.",
+                       MsgIcon::Information, MsgButtons::OK, u"File too big");
+    } else if (size == kDocxUnreadable) {
+        messages_.Show(DocumentError(reader_.lastError.description, facts_.path),
+                       MsgIcon::Exclamation, MsgButtons::OK, std::u16string(kDocumentErrorTitle));
+    }
+    if (size < 0) {
+        reader_.DeleteTempFolder();
+        return size;
+    }
+    documentBytes_ = size;
+    return size;
+}
+
+bool FileCount::CheckTextFile() {
+    const InputFacts& facts = ClassifyInput(facts_);
+    return CheckTextFileClass(facts.path, facts.classification, facts.share,
+                              facts.IsRegularFile() ? facts.size : 0,
+                              /*noLineEndNotices=*/false, messages_);
+}
+
+bool FileCount::DecideEncoding(SavedSettings& settings) {
+    const bool looksUtf8 = ClassifyInput(facts_).looksUtf8;
+    std::u16string question;
+    if (settings.chkUTF8 != 1 && looksUtf8) {
+        question =
+            u"This file seems to be UTF-8 encoded.\r\n"
+            u"Click 'Yes' to scan it as UTF-8 encoded or 'No' to scan it as ANSI.";
+    } else if (settings.chkUTF8 == 1 && !looksUtf8) {
+        question =
+            u"This file does not seem to be UTF-8 encoded.\r\n"
+            u"Click 'Yes' to scan it as UTF-8 encoded (not advisable)\r\n"
+            u"or 'No' to scan it as ANSI.";
+    }
+    if (!question.empty()) {
+        switch (messages_.Show(question, MsgIcon::None, MsgButtons::YesNoCancel,
+                               std::u16string(kEncodingQuestionTitle))) {
+            case MsgAnswer::Cancel:
+                return false;
+            case MsgAnswer::Yes:
+                settings.chkUTF8 = 1;
+                settings.chkOnly7bitASCII = 0;
+                table_.options.chkOnly7bitASCII = false;
+                break;
+            default:
+                settings.chkUTF8 = 0;
+                break;
+        }
+    }
+    blnUtf8_ = settings.chkUTF8 == 1;
+    return true;
+}
+
+bool FileCount::ReadDocument(FileScanSettings& scan) {
+    FileCountHooks& hooks = hooks_ != nullptr ? *hooks_ : noHooks_;
+    RunControl& run = scanner_.run;
+    hooks.BeginDocumentReading();
+    // The Unicode word mode decodes the document's UTF-8 whole, so its runs keep their bytes.
+    reader_.blnRepairRuns = !scanner_.options.chkUnicodeWords;
+    int64_t size = documentBytes_;
+    // The tokenizer's line serves as the reader's buffer, as no line is scanned meanwhile.
+    std::u16string error =
+        reader_.ReadDocxText(/*showErrors=*/true, scanner_.strLine, size, /*keepRuns=*/true,
+                             /*keepFolder=*/true, /*showProgress=*/false);
+    hooks.EndDocumentReading();
+    if (!error.empty()) {
+        messages_.Show(DocumentError(error, facts_.path), MsgIcon::Exclamation, MsgButtons::OK,
+                       std::u16string(kDocumentErrorTitle));
+        run.RequestStop();
+    }
+    if (run.StopRequested()) {
+        run.ClearStop();
+        reader_.DeleteTempFolder();
+        return false;
+    }
+    // One line per sentence: a line ends after a run that ends with a full stop.
+    const std::string textPath = DocxTextFilePath(facts_.path, reader_.strDocxTempFolder);
+    error = WriteLinesToFile(textPath, reader_.DocxTextRuns, 0,
+                             static_cast<int64_t>(reader_.DocxTextRuns.size()) - 1,
+                             /*noLineBreaks=*/false, /*breakAfterSentences=*/true);
+    if (!error.empty()) {
+        // Reported as a reading error is, rather than counting an empty text.
+        messages_.Show(DocumentError(error, facts_.path), MsgIcon::Exclamation, MsgButtons::OK,
+                       std::u16string(kDocumentErrorTitle));
+        reader_.DeleteTempFolder();
+        return false;
+    }
+    scan.path = textPath;
+    scan.blnDocxText = true;
+    scan.intLineEndingKind = ClassifyInput(facts_).classification;
+    scan.totalBytes = FileLength(textPath);
+    hooks.DocumentTextWritten(scan.totalBytes);
+    return true;
+}
+
+FileCountResult FileCount::Scan(bool keepWords) {
+    FileCountResult result;
+    FileScanSettings scan;
+    scan.extension = Utf8ToUtf16(facts_.extension);
+    scan.showProgress = ShowsProgress();
+    if (!keepWords) table_.Reset();
+    scanner_.run.ClearStop();
+    if (facts_.blnDocxInput) {
+        if (!ReadDocument(scan)) return result;
+    } else {
+        scan.path = facts_.path;
+        scan.blnUtf8 = blnUtf8_;
+        scan.intLineEndingKind = ClassifyInput(facts_).classification;
+        scan.totalBytes = facts_.size;
+    }
+    result.gathered = true;
+    result.tableError = TrapOutOfMemory([&] {
+        // Big files are read by all cores when that gives the same count. (Small ones are not
+        // looked at again, which matters when thousands are counted.)
+        const bool big = scan.totalBytes >= kParallelScanMinimumBytes;
+        result.scan = big && CanCountInParallel(scan, scanner_, table_)
+                          ? CountWordsInFileInParallel(scan, scanner_, table_, messages_, hooks_)
+                          : CountWordsInFile(scan, scanner_, table_, messages_, hooks_);
+    });
+    // Memory running out is the count's failure, not the file's.
+    if (!result.tableError && result.scan.outOfMemory) {
+        result.tableError = result.scan.error;
+        result.scan.error = {};
+    }
+    if (facts_.blnDocxInput) reader_.DeleteTempFolder();
+    return result;
+}
+
+}  // namespace zqf

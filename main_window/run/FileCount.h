@@ -1,0 +1,135 @@
+// The file source of a count run, step by step: the checks and questions before the reading
+// (the document's preparation, the text-file check, the encoding question) and the reading
+// itself (a document's text first, then the reading loop, split across cores when that counts
+// the same). The front ends call the steps in their order and do their own part between them:
+// the window its output box, labels, controls and the large-input question; the command line
+// its refusals, which name the files. Each step asks its questions and shows its notices
+// through the message-box service; progress goes to the hooks, words as found to the word
+// table's display hooks, the stop request and the yielding to the scanner's run control.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "input/CountWordsInFile.h"
+#include "input/DocxReader.h"
+#include "input/InputFacts.h"
+#include "recognition/WordScanner.h"
+#include "services/SystemError.h"
+#include "services/base/MessageBoxService.h"
+#include "settings/SettingsFile.h"
+#include "word_table/WordTable.h"
+
+namespace zqf {
+
+// Above this size, with no output file named, the window advises naming one.
+inline constexpr int64_t kLargeInputBytes = 204800;
+// The progress bar is drawn only for input files longer than this.
+inline constexpr int64_t kProgressBarMinimumBytes = 10240;
+
+inline constexpr std::u16string_view kNowProcessingInputFile = u"Now processing input file ...";
+inline constexpr std::u16string_view kProcessingInputFile = u"Processing input file ...";
+inline constexpr std::u16string_view kUnableToCreateTempFolder =
+    u"Unable to create temporary folder.";
+inline constexpr std::u16string_view kOutputSameAsInput =
+    u"Output file cannot be the same as the input file.";
+inline constexpr std::u16string_view kOutputCannotBeDocx = u"Output file cannot be a 'docx' file.";
+inline constexpr std::u16string_view kEncodingQuestionTitle = u"UTF-8 or ANSI file?";
+inline constexpr std::u16string_view kLargeInputTitle = u"Large input file";
+
+// The large-input question (Yes, No and Cancel; Yes the default).
+MessageBoxRequest LargeInputQuestion();
+// The command line's notice when no temporary folder can be made ("TMPDIR: Unable to create
+// temporary folder: reason."), with the reason when errnoValue gives one.
+std::u16string TempFolderFailureText(int errnoValue);
+// The output file is the input file: the same text (letter case significant) or, with
+// anotherName, another name of the same existing file.
+bool OutputIsInput(const std::string& outputPath, const InputFacts& input, bool anotherName);
+// The output file's extension is "docx" in any letter case.
+bool OutputIsDocx(const std::string& outputPath);
+
+// What the window shows while a file is counted; every hook does nothing by default.
+// DrawProgress (of both bases) draws the bar at a new position.
+class FileCountHooks : public FileScanHooks, public DocxReaderHooks {
+  public:
+    // The document reader is about to run: "Processing input file ..." and two new lines in the
+    // output box, the empty progress bar, chkSuppressWords hidden.
+    virtual void BeginDocumentReading() {}
+    // It has run: chkSuppressWords shown again.
+    virtual void EndDocumentReading() {}
+    // The document's text file is written: its size for lblXMLsize ("Text: " and the size).
+    virtual void DocumentTextWritten(int64_t /*bytes*/) {}
+};
+
+struct FileCountResult {
+    // Words were gathered: the run goes on to sort and list them, also after a stop or an error
+    // part way. False when a document's reading was stopped or failed: nothing is listed.
+    bool gathered = false;
+    FileScanResult scan;     // stopped, the reading error, the bytes counted
+    SystemError tableError;  // the word table could not grow; the words before stay counted
+};
+
+// The procedure name the errors of the reading are reported under.
+inline constexpr std::u16string_view kFileScanProcedure = u"DoItFromFile";
+
+class FileCount {
+  public:
+    // The words go through scanner (whose run control carries the stop request and the
+    // yielding) into table; reader holds a document's extraction.
+    FileCount(WordScanner& scanner, WordTable& table, DocxReader& reader,
+              MessageBoxService& messages, FileCountHooks* hooks = nullptr);
+    // A document's extraction is removed on every way out.
+    ~FileCount();
+    FileCount(const FileCount&) = delete;
+    FileCount& operator=(const FileCount&) = delete;
+
+    // The facts of the input (extension, docx test, existence, kind, size), once for the run;
+    // every later step reads them.
+    InputFacts& Examine(const std::string& path, bool fromStandardInput = false);
+    InputFacts& Facts() { return facts_; }
+
+    // A document's text part extracted and checked, with the preparation's own questions; the
+    // extraction is kept for the reading. Returns PrepareDocx's result: the part's length, or a
+    // negative code after its notice ("File too big" for kDocxTooBig, the reason for
+    // kDocxUnreadable), except kDocxNoTempFolder, which the caller words (the window:
+    // kUnableToCreateTempFolder; PrepareErrno() says why).
+    int64_t PrepareDocument();
+    int PrepareErrno() const { return prepareErrno_; }
+
+    // CheckTextFile on the input's classification, with its notices; also the line-ending kind
+    // of the reading. False when the file cannot be counted.
+    bool CheckTextFile();
+
+    // The encoding question, asked when settings.chkUTF8 and the look of the file disagree
+    // (title kEncodingQuestionTitle; Yes, No and Cancel). Yes checks chkUTF8 and unchecks
+    // chkOnly7bitASCII (the table's filter too), No unchecks chkUTF8. The reading decodes UTF-8
+    // as chkUTF8 then says. False on Cancel.
+    bool DecideEncoding(SavedSettings& settings);
+
+    // Whether the progress bar is drawn (an input file longer than kProgressBarMinimumBytes).
+    bool ShowsProgress() const { return facts_.size > kProgressBarMinimumBytes; }
+
+    // The reading: the table emptied, the stop request cleared, a document's text read and
+    // written to a text file, then the reading loop of the input or that file (all cores when
+    // the split scan counts the same). A table that cannot grow ends the reading with the words
+    // counted so far (tableError). With keepWords the table is not emptied: the input's words
+    // are added to those of the inputs counted into it before (the files of a corpus).
+    FileCountResult Scan(bool keepWords = false);
+
+  private:
+    bool ReadDocument(FileScanSettings& scan);
+
+    WordScanner& scanner_;
+    WordTable& table_;
+    DocxReader& reader_;
+    MessageBoxService& messages_;
+    FileCountHooks* hooks_;
+    FileCountHooks noHooks_;
+    InputFacts facts_;
+    int64_t documentBytes_ = 0;  // the length of a document's text part
+    int prepareErrno_ = 0;
+    bool blnUtf8_ = false;
+};
+
+}  // namespace zqf

@@ -1,0 +1,269 @@
+// The count session's one order of steps, as a front end sees it: the decisions it is asked for,
+// in order, for a file counted to its listing, for each refusal that ends a run before the
+// reading, for a large input whose output file is named, for the clipboard and for a corpus;
+// and the ends of a run (a failed output file, a stop whose words are not listed).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main_window/run/CountSession.h"
+#include "support/ScriptedMessageBoxService.h"
+#include "support/TempFolder.h"
+
+namespace zqf {
+namespace {
+
+// Six distinct words.
+const std::string kSea = "The sea, the sea and the harbour.\r\nThe ship sails.\r\n";
+
+// Records every decision asked for, and answers as its fields say.
+class RecordingFrontEnd : public CountFrontEnd {
+  public:
+    explicit RecordingFrontEnd(CountSession& session) : session_(session) {}
+
+    SavedSettings RunSettings(const CountInput& /*input*/) override {
+        steps.push_back("RunSettings");
+        return settings;
+    }
+    bool PrepareWordLists(const CountInput& input) override {
+        steps.push_back(input.source == CountSource::Corpus && input.files != nullptr
+                            ? "PrepareWordLists(" + std::to_string(input.files->size()) + " files)"
+                            : "PrepareWordLists");
+        return wordListsReady;
+    }
+    void BeginRun() override { steps.push_back("BeginRun"); }
+    OutputFileCheck CheckOutputFile() override {
+        steps.push_back("CheckOutputFile");
+        return outputCheck;
+    }
+    void StartElapsedTime() override { steps.push_back("StartElapsedTime"); }
+    std::string OutputFileNamed() const override { return output; }
+    void ShowRefusal(const CountRefusal& refusal) override {
+        steps.push_back("ShowRefusal(" + std::to_string(static_cast<int>(refusal.reason)) + ")");
+        notices.push_back(refusal.notice.text);
+    }
+    void BeginFileSource() override { steps.push_back("BeginFileSource"); }
+    bool CheckFileSource(const InputFacts& /*input*/) override {
+        steps.push_back("CheckFileSource");
+        return inputAccepted;
+    }
+    void InputAccepted(const InputFacts& /*input*/, const SavedSettings& /*settings*/) override {
+        steps.push_back("InputAccepted");
+    }
+    MsgAnswer AskLargeInput() override {
+        steps.push_back("AskLargeInput");
+        if (largeInputAnswer == MsgAnswer::Yes) output = outputNamedByQuestion;
+        return largeInputAnswer;
+    }
+    std::u16string* ClipboardText() override {
+        steps.push_back("ClipboardText");
+        return clipboard.empty() ? nullptr : &clipboard;
+    }
+    void BeginReading(const ReadingStart& /*start*/) override { steps.push_back("BeginReading"); }
+    void EndReading(const ReadingEnd& end) override {
+        steps.push_back(end.gathered ? "EndReading" : "EndReading(nothing gathered)");
+    }
+    bool ListAfterReading(bool stopped) override {
+        steps.push_back(stopped ? "ListAfterReading(stopped)" : "ListAfterReading");
+        return !stopped;
+    }
+    void BeginOrdering() override { steps.push_back("BeginOrdering"); }
+    void ListCountedWords() override {
+        steps.push_back("ListCountedWords(" + std::to_string(session_.Table().lngNumWords) +
+                        " words)");
+    }
+
+    SavedSettings settings;
+    bool wordListsReady = true;
+    OutputFileCheck outputCheck;
+    std::string output;
+    bool inputAccepted = true;
+    MsgAnswer largeInputAnswer = MsgAnswer::No;
+    std::string outputNamedByQuestion;
+    std::u16string clipboard;
+    std::vector<std::string> steps;
+    std::vector<std::u16string> notices;
+
+  private:
+    CountSession& session_;
+};
+
+const std::vector<std::string> kBegin = {"RunSettings", "PrepareWordLists", "BeginRun",
+                                         "CheckOutputFile", "StartElapsedTime"};
+
+std::vector<std::string> Joined(std::vector<std::string> first,
+                                const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+std::string Refused(CountRefusalReason reason) {
+    return "ShowRefusal(" + std::to_string(static_cast<int>(reason)) + ")";
+}
+
+class CountSessionTest : public ::testing::Test {
+  protected:
+    TempFolder folder;
+    ScriptedMessageBoxService boxes;
+    CountSession session{boxes};
+    RecordingFrontEnd frontEnd{session};
+};
+
+TEST_F(CountSessionTest, AFileIsCountedThroughEveryStepInOrder) {
+    const std::string input = folder.Write("sea.txt", kSea);
+    const CountRunResult result = session.CountFile(input, false, frontEnd);
+    EXPECT_TRUE(result.finished);
+    EXPECT_FALSE(result.error);
+    EXPECT_EQ(frontEnd.steps, Joined(kBegin, {"BeginFileSource", "CheckFileSource", "InputAccepted",
+                                              "BeginReading", "EndReading", "ListAfterReading",
+                                              "BeginOrdering", "ListCountedWords(6 words)"}));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Each refusal ends the run where it comes, the front end showing it; nothing is read.
+TEST_F(CountSessionTest, EachRefusalEndsTheRunAtItsPlace) {
+    const std::string input = folder.Write("sea.txt", kSea);
+    const std::string binary = folder.Write("table.txt", std::string("\x01\x02\x03\x04\x05", 5));
+    struct Case {
+        const char* name;
+        std::string path;
+        void (*arrange)(RecordingFrontEnd&, const std::string& input);
+        std::vector<std::string> steps;
+        std::u16string notice;
+    };
+    const Case cases[] = {
+        {"UTF-8 with 7-bit ASCII only",
+         input,
+         [](RecordingFrontEnd& f, const std::string&) {
+             f.settings.chkUTF8 = 1;
+             f.settings.chkOnly7bitASCII = 1;
+         },
+         {"RunSettings", Refused(CountRefusalReason::IncompatibleSettings)},
+         u"Scanning as UTF-8 is not compatible with\r\nallowing only 7-bit ASCII characters."},
+        {"word lists not ready",
+         input,
+         [](RecordingFrontEnd& f, const std::string&) { f.wordListsReady = false; },
+         {"RunSettings", "PrepareWordLists"},
+         u""},
+        {"no input named", "", [](RecordingFrontEnd&, const std::string&) {},
+         Joined(kBegin, {Refused(CountRefusalReason::InputNotNamed)}),
+         u"Input file not specified."},
+        {"output file is the input", input,
+         [](RecordingFrontEnd& f, const std::string& in) { f.output = in; },
+         Joined(kBegin, {"BeginFileSource", Refused(CountRefusalReason::OutputIsInput)}),
+         u"Output file cannot be the same as the input file."},
+        {"the front end's check", input,
+         [](RecordingFrontEnd& f, const std::string&) { f.inputAccepted = false; },
+         Joined(kBegin,
+                {"BeginFileSource", "CheckFileSource", Refused(CountRefusalReason::InputFile)}),
+         u""},
+        {"not a text file", binary, [](RecordingFrontEnd&, const std::string&) {},
+         Joined(kBegin,
+                {"BeginFileSource", "CheckFileSource", Refused(CountRefusalReason::NotText)}),
+         u""},
+        {"output file is a document", input,
+         [](RecordingFrontEnd& f, const std::string& in) { f.output = in + ".docx"; },
+         Joined(kBegin, {"BeginFileSource", "CheckFileSource", "InputAccepted",
+                         Refused(CountRefusalReason::OutputIsDocx)}),
+         u"Output file cannot be a 'docx' file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingFrontEnd recorder(session);
+        c.arrange(recorder, input);
+        const CountRunResult result = session.CountFile(c.path, false, recorder);
+        EXPECT_FALSE(result.finished);
+        EXPECT_EQ(recorder.steps, c.steps);
+        EXPECT_EQ(recorder.notices.empty() ? u"" : recorder.notices.back(), c.notice);
+    }
+}
+
+// A large input without an output file asks; the output file named then may not be the input.
+TEST_F(CountSessionTest, TheLargeInputQuestionComesBeforeTheOutputFilesLastCheck) {
+    std::string text;
+    while (text.size() <= static_cast<size_t>(kLargeInputBytes)) text += kSea;
+    const std::string input = folder.Write("large.txt", text);
+    for (MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::Cancel}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        RecordingFrontEnd recorder(session);
+        recorder.largeInputAnswer = answer;
+        recorder.outputNamedByQuestion = input;
+        EXPECT_FALSE(session.CountFile(input, false, recorder).finished);
+        EXPECT_EQ(
+            recorder.steps,
+            Joined(kBegin,
+                   {"BeginFileSource", "CheckFileSource", "InputAccepted", "AskLargeInput",
+                    Refused(answer == MsgAnswer::Yes ? CountRefusalReason::OutputIsInput
+                                                     : CountRefusalReason::LargeInputCancelled)}));
+    }
+}
+
+// An output file that cannot be written ends the run as failed when the front end gives the
+// error, early when it has said why itself; a stop during the reading is the front end's to
+// decide.
+TEST_F(CountSessionTest, AFailedOutputFileOrAStopEndsTheRun) {
+    const std::string input = folder.Write("sea.txt", kSea);
+    frontEnd.outputCheck = {false, MakeSystemError(kErrPathFileAccess)};
+    CountRunResult result = session.CountFile(input, false, frontEnd);
+    EXPECT_TRUE(result.finished);
+    EXPECT_EQ(result.error.number, kErrPathFileAccess);
+    EXPECT_EQ(frontEnd.steps.back(), "CheckOutputFile");
+
+    RecordingFrontEnd silent(session);
+    silent.outputCheck = {false, {}};
+    EXPECT_FALSE(session.CountFile(input, false, silent).finished);
+
+    // A stop that the reading left for the run to handle: the front end decides (here: not to
+    // list), and nothing is ordered.
+    class StopOnRead : public RecordingFrontEnd {
+      public:
+        using RecordingFrontEnd::RecordingFrontEnd;
+        RunControl* run = nullptr;
+        void EndReading(const ReadingEnd& end) override {
+            RecordingFrontEnd::EndReading(end);
+            run->RequestStop();
+        }
+    } stopped(session);
+    stopped.run = &session.Run();
+    stopped.clipboard = u"the sea";
+    EXPECT_FALSE(session.CountClipboard("", stopped).finished);
+    EXPECT_EQ(stopped.steps, Joined(kBegin, {"ClipboardText", "BeginReading", "EndReading",
+                                             "ListAfterReading(stopped)"}));
+}
+
+TEST_F(CountSessionTest, TheClipboardAndACorpusTakeTheSameWay) {
+    frontEnd.clipboard = u"The sea, the sea and the harbour.";
+    EXPECT_TRUE(session.CountClipboard("", frontEnd).finished);
+    EXPECT_EQ(frontEnd.steps,
+              Joined(kBegin, {"ClipboardText", "BeginReading", "EndReading", "ListAfterReading",
+                              "BeginOrdering", "ListCountedWords(4 words)"}));
+
+    RecordingFrontEnd refused(session);
+    refused.clipboard = u"a\x01b";
+    EXPECT_FALSE(session.CountClipboard("", refused).finished);
+    EXPECT_EQ(refused.steps,
+              Joined(kBegin, {"ClipboardText", Refused(CountRefusalReason::NotWords)}));
+
+    folder.Write("a.txt", "The sea and the harbour.\r\n");
+    folder.Write("b.txt", "Ships at sea.\r\n");
+    RecordingFrontEnd corpus(session);
+    CorpusRequest request;
+    request.inputs.push_back({folder.Path(), {}, false});
+    request.options.threads = 2;
+    struct NoHooks : CorpusCountHooks {
+        MsgAnswer Answer(const MessageBoxRequest& request) const override {
+            return DefaultAnswer(request.buttons, request.defaultButton);
+        }
+    } hooks;
+    CorpusCountResult counted;
+    EXPECT_TRUE(session.CountCorpus(request, corpus, hooks, counted).finished);
+    EXPECT_EQ(counted.filesCounted, 2);
+    EXPECT_EQ(corpus.steps, (std::vector<std::string>{
+                                "RunSettings", "PrepareWordLists(2 files)", "BeginRun",
+                                "CheckOutputFile", "StartElapsedTime", "BeginReading", "EndReading",
+                                "ListAfterReading", "BeginOrdering", "ListCountedWords(5 words)"}));
+}
+
+}  // namespace
+}  // namespace zqf
