@@ -21,6 +21,7 @@
 #include "cli/DescriptorStreamBuffer.h"
 #include "cli/StandardInputCopy.h"
 #include "cli/TerminalProgress.h"
+#include "cli/WithoutInformation.h"
 #include "input/InputFacts.h"
 #include "input/TextFileClassification.h"
 #include "listing/FileColumnsSink.h"
@@ -29,6 +30,7 @@
 #include "listing/NoWordsMessage.h"
 #include "listing/OutputFile.h"
 #include "listing/OutputFileKind.h"
+#include "listing/PartialTableWriter.h"
 #include "listing/RelativeColumnsSink.h"
 #include "listing/StatisticsTexts.h"
 #include "listing/StreamListing.h"
@@ -40,6 +42,7 @@
 #include "main_window/run/CountSettings.h"
 #include "main_window/run/CountStatistics.h"
 #include "main_window/run/FileCount.h"
+#include "main_window/run/PartialTableRules.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/FileHandle.h"
@@ -75,6 +78,19 @@ std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& set
         }
     }
     return {};
+}
+
+// How --encoding is named in a partial table's word rules.
+std::u16string_view EncodingName(EncodingChoice encoding) {
+    switch (encoding) {
+        case EncodingChoice::Utf8:
+            return u"utf8";
+        case EncodingChoice::Ansi:
+            return u"ansi";
+        case EncodingChoice::Auto:
+            break;
+    }
+    return u"auto";
 }
 
 // "-o -": the output file's bytes go to standard output.
@@ -140,6 +156,7 @@ class CountCommand : private CountFrontEnd {
     std::string UsageOfFileColumns() const;
     std::string FirstTextFile(const std::vector<CorpusFile>& files, bool& looksUtf8) const;
     int CountInputs();
+    int MergePartialTables();
     // The exit status of a run the session ended.
     int StatusOf(const CountRunResult& result);
     bool ListWords();
@@ -154,6 +171,8 @@ class CountCommand : private CountFrontEnd {
     FileCountHooks* ReadingDisplay() override { return &progress_; }
     void EndReading(const ReadingEnd& end) override;
     void ListCountedWords() override;
+    bool KeepsCountedWords() const override { return options_.partial; }
+    void KeepCountedWords() override;
 
     std::istream& in_;
     std::ostream& out_;
@@ -172,6 +191,8 @@ class CountCommand : private CountFrontEnd {
     // A count of several inputs or a folder; what its count found, and its progress line.
     bool corpus_ = false;
     CorpusCountResult corpusCount_;
+    // A merge of partial tables: what they hold besides their words.
+    PartialTablesResult partialTables_;
     std::optional<CorpusProgressLine> corpusProgress_;
     // The reading ended early (a reading error, a table that could not grow): the words before
     // are listed, and the status is 1.
@@ -213,14 +234,20 @@ int CountCommand::Run(const std::vector<std::string>& args) {
                      " writes an output file: add -o FILE");
     }
 
-    if (std::string usage = UsageOfFileColumns(); !usage.empty()) return Usage(usage);
+    // A partial table keeps the files' columns asked for, whatever the merge lists.
+    if (std::string usage = UsageOfFileColumns(); !usage.empty() && !options_.partial) {
+        return Usage(usage);
+    }
     // The encoding question of every file is answered as --encoding says (auto: as the file
     // looks).
     messages_.AnswerEncodingQuestion(options_.encoding == EncodingChoice::Ansi ? MsgAnswer::No
                                                                                : MsgAnswer::Yes);
 
+    if (options_.merge) return MergePartialTables();
     corpus_ = options_.inputs.size() > 1 || IsFolderInput(options_.inputs[0]);
-    if (corpus_) return CountInputs();
+    // A partial table is counted as a corpus, whose files are left out with a notice each (so
+    // that a shard's, and a merge's, file totals are the count's).
+    if (corpus_ || options_.partial) return CountInputs();
     const std::string& input = options_.inputs[0];
     if (input == "-") {
         StandardInputCopy copy;
@@ -274,6 +301,7 @@ int CountCommand::CountInputs() {
     StandardInputCopy copy;
     CorpusRequest request;
     request.recursive = options_.recursive;
+    request.shard = options_.shard;
     request.options.fileCounts = options_.documentFrequency;
     request.options.perFileCounts = options_.perFile;
     for (const std::string& input : options_.inputs) {
@@ -289,6 +317,28 @@ int CountCommand::CountInputs() {
     }
     corpusProgress_.emplace(err_, messages_, environment_);
     return StatusOf(session_.CountCorpus(request, *this, *corpusProgress_, corpusCount_));
+}
+
+// The partial tables of the INPUTs added up and listed as one count of all their inputs (or,
+// with --partial, written as one partial table); standard input is one of them as a copy.
+int CountCommand::MergePartialTables() {
+    StandardInputCopy copy;
+    PartialTablesRequest request;
+    request.fileCounts = options_.documentFrequency;
+    request.perFileCounts = options_.perFile;
+    for (const std::string& input : options_.inputs) {
+        if (input != "-") {
+            request.paths.push_back(input);
+            request.names.push_back(FromUtf8(input));
+            continue;
+        }
+        std::u16string error;
+        std::string path = copy.Make(in_, error);
+        if (path.empty()) return Refuse(error);
+        request.paths.push_back(path);
+        request.names.emplace_back(kStandardInputName);
+    }
+    return StatusOf(session_.CountPartialTables(request, *this, partialTables_));
 }
 
 int CountCommand::Finish(int status) {
@@ -412,13 +462,63 @@ void CountCommand::ListCountedWords() {
             if (!line->empty()) err_ << Utf16ToUtf8(*line) << "\n";
         }
         if (corpus_) {
+            const bool merged = options_.merge;
             for (const std::u16string& line :
-                 FileTotalsTexts(corpusCount_.filesCounted, corpusCount_.filesSkipped)) {
+                 FileTotalsTexts(merged ? partialTables_.facts.filesCounted : corpusCount_.filesCounted,
+                                 merged ? partialTables_.facts.filesSkipped
+                                        : corpusCount_.filesSkipped)) {
                 err_ << Utf16ToUtf8(line) << "\n";
             }
         }
     }
     listStatus_ = listed && !countFailed_ ? kExitListed : kExitRefused;
+}
+
+// The table as counted (or the sum of the partial tables), with its totals, the files' columns
+// asked for and the word rules, written as a partial table to -o PART.
+void CountCommand::KeepCountedWords() {
+    listStatus_ = kExitRefused;
+    const WordTable& table = session_.Table();
+    PartialTableFacts facts;
+    if (options_.merge) {
+        facts = partialTables_.facts;
+    } else {
+        facts.rules = PartialTableRulesOf(settings_, EncodingName(options_.encoding), table);
+        facts.corpus = corpus_;
+        facts.incomplete = countFailed_;
+        facts.totalOccurrences = session_.Scanner().lngTotalNumOccurrences;
+        facts.filesCounted = corpusCount_.filesCounted;
+        facts.filesSkipped = corpusCount_.filesSkipped;
+    }
+    facts.fileCounts = options_.documentFrequency || options_.perFile;
+    facts.perFileCounts = options_.perFile;
+    if (SystemError error = TrapOutOfMemory([&] {
+            if (files_) {
+                files_->IndexBy(table);
+                facts.fileNames = files_->FileNames();
+            }
+        })) {
+        messages_.ShowMessage(ErrorReport(error.number, error.description, u"DoIt"));
+        return;
+    }
+    const FileFrequencies* files = files_ ? &*files_ : nullptr;
+    if (IsStandardOutput(options_.outputFile)) {
+        WritePartialTablePass(
+            [this](std::string_view bytes) {
+                out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                return static_cast<bool>(out_);
+            },
+            table, files, facts);
+        out_.flush();
+    } else if (SystemError error = WritePartialTable(*options_.outputFile, table, files, facts)) {
+        RefuseFile(*options_.outputFile, u"Partial table cannot be written: " +
+                                             ReasonText(error) + u"; the file is left as it was.");
+        return;
+    } else {
+        ForgetTemporaryPath(createdOutputFile_);
+        createdOutputFile_.clear();
+    }
+    listStatus_ = countFailed_ ? kExitRefused : kExitListed;
 }
 
 int CountCommand::StatusOf(const CountRunResult& result) {
@@ -443,6 +543,8 @@ SavedSettings CountCommand::RunSettings(const CountInput& input) {
 // reads the input (its first lines, decoded as the count will decode them), or the first text
 // file of a corpus.
 bool CountCommand::PrepareWordLists(const CountInput& input) {
+    // Partial tables hold the word lists they were counted with.
+    if (input.source == CountSource::PartialTables) return true;
     bool guessAsUtf8 = false;
     std::string guessFrom;
     if (commonWords_.kind == CommonWordsChoice::Kind::Auto) {
@@ -457,9 +559,14 @@ bool CountCommand::PrepareWordLists(const CountInput& input) {
                                                ClassifyInput(*input.file).looksUtf8));
         }
     }
+    // Every shard of a count reads the word lists alike; the first says what it read.
+    WithoutInformation quiet(messages_);
+    MessageBoxService& said =
+        options_.shard && options_.shard->shard > 1 ? static_cast<MessageBoxService&>(quiet)
+                                                    : messages_;
     WordListsResult lists =
         zqf::PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, guessFrom, guessAsUtf8,
-                              session_.Scanner(), session_.Table(), messages_);
+                              session_.Scanner(), session_.Table(), said);
     if (!lists.ok) return false;
     if (lists.languageSelected) session_.Scanner().intLanguageSelected = *lists.languageSelected;
     return true;
@@ -486,6 +593,9 @@ void CountCommand::ShowRefusal(const CountRefusal& refusal) {
             break;
         case CountRefusalReason::NoTempFolder:
             Refuse(TempFolderFailureText(refusal.errnoValue));
+            break;
+        case CountRefusalReason::PartialTable:
+            Refuse(refusal.notice.text);
             break;
         case CountRefusalReason::NoFileCounted:
             // A table that could not grow has been reported.
@@ -518,6 +628,16 @@ void CountCommand::EndReading(const ReadingEnd& end) {
         corpusProgress_->Clear();
         countFailed_ = corpusCount_.readErrors;
         if (options_.documentFrequency || options_.perFile) files_ = std::move(corpusCount_.files);
+    } else if (end.source == CountSource::PartialTables) {
+        corpus_ = partialTables_.facts.corpus;
+        if (options_.documentFrequency || options_.perFile) {
+            files_ = std::move(partialTables_.files);
+        }
+        if (partialTables_.facts.incomplete) {
+            countFailed_ = true;
+            Refuse(u"A file of these partial tables could not be read to its end; the words "
+                   u"read before the error are counted.");
+        }
     } else {
         progress_.Clear();
     }

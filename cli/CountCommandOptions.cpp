@@ -165,6 +165,28 @@ std::string ParsePerFile(std::string_view /*name*/, const std::string& /*value*/
     return {};
 }
 
+std::string ParsePartial(std::string_view /*name*/, const std::string& /*value*/,
+                         CountCommandOptions& options) {
+    options.partial = true;
+    return {};
+}
+
+std::string ParseMerge(std::string_view /*name*/, const std::string& /*value*/,
+                       CountCommandOptions& options) {
+    options.merge = true;
+    return {};
+}
+
+std::string ParseShard(std::string_view name, const std::string& text,
+                       CountCommandOptions& options) {
+    options.shard = CorpusShardChoice::Parse(text);
+    if (!options.shard) {
+        return std::string(name) + " takes I/K, the I-th of K shards (1 <= I <= K), not '" + text +
+               "'";
+    }
+    return {};
+}
+
 std::string ParseHelp(std::string_view /*name*/, const std::string& /*value*/,
                       CountCommandOptions& options) {
     options.help = true;
@@ -351,6 +373,20 @@ const std::vector<Flag> kFlags = {
      "add a column per file counted with the word's count in it\n"
      "(CSV, TSV and JSON; titled by the file's name)",
      ParsePerFile},
+    {"--partial", Value::None, Section::Parts, "--partial",
+     "write the count's table, before its ordering, to -o PART (a\n"
+     "partial table: the words with their counts, the totals, the\n"
+     "files' columns asked for, the word rules) instead of a list",
+     ParsePartial},
+    {"--merge", Value::None, Section::Parts, "--merge",
+     "the INPUTs are partial tables: add them up, and order and list\n"
+     "them as one count of all their inputs in that order (with\n"
+     "--partial: write the sum as a partial table)",
+     ParseMerge},
+    {"--shard", Value::Required, Section::Parts, "--shard I/K",
+     "with --partial: count the I-th of K runs of the inputs' files\n"
+     "of about equal bytes (every run lists the inputs alike)",
+     ParseShard},
     {"--help", Value::Ignored, Section::Other, "--help, --version", "", ParseHelp},
     {"-h", Value::Ignored, Section::Other, "", "", ParseHelp},
     {"--version", Value::Ignored, Section::Other, "", "", ParseVersion},
@@ -366,8 +402,10 @@ constexpr std::string_view kUsageStart =
     "read as it would be alone; hidden files and files that cannot be counted are skipped,\n"
     "each with a notice.\n"
     "\n";
-constexpr std::string_view kSectionTitles[] = {"Listing:\n", "Words:\n", "Input:\n",
-                                               "Several inputs or a folder:\n", "Other:\n"};
+constexpr std::string_view kSectionTitles[] = {
+    "Listing:\n",        "Words:\n",
+    "Input:\n",          "Several inputs or a folder:\n",
+    "Partial tables:\n", "Other:\n"};
 constexpr std::string_view kWordsSectionEnd =
     "  Whatever the options, these are never counted: words of fewer than 3 or more than 80\n"
     "  characters; runs of one repeated character (\"aaa\"); words made only of the letters\n"
@@ -419,6 +457,47 @@ std::string UsageText() {
     return text;
 }
 
+// The flags that list the words (a count for a partial table lists none) and those that decide
+// what is counted (a merge counts nothing: its tables hold their word rules).
+bool ListsWords(const Flag& flag) {
+    return (flag.section == Section::Listing && flag.name != "-o") || flag.name == "--min-frequency";
+}
+bool DecidesWhatIsCounted(const Flag& flag) {
+    return (flag.section == Section::Words && flag.name != "--min-frequency") ||
+           (flag.section == Section::Input && flag.name != "--settings") ||
+           flag.name == "--recursive";
+}
+
+// The usage errors of the partial tables' options, given the flags in their order.
+std::string PartialTablesUsage(const CountCommandOptions& options,
+                               const std::vector<const Flag*>& given,
+                               const std::vector<std::string>& inputs) {
+    if (options.shard && (!options.partial || options.merge)) {
+        return options.merge ? "--shard counts a part of the inputs' files, not of partial tables"
+                             : "--shard counts a part of the inputs for a partial table: add "
+                               "--partial";
+    }
+    if (options.shard && std::find(inputs.begin(), inputs.end(), "-") != inputs.end()) {
+        return "--shard lists the inputs anew for every shard: standard input (-) cannot be "
+               "shared out";
+    }
+    for (const Flag* flag : given) {
+        if (options.partial && ListsWords(*flag)) {
+            return std::string(flag->name) +
+                   " is for the listing, which --partial does not make: give it to --merge";
+        }
+        if (options.merge && DecidesWhatIsCounted(*flag)) {
+            return std::string(flag->name) +
+                   " decides what is counted, which the partial tables hold: give it to the "
+                   "counts (--partial)";
+        }
+    }
+    if (options.partial && !options.outputFile) {
+        return "--partial writes a partial table: add -o PART (- for standard output)";
+    }
+    return {};
+}
+
 const Flag* FindFlag(std::string_view name) {
     for (const Flag& flag : kFlags) {
         if (flag.name == name) return &flag;
@@ -439,6 +518,7 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
                                      CountCommandOptions& options) {
     bool endOfOptions = false;
     std::vector<std::string> inputs;
+    std::vector<const Flag*> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (endOfOptions || arg == "-" || arg.empty() || arg[0] != '-') {
@@ -470,11 +550,15 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
             }
         }
         if (std::string error = flag->parse(name, value, options); !error.empty()) return error;
+        given.push_back(flag);
     }
     if (options.help || options.version) return {};
     if (inputs.empty()) return "no input file given";
     if (std::count(inputs.begin(), inputs.end(), "-") > 1) {
         return "standard input (-) can be given only once";
+    }
+    if (std::string error = PartialTablesUsage(options, given, inputs); !error.empty()) {
+        return error;
     }
     options.inputs = std::move(inputs);
     return {};

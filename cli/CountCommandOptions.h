@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/CommandWordLists.h"
+#include "main_window/run/CorpusShard.h"
 #include "settings/SettingsFile.h"
 
 namespace zqf {
@@ -60,6 +61,11 @@ struct CountCommandOptions {
     bool recursive = false;
     bool documentFrequency = false;
     bool perFile = false;
+    // Partial tables: the count's table written as counted (-o PART), or the INPUTs are partial
+    // tables to add up (and, with partial too, to write as one); a shard of the inputs' files.
+    bool partial = false;
+    bool merge = false;
+    std::optional<CorpusShardChoice> shard;
     bool help = false;
     bool version = false;
 };
@@ -71,7 +77,7 @@ struct CountCommandFlag {
         Required,  // the next argument or --name=value
         Ignored,   // a switch that takes --name=value as well (--help, --version)
     };
-    enum class Section { Listing, Words, Input, Corpus, Other };
+    enum class Section { Listing, Words, Input, Corpus, Parts, Other };
 
     std::string_view name;  // "--format", "-o"
     Value value;

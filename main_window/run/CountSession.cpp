@@ -3,11 +3,15 @@
 
 #include <exception>
 
+#include "listing/PartialTableMerge.h"
+#include "listing/PartialTableReader.h"
 #include "main_window/run/ClipboardCount.h"
 #include "main_window/run/CountRun.h"
 #include "main_window/run/CountSettings.h"
 #include "main_window/run/FileCount.h"
+#include "main_window/run/PartialTableRules.h"
 #include "services/ErrorReport.h"
+#include "services/CodePage.h"
 #include "services/ProgramText.h"
 
 namespace zqf {
@@ -182,8 +186,9 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
                                          CorpusCountHooks& hooks, CorpusCountResult& counted) {
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::Corpus});
     // The files, each left-out entry at its place; the output file is never one of them.
-    const std::vector<CorpusFile> files =
+    std::vector<CorpusFile> files =
         ListCorpusFiles(request.inputs, request.recursive, frontEnd.OutputFileNamed());
+    if (request.shard) files = CorpusShard(files, *request.shard);
     CountRunResult result;
     if (!Begin(settings, /*docxInput=*/false, {.source = CountSource::Corpus, .files = &files},
                frontEnd, result)) {
@@ -205,7 +210,69 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
     end.error = counted.tableError;
     end.tableError = static_cast<bool>(counted.tableError);
     frontEnd.EndReading(end);
-    if (counted.filesCounted == 0) {
+    // A part of a collection may hold no file that counts.
+    if (counted.filesCounted == 0 && !frontEnd.KeepsCountedWords()) {
+        return Refuse(frontEnd,
+                      CountRefusal(CountRefusalReason::NoFileCounted, ErrorNotice(kNoFileCounted)));
+    }
+    return Finish(frontEnd);
+}
+
+CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& request,
+                                                CountFrontEnd& frontEnd,
+                                                PartialTablesResult& merged) {
+    const auto nameOf = [&request](size_t i) {
+        return i < request.names.size() && !request.names[i].empty()
+                   ? request.names[i]
+                   : Utf8ToUtf16(request.paths[i]);
+    };
+    // The word rules are the tables': the first one's header gives them to the run, whose
+    // options (the Unicode word mode's order) and word lists (which the statistics name) they
+    // are. A table that cannot be read is refused when its words are read.
+    PartialTableReader first;
+    if (!request.paths.empty()) first.Open(request.paths[0]);
+    SavedSettings settings = frontEnd.RunSettings({.source = CountSource::PartialTables});
+    if (!first.Error()) ApplyPartialTableRules(first.Facts().rules, settings, table_);
+    CountRunResult result;
+    if (!Begin(settings, /*docxInput=*/false, {.source = CountSource::PartialTables}, frontEnd,
+               result)) {
+        return result;
+    }
+    const std::string output = frontEnd.OutputFileNamed();
+    for (const std::string& path : request.paths) {
+        if (!output.empty() && OutputIsInput(output, ExamineInput(path, false), true)) {
+            return Refuse(frontEnd, CountRefusal(CountRefusalReason::OutputIsInput,
+                                                 ErrorNotice(kOutputSameAsInput), output));
+        }
+    }
+    if (OutputIsDocx(output)) {
+        return Refuse(frontEnd, CountRefusal(CountRefusalReason::OutputIsDocx,
+                                             ErrorNotice(kOutputCannotBeDocx), output));
+    }
+
+    frontEnd.BeginReading({.source = CountSource::PartialTables});
+    ReadingEnd end(CountSource::PartialTables, kFileScanProcedure);
+    PartialTableMerge merge(table_, request.fileCounts, request.perFileCounts);
+    std::u16string refusal;
+    try {
+        for (size_t i = 0; i < request.paths.size() && refusal.empty(); ++i) {
+            refusal = i == 0 ? merge.Add(first, nameOf(i)) : merge.AddFile(request.paths[i], nameOf(i));
+        }
+    } catch (const std::exception& exception) {
+        end.error = ErrorOfException(exception);
+        end.tableError = true;
+    }
+    merged.facts = merge.Facts();
+    merged.files = std::move(merge.Files());
+    // The occurrences of all words found, as the reading of all the inputs would have added
+    // them up.
+    scanner_.lngTotalNumOccurrences = merged.facts.totalOccurrences;
+    frontEnd.EndReading(end);
+    if (!refusal.empty()) {
+        return Refuse(frontEnd,
+                      CountRefusal(CountRefusalReason::PartialTable, ErrorNotice(refusal)));
+    }
+    if (merged.facts.filesCounted == 0 && !frontEnd.KeepsCountedWords()) {
         return Refuse(frontEnd,
                       CountRefusal(CountRefusalReason::NoFileCounted, ErrorNotice(kNoFileCounted)));
     }
@@ -214,6 +281,10 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
 
 CountRunResult CountSession::Finish(CountFrontEnd& frontEnd) {
     if (!frontEnd.ListAfterReading(run_.StopRequested())) return {};
+    if (frontEnd.KeepsCountedWords()) {
+        frontEnd.KeepCountedWords();
+        return {true, {}};
+    }
     frontEnd.BeginOrdering();
     // The sort by sort key and the three steps after it, each shown before it runs.
     if (SystemError error = OrderWordTable(table_, run_, frontEnd.OrderingDisplay())) {
