@@ -1,6 +1,7 @@
 // Partial tables of 10^6 distinct words: writing one from a counted table, reading one through,
-// and adding ten of them up (the same words, so the merged table stays at 10^6 words, and ten
-// overlapping windows of a larger vocabulary, 1.9 million words in all); times per word read.
+// and adding ten of them up side by side (the same words, so the merged table stays at 10^6
+// words, and ten overlapping windows of a larger vocabulary, 1.9 million words in all); times
+// per word read.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -101,8 +102,8 @@ void BM_PartialTableMerge(benchmark::State& state) {
     for (auto _ : state) {
         WordTable table;
         PartialTableMerge merge(table, false, false);
-        for (const std::string& path : paths) {
-            if (!merge.AddFile(path, u"part").empty()) std::abort();
+        if (!merge.AddFiles(paths, std::vector<std::u16string>(paths.size(), u"part")).empty()) {
+            std::abort();
         }
         words = table.lngNumWords;
     }

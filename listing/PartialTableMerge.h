@@ -1,8 +1,11 @@
-// Adding partial tables up: each table read in one pass into one word table (and the spread of
-// the words over the files), so that after the last one the table, the files and the totals are
-// those of one count of all the tables' inputs in the order the tables are added. Tables counted
-// with other word rules than the first are refused, as are tables that do not hold the columns
-// of the files the listing asks for; memory follows the merged table, not the number of tables.
+// Adding partial tables up into one word table (and the spread of the words over the files), so
+// that after the last one the table, the files and the totals are those of one count of all the
+// tables' inputs in the order the tables are added. Tables are read in one pass each, many side
+// by side: their words come in ascending order, so a k-way pass adds up the counts of a word that
+// several tables hold before the word reaches the table, once. Tables counted with other word
+// rules than the first are refused, as are tables that do not hold the columns of the files the
+// listing asks for; memory follows the merged table (and a small buffer per table read at once),
+// not the number of tables.
 #pragma once
 
 #include <cstdint>
@@ -24,13 +27,17 @@ class PartialTableMerge {
     // the listing asks.
     PartialTableMerge(WordTable& table, bool fileCounts, bool perFileCounts);
 
-    // Adds the table the reader has opened (its header read), which name stands for in the
-    // refusals. Returns the refusal ("NAME: ..."), empty when the table was added; after a
+    // Adds the tables of the files at paths, in their order, which names stand for in the
+    // refusals. Returns the refusal ("NAME: ..."), empty when the tables were added; after a
     // refusal the merge is not to be listed. The table may throw std::bad_alloc or
     // std::length_error when it cannot grow.
-    std::u16string Add(PartialTableReader& reader, std::u16string_view name);
-    // The same for the file at path, opened here.
+    std::u16string AddFiles(const std::vector<std::string>& paths,
+                            const std::vector<std::u16string>& names);
     std::u16string AddFile(const std::string& path, std::u16string_view name);
+    // The same for tables the readers have opened (their headers read), read side by side.
+    std::u16string AddTogether(const std::vector<PartialTableReader*>& readers,
+                               const std::vector<std::u16string>& names);
+    std::u16string Add(PartialTableReader& reader, std::u16string_view name);
 
     // The facts of all the tables added: the first one's rules, the sums of the totals and
     // files, the names of the files in order, the merged table's number of words; a corpus when
@@ -42,6 +49,9 @@ class PartialTableMerge {
 
   private:
     std::u16string Refuse(std::u16string_view name, std::u16string_view text) const;
+    // A table's header: its rules and columns against the merge's, its totals and files added.
+    std::u16string AcceptFacts(const PartialTableReader& reader, std::u16string_view name);
+    void AddBatch();
 
     WordTable& table_;
     FileFrequencies files_;
@@ -59,6 +69,8 @@ class PartialTableMerge {
         std::vector<size_t> perFileEnds;
         std::vector<WordTable::CountedWord> words;
         std::vector<uint32_t> places;
+
+        void Clear();
     };
     Batch batch_;
 };

@@ -17,7 +17,6 @@
 namespace zqf {
 namespace {
 
-constexpr size_t kBufferBytes = size_t{1} << 20;
 constexpr uint64_t kMaxCount = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
 
 uint32_t Crc32(uint32_t crc, const char* bytes, size_t count) {
@@ -53,7 +52,8 @@ std::u16string PartialTableErrorText(const PartialTableError& error) {
     return {};
 }
 
-PartialTableReader::PartialTableReader() : crc_(Crc32(0, nullptr, 0)) {}
+PartialTableReader::PartialTableReader(size_t bufferBytes)
+    : bufferBytes_(std::max<size_t>(bufferBytes, 64)), crc_(Crc32(0, nullptr, 0)) {}
 
 PartialTableError PartialTableReader::Open(const std::string& path) {
     FileHandle file(path, O_RDONLY | O_CLOEXEC);
@@ -67,7 +67,7 @@ PartialTableError PartialTableReader::Open(const std::string& path) {
 
 PartialTableError PartialTableReader::Open(FileHandle file) {
     file_ = std::move(file);
-    buffer_.resize(kBufferBytes);
+    buffer_.resize(bufferBytes_);
     ReadHeader();
     return error_;
 }

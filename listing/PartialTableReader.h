@@ -49,7 +49,10 @@ struct PartialTableRecord {
 
 class PartialTableReader {
   public:
-    PartialTableReader();
+    static constexpr size_t kBufferBytes = size_t{1} << 20;
+
+    // Reads through a buffer of that many bytes (more for a text longer than it).
+    explicit PartialTableReader(size_t bufferBytes = kBufferBytes);
 
     // Opens the file and reads its header.
     PartialTableError Open(const std::string& path);
@@ -73,6 +76,7 @@ class PartialTableReader {
     bool Fail(PartialTableProblem problem, std::u16string detail = {});
     bool Damaged(std::u16string_view what);
 
+    size_t bufferBytes_;
     FileHandle file_;
     std::vector<char> buffer_;
     size_t pos_ = 0;

@@ -593,10 +593,22 @@ void WordTable::AddWordsWithCounts(std::span<const CountedWord> words, std::span
         hashes[k % kAhead] = WordIndex::Hash(words[k].word);
         impl_->index.Prefetch(WordIndex::TagOf(hashes[k % kAhead]));
     };
+    // Half as far on, the slot is in: the text it points at and its entry are fetched too, which
+    // a large table would otherwise wait for at every word.
+    constexpr size_t kSlotAhead = kAhead / 2;
+    const auto fetchWord = [&](size_t k) {
+        const char16_t* text = nullptr;
+        const uint32_t entry = impl_->index.PeekHome(WordIndex::TagOf(hashes[k % kAhead]), text);
+        if (entry == 0) return;
+        __builtin_prefetch(text - 1);
+        __builtin_prefetch(&impl_->entries[entry]);
+    };
     for (size_t k = 0; k < std::min(n, kAhead); ++k) fetch(k);
+    for (size_t k = 0; k < std::min(n, kSlotAhead); ++k) fetchWord(k);
     for (size_t k = 0; k < n; ++k) {
         const uint64_t hash = hashes[k % kAhead];
         if (k + kAhead < n) fetch(k + kAhead);
+        if (k + kSlotAhead < n) fetchWord(k + kSlotAhead);
         const CountedWord& counted = words[k];
         places[k] = counted.count < 1 || static_cast<int64_t>(counted.word.size()) >
                                              intMaxPermittedWordLength

@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::u16string_view kInputNotSpecified = u"Input file not specified.";
 constexpr std::u16string_view kNoFileCounted = u"No file was counted.";
+// Enough for the header of a partial table (it grows for a longer one).
+constexpr size_t kPartialHeaderBuffer = 4096;
 
 // A refusal's notice as the window shows it: the exclamation icon, OK, titled program text 34.
 MessageBoxRequest ErrorNotice(std::u16string_view text) {
@@ -221,15 +223,10 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
 CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& request,
                                                 CountFrontEnd& frontEnd,
                                                 PartialTablesResult& merged) {
-    const auto nameOf = [&request](size_t i) {
-        return i < request.names.size() && !request.names[i].empty()
-                   ? request.names[i]
-                   : Utf8ToUtf16(request.paths[i]);
-    };
     // The word rules are the tables': the first one's header gives them to the run, whose
     // options (the Unicode word mode's order) and word lists (which the statistics name) they
-    // are. A table that cannot be read is refused when its words are read.
-    PartialTableReader first;
+    // are. A table that cannot be read is refused when the tables are read.
+    PartialTableReader first(kPartialHeaderBuffer);
     if (!request.paths.empty()) first.Open(request.paths[0]);
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::PartialTables});
     if (!first.Error()) ApplyPartialTableRules(first.Facts().rules, settings, table_);
@@ -255,9 +252,13 @@ CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& requ
     PartialTableMerge merge(table_, request.fileCounts, request.perFileCounts);
     std::u16string refusal;
     try {
-        for (size_t i = 0; i < request.paths.size() && refusal.empty(); ++i) {
-            refusal = i == 0 ? merge.Add(first, nameOf(i)) : merge.AddFile(request.paths[i], nameOf(i));
+        std::vector<std::u16string> names;
+        for (size_t i = 0; i < request.paths.size(); ++i) {
+            names.push_back(i < request.names.size() && !request.names[i].empty()
+                                ? request.names[i]
+                                : Utf8ToUtf16(request.paths[i]));
         }
+        refusal = merge.AddFiles(request.paths, names);
     } catch (const std::exception& exception) {
         end.error = ErrorOfException(exception);
         end.tableError = true;
