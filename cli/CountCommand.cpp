@@ -463,10 +463,9 @@ void CountCommand::ListCountedWords() {
         }
         if (corpus_) {
             const bool merged = options_.merge;
-            for (const std::u16string& line :
-                 FileTotalsTexts(merged ? partialTables_.facts.filesCounted : corpusCount_.filesCounted,
-                                 merged ? partialTables_.facts.filesSkipped
-                                        : corpusCount_.filesSkipped)) {
+            for (const std::u16string& line : FileTotalsTexts(
+                     merged ? partialTables_.facts.filesCounted : corpusCount_.filesCounted,
+                     merged ? partialTables_.facts.filesSkipped : corpusCount_.filesSkipped)) {
                 err_ << Utf16ToUtf8(line) << "\n";
             }
         }
@@ -511,8 +510,8 @@ void CountCommand::KeepCountedWords() {
             table, files, facts);
         out_.flush();
     } else if (SystemError error = WritePartialTable(*options_.outputFile, table, files, facts)) {
-        RefuseFile(*options_.outputFile, u"Partial table cannot be written: " +
-                                             ReasonText(error) + u"; the file is left as it was.");
+        RefuseFile(*options_.outputFile, u"Partial table cannot be written: " + ReasonText(error) +
+                                             u"; the file is left as it was.");
         return;
     } else {
         ForgetTemporaryPath(createdOutputFile_);
@@ -561,9 +560,9 @@ bool CountCommand::PrepareWordLists(const CountInput& input) {
     }
     // Every shard of a count reads the word lists alike; the first says what it read.
     WithoutInformation quiet(messages_);
-    MessageBoxService& said =
-        options_.shard && options_.shard->shard > 1 ? static_cast<MessageBoxService&>(quiet)
-                                                    : messages_;
+    MessageBoxService& said = options_.shard && options_.shard->shard > 1
+                                  ? static_cast<MessageBoxService&>(quiet)
+                                  : messages_;
     WordListsResult lists =
         zqf::PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, guessFrom, guessAsUtf8,
                               session_.Scanner(), session_.Table(), said);
@@ -635,8 +634,9 @@ void CountCommand::EndReading(const ReadingEnd& end) {
         }
         if (partialTables_.facts.incomplete) {
             countFailed_ = true;
-            Refuse(u"A file of these partial tables could not be read to its end; the words "
-                   u"read before the error are counted.");
+            Refuse(
+                u"A file of these partial tables could not be read to its end; the words "
+                u"read before the error are counted.");
         }
     } else {
         progress_.Clear();

@@ -402,10 +402,9 @@ constexpr std::string_view kUsageStart =
     "read as it would be alone; hidden files and files that cannot be counted are skipped,\n"
     "each with a notice.\n"
     "\n";
-constexpr std::string_view kSectionTitles[] = {
-    "Listing:\n",        "Words:\n",
-    "Input:\n",          "Several inputs or a folder:\n",
-    "Partial tables:\n", "Other:\n"};
+constexpr std::string_view kSectionTitles[] = {"Listing:\n",        "Words:\n",
+                                               "Input:\n",          "Several inputs or a folder:\n",
+                                               "Partial tables:\n", "Other:\n"};
 constexpr std::string_view kWordsSectionEnd =
     "  Whatever the options, these are never counted: words of fewer than 3 or more than 80\n"
     "  characters; runs of one repeated character (\"aaa\"); words made only of the letters\n"
@@ -460,7 +459,8 @@ std::string UsageText() {
 // The flags that list the words (a count for a partial table lists none) and those that decide
 // what is counted (a merge counts nothing: its tables hold their word rules).
 bool ListsWords(const Flag& flag) {
-    return (flag.section == Section::Listing && flag.name != "-o") || flag.name == "--min-frequency";
+    return (flag.section == Section::Listing && flag.name != "-o") ||
+           flag.name == "--min-frequency";
 }
 bool DecidesWhatIsCounted(const Flag& flag) {
     return (flag.section == Section::Words && flag.name != "--min-frequency") ||

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PartialTableRecord record;
     while (reader.Next(record)) {
         ZQF_FUZZ_CHECK(record.frequency >= 1 && !record.word.empty());
-        ZQF_FUZZ_CHECK(!facts.fileCounts || (record.files >= 1 && record.files <= facts.filesCounted));
+        ZQF_FUZZ_CHECK(!facts.fileCounts ||
+                       (record.files >= 1 && record.files <= facts.filesCounted));
         ZQF_FUZZ_CHECK(!facts.perFileCounts ||
                        static_cast<int64_t>(record.perFile.size()) == record.files);
         writer.Word(record.word, record.frequency, record.files, record.perFile);

@@ -6,10 +6,10 @@
 //
 // Version 1, byte by byte. A number is an unsigned LEB128 varint (seven bits a byte, low group
 // first, the top bit set on every byte but the last; at most ten bytes, and no more than it
-// needs). A table has one way of being written: the same words and facts give the same bytes. A text is a number of
-// bytes followed by that many bytes: the UTF-16 code units of the text as UTF-8, a pair of
-// surrogates as its code point and a lone surrogate as the three bytes of its unit (so that
-// every text of 16-bit units comes back unit for unit).
+// needs). A table has one way of being written: the same words and facts give the same bytes. A
+// text is a number of bytes followed by that many bytes: the UTF-16 code units of the text as
+// UTF-8, a pair of surrogates as its code point and a lone surrogate as the three bytes of its unit
+// (so that every text of 16-bit units comes back unit for unit).
 //
 //   magic        8 bytes  89 5A 51 46 50 54 0D 0A  ("\x89ZQFPT\r\n": a copy that changed line
 //                         ends or lost the high bit is not taken for a partial table)

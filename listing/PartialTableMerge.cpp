@@ -81,12 +81,14 @@ std::u16string PartialTableMerge::AcceptFacts(const PartialTableReader& reader,
                                 u"); only tables counted by the same rules add up.");
     }
     if (facts_.perFileCounts && !facts.perFileCounts) {
-        return Refuse(name, u"it holds no counts per file (a partial table made with --per-file "
-                            u"does).");
+        return Refuse(name,
+                      u"it holds no counts per file (a partial table made with --per-file "
+                      u"does).");
     }
     if (facts_.fileCounts && !facts.fileCounts) {
-        return Refuse(name, u"it holds no numbers of files (a partial table made with "
-                            u"--document-frequency or --per-file does).");
+        return Refuse(name,
+                      u"it holds no numbers of files (a partial table made with "
+                      u"--document-frequency or --per-file does).");
     }
     if (!AddTo(facts_.totalOccurrences, facts.totalOccurrences) ||
         !AddTo(facts_.filesCounted, facts.filesCounted) ||
@@ -190,8 +192,7 @@ std::u16string PartialTableMerge::AddTogether(const std::vector<PartialTableRead
             const size_t start = batch_.texts.size();
             const uint64_t key = streams[loser[0]].key;
             batch_.texts.append(streams[loser[0]].record.word);
-            const std::u16string_view word =
-                std::u16string_view(batch_.texts).substr(start);
+            const std::u16string_view word = std::u16string_view(batch_.texts).substr(start);
             int64_t frequency = 0;
             int64_t files = 0;
             // Every stream at this word, in the order of their tables.
@@ -199,8 +200,9 @@ std::u16string PartialTableMerge::AddTogether(const std::vector<PartialTableRead
                 const size_t s = loser[0];
                 const PartialTableRecord& record = streams[s].record;
                 if (!AddTo(frequency, record.frequency) || !AddTo(files, record.files)) {
-                    return Refuse(names[s], u"the totals of the partial tables are too large to "
-                                            u"add up.");
+                    return Refuse(names[s],
+                                  u"the totals of the partial tables are too large to "
+                                  u"add up.");
                 }
                 for (const FileFrequency& count : record.perFile) {
                     batch_.perFile.push_back(

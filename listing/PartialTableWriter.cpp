@@ -130,8 +130,9 @@ void PartialTableWriter::Word(std::u16string_view word, int64_t frequency, int64
         word.begin());
     // Ascending and distinct: the first unit that differs is greater, or the word before is
     // a prefix of this one.
-    const bool inOrder = first_ || (shared < word.size() && (shared == previous_.size() ||
-                                                             word[shared] > previous_[shared]));
+    const bool inOrder =
+        first_ ||
+        (shared < word.size() && (shared == previous_.size() || word[shared] > previous_[shared]));
     if (!inOrder || word.empty() || frequency < 1 || wordsLeft_-- <= 0) failed_ = true;
     first_ = false;
     Number(shared);

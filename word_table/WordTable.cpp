@@ -610,8 +610,8 @@ void WordTable::AddWordsWithCounts(std::span<const CountedWord> words, std::span
         if (k + kAhead < n) fetch(k + kAhead);
         if (k + kSlotAhead < n) fetchWord(k + kSlotAhead);
         const CountedWord& counted = words[k];
-        places[k] = counted.count < 1 || static_cast<int64_t>(counted.word.size()) >
-                                             intMaxPermittedWordLength
+        places[k] = counted.count < 1 ||
+                            static_cast<int64_t>(counted.word.size()) > intMaxPermittedWordLength
                         ? 0
                         : CountWord(counted.word, hash, counted.count);
     }
@@ -758,14 +758,15 @@ void WordTable::VisitEntries(
     };
     // The entry kLookAhead places on, and the text of the one half as far, whose entry is in.
     constexpr size_t kTextAhead = kLookAhead / 2;
-    for (size_t k = 1; k <= std::min(n, kLookAhead); ++k) __builtin_prefetch(&t.entries[entryAt(k)]);
+    for (size_t k = 1; k <= std::min(n, kLookAhead); ++k)
+        __builtin_prefetch(&t.entries[entryAt(k)]);
     for (size_t k = 1; k <= n; ++k) {
         if (k + kLookAhead <= n) __builtin_prefetch(&t.entries[entryAt(k + kLookAhead)]);
         if (k + kTextAhead <= n) __builtin_prefetch(t.entries[entryAt(k + kTextAhead)].text);
         const Record& record = t.entries[entryAt(k)];
-        visit(static_cast<int64_t>(k), WordEntryView(record.Word(), record.frequency,
-                                                     record.freqRank, record.nextByFreq,
-                                                     record.included != 0));
+        visit(static_cast<int64_t>(k),
+              WordEntryView(record.Word(), record.frequency, record.freqRank, record.nextByFreq,
+                            record.included != 0));
     }
 }
 

@@ -10,8 +10,8 @@
 #include "main_window/run/CountSettings.h"
 #include "main_window/run/FileCount.h"
 #include "main_window/run/PartialTableRules.h"
-#include "services/ErrorReport.h"
 #include "services/CodePage.h"
+#include "services/ErrorReport.h"
 #include "services/ProgramText.h"
 
 namespace zqf {

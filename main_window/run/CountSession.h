@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "input/DocxReader.h"
-#include "listing/ListWordsRun.h"
 #include "listing/FileFrequencies.h"
+#include "listing/ListWordsRun.h"
 #include "listing/ListingData.h"
 #include "listing/PartialTableFacts.h"
 #include "main_window/run/CorpusCount.h"
@@ -104,8 +104,8 @@ class CountSession {
     // Partial tables added up into the table as one count of all their inputs in their order
     // would have counted them (their word rules the run's), then ordered and listed as such a
     // count; merged holds what they hold besides the words once the reading ends.
-    CountRunResult CountPartialTables(const PartialTablesRequest& request,
-                                      CountFrontEnd& frontEnd, PartialTablesResult& merged);
+    CountRunResult CountPartialTables(const PartialTablesRequest& request, CountFrontEnd& frontEnd,
+                                      PartialTablesResult& merged);
 
   private:
     // The steps every source starts with, up to the elapsed time; false when the run ended

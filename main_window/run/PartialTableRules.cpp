@@ -39,9 +39,8 @@ constexpr std::u16string_view kCommonWords = u"common-words";
 std::u16string CommonWordsRule(const WordTable& table) {
     if (!table.options.chkIgnoreCommonWords) return std::u16string(kNo);
     uLong crc = crc32_z(0, nullptr, 0);
-    for (int64_t i = 1; i <= table.lngNumCommonWords &&
-                        i < static_cast<int64_t>(table.CommonWords.size());
-         ++i) {
+    for (int64_t i = 1;
+         i <= table.lngNumCommonWords && i < static_cast<int64_t>(table.CommonWords.size()); ++i) {
         std::string bytes;
         for (char16_t unit : table.CommonWords[static_cast<size_t>(i)]) {
             bytes.push_back(static_cast<char>(unit & 0xFF));

@@ -45,7 +45,8 @@ RunResult RunCount(const std::vector<std::string>& args, const std::string& inpu
     return result;
 }
 
-std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& rest) {
+std::vector<std::string> Joined(std::vector<std::string> first,
+                                const std::vector<std::string>& rest) {
     first.insert(first.end(), rest.begin(), rest.end());
     return first;
 }
@@ -109,8 +110,8 @@ TEST_F(PartialTableCommandTest, APartialTableOfEachInputMergedIsOneRunOverTheInp
                                              "texts/doc.docx", "texts/ships.txt"};
     std::vector<std::string> parts;
     for (const std::string& input : inputs) {
-        parts.push_back(Partial(input.substr(input.rfind('/') + 1) + ".part", {"--per-file"},
-                                {input}));
+        parts.push_back(
+            Partial(input.substr(input.rfind('/') + 1) + ".part", {"--per-file"}, {input}));
     }
     for (const Listing& listing : kListings) {
         std::vector<std::vector<std::string>> columns = {{}};
@@ -130,8 +131,8 @@ TEST_F(PartialTableCommandTest, APartialTableOfEachInputMergedIsOneRunOverTheInp
 // the notices of the shards in their order and the merge's list and statistics are one run's.
 TEST_F(PartialTableCommandTest, TheShardsOfAFolderMergedAreOneRunOverTheFolder) {
     const std::vector<std::string> rules = {"--recursive", "--plurals", "--numerals"};
-    const std::vector<std::string> listing = {"--order", "freq", "--stats", "--output-format",
-                                              "csv", "--per-file", "-o", "-"};
+    const std::vector<std::string> listing = {"--order", "freq",       "--stats", "--output-format",
+                                              "csv",     "--per-file", "-o",      "-"};
     const RunResult one = RunCount(Joined(Joined(rules, listing), {"texts"}));
     ASSERT_EQ(one.status, 0) << one;
     for (int shards : {1, 2, 3, 7}) {
@@ -141,8 +142,9 @@ TEST_F(PartialTableCommandTest, TheShardsOfAFolderMergedAreOneRunOverTheFolder) 
         for (int i = 1; i <= shards; ++i) {
             const std::string shard = std::to_string(i) + "/" + std::to_string(shards);
             const std::string path = "parts/shard" + std::to_string(i);
-            const RunResult counted = RunCount(Joined(
-                Joined({"--partial", "--per-file", "--shard", shard, "-o", path}, rules), {"texts"}));
+            const RunResult counted = RunCount(
+                Joined(Joined({"--partial", "--per-file", "--shard", shard, "-o", path}, rules),
+                       {"texts"}));
             EXPECT_EQ(counted.status, 0) << counted;
             notices += counted.err;
             parts.push_back(path);
@@ -171,21 +173,23 @@ TEST_F(PartialTableCommandTest, TheOrderAndTheShapeOfTheMergeChangeNothingButThe
         return path;
     };
     const std::string flat = merge("flat", p);
-    const std::string pairs = merge("pairs", {merge("ab", {p[0], p[1]}), merge("cd", {p[2], p[3]})});
+    const std::string pairs =
+        merge("pairs", {merge("ab", {p[0], p[1]}), merge("cd", {p[2], p[3]})});
     const std::string deep =
         merge("deep", {p[0], merge("bcd", {p[1], merge("cd2", {p[2], p[3]})})});
     EXPECT_EQ(ReadWholeFile(pairs), ReadWholeFile(flat));
     EXPECT_EQ(ReadWholeFile(deep), ReadWholeFile(flat));
-    const std::vector<std::string> listing = {"--per-file", "--output-format", "csv", "-o", "-",
-                                              "--stats"};
+    const std::vector<std::string> listing = {"--per-file", "--output-format", "csv", "-o",
+                                              "-",          "--stats"};
     EXPECT_EQ(RunCount(Joined(Joined({"--merge"}, listing), {deep})),
               RunCount(Joined(listing, inputs)));
     // Another order: the order of the files' columns follows it.
     EXPECT_EQ(RunCount(Joined(Joined({"--merge"}, listing), {p[3], p[1], p[0], p[2]})),
               RunCount(Joined(listing, {inputs[3], inputs[1], inputs[0], inputs[2]})));
     // A partial table on standard output is the same table.
-    EXPECT_EQ(RunCount({"--merge", "--partial", "--per-file", "-o", "-", p[0], p[1], p[2], p[3]}).out,
-              ReadWholeFile(flat));
+    EXPECT_EQ(
+        RunCount({"--merge", "--partial", "--per-file", "-o", "-", p[0], p[1], p[2], p[3]}).out,
+        ReadWholeFile(flat));
     EXPECT_EQ(RunCount(Joined({"--merge", "--order", "freq"}, {p[0], "-"}), ReadWholeFile(p[1])),
               RunCount({"--order", "freq", inputs[0], inputs[1]}));
 }
@@ -246,8 +250,10 @@ TEST_F(PartialTableCommandTest, TablesThatCannotBeAddedUpAreRefusedWithTheirMess
         {{sea, "parts/missing"},
          "zqf-count: parts/missing: the partial table cannot be read: File not found (error "
          "#53).\n"},
-        {{"-o", sea, sea}, "zqf-count: " + sea + ": Output file cannot be the same as the input "
-                                                 "file.\n"},
+        {{"-o", sea, sea},
+         "zqf-count: " + sea +
+             ": Output file cannot be the same as the input "
+             "file.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -263,7 +269,8 @@ TEST_F(PartialTableCommandTest, TablesThatCannotBeAddedUpAreRefusedWithTheirMess
 // merge; a merge of such parts alone counted no file.
 TEST_F(PartialTableCommandTest, APartWithoutFilesIsATableAndAMergeOfNoneCountedNoFile) {
     const RunResult empty = RunCount({"--partial", "-o", "parts/empty", "texts/empty.txt"});
-    EXPECT_EQ(empty, (RunResult{0, "", "zqf-count: texts/empty.txt: skipped: it is zero-length.\n"}));
+    EXPECT_EQ(empty,
+              (RunResult{0, "", "zqf-count: texts/empty.txt: skipped: it is zero-length.\n"}));
     const std::string sea = Partial("sea", {}, {"texts/sea.txt"});
     const RunResult one = RunCount({"--stats", "texts/sea.txt", "texts/empty.txt"});
     const std::string skipped = "zqf-count: texts/empty.txt: skipped: it is zero-length.\n";
@@ -277,8 +284,9 @@ TEST_F(PartialTableCommandTest, APartWithoutFilesIsATableAndAMergeOfNoneCountedN
 TEST_F(PartialTableCommandTest, OptionsThatDoNotGoTogetherAreUsageErrors) {
     const std::string more = "\nTry 'zqf-count --help' for more information.\n";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"--partial", "texts"}, "--partial writes a partial table: add -o PART (- for standard "
-                                 "output)"},
+        {{"--partial", "texts"},
+         "--partial writes a partial table: add -o PART (- for standard "
+         "output)"},
         {{"--partial", "--order", "freq", "-o", "p", "texts"},
          "--order is for the listing, which --partial does not make: give it to --merge"},
         {{"--partial", "--min-frequency", "3", "-o", "p", "texts"},

@@ -81,7 +81,8 @@ Ordered CountedWhole(const std::vector<size_t>& order) {
         WordTable part;
         for (const std::u16string& word : kParts[p].words) part.AddWordToList(word);
         const uint32_t file = files.AddFile(kParts[p].name);
-        table.AddWordsOf(part, [&](uint32_t place, int64_t count) { files.Add(file, place, count); });
+        table.AddWordsOf(part,
+                         [&](uint32_t place, int64_t count) { files.Add(file, place, count); });
     }
     return Order(table, files);
 }
@@ -135,8 +136,9 @@ TEST(PartialTableMerge, TheShapeOfTheTreeChangesNothing) {
     TempFolder folder;
     std::vector<std::string> p;
     for (const Part& part : kParts) p.push_back(WritePart(folder, part));
-    const std::string left = MergeInto(folder, "left", {MergeInto(folder, "ab", {p[0], p[1]}),
-                                                        MergeInto(folder, "cd", {p[2], p[3]})});
+    const std::string left =
+        MergeInto(folder, "left",
+                  {MergeInto(folder, "ab", {p[0], p[1]}), MergeInto(folder, "cd", {p[2], p[3]})});
     const std::string right =
         MergeInto(folder, "right", {p[0], MergeInto(folder, "bcd", {p[1], p[2], p[3]})});
     const std::string flat = MergeInto(folder, "flat", p);

@@ -213,8 +213,10 @@ TEST(PartialTable, FilesThatAreNotPartialTablesOrOfAnotherVersionAreRefused) {
     const std::string lineEnds = good.substr(0, 6) + "\n" + good.substr(8);
     const std::vector<Case> cases = {
         {"empty", "", u"not a partial table (zqf-count --partial writes them)."},
-        {"text", "The sea, the sea.\r\n", u"not a partial table (zqf-count --partial writes them)."},
-        {"line ends converted", lineEnds, u"not a partial table (zqf-count --partial writes them)."},
+        {"text", "The sea, the sea.\r\n",
+         u"not a partial table (zqf-count --partial writes them)."},
+        {"line ends converted", lineEnds,
+         u"not a partial table (zqf-count --partial writes them)."},
         {"version 2", otherVersion,
          u"a partial table of format version 2, which this zqf-count does not read (it reads "
          u"version 1)."},

@@ -291,11 +291,10 @@ TEST_F(CountSessionTest, WordsKeptForAPartialTableAreNotOrdered) {
     CorpusCountResult counted;
     EXPECT_TRUE(session.CountCorpus(request, frontEnd, hooks, counted).finished);
     EXPECT_EQ(counted.filesCounted, 1);  // b.txt, the second shard
-    EXPECT_EQ(frontEnd.steps,
-              Joined({"RunSettings", "PrepareWordLists(1 files)", "BeginRun", "CheckOutputFile",
-                      "StartElapsedTime"},
-                     {"BeginReading", "EndReading", "ListAfterReading",
-                      "KeepCountedWords(2 words)"}));
+    EXPECT_EQ(frontEnd.steps, Joined({"RunSettings", "PrepareWordLists(1 files)", "BeginRun",
+                                      "CheckOutputFile", "StartElapsedTime"},
+                                     {"BeginReading", "EndReading", "ListAfterReading",
+                                      "KeepCountedWords(2 words)"}));
 
     TempFolder empty;
     for (bool keep : {true, false}) {
@@ -331,9 +330,8 @@ TEST_F(CountSessionTest, PartialTablesTakeTheSameWay) {
     request.paths = {a, b};
     PartialTablesResult merged;
     EXPECT_TRUE(session.CountPartialTables(request, frontEnd, merged).finished);
-    EXPECT_EQ(frontEnd.steps,
-              Joined(kBegin, {"BeginReading", "EndReading", "ListAfterReading", "BeginOrdering",
-                              "ListCountedWords(3 words)"}));
+    EXPECT_EQ(frontEnd.steps, Joined(kBegin, {"BeginReading", "EndReading", "ListAfterReading",
+                                              "BeginOrdering", "ListCountedWords(3 words)"}));
     EXPECT_EQ(merged.facts.filesCounted, 2);
     EXPECT_TRUE(merged.facts.corpus);
     EXPECT_EQ(session.Scanner().lngTotalNumOccurrences, 9);
@@ -344,11 +342,10 @@ TEST_F(CountSessionTest, PartialTablesTakeTheSameWay) {
     EXPECT_FALSE(session.CountPartialTables(request, refused, merged).finished);
     EXPECT_EQ(refused.steps, Joined(kBegin, {"BeginReading", "EndReading",
                                              Refused(CountRefusalReason::PartialTable)}));
-    EXPECT_EQ(refused.notices.back(), Utf8ToUtf16(other) +
-                                          u": counted with other word rules than " +
-                                          Utf8ToUtf16(a) +
-                                          u" (ignore:  against  the ); only tables counted by "
-                                          u"the same rules add up.");
+    EXPECT_EQ(refused.notices.back(),
+              Utf8ToUtf16(other) + u": counted with other word rules than " + Utf8ToUtf16(a) +
+                  u" (ignore:  against  the ); only tables counted by "
+                  u"the same rules add up.");
 
     RecordingFrontEnd overwriting(session);
     overwriting.output = b;
