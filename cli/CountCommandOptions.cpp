@@ -422,7 +422,10 @@ constexpr std::string_view kUsageEnd =
     "(of several inputs: every file), a file could not be read to its end or an error stopped\n"
     "the count (a write error on standard output or standard error too; a closed pipe ends the\n"
     "listing quietly), 2 for a usage error, and 130, 143 or 129 when SIGINT, SIGTERM or SIGHUP\n"
-    "ended the run (nothing is left behind).\n";
+    "ended the run (nothing is left behind). With --partial: 0 when the table was written, also\n"
+    "when no file could be counted, and 1 when a file could not be read to its end (the table\n"
+    "is written all the same) or the table could not be written; a merge exits as the one\n"
+    "count of all the tables' inputs would.\n";
 // The help of a flag starts in this column; a longer label keeps two spaces before it.
 constexpr size_t kHelpColumn = 26;
 
