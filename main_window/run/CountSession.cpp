@@ -249,6 +249,8 @@ CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& requ
 
     frontEnd.BeginReading({.source = CountSource::PartialTables});
     ReadingEnd end(CountSource::PartialTables, kFileScanProcedure);
+    // The tables are the words of this run alone, as a count starts from an empty table.
+    table_.Reset();
     PartialTableMerge merge(table_, request.fileCounts, request.perFileCounts);
     std::u16string refusal;
     try {
