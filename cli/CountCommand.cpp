@@ -112,7 +112,7 @@ class CountCommand : private CountFrontEnd {
           progress_(err, environment.stderrIsTerminal),
           session_(messages_) {
         // A document's reading draws the same bar as the file scan.
-        session_.Reader().hooks = &progress_;
+        session_.Readers().SetHooks(&progress_);
     }
     ~CountCommand() override { RemoveCreatedOutputFile(); }
     CountCommand(const CountCommand&) = delete;
@@ -284,7 +284,7 @@ std::string CountCommand::FirstTextFile(const std::vector<CorpusFile>& files,
     for (const CorpusFile& file : files) {
         if (!file.skipped.empty()) continue;
         InputFacts facts = ExamineInput(file.path, file.fromStandardInput);
-        if (!facts.IsRegularFile() || facts.blnDocxInput || facts.size == 0) continue;
+        if (!facts.IsRegularFile() || facts.IsDocument() || facts.size == 0) continue;
         const int code = ClassifyInput(facts).classification;
         if (code != kClassText && code != kClassUnixText && code != kClassMacText) continue;
         looksUtf8 = options_.encoding == EncodingChoice::Utf8 ||
@@ -533,8 +533,8 @@ int CountCommand::StatusOf(const CountRunResult& result) {
 // UTF-8, so that 7-bit ASCII only refuses it.
 SavedSettings CountCommand::RunSettings(const CountInput& input) {
     SavedSettings settings = settings_;
-    const bool docx = input.file != nullptr && input.file->blnDocxInput;
-    settings.chkUTF8 = docx || options_.encoding == EncodingChoice::Utf8 ? 1 : 0;
+    const bool document = input.file != nullptr && input.file->IsDocument();
+    settings.chkUTF8 = document || options_.encoding == EncodingChoice::Utf8 ? 1 : 0;
     return settings;
 }
 
@@ -553,7 +553,7 @@ bool CountCommand::PrepareWordLists(const CountInput& input) {
             // Anything else is refused before it is read (and a pipe would wait).
             guessFrom = input.file->path;
             guessAsUtf8 =
-                !input.file->blnDocxInput && (options_.encoding == EncodingChoice::Utf8 ||
+                !input.file->IsDocument() && (options_.encoding == EncodingChoice::Utf8 ||
                                               (options_.encoding == EncodingChoice::Auto &&
                                                ClassifyInput(*input.file).looksUtf8));
         }

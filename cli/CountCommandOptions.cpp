@@ -396,11 +396,11 @@ const std::vector<Flag> kFlags = {
 // The help text of the sections, and what closes some of them.
 constexpr std::string_view kUsageStart =
     "Usage: zqf-count [options] INPUT...\n"
-    "Counts how often each distinct word occurs in INPUT (a text, web, XML, PHP or docx file,\n"
-    "or - for standard input read as a text file) and lists the words. Several INPUTs, or a\n"
-    "folder (its files in the order of their names), are counted into one list, each file\n"
-    "read as it would be alone; hidden files and files that cannot be counted are skipped,\n"
-    "each with a notice.\n"
+    "Counts how often each distinct word occurs in INPUT (a text, web, XML or PHP file, a\n"
+    "docx, odt, epub or pdf document, or - for standard input read as a text file) and lists\n"
+    "the words. Several INPUTs, or a folder (its files in the order of their names), are\n"
+    "counted into one list, each file read as it would be alone; hidden files and files that\n"
+    "cannot be counted are skipped, each with a notice.\n"
     "\n";
 constexpr std::string_view kSectionTitles[] = {"Listing:\n",        "Words:\n",
                                                "Input:\n",          "Several inputs or a folder:\n",

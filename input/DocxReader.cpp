@@ -4,12 +4,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 
 #include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
@@ -60,22 +58,6 @@ class ElementFinder {
     ForwardFinder open_;
 };
 
-std::u16string ZipErrorText(int code) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    std::u16string text = Utf8ToUtf16(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return text;
-}
-
-// The archive and its entry close themselves.
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct EntryCloser {
-    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
-};
-
 // A new file of the program's own (owner-only), with the errno of the last failure.
 class OutputFile {
   public:
@@ -103,29 +85,6 @@ class OutputFile {
     int error_;
 };
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, SystemError& error) {
-    FileHandle file(path, O_RDONLY | O_CLOEXEC);
-    if (!file.IsOpen()) {
-        error = SystemErrorFromErrno(file.OpenErrno(), path);
-        return false;
-    }
-    bytes.clear();
-    if (const int64_t length = file.Length(); length > 0) {
-        bytes.reserve(static_cast<size_t>(length));
-    }
-    std::array<char, 65536> block{};
-    for (;;) {
-        const ssize_t n = file.Read(block.data(), block.size());
-        if (n < 0) {
-            error = SystemErrorFromErrno(errno, path);
-            return false;
-        }
-        if (n == 0) break;
-        bytes.append(block.data(), static_cast<size_t>(n));
-    }
-    return true;
-}
-
 }  // namespace
 
 int ZipSignatureTest(const std::string& path) {
@@ -141,17 +100,6 @@ int ZipSignatureTest(const std::string& path) {
 
 bool IsDocxFile(const std::string& path) {
     return LowerCaseExtensionOf(path) == "docx" && ZipSignatureTest(path) == 1;
-}
-
-std::string DocxTextFilePath(const std::string& inputPath, const std::string& tempFolder) {
-    size_t slash = inputPath.find_last_of('/');
-    std::string name = slash == std::string::npos ? inputPath : inputPath.substr(slash + 1);
-    name = Utf16ToUtf8(LowerCaseWithAccents(Utf8ToUtf16(name)));
-    size_t dot = name.find_last_of('.');
-    name = (dot == std::string::npos ? name : name.substr(0, dot)) + ".txt";
-    std::string folder = tempFolder;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + name;
 }
 
 std::u16string WriteLinesToFile(const std::string& path, const std::vector<std::u16string>& list,
@@ -186,37 +134,16 @@ std::u16string WriteLinesToFile(const std::string& path, const std::vector<std::
 
 DocxReader::DocxReader(MessageBoxService& messageBoxes, RunControl& runControl,
                        DocxReaderHooks* readerHooks)
-    : messages(messageBoxes), run(runControl), hooks(readerHooks) {}
+    : DocumentReader(messageBoxes, runControl, readerHooks) {}
 
 ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
                                              const std::string& destination) {
     lastError = {};
-    int openError = 0;
-    std::unique_ptr<zip_t, ArchiveCloser> archive(
-        zip_open(archivePath.c_str(), ZIP_RDONLY, &openError));
-    if (!archive) {
-        if (openError == ZIP_ER_NOENT) {
-            lastError = MakeSystemError(kErrFileNotFound);
-        } else if (openError == ZIP_ER_OPEN || openError == ZIP_ER_READ) {
-            lastError = SystemErrorFromErrno(errno, archivePath);
-            if (!lastError) lastError = MakeSystemError(kErrPathFileAccess);
-        } else {
-            lastError = {kErrInvalidFileFormat, ErrorDescription(kErrInvalidFileFormat) + u" (" +
-                                                    ZipErrorText(openError) + u")"};
-        }
-        return ExtractResult::Failed;
-    }
-    zip_int64_t index = zip_name_locate(archive.get(), kDocumentEntry, 0);
-    if (index < 0) {
+    ZipArchive archive;
+    if (!archive.Open(archivePath, lastError)) return ExtractResult::Failed;
+    if (!archive.Has(kDocumentEntry)) {
         lastError = {kErrFileNotFound, ErrorDescription(kErrFileNotFound) + u" (" +
                                            Utf8ToUtf16(kDocumentEntry) + u")"};
-        return ExtractResult::Failed;
-    }
-    std::unique_ptr<zip_file_t, EntryCloser> entry(
-        zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0));
-    if (!entry) {
-        lastError = {kErrInvalidFileFormat, ErrorDescription(kErrInvalidFileFormat) + u" (" +
-                                                Utf8ToUtf16(zip_strerror(archive.get())) + u")"};
         return ExtractResult::Failed;
     }
     std::string folder = destination;
@@ -226,42 +153,9 @@ ExtractResult DocxReader::ExtractDocumentXml(const std::string& archivePath,
         lastError = SystemErrorFromErrno(errno, folder);
         return ExtractResult::Failed;
     }
-    std::string target = folder + "/document.xml";
-    OutputFile out(target, true);
-    if (!out.IsOpen()) {
-        lastError = SystemErrorFromErrno(out.Error(), target);
-        return ExtractResult::Failed;
-    }
-    // Nothing past the largest part that can be scanned is needed to refuse the document, so a
-    // part that inflates without end never fills the disk.
-    const int64_t enough = lngMaxDocumentSize + 1;
-    int64_t written = 0;
-    std::array<char, 65536> block{};
-    ExtractResult result = ExtractResult::Extracted;
-    while (written < enough) {
-        zip_int64_t n = zip_fread(entry.get(), block.data(), block.size());
-        if (n == 0) break;
-        if (n < 0) {
-            int code = zip_error_code_zip(zip_file_get_error(entry.get()));
-            if (code == ZIP_ER_CRC || code == ZIP_ER_COMPRESSED_DATA) {
-                result = ExtractResult::ChecksumFailed;
-                break;
-            }
-            lastError = {kErrInvalidFileFormat, ErrorDescription(kErrInvalidFileFormat) + u" (" +
-                                                    ZipErrorText(code) + u")"};
-            return ExtractResult::Failed;
-        }
-        if (!out.Write(block.data(), static_cast<size_t>(n))) {
-            lastError = SystemErrorFromErrno(out.Error(), target);
-            return ExtractResult::Failed;
-        }
-        written += n;
-    }
-    if (!out.Close()) {
-        lastError = SystemErrorFromErrno(out.Error(), target);
-        return ExtractResult::Failed;
-    }
-    return result;
+    // Nothing past the largest part that can be scanned is needed to refuse the document.
+    return archive.Extract(kDocumentEntry, folder + "/document.xml", lngMaxDocumentSize + 1,
+                           lastError);
 }
 
 int64_t DocxReader::PrepareDocx(const std::string& path, const std::string& prefix,
@@ -271,7 +165,6 @@ int64_t DocxReader::PrepareDocx(const std::string& path, const std::string& pref
     if (strDocxTempFolder.empty()) return kDocxNoTempFolder;
     if (extension == "docx") blnDocxInput = true;
     strDocumentXmlPath = strDocxTempFolder + kDocumentEntry;
-    const std::u16string filePath = Utf8ToUtf16(path);
 
     ExtractResult extracted = ExtractDocumentXml(path, strDocxTempFolder);
     if (extracted == ExtractResult::Failed) {
@@ -280,11 +173,7 @@ int64_t DocxReader::PrepareDocx(const std::string& path, const std::string& pref
     }
     if (extracted == ExtractResult::ChecksumFailed) {
         if (!askOnChecksum) return kDocxChecksumFailed;
-        // An empty title: the box carries the application's title.
-        MsgAnswer answer = messages.Show(u"Invalid checksum found when processing\r\n" + filePath +
-                                             u"\r\n\r\nDo you wish to scan this file anyway?",
-                                         MsgIcon::None, MsgButtons::YesNo, u"");
-        if (answer != MsgAnswer::Yes) return kDocxChecksumDeclined;
+        if (!ScanDespiteChecksum(path)) return kDocxChecksumDeclined;
     }
     lngDocumentXmlLength = FileLength(strDocumentXmlPath);
     if (lngDocumentXmlLength < 0) {
@@ -292,33 +181,40 @@ int64_t DocxReader::PrepareDocx(const std::string& path, const std::string& pref
         DeleteTempFolder();
         return kDocxUnreadable;
     }
-    if (lngDocumentXmlLength > lngMaxDocumentSize) {
-        DeleteTempFolder();
-        return kDocxTooBig;
-    }
-    if (lngDocumentXmlLength > lngBigDocumentSize && askWhenBig) {
-        MsgAnswer answer =
-            messages.Show(filePath +
-                              u"\r\nis rather large.  It may take awhile to scan.\r\n"
-                              u"Do you wish to continue?",
-                          MsgIcon::None, MsgButtons::YesNo, u"Big file", MsgDefault::Second);
-        if (answer != MsgAnswer::Yes) {
-            messages.Show(
-                u"You could try saving it as a text file\r\n"
-                u"and applying this program to that file.",
-                MsgIcon::None, MsgButtons::OK, u"Big file");
-            DeleteTempFolder();
-            return kDocxBigDeclined;
-        }
-    }
-    return lngDocumentXmlLength;
+    const int64_t checked = CheckDocumentSize(path, lngDocumentXmlLength, askWhenBig);
+    if (checked < 0) DeleteTempFolder();
+    return checked;
+}
+
+int64_t DocxReader::Prepare(const std::string& path) {
+    return PrepareDocx(path, "ZQF", /*askOnChecksum=*/true, /*askWhenBig=*/true,
+                       LowerCaseExtensionOf(path));
+}
+
+DocumentReading DocxReader::WriteText(const std::string& path, DocumentText& text,
+                                      std::u16string& error) {
+    std::u16string buffer;
+    int64_t size = lngDocumentXmlLength;
+    error = ReadDocxText(/*showErrors=*/true, buffer, size, /*keepRuns=*/true,
+                         /*keepFolder=*/true, /*showProgress=*/false);
+    if (!error.empty()) return DocumentReading::Failed;
+    if (run.StopRequested()) return DocumentReading::Stopped;
+    // One line per sentence: a line ends after a run that ends with a full stop.
+    text.path = DocxTextFilePath(path, strDocxTempFolder);
+    text.utf8 = false;
+    text.markupExtension.clear();
+    error =
+        WriteLinesToFile(text.path, DocxTextRuns, 0, static_cast<int64_t>(DocxTextRuns.size()) - 1,
+                         /*noLineBreaks=*/false, /*breakAfterSentences=*/true);
+    DocxTextRuns.assign(1, std::u16string());
+    return error.empty() ? DocumentReading::Written : DocumentReading::Failed;
 }
 
 std::u16string DocxReader::ReadDocxText(bool showErrors, std::u16string& text, int64_t& size,
                                         bool keepRuns, bool keepFolder, bool showProgress) {
     std::string bytes;
     SystemError error;
-    if (!ReadWholeFile(strDocumentXmlPath, bytes, error)) return error.description;
+    if (!ReadWholeFileBytes(strDocumentXmlPath, bytes, error)) return error.description;
     text = DecodeAnsi(bytes);
     std::string().swap(bytes);
     DeleteDocxExtraction(showErrors, keepFolder);
@@ -336,17 +232,6 @@ std::u16string DocxReader::ReadDocxText(bool showErrors, std::u16string& text, i
     text = std::move(joined);
     DocxTextRuns.assign(1, std::u16string());
     return {};
-}
-
-bool DocxReader::StopWalk() {
-    if (hooks == nullptr || hooks->SecondsElapsed() < 10) return true;
-    MsgAnswer answer = messages.Show(
-        GetProgramText(kTextLargeDocument) + u"\r\n" + GetProgramText(kTextStopReadingQuestion),
-        MsgIcon::None, MsgButtons::YesNo, GetProgramText(kTextStopReadingTitle));
-    if (answer == MsgAnswer::Yes) return true;
-    run.ClearStop();
-    hooks->ResumeElapsedTimer();
-    return false;
 }
 
 int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
@@ -452,14 +337,6 @@ void DocxReader::DeleteDocxExtraction(bool showErrors, bool keepFolder) {
             errorText + u" when attempting to delete folder " + Utf8ToUtf16(strDocxTempFolder),
             MsgIcon::Exclamation, MsgButtons::OK, u"Error");
     }
-}
-
-bool DocxReader::DeleteTempFolder() {
-    if (FolderExists(strDocxTempFolder)) {
-        std::u16string ignored;
-        DeleteFolder(strDocxTempFolder, ignored, true);
-    }
-    return true;
 }
 
 }  // namespace zqf

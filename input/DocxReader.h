@@ -8,41 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "input/DocumentReader.h"
+#include "input/ZipArchive.h"
 #include "services/RunControl.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
 
 namespace zqf {
-
-// Results of PrepareDocx; 0 or more is the length of the extracted part in bytes.
-inline constexpr int64_t kDocxNoTempFolder = -1;
-inline constexpr int64_t kDocxChecksumDeclined = -2;
-inline constexpr int64_t kDocxChecksumFailed = -3;  // no question was asked
-inline constexpr int64_t kDocxTooBig = -4;
-inline constexpr int64_t kDocxBigDeclined = -5;
-// The archive could not be read, or has no "word/document.xml": DocxReader::lastError says
-// what (number and description, as an error report shows them). Nothing has been shown.
-inline constexpr int64_t kDocxUnreadable = -6;
-
-enum class ExtractResult { Extracted, ChecksumFailed, Failed };
-
-// What the reader shows in the main window while it walks a document. Every hook does nothing
-// by default.
-class DocxReaderHooks {
-  public:
-    virtual ~DocxReaderHooks() = default;
-    // lngSecondsElapsed of the run.
-    virtual int64_t SecondsElapsed() { return 0; }
-    // Timer2 is enabled again after the user chose to go on reading.
-    virtual void ResumeElapsedTimer() {}
-    // txbOutput emptied.
-    virtual void ClearOutput() {}
-    // The text and a line break appended to txbOutput, which gets the focus.
-    virtual void AppendOutputLine(std::u16string_view /*text*/) {}
-    // lblTotalNumOccurrences drawn at the position as UpdateProgressBar draws it, repainted.
-    // Called when the position changes, the first time whatever it is.
-    virtual void DrawProgress(int64_t /*position*/) {}
-};
 
 // A docx name (any letter case) on a zip archive.
 bool IsDocxFile(const std::string& path);
@@ -51,7 +23,9 @@ int ZipSignatureTest(const std::string& path);
 
 // The text file a document's runs are written into: the input's file name without its folder,
 // lower-cased, its extension replaced by "txt" (".txt" added when it has none), in tempFolder.
-std::string DocxTextFilePath(const std::string& inputPath, const std::string& tempFolder);
+inline std::string DocxTextFilePath(const std::string& inputPath, const std::string& tempFolder) {
+    return DocumentTextPath(inputPath, tempFolder);
+}
 
 // Writes list[first..last] as ANSI text. With breakAfterSentences an entry is followed by CR LF
 // only when it ends, before trailing spaces, with "."; otherwise each entry is followed by
@@ -61,10 +35,18 @@ std::u16string WriteLinesToFile(const std::string& path, const std::vector<std::
                                 bool breakAfterSentences);
 
 // The module state of the document being read, with the operations on it.
-class DocxReader {
+class DocxReader : public DocumentReader {
   public:
     // run: the stop request (read and cleared here) and the yielding of the run.
     DocxReader(MessageBoxService& messages, RunControl& run, DocxReaderHooks* hooks = nullptr);
+
+    DocumentKind Kind() const override { return DocumentKind::Docx; }
+    // PrepareDocx as the file scan calls it: prefix "ZQF", both questions asked.
+    int64_t Prepare(const std::string& path) override;
+    // The runs (ReadDocxText, keeping the folder), written with a line break after each
+    // sentence (WriteLinesToFile) into DocxTextFilePath's file.
+    DocumentReading WriteText(const std::string& path, DocumentText& text,
+                              std::u16string& error) override;
 
     // Extracts the document's text part into a new temporary folder and checks it: the
     // checksum (asking whether to go on), the size limits (refusing or asking). Returns the
@@ -85,27 +67,16 @@ class DocxReader {
     int64_t DocxXmlToRuns(std::u16string_view xml, int64_t position,
                           std::vector<std::u16string>& runs, int64_t& size, bool showProgress);
     void DeleteDocxExtraction(bool showErrors, bool keepFolder);
-    bool DeleteTempFolder();
 
     bool blnDocxInput = false;
-    std::string strDocxTempFolder;   // ends in "/"
+    // The reader's temporary folder (ends in "/"). blnRepairRuns false keeps each run as the
+    // document's bytes, one ANSI character per byte, without the UTF-8 repairs: the text file
+    // written from the runs then holds the document's UTF-8, which the Unicode word mode
+    // decodes whole.
+    std::string& strDocxTempFolder = strTempFolder;
     std::string strDocumentXmlPath;  // strDocxTempFolder + "word/document.xml"
     int64_t lngDocumentXmlLength = 0;
-    int64_t lngBigDocumentSize = 10485760;
-    int64_t lngMaxDocumentSize = 20971520;
     std::vector<std::u16string> DocxTextRuns{std::u16string()};
-    SystemError lastError;
-    // False keeps each run as the document's bytes, one ANSI character per byte, without the
-    // UTF-8 repairs: the text file written from the runs then holds the document's UTF-8, which
-    // the Unicode word mode decodes whole.
-    bool blnRepairRuns = true;
-
-    MessageBoxService& messages;
-    RunControl& run;         // not owned
-    DocxReaderHooks* hooks;  // not owned; null shows nothing
-
-  private:
-    bool StopWalk();
 };
 
 }  // namespace zqf

@@ -7,7 +7,7 @@
 #include <array>
 #include <cerrno>
 
-#include "input/DocxReader.h"
+#include "input/DocumentKind.h"
 #include "input/TextFileClassification.h"
 #include "services/FileHandle.h"
 #include "services/FileSystem.h"
@@ -56,8 +56,10 @@ InputFacts ExamineInput(const std::string& path, bool fromStandardInput) {
     facts.device = info.st_dev;
     facts.inode = info.st_ino;
     if (facts.kind == InputKind::Regular) facts.size = static_cast<int64_t>(info.st_size);
-    facts.blnDocxInput = !fromStandardInput && facts.extension == "docx" &&
-                         facts.kind == InputKind::Regular && ZipSignatureTest(path) == 1;
+    if (!fromStandardInput && facts.kind == InputKind::Regular) {
+        facts.documentKind = DocumentKindOf(path, facts.extension);
+    }
+    facts.blnDocxInput = facts.documentKind == DocumentKind::Docx;
     return facts;
 }
 
@@ -103,7 +105,7 @@ const InputFacts& ClassifyInput(InputFacts& facts) {
         return facts;
     }
     facts.classification = ClassifyTextFile(
-        facts.path, kClassificationLimit, facts.blnDocxInput ? 1 : 0, facts.share, facts.looksUtf8);
+        facts.path, kClassificationLimit, facts.IsDocument() ? 1 : 0, facts.share, facts.looksUtf8);
     return facts;
 }
 

@@ -1,5 +1,5 @@
 // What a count knows of its input file, found out once per run and in the order the steps ask
-// for it: the name (extension, the docx test), then whether the file is there, what it is and
+// for it: the name (extension, the document test), then whether the file is there, what it is and
 // its size, then its classification (text or not, its line ends, whether it looks UTF-8). The
 // steps of the count read these facts instead of looking at the file again.
 #pragma once
@@ -10,13 +10,17 @@
 #include <string>
 #include <string_view>
 
+#include "input/DocumentKind.h"
+
 namespace zqf {
 
 enum class InputKind { Missing, Unreachable, Regular, Folder, NamedPipe, Socket, Device };
 
 struct InputFacts {
     std::string path;
-    std::string extension;      // lower-cased; empty when the name has none
+    std::string extension;  // lower-cased; empty when the name has none
+    // A document: a docx, odt or epub name on a zip archive, a pdf name on a PDF.
+    DocumentKind documentKind = DocumentKind::None;
     bool blnDocxInput = false;  // a docx name on a zip archive
     // A copy of standard input: no extension, and fewer than 5 bytes are a short text rather
     // than a file too short to classify.
@@ -35,14 +39,15 @@ struct InputFacts {
     bool looksUtf8 = false;
 
     bool IsRegularFile() const { return kind == InputKind::Regular; }
+    bool IsDocument() const { return documentKind != DocumentKind::None; }
     // A copy of standard input too short for the classification.
     bool IsShortStandardInput() const;
     // The other path names this file too (the same name, another name, a link).
     bool SameFileAs(const std::string& otherPath) const;
 };
 
-// Everything but the classification, with one look at the file (two for a docx name, whose
-// first bytes decide whether it is a zip archive).
+// Everything but the classification, with one look at the file (two for a document's name,
+// whose first bytes decide whether it is the document it says).
 InputFacts ExamineInput(const std::string& path, bool fromStandardInput = false);
 
 // Why the path names no regular file, in a sentence that starts with what (u"Input file"):

@@ -162,7 +162,7 @@ struct SharedProgress {
 // One worker's scanner, tables and document reader, made with the settings of the count's.
 class CorpusWorker {
   public:
-    CorpusWorker(const WordScanner& scanner, const WordTable& table, const DocxReader& reader,
+    CorpusWorker(const WordScanner& scanner, const WordTable& table, const DocumentReaders& readers,
                  const CorpusCountOptions& options, bool fileCounts, const CorpusCountHooks& hooks,
                  SplitGate& gate)
         : options_(options),
@@ -172,10 +172,8 @@ class CorpusWorker {
           runTable_(table.EmptyCopy()),
           fileTable_(table.EmptyCopy()),
           scanner_(scanner, fileCounts ? fileTable_ : runTable_, quiet_),
-          reader_(messages_, quiet_) {
-        reader_.blnRepairRuns = reader.blnRepairRuns;
-        reader_.lngBigDocumentSize = reader.lngBigDocumentSize;
-        reader_.lngMaxDocumentSize = reader.lngMaxDocumentSize;
+          readers_(messages_, quiet_) {
+        readers_.CopySettingsFrom(readers);
     }
 
     void CountRun(const std::vector<CorpusFile>& files, CountedRun& run, SharedProgress& progress);
@@ -192,7 +190,7 @@ class CorpusWorker {
     WordTable runTable_;
     WordTable fileTable_;  // with file counts, each file is counted alone first
     WordScanner scanner_;
-    DocxReader reader_;
+    DocumentReaders readers_;
 };
 
 void CorpusWorker::CountRun(const std::vector<CorpusFile>& files, CountedRun& run,
@@ -231,7 +229,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     // A Yes to the encoding question unticks the 7-bit filter, for this file only.
     const WordTableOptions filters = counting.options;
     SavedSettings settings = options_.settings;
-    FileCount count(scanner_, counting, reader_, messages_);
+    FileCount count(scanner_, counting, readers_, messages_);
     InputFacts& input = count.Examine(file.path, file.fromStandardInput);
     outcome.size = input.size;
     // The size the reading may be split by: the file's, or the document's text part's.
@@ -239,9 +237,10 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     if (!file.fromStandardInput) {
         if (std::u16string why = WhyNotARegularFile(input, u"it"); !why.empty()) return skip(why);
     }
-    if (input.blnDocxInput) {
+    if (input.IsDocument()) {
         // A document is read as UTF-8.
-        if (auto refusal = IncompatibleSettings(true, settings.chkOnly7bitASCII != 0, true)) {
+        if (auto refusal =
+                IncompatibleSettings(true, settings.chkOnly7bitASCII != 0, input.extension)) {
             messages_.ShowMessage(*refusal);
             return done();
         }
@@ -311,7 +310,7 @@ class CorpusCounter {
         result_.files = FileFrequencies(options.perFileCounts);
     }
 
-    CorpusCountResult Count(const CorpusCountOptions& options, const DocxReader& reader);
+    CorpusCountResult Count(const CorpusCountOptions& options, const DocumentReaders& readers);
 
   private:
     void AddRun(CountedRun& run);
@@ -388,7 +387,7 @@ void CorpusCounter::AddRun(CountedRun& run) {
 }
 
 CorpusCountResult CorpusCounter::Count(const CorpusCountOptions& options,
-                                       const DocxReader& reader) {
+                                       const DocumentReaders& readers) {
     table_.Reset();
     const size_t n = files_.size();
     if (n == 0) return std::move(result_);
@@ -406,7 +405,7 @@ CorpusCountResult CorpusCounter::Count(const CorpusCountOptions& options,
     SplitGate gate;
     std::vector<std::unique_ptr<CorpusWorker>> workers;
     for (unsigned i = 0; i < std::max(threads, 1u); ++i) {
-        workers.push_back(std::make_unique<CorpusWorker>(scanner_, table_, reader, options,
+        workers.push_back(std::make_unique<CorpusWorker>(scanner_, table_, readers, options,
                                                          fileCounts_, hooks_, gate));
     }
     std::vector<std::unique_ptr<CountedRun>> counted(runs);
@@ -443,10 +442,10 @@ std::u16string ReadErrorNotice(const SystemError& error) {
 
 CorpusCountResult CountCorpus(const std::vector<CorpusFile>& files,
                               const CorpusCountOptions& options, WordScanner& scanner,
-                              WordTable& table, const DocxReader& reader,
+                              WordTable& table, const DocumentReaders& readers,
                               MessageBoxService& messages, CorpusCountHooks& hooks) {
     CorpusCounter counter(files, options, scanner, table, messages, hooks);
-    return counter.Count(options, reader);
+    return counter.Count(options, readers);
 }
 
 }  // namespace zqf

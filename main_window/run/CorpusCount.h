@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "input/DocxReader.h"
+#include "input/DocumentReaders.h"
 #include "listing/FileFrequencies.h"
 #include "main_window/run/CorpusFiles.h"
 #include "recognition/WordScanner.h"
@@ -74,14 +74,14 @@ std::u16string ReadErrorNotice(const SystemError& error);
 
 // Counts the files of ListCorpusFiles into table (emptied first), with the options, word lists
 // and run control of scanner and table (StartCountRun done) and the document settings of
-// reader. messages shows every notice on the calling thread, in the order of the files, each
+// readers. messages shows every notice on the calling thread, in the order of the files, each
 // naming its file: what the file's steps showed and asked (their answers from hooks.Answer),
 // one line for each file left out ("NAME: skipped: REASON."). The occurrences of all files add
 // up in scanner.lngTotalNumOccurrences. With fileCounts, result.files is indexed by table
 // index once the caller has ordered the table and called result.files.IndexBy(table).
 CorpusCountResult CountCorpus(const std::vector<CorpusFile>& files,
                               const CorpusCountOptions& options, WordScanner& scanner,
-                              WordTable& table, const DocxReader& reader,
+                              WordTable& table, const DocumentReaders& readers,
                               MessageBoxService& messages, CorpusCountHooks& hooks);
 
 }  // namespace zqf

@@ -1,15 +1,20 @@
 // The count run's own steps and texts.
 #include "main_window/run/CountRun.h"
 
+#include "services/CodePage.h"
 #include "services/TextFunctions.h"
 
 namespace zqf {
 
 std::optional<MessageBoxRequest> IncompatibleSettings(bool chkUTF8, bool chkOnly7bitASCII,
-                                                      bool docxInput) {
+                                                      std::string_view documentExtension) {
     if (!chkUTF8 || !chkOnly7bitASCII) return std::nullopt;
-    std::u16string text = docxInput ? u"Scanning a 'docx' file is not compatible with"
-                                    : u"Scanning as UTF-8 is not compatible with";
+    std::u16string text = u"Scanning as UTF-8 is not compatible with";
+    if (!documentExtension.empty()) {
+        const bool vowel = documentExtension == "odt" || documentExtension == "epub";
+        text = (vowel ? u"Scanning an '" : u"Scanning a '") + Utf8ToUtf16(documentExtension) +
+               u"' file is not compatible with";
+    }
     return MessageBoxRequest{text + u"\r\nallowing only 7-bit ASCII characters.",
                              u"Incompatible setting", MsgIcon::Exclamation, MsgButtons::OK,
                              MsgDefault::First};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "recognition/WordScanner.h"
 #include "services/base/MessageBoxService.h"
@@ -14,9 +15,10 @@
 namespace zqf {
 
 // The count command's refusal ("Incompatible setting") of UTF-8 with 7-bit ASCII only, worded
-// for a document when the input is one; nothing when the settings may be used.
+// for a document when the input is one (documentExtension: "docx", "odt", "epub" or "pdf";
+// empty for a text file); nothing when the settings may be used.
 std::optional<MessageBoxRequest> IncompatibleSettings(bool chkUTF8, bool chkOnly7bitASCII,
-                                                      bool docxInput);
+                                                      std::string_view documentExtension);
 
 // The run state every count starts from, after the word lists are ready: the extra word
 // characters of the options (a word list is read with others), not reading a word list, no

@@ -12,6 +12,7 @@
 #include "main_window/run/PartialTableRules.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
+#include "services/FileSystem.h"
 #include "services/ProgramText.h"
 
 namespace zqf {
@@ -40,10 +41,10 @@ CountSession::CountSession(MessageBoxService& messages) : messages_(messages) {}
 CountSession::CountSession(MessageBoxService& messages, YieldThrottle& throttle)
     : messages_(messages), run_(throttle) {}
 
-bool CountSession::Begin(const SavedSettings& settings, bool docxInput, const CountInput& input,
-                         CountFrontEnd& frontEnd, CountRunResult& result) {
-    if (auto refusal = IncompatibleSettings(settings.chkUTF8 == 1, settings.chkOnly7bitASCII != 0,
-                                            docxInput)) {
+bool CountSession::Begin(const SavedSettings& settings, std::string_view document,
+                         const CountInput& input, CountFrontEnd& frontEnd, CountRunResult& result) {
+    if (auto refusal =
+            IncompatibleSettings(settings.chkUTF8 == 1, settings.chkOnly7bitASCII != 0, document)) {
         result = Refuse(frontEnd, CountRefusal(CountRefusalReason::IncompatibleSettings, *refusal));
         return false;
     }
@@ -68,12 +69,12 @@ bool CountSession::Begin(const SavedSettings& settings, bool docxInput, const Co
 CountRunResult CountSession::CountFile(const std::string& path, bool fromStandardInput,
                                        CountFrontEnd& frontEnd) {
     // A document's extraction goes with the count, on every way out.
-    FileCount count(scanner_, table_, reader_, messages_, frontEnd.ReadingDisplay());
+    FileCount count(scanner_, table_, readers_, messages_, frontEnd.ReadingDisplay());
     InputFacts& input = count.Examine(path, fromStandardInput);
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});
     CountRunResult result;
-    if (!Begin(settings, input.blnDocxInput, {.source = CountSource::File, .file = &input},
-               frontEnd, result)) {
+    if (!Begin(settings, input.IsDocument() ? input.extension : std::string(),
+               {.source = CountSource::File, .file = &input}, frontEnd, result)) {
         return result;
     }
     if (path.empty()) {
@@ -95,7 +96,7 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
     };
     if (outputIsInput()) return refuseOutputIsInput();
     int64_t totalBytes = 0;
-    if (input.blnDocxInput) {
+    if (input.IsDocument()) {
         const int64_t size = count.PrepareDocument();
         if (size == kDocxNoTempFolder) {
             return Refuse(frontEnd, CountRefusal(CountRefusalReason::NoTempFolder,
@@ -161,8 +162,9 @@ CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
                                             CountFrontEnd& frontEnd) {
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::Clipboard});
     CountRunResult result;
-    if (!Begin(settings, IsDocxFile(inputFileNamed), {.source = CountSource::Clipboard}, frontEnd,
-               result)) {
+    const std::string named =
+        IsDocumentFile(inputFileNamed) ? LowerCaseExtensionOf(inputFileNamed) : std::string();
+    if (!Begin(settings, named, {.source = CountSource::Clipboard}, frontEnd, result)) {
         return result;
     }
     std::u16string* text = frontEnd.ClipboardText();
@@ -192,7 +194,7 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
         ListCorpusFiles(request.inputs, request.recursive, frontEnd.OutputFileNamed());
     if (request.shard) files = CorpusShard(files, *request.shard);
     CountRunResult result;
-    if (!Begin(settings, /*docxInput=*/false, {.source = CountSource::Corpus, .files = &files},
+    if (!Begin(settings, /*document=*/"", {.source = CountSource::Corpus, .files = &files},
                frontEnd, result)) {
         return result;
     }
@@ -207,7 +209,7 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
     CorpusCountOptions options = request.options;
     // Each file's encoding question is settled in a copy of the record, as for that file alone.
     options.settings = settings;
-    counted = zqf::CountCorpus(files, options, scanner_, table_, reader_, messages_, hooks);
+    counted = zqf::CountCorpus(files, options, scanner_, table_, readers_, messages_, hooks);
     ReadingEnd end(CountSource::Corpus, kFileScanProcedure);
     end.error = counted.tableError;
     end.tableError = static_cast<bool>(counted.tableError);

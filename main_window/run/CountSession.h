@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "input/DocxReader.h"
+#include "input/DocumentReaders.h"
 #include "listing/FileFrequencies.h"
 #include "listing/ListWordsRun.h"
 #include "listing/ListingData.h"
@@ -85,7 +85,8 @@ class CountSession {
     const WordTable& Table() const { return table_; }
     WordScanner& Scanner() { return scanner_; }
     const WordScanner& Scanner() const { return scanner_; }
-    DocxReader& Reader() { return reader_; }
+    // The document readers, one of each kind.
+    DocumentReaders& Readers() { return readers_; }
     // The listing run of the output box and the output file, and the view of the table it
     // lists (refreshed from the table before each listing).
     ListWordsRun& Listing() { return listing_; }
@@ -110,7 +111,9 @@ class CountSession {
   private:
     // The steps every source starts with, up to the elapsed time; false when the run ended
     // there (result says how).
-    bool Begin(const SavedSettings& settings, bool docxInput, const CountInput& input,
+    // document: the input document's extension, which words the refusal of incompatible
+    // settings (empty for a text file).
+    bool Begin(const SavedSettings& settings, std::string_view document, const CountInput& input,
                CountFrontEnd& frontEnd, CountRunResult& result);
     // After the reading: the decision to list, the ordering and the listing.
     CountRunResult Finish(CountFrontEnd& frontEnd);
@@ -119,7 +122,7 @@ class CountSession {
     RunControl run_;
     WordTable table_;
     WordScanner scanner_{table_, run_};
-    DocxReader reader_{messages_, run_};
+    DocumentReaders readers_{messages_, run_};
     ListingData listingData_;
     ListWordsRun listing_{listingData_, ListingOptions{}};
 };

@@ -45,36 +45,48 @@ bool OutputIsDocx(const std::string& outputPath) {
     return LowerCaseExtensionOf(outputPath) == "docx";
 }
 
-FileCount::FileCount(WordScanner& scanner, WordTable& table, DocxReader& reader,
+MessageBoxRequest DocumentRefusalNotice(const std::string& path, std::u16string_view refusal) {
+    return {Utf8ToUtf16(path) + u"\r\n" + std::u16string(refusal),
+            std::u16string(kDocumentErrorTitle), MsgIcon::Exclamation, MsgButtons::OK};
+}
+
+MessageBoxRequest DocumentTooBigNotice(const std::string& path) {
+    return {Utf8ToUtf16(path) +
+                u"\r\nis too large to be scanned directly.\r\n\r\n"
+                u"Recommend saving it as a text file and\r\n"
+                u"applying this program to that file.",
+            u"File too big", MsgIcon::Information, MsgButtons::OK};
+}
+
+FileCount::FileCount(WordScanner& scanner, WordTable& table, DocumentReaders& readers,
                      MessageBoxService& messages, FileCountHooks* hooks)
-    : scanner_(scanner), table_(table), reader_(reader), messages_(messages), hooks_(hooks) {}
+    : scanner_(scanner), table_(table), readers_(readers), messages_(messages), hooks_(hooks) {}
 
 FileCount::~FileCount() {
-    if (facts_.blnDocxInput) reader_.DeleteTempFolder();
+    if (DocumentReader* reader = Reader()) reader->DeleteTempFolder();
 }
 
 InputFacts& FileCount::Examine(const std::string& path, bool fromStandardInput) {
     facts_ = ExamineInput(path, fromStandardInput);
-    reader_.blnDocxInput = facts_.blnDocxInput;
+    readers_.docx.blnDocxInput = facts_.blnDocxInput;
     return facts_;
 }
 
 int64_t FileCount::PrepareDocument() {
-    const int64_t size = reader_.PrepareDocx(facts_.path, "ZQF", /*askOnChecksum=*/true,
-                                             /*askWhenBig=*/true, facts_.extension);
+    DocumentReader* reader = Reader();
+    if (reader == nullptr) return kDocumentRefused;
+    const int64_t size = reader->Prepare(facts_.path);
     prepareErrno_ = errno;
     if (size == kDocxTooBig) {
-        messages_.Show(Utf8ToUtf16(facts_.path) +
-                           u"\r\nis too large to be scanned directly.\r\n\r\n"
-                           u"Recommend saving it as a text file and\r\n"
-                           u"applying this program to that file.",
-                       MsgIcon::Information, MsgButtons::OK, u"File too big");
+        messages_.ShowMessage(DocumentTooBigNotice(facts_.path));
     } else if (size == kDocxUnreadable) {
-        messages_.Show(DocumentError(reader_.lastError.description, facts_.path),
+        messages_.Show(DocumentError(reader->lastError.description, facts_.path),
                        MsgIcon::Exclamation, MsgButtons::OK, std::u16string(kDocumentErrorTitle));
+    } else if (size == kDocumentRefused) {
+        messages_.ShowMessage(DocumentRefusalNotice(facts_.path, reader->refusal));
     }
     if (size < 0) {
-        reader_.DeleteTempFolder();
+        reader->DeleteTempFolder();
         return size;
     }
     documentBytes_ = size;
@@ -123,41 +135,48 @@ bool FileCount::DecideEncoding(SavedSettings& settings) {
 bool FileCount::ReadDocument(FileScanSettings& scan) {
     FileCountHooks& hooks = hooks_ != nullptr ? *hooks_ : noHooks_;
     RunControl& run = scanner_.run;
+    DocumentReader& reader = *Reader();
     hooks.BeginDocumentReading();
-    // The Unicode word mode decodes the document's UTF-8 whole, so its runs keep their bytes.
-    reader_.blnRepairRuns = !scanner_.options.chkUnicodeWords;
-    int64_t size = documentBytes_;
-    // The tokenizer's line serves as the reader's buffer, as no line is scanned meanwhile.
-    std::u16string error =
-        reader_.ReadDocxText(/*showErrors=*/true, scanner_.strLine, size, /*keepRuns=*/true,
-                             /*keepFolder=*/true, /*showProgress=*/false);
+    // The Unicode word mode decodes the document's UTF-8 whole, so the docx's runs keep their
+    // bytes.
+    readers_.SetRepairRuns(!scanner_.options.chkUnicodeWords);
+    DocumentText text;
+    std::u16string error;
+    const DocumentReading reading = reader.WriteText(facts_.path, text, error);
     hooks.EndDocumentReading();
-    if (!error.empty()) {
-        messages_.Show(DocumentError(error, facts_.path), MsgIcon::Exclamation, MsgButtons::OK,
-                       std::u16string(kDocumentErrorTitle));
-        run.RequestStop();
+    switch (reading) {
+        case DocumentReading::Written:
+            break;
+        case DocumentReading::Failed:
+            // Reported as a reading error is, rather than counting an empty text.
+            messages_.Show(DocumentError(error, facts_.path), MsgIcon::Exclamation, MsgButtons::OK,
+                           std::u16string(kDocumentErrorTitle));
+            break;
+        case DocumentReading::Refused:
+            messages_.ShowMessage(DocumentRefusalNotice(facts_.path, reader.refusal));
+            break;
+        case DocumentReading::TooBig:
+            messages_.ShowMessage(DocumentTooBigNotice(facts_.path));
+            break;
+        case DocumentReading::Stopped:
+        case DocumentReading::Declined:
+            break;
     }
-    if (run.StopRequested()) {
+    if (reading != DocumentReading::Written) {
         run.ClearStop();
-        reader_.DeleteTempFolder();
+        reader.DeleteTempFolder();
         return false;
     }
-    // One line per sentence: a line ends after a run that ends with a full stop.
-    const std::string textPath = DocxTextFilePath(facts_.path, reader_.strDocxTempFolder);
-    error = WriteLinesToFile(textPath, reader_.DocxTextRuns, 0,
-                             static_cast<int64_t>(reader_.DocxTextRuns.size()) - 1,
-                             /*noLineBreaks=*/false, /*breakAfterSentences=*/true);
-    if (!error.empty()) {
-        // Reported as a reading error is, rather than counting an empty text.
-        messages_.Show(DocumentError(error, facts_.path), MsgIcon::Exclamation, MsgButtons::OK,
-                       std::u16string(kDocumentErrorTitle));
-        reader_.DeleteTempFolder();
-        return false;
-    }
-    scan.path = textPath;
-    scan.blnDocxText = true;
-    scan.intLineEndingKind = ClassifyInput(facts_).classification;
-    scan.totalBytes = FileLength(textPath);
+    scan.path = text.path;
+    if (!text.markupExtension.empty()) scan.extension = text.markupExtension;
+    // The docx's runs are ANSI; the other documents' text is UTF-8, read as a UTF-8 file is.
+    scan.blnDocxText = !text.utf8;
+    scan.blnUtf8 = text.utf8;
+    // The docx's text is measured by the document's classification, as specified; the others'
+    // text files end their lines with CR LF.
+    scan.intLineEndingKind =
+        facts_.blnDocxInput ? ClassifyInput(facts_).classification : kClassText;
+    scan.totalBytes = FileLength(text.path);
     hooks.DocumentTextWritten(scan.totalBytes);
     return true;
 }
@@ -169,7 +188,7 @@ FileCountResult FileCount::Scan(bool keepWords) {
     scan.showProgress = ShowsProgress();
     if (!keepWords) table_.Reset();
     scanner_.run.ClearStop();
-    if (facts_.blnDocxInput) {
+    if (facts_.IsDocument()) {
         if (!ReadDocument(scan)) return result;
     } else {
         scan.path = facts_.path;
@@ -191,7 +210,7 @@ FileCountResult FileCount::Scan(bool keepWords) {
         result.tableError = result.scan.error;
         result.scan.error = {};
     }
-    if (facts_.blnDocxInput) reader_.DeleteTempFolder();
+    if (DocumentReader* reader = Reader()) reader->DeleteTempFolder();
     return result;
 }
 

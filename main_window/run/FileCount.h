@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "input/CountWordsInFile.h"
-#include "input/DocxReader.h"
+#include "input/DocumentReaders.h"
 #include "input/InputFacts.h"
 #include "recognition/WordScanner.h"
 #include "services/SystemError.h"
@@ -48,10 +48,14 @@ std::u16string TempFolderFailureText(int errnoValue);
 bool OutputIsInput(const std::string& outputPath, const InputFacts& input, bool anotherName);
 // The output file's extension is "docx" in any letter case.
 bool OutputIsDocx(const std::string& outputPath);
+// The notice of a document that the reader refuses: the path, and on the next line why.
+MessageBoxRequest DocumentRefusalNotice(const std::string& path, std::u16string_view refusal);
+// The notice of a document whose text is over the largest size ("File too big").
+MessageBoxRequest DocumentTooBigNotice(const std::string& path);
 
 // What the window shows while a file is counted; every hook does nothing by default.
 // DrawProgress (of both bases) draws the bar at a new position.
-class FileCountHooks : public FileScanHooks, public DocxReaderHooks {
+class FileCountHooks : public FileScanHooks, public DocumentReaderHooks {
   public:
     // The document reader is about to run: "Processing input file ..." and two new lines in the
     // output box, the empty progress bar, chkSuppressWords hidden.
@@ -76,24 +80,25 @@ inline constexpr std::u16string_view kFileScanProcedure = u"DoItFromFile";
 class FileCount {
   public:
     // The words go through scanner (whose run control carries the stop request and the
-    // yielding) into table; reader holds a document's extraction.
-    FileCount(WordScanner& scanner, WordTable& table, DocxReader& reader,
+    // yielding) into table; the reader of the input's kind holds a document's extraction.
+    FileCount(WordScanner& scanner, WordTable& table, DocumentReaders& readers,
               MessageBoxService& messages, FileCountHooks* hooks = nullptr);
     // A document's extraction is removed on every way out.
     ~FileCount();
     FileCount(const FileCount&) = delete;
     FileCount& operator=(const FileCount&) = delete;
 
-    // The facts of the input (extension, docx test, existence, kind, size), once for the run;
+    // The facts of the input (extension, document kind, existence, kind, size), once for the run;
     // every later step reads them.
     InputFacts& Examine(const std::string& path, bool fromStandardInput = false);
     InputFacts& Facts() { return facts_; }
 
-    // A document's text part extracted and checked, with the preparation's own questions; the
-    // extraction is kept for the reading. Returns PrepareDocx's result: the part's length, or a
-    // negative code after its notice ("File too big" for kDocxTooBig, the reason for
-    // kDocxUnreadable), except kDocxNoTempFolder, which the caller words (the window:
-    // kUnableToCreateTempFolder; PrepareErrno() says why).
+    // A document extracted or opened and checked by the reader of its kind, with the
+    // preparation's own questions; the extraction is kept for the reading. Returns the
+    // reader's result: the size of what it reads, or a negative code after its notice ("File
+    // too big" for kDocxTooBig, the reason for kDocxUnreadable and kDocumentRefused), except
+    // kDocxNoTempFolder, which the caller words (the window: kUnableToCreateTempFolder;
+    // PrepareErrno() says why).
     int64_t PrepareDocument();
     int PrepareErrno() const { return prepareErrno_; }
 
@@ -119,10 +124,12 @@ class FileCount {
 
   private:
     bool ReadDocument(FileScanSettings& scan);
+    // The reader of the input's kind; null for a text file.
+    DocumentReader* Reader() { return readers_.For(facts_.documentKind); }
 
     WordScanner& scanner_;
     WordTable& table_;
-    DocxReader& reader_;
+    DocumentReaders& readers_;
     MessageBoxService& messages_;
     FileCountHooks* hooks_;
     FileCountHooks noHooks_;

@@ -65,7 +65,7 @@ frmMain::frmMain(Platform& platform)
     // the tests can make serve at every yield.
     Run().blnStartUpCompleted = false;
     Table().hooks = &display_;
-    Docx().hooks = &display_;
+    Documents().SetHooks(&display_);
     SetDesignProperties();
     WireHandlers();
     LayOut();
@@ -502,8 +502,9 @@ void frmMain::Timer1_Timer() {
         !running && txbOutput.Text().empty() ? GetProgramText(kTextOutputToolTip) : u"");
     const std::u16string& commonWordsFile = params.txbCommonWordsFile.Text();
     params.txbCommonWordsFile.SetToolTipText(commonWordsFile.size() >= 58 ? commonWordsFile : u"");
-    cmdFile(0).SetToolTipText(
-        txbFile(0).Text().empty() ? u"Select an ANSI text file or a Word docx file" : u"");
+    cmdFile(0).SetToolTipText(txbFile(0).Text().empty()
+                                  ? u"Select an ANSI text file or a document (docx, odt, epub, pdf)"
+                                  : u"");
     cmdFile(1).SetToolTipText(
         !txbFile(0).Text().empty() && txbFile(1).Text().empty()
             ? u"Specify a file to which to write the word counts; recommended for large files."

@@ -94,7 +94,8 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     RunControl& Run() { return session_.Run(); }
     WordTable& Table() { return session_.Table(); }
     WordScanner& Scanner() { return session_.Scanner(); }
-    DocxReader& Docx() { return session_.Reader(); }
+    DocumentReaders& Documents() { return session_.Readers(); }
+    DocxReader& Docx() { return session_.Readers().docx; }
     // The listing run; its data view is refreshed from the table before each listing.
     ListWordsRun& Listing() { return session_.Listing(); }
     MessageBoxService& Messages() { return messages_; }

@@ -7,7 +7,7 @@
 //                              words
 //   SetWordsToIgnore, SetLanguageSelected, SetCommentMarkers
 //                              what the settings window hands to the count
-#include "input/DocxReader.h"
+#include "input/DocumentKind.h"
 #include "input/TextFileClassification.h"
 #include "main_window/run/CountSettings.h"
 #include "main_window/windows/frmMain.h"
@@ -115,7 +115,7 @@ void frmMain::CheckRememberedInputFile() {
         return;
     }
     const std::string file = Utf16ToUtf8(path);
-    if (IsDocxFile(file)) {
+    if (IsDocumentFile(file)) {
         // A document's language is not guessed: the common words named are read, at once when
         // the filter is on.
         if (!strCommonWordsFile.empty() &&

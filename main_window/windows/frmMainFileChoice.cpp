@@ -8,7 +8,7 @@
 //   CheckInputFile           the input file's existence and size
 //   CheckOutputFileExtension the notice about the output file's extension
 //   SetOutputFileControls, SetFileToolTip
-#include "input/DocxReader.h"
+#include "input/DocumentKind.h"
 #include "input/InputFacts.h"
 #include "input/TextFileClassification.h"
 #include "listing/OutputFileExtension.h"
@@ -26,8 +26,11 @@ namespace {
 
 constexpr std::u16string_view kInputDialogTitle = u"Specify input file";
 constexpr std::u16string_view kOutputDialogTitle = u"Specify output file";
-// A lone description: every file is offered.
-constexpr std::u16string_view kInputDialogFilter = u"A text file or a docx file";
+// Every file first (a text file may have any name), then the documents alone.
+std::u16string InputDialogFilter() {
+    const std::u16string documents(kDocumentPatterns);
+    return u"A text file or a document (*.*)|*.*|Documents (" + documents + u")|" + documents;
+}
 // A path longer than this is the file button's tooltip.
 constexpr size_t kToolTipPathLength = 75;
 
@@ -38,7 +41,7 @@ void frmMain::cmdFile_Click(int index) {
     CommonDialog1.InitDir = strCurrentFolder;
     if (index == 0) {
         CommonDialog1.DialogTitle = kInputDialogTitle;
-        CommonDialog1.Filter = kInputDialogFilter;
+        CommonDialog1.Filter = InputDialogFilter();
         CommonDialog1.Flags = kFileMustExist | kPathMustExist;
     } else {
         // A file to be written is named in a save dialog (its button says so, and a name that
@@ -56,10 +59,8 @@ void frmMain::cmdFile_Click(int index) {
 }
 
 void frmMain::ShowNotADocument(const std::u16string& path) {
-    messages_.Show(u"The file " + path +
-                       u"\r\nhas a 'docx' extension but does not appear to be an MS Word 'docx' "
-                       u"file.",
-                   MsgIcon::Exclamation, MsgButtons::OK, GetProgramText(kTextErrorTitle));
+    messages_.Show(DocumentNameMismatch(Utf16ToUtf8(path)), MsgIcon::Exclamation, MsgButtons::OK,
+                   GetProgramText(kTextErrorTitle));
 }
 
 void frmMain::NameInputFile(const std::u16string& path) { ChooseFile(0, path); }
@@ -72,7 +73,7 @@ void frmMain::Form_FilesDropped(const std::vector<std::u16string>& paths) {
     const std::string file = Utf16ToUtf8(path);
     if (!FileExists(file)) {
         messages_.Show(FolderExists(file) ? u"The folder " + path +
-                                                u" is not a file.  Drop a text file or a docx file."
+                                                u" is not a file.  Drop a text file or a document."
                                           : u"The file " + path + u" does not exist.",
                        MsgIcon::Exclamation, MsgButtons::OK, std::u16string(kInputDialogTitle));
         return;
@@ -100,8 +101,8 @@ bool frmMain::NameFile(int index, const std::u16string& path) {
         if (CheckInputFile(path)) {
             cmdClearOutput_Click();
             const std::string file = Utf16ToUtf8(path);
-            if (LowerCaseExtensionOf(file) == "docx") {
-                if (ZipSignatureTest(file) != 1) {
+            if (IsDocumentExtension(LowerCaseExtensionOf(file))) {
+                if (!IsDocumentFile(file)) {
                     ShowNotADocument(path);
                     txbFile(0).SetText(u"");
                     return false;
@@ -135,7 +136,7 @@ void frmMain::txbFile_LostFocus(int index) {
     if (!Visible() || RunInProgress()) return;
     std::u16string& checked = strFileTextChecked[static_cast<size_t>(index)];
     if (txbFile(index).Text() == checked) return;
-    const bool documentInput = IsDocxFile(Utf16ToUtf8(txbFile(0).Text()));
+    const bool documentInput = IsDocumentFile(Utf16ToUtf8(txbFile(0).Text()));
     if (index == 1 && documentInput) return;
     txbFile(index).SetText(std::u16string(TrimSpaces(txbFile(index).Text())));
     checked = txbFile(index).Text();
@@ -146,7 +147,7 @@ void frmMain::txbFile_LostFocus(int index) {
             const std::string file = Utf16ToUtf8(path);
             if (documentInput) {
                 // A document's text is checked when it is read; its name only here.
-            } else if (LowerCaseExtensionOf(file) == "docx") {
+            } else if (IsDocumentExtension(LowerCaseExtensionOf(file))) {
                 ShowNotADocument(path);
             } else {
                 bool looksUtf8 = false;

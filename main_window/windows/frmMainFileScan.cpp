@@ -41,7 +41,7 @@ bool frmMain::CheckFileSource(const InputFacts& /*input*/) {
 }
 
 void frmMain::InputAccepted(const InputFacts& input, const SavedSettings& settings) {
-    if (!input.blnDocxInput) {
+    if (!input.IsDocument()) {
         // The answer to the encoding question, in the boxes it stands for.
         chkUTF8.SetValue(settings.chkUTF8);
         if (settings.chkOnly7bitASCII == 0) Params().chkOnly7bitASCII.SetValue(0);
@@ -69,7 +69,7 @@ void frmMain::BeginFileReading(const ReadingStart& start) {
     ConcealNumWords(true);
     Refresh();
     strClipboardText.clear();
-    if (start.file != nullptr && start.file->blnDocxInput) {
+    if (start.file != nullptr && start.file->IsDocument()) {
         // The table is emptied for this count: the last count's list goes with it.
         blnWordsGot = false;
     } else {

@@ -134,30 +134,36 @@ TEST(CountCommandProcess, SignalWhileReadingStandardInputLeavesNothingBehind) {
 }
 
 // Documents are extracted into temporary folders on several threads at once; a signal part way
-// through a count of many removes every one of them.
+// through a count of many removes every one of them, whatever their kind.
 TEST(CountCommandProcess, SignalDuringACorpusOfDocumentsLeavesNoTemporaryFolder) {
     if (kCountExecutable == nullptr) GTEST_SKIP() << "zqf-count is not built";
-    TempFolder tmpdir;
-    TempFolder work;
-    const std::string document =
-        ReadWholeFile(std::string(ZQF_TEST_DATA_DIR) + "/docx/sample.docx");
-    ASSERT_FALSE(document.empty());
-    for (int i = 0; i < 1000; ++i) work.Write("letter" + std::to_string(i) + ".docx", document);
-    Child child({work.Path()}, tmpdir.Path(), "", "");
-    ASSERT_TRUE(child.Started());
-    child.CloseInput();
-    bool seen = false;
-    for (int i = 0; i < 5000 && !seen; ++i) {
-        for (const std::string& name : FolderEntries(tmpdir.Path()))
-            seen = seen || name.starts_with("ZQF");
-        if (!seen) std::this_thread::sleep_for(std::chrono::microseconds(500));
+    for (const char* fixture : {"docx/sample.docx", "documents/known-words.odt",
+                                "documents/known-words.epub", "documents/known-words.pdf"}) {
+        SCOPED_TRACE(fixture);
+        TempFolder tmpdir;
+        TempFolder work;
+        const std::string document = ReadWholeFile(std::string(ZQF_TEST_DATA_DIR) + "/" + fixture);
+        ASSERT_FALSE(document.empty());
+        const std::string extension = std::string(fixture).substr(std::string(fixture).rfind('.'));
+        for (int i = 0; i < 1000; ++i) {
+            work.Write("letter" + std::to_string(i) + extension, document);
+        }
+        Child child({work.Path()}, tmpdir.Path(), "", "");
+        ASSERT_TRUE(child.Started());
+        child.CloseInput();
+        bool seen = false;
+        for (int i = 0; i < 5000 && !seen; ++i) {
+            for (const std::string& name : FolderEntries(tmpdir.Path()))
+                seen = seen || name.starts_with("ZQF");
+            if (!seen) std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        ASSERT_TRUE(seen) << "no document was being read";
+        child.Signal(SIGTERM);
+        const int status = child.Wait();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 143);
+        EXPECT_TRUE(FolderEntries(tmpdir.Path()).empty());
     }
-    ASSERT_TRUE(seen) << "no document was being read";
-    child.Signal(SIGTERM);
-    const int status = child.Wait();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 143);
-    EXPECT_TRUE(FolderEntries(tmpdir.Path()).empty());
 }
 
 TEST(CountCommandProcess, FullDiskUnderStandardOutputIsAnError) {

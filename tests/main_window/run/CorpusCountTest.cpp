@@ -40,7 +40,7 @@ class DefaultAnswers : public CorpusCountHooks {
 
 class CorpusCountTest : public ::testing::Test {
   protected:
-    CorpusCountTest() : scanner(table, run), reader(boxes, run) {}
+    CorpusCountTest() : scanner(table, run), readers(boxes, run) {}
 
     // The files as a corpus (none left out).
     static std::vector<CorpusFile> Corpus(const std::vector<std::string>& paths) {
@@ -53,7 +53,7 @@ class CorpusCountTest : public ::testing::Test {
         options.settings = settings;
         ConfigureScan(settings, scanner, table);
         StartCountRun(scanner, table);
-        return CountCorpus(files, options, scanner, table, reader, boxes, hooks);
+        return CountCorpus(files, options, scanner, table, readers, boxes, hooks);
     }
 
     // The words of the file counted alone, by the file count's steps, every question answered
@@ -63,12 +63,12 @@ class CorpusCountTest : public ::testing::Test {
         RunControl control;
         WordScanner words(alone, control);
         ScriptedMessageBoxService messages;
-        DocxReader documents(messages, control);
+        DocumentReaders documents(messages, control);
         ConfigureScan(settings, words, alone);
         StartCountRun(words, alone);
         FileCount count(words, alone, documents, messages);
         SavedSettings chosen = settings;
-        if (count.Examine(path).blnDocxInput) {
+        if (count.Examine(path).IsDocument()) {
             EXPECT_GT(count.PrepareDocument(), 0);
         } else {
             EXPECT_TRUE(count.CheckTextFile());
@@ -85,7 +85,7 @@ class CorpusCountTest : public ::testing::Test {
     RunControl run;
     WordScanner scanner;
     ScriptedMessageBoxService boxes;
-    DocxReader reader;
+    DocumentReaders readers;
     DefaultAnswers hooks;
 };
 

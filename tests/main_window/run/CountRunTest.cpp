@@ -82,15 +82,21 @@ TEST(ConfigureScan, TheRecordSetsTheTokenizerTheTableAndTheListing) {
 }
 
 TEST(CountRun, UTF8WithSevenBitAsciiOnlyIsRefused) {
-    EXPECT_FALSE(IncompatibleSettings(false, true, false));
-    EXPECT_FALSE(IncompatibleSettings(true, false, true));
-    EXPECT_EQ(IncompatibleSettings(true, true, false),
+    EXPECT_FALSE(IncompatibleSettings(false, true, ""));
+    EXPECT_FALSE(IncompatibleSettings(true, false, "docx"));
+    EXPECT_EQ(IncompatibleSettings(true, true, ""),
               (MessageBoxRequest{u"Scanning as UTF-8 is not compatible with\r\n"
                                  u"allowing only 7-bit ASCII characters.",
                                  u"Incompatible setting", MsgIcon::Exclamation, MsgButtons::OK,
                                  MsgDefault::First}));
-    EXPECT_EQ(IncompatibleSettings(true, true, true)->text,
+    EXPECT_EQ(IncompatibleSettings(true, true, "docx")->text,
               u"Scanning a 'docx' file is not compatible with\r\n"
+              u"allowing only 7-bit ASCII characters.");
+    EXPECT_EQ(IncompatibleSettings(true, true, "odt")->text,
+              u"Scanning an 'odt' file is not compatible with\r\n"
+              u"allowing only 7-bit ASCII characters.");
+    EXPECT_EQ(IncompatibleSettings(true, true, "pdf")->text,
+              u"Scanning a 'pdf' file is not compatible with\r\n"
               u"allowing only 7-bit ASCII characters.");
 }
 

@@ -46,7 +46,7 @@ class RecordingHooks : public FileCountHooks {
 
 class FileCountTest : public ::testing::Test {
   protected:
-    FileCountTest() : scanner(table, run), reader(boxes, run, &hooks) {
+    FileCountTest() : scanner(table, run), readers(boxes, run, &hooks) {
         ConfigureScan(settings, scanner, table);
         StartCountRun(scanner, table);
     }
@@ -61,7 +61,8 @@ class FileCountTest : public ::testing::Test {
     WordScanner scanner;
     ScriptedMessageBoxService boxes;
     RecordingHooks hooks;
-    DocxReader reader;
+    DocumentReaders readers;
+    DocxReader& reader = readers.docx;
 };
 
 TEST_F(FileCountTest, TheEncodingQuestionDecidesHowTheFileIsRead) {
@@ -101,7 +102,7 @@ TEST_F(FileCountTest, TheEncodingQuestionDecidesHowTheFileIsRead) {
         chosen.chkUTF8 = row.chkUTF8;
         chosen.chkOnly7bitASCII = 1;
         table.options.chkOnly7bitASCII = true;
-        FileCount count(scanner, table, reader, boxes, &hooks);
+        FileCount count(scanner, table, readers, boxes, &hooks);
         count.Examine(row.path);
         ASSERT_TRUE(count.CheckTextFile());
         EXPECT_EQ(count.DecideEncoding(chosen), row.goesOn);
@@ -130,7 +131,7 @@ TEST_F(FileCountTest, TheEncodingQuestionDecidesHowTheFileIsRead) {
 TEST_F(FileCountTest, ADocumentIsPreparedOnceAndItsExtractionRemoved) {
     reader.lngBigDocumentSize = 100;
     boxes.QueueAnswer(MsgAnswer::Yes);
-    FileCount count(scanner, table, reader, boxes, &hooks);
+    FileCount count(scanner, table, readers, boxes, &hooks);
     ASSERT_TRUE(count.Examine(kDocx + "sample.docx").blnDocxInput);
     ASSERT_GT(count.PrepareDocument(), 100);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -155,7 +156,7 @@ TEST_F(FileCountTest, ADocumentInTheUnicodeWordModeKeepsTheLettersOfEveryScript)
     auto count = [&](bool unicode) {
         settings.chkUnicodeWords = unicode ? 1 : 0;
         ConfigureScan(settings, scanner, table);
-        FileCount file(scanner, table, reader, boxes, &hooks);
+        FileCount file(scanner, table, readers, boxes, &hooks);
         file.Examine(kDocx + "scripts.docx");
         EXPECT_GT(file.PrepareDocument(), 0);
         EXPECT_TRUE(file.Scan().gathered);
@@ -175,7 +176,7 @@ TEST_F(FileCountTest, ADocumentInTheUnicodeWordModeKeepsTheLettersOfEveryScript)
 
 TEST_F(FileCountTest, ADocumentWhoseReadingIsStoppedIsNotListed) {
     hooks.stopWhenReading = &run;
-    FileCount count(scanner, table, reader, boxes, &hooks);
+    FileCount count(scanner, table, readers, boxes, &hooks);
     count.Examine(kDocx + "sample.docx");
     ASSERT_GT(count.PrepareDocument(), 0);
     const std::string extraction = reader.strDocxTempFolder;
@@ -190,7 +191,7 @@ TEST_F(FileCountTest, ADocumentWhoseReadingIsStoppedIsNotListed) {
 TEST_F(FileCountTest, ADocumentThatCannotBePreparedIsRefusedWithItsNotice) {
     {
         reader.lngMaxDocumentSize = 100;
-        FileCount count(scanner, table, reader, boxes, &hooks);
+        FileCount count(scanner, table, readers, boxes, &hooks);
         count.Examine(kDocx + "sample.docx");
         EXPECT_EQ(count.PrepareDocument(), kDocxTooBig);
         ASSERT_EQ(boxes.shown.size(), 1u);
@@ -203,7 +204,7 @@ TEST_F(FileCountTest, ADocumentThatCannotBePreparedIsRefusedWithItsNotice) {
         EXPECT_FALSE(FolderExists(reader.strDocxTempFolder));
     }
     boxes.shown.clear();
-    FileCount count(scanner, table, reader, boxes, &hooks);
+    FileCount count(scanner, table, readers, boxes, &hooks);
     count.Examine(kDocx + "no-document.docx");
     EXPECT_EQ(count.PrepareDocument(), kDocxUnreadable);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -217,7 +218,7 @@ TEST_F(FileCountTest, ATableThatCannotGrowIsReportedWithTheWordsSoFar) {
     std::string text;
     for (int line = 0; line < 2000; ++line)
         text += "word" + std::string(1, 'a' + line % 26) + "\r\n";
-    FileCount count(scanner, table, reader, boxes, &hooks);
+    FileCount count(scanner, table, readers, boxes, &hooks);
     count.Examine(folder.Write("big.txt", text));
     ASSERT_TRUE(count.ShowsProgress());
     ASSERT_TRUE(count.CheckTextFile());

@@ -27,7 +27,9 @@ TEST_F(frmMainFileChoiceTest, TheDialogsOpenInTheFolderOfTheInputFileChosenLast)
     ASSERT_EQ(platform.fileDialogsShown.size(), 3u);
     FileDialogRequest input0;
     input0.title = u"Specify input file";
-    input0.filter = u"A text file or a docx file";
+    input0.filter =
+        u"A text file or a document (*.*)|*.*|Documents (*.docx;*.odt;*.epub;*.pdf)|"
+        u"*.docx;*.odt;*.epub;*.pdf";
     input0.flags = kFileMustExist | kPathMustExist;
     EXPECT_EQ(platform.fileDialogsShown[0], input0);
     FileDialogRequest output;
@@ -92,6 +94,15 @@ TEST_F(frmMainFileChoiceTest, AnEmptyFileOrADocumentThatIsNotOneIsReported) {
                                      u"\r\nhas a 'docx' extension but does not appear to be an MS "
                                      u"Word 'docx' file.",
                                  GetProgramText(34), MsgIcon::Exclamation, MsgButtons::OK}));
+    EXPECT_EQ(main->txbFile(0).Text(), u"");
+    // The other documents' names the same way.
+    messages.shown.clear();
+    const std::string textAsPdf = files.Write("notes.pdf", "Plain text with a pdf name.\r\n");
+    ChooseInputFile(textAsPdf);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              u"The file " + U(textAsPdf) +
+                  u"\r\nhas a 'pdf' extension but does not appear to be a PDF file.");
     EXPECT_EQ(main->txbFile(0).Text(), u"");
 
     // A real document is taken as it is, without the text-file check.
@@ -261,7 +272,7 @@ TEST_F(frmMainFileChoiceTest, ADroppedFolderOrMissingFileIsRefused) {
         std::u16string notice;
     } cases[] = {
         {"folder", U(files.Path()),
-         u"The folder " + U(files.Path()) + u" is not a file.  Drop a text file or a docx file."},
+         u"The folder " + U(files.Path()) + u" is not a file.  Drop a text file or a document."},
         {"missing", U(files.File("gone.txt")),
          u"The file " + U(files.File("gone.txt")) + u" does not exist."},
     };

@@ -280,6 +280,57 @@ TEST_F(frmMainFileScanTest, ADocumentThatCannotBeReadEndsTheRunAndIsDropped) {
     EXPECT_FALSE(main->Timer2.Enabled());
 }
 
+// An OpenDocument text, an EPUB book and a PDF are counted as zqf-count counts them, with the
+// text's size shown; a long one draws its progress.
+TEST_F(frmMainFileScanTest, OdtEpubAndPdfDocumentsAreCounted) {
+    for (const char* name : {"known-words.odt", "known-words.epub", "known-words.pdf"}) {
+        SCOPED_TRACE(name);
+        const std::string input = kTestData + "documents/" + name;
+        ChooseInputFile(input);
+        EXPECT_TRUE(messages.shown.empty()) << "a document is not checked as a text file";
+        ClickCount();
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(Output(), CommandListing({}, input));
+        EXPECT_EQ(main->lblXMLsize.Caption().substr(0, 6), u"Text: ");
+    }
+    platform.SetEveryYieldServes(true);
+    platform.ForgetShownTexts();
+    ChooseInputFile(kTestData + "documents/from-docx.pdf");
+    ClickCount();
+    const std::vector<std::u16string> barShown = platform.TextsShown(main->lblTotalNumOccurrences);
+    EXPECT_NE(std::find(barShown.begin(), barShown.end(), ProgressBarCaption(0)), barShown.end());
+}
+
+// A document that its reader refuses, before reading it or after, ends the run with the reason.
+TEST_F(frmMainFileScanTest, ARefusedDocumentEndsTheRunWithItsReason) {
+    struct Case {
+        const char* file;
+        std::u16string reason;
+    };
+    const Case cases[] = {
+        {"encrypted.pdf", u"This PDF is encrypted: its text cannot be read without its password."},
+        {"image-only.pdf", u"This PDF holds no text to count; it may be scanned pages."},
+        {"no-spine.epub",
+         u"This EPUB book has no spine: its package document lists no documents to read."},
+        {"not-an-odt.odt",
+         u"This zip archive is not an OpenDocument text: it holds no content.xml."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string input = kTestData + "documents/" + c.file;
+        ChooseInputFile(input);
+        BoxTexts();
+        ClickCount();
+        EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{U(input) + u"\r\n" + c.reason});
+        EXPECT_EQ(messages.shown.back().title, u"Error");
+        EXPECT_EQ(Output(), u"");
+        EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
+        for (const std::string& left : FolderEntries(TempFolderBase())) {
+            EXPECT_FALSE(left.starts_with("ZQF")) << left;
+        }
+    }
+}
+
 // The document's preparation refuses one too large to count, with its notice, or ends when the
 // user declines to count a damaged one; the document is dropped from the input box either way.
 TEST_F(frmMainFileScanTest, ADocumentsPreparationCanEndTheRun) {

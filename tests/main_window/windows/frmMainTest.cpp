@@ -294,7 +294,8 @@ TEST_F(frmMainTest, RefreshFollowsTheOutputBoxAndTheRunState) {
     EXPECT_FALSE(main->cmdClearOutput.Enabled());
     EXPECT_EQ(main->txbOutput.ToolTipText(), GetProgramText(76));
     EXPECT_FALSE(GetProgramText(76).empty());
-    EXPECT_EQ(main->cmdFile(0).ToolTipText(), u"Select an ANSI text file or a Word docx file");
+    EXPECT_EQ(main->cmdFile(0).ToolTipText(),
+              u"Select an ANSI text file or a document (docx, odt, epub, pdf)");
     main->txbOutput.SetText(u"words");
     platform.AdvanceClock(1000);
     EXPECT_TRUE(main->cmdCopyToClipboard.Enabled());
