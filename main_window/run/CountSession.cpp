@@ -233,7 +233,7 @@ CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& requ
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::PartialTables});
     if (!first.Error()) ApplyPartialTableRules(first.Facts().rules, settings, table_);
     CountRunResult result;
-    if (!Begin(settings, /*docxInput=*/false, {.source = CountSource::PartialTables}, frontEnd,
+    if (!Begin(settings, /*document=*/"", {.source = CountSource::PartialTables}, frontEnd,
                result)) {
         return result;
     }
