@@ -102,9 +102,9 @@ void BM_PartialTableMerge(benchmark::State& state) {
     for (auto _ : state) {
         WordTable table;
         PartialTableMerge merge(table, false, false);
-        if (!merge.AddFiles(paths, std::vector<std::u16string>(paths.size(), u"part")).empty()) {
-            std::abort();
-        }
+        std::vector<PartialTableInput> tables;
+        for (const std::string& path : paths) tables.push_back({path, u"part", nullptr});
+        if (!merge.AddTables(tables).empty()) std::abort();
         words = table.lngNumWords;
     }
     state.counters["merged_words"] = static_cast<double>(words);

@@ -37,7 +37,7 @@ CommonWordsChoice CommonWordsChoice::File(std::string path) {
 WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
                                  const CommonWordsChoice& commonWords, const std::string& inputPath,
                                  bool inputReadAsUtf8, WordScanner& scanner, WordTable& table,
-                                 MessageBoxService& messages) {
+                                 MessageBoxService& messages, std::string_view inputStart) {
     WordListsResult result;
     // In the Unicode word mode the words to ignore are folded as the counted words are, and may
     // hold the letters of every script; the common words are read through the mode as well.
@@ -64,7 +64,9 @@ WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
             result.languageSelected = commonWords.languageIndex;
             break;
         case CommonWordsChoice::Kind::Auto:
-            path = CommonWordsFileForInput(inputPath, inputReadAsUtf8);
+            path = inputPath.empty() && !inputStart.empty()
+                       ? CommonWordsFileForText(inputStart, inputReadAsUtf8)
+                       : CommonWordsFileForInput(inputPath, inputReadAsUtf8);
             if (path.empty()) path = CommonWordsFilePath(0);
             break;
         case CommonWordsChoice::Kind::File:

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "recognition/WordScanner.h"
 #include "services/base/MessageBoxService.h"
@@ -33,10 +34,11 @@ struct WordListsResult {
 // the scanner's options; reads the chosen common words into table.CommonWords. Both follow the
 // word mode the scanner and the table are set to (ConfigureScan comes first). Shows the
 // notices the window would show; ok is false when the count must not start. inputReadAsUtf8:
-// the count will read the input as UTF-8, and so does the language guess of "auto".
+// the count will read the input as UTF-8, and so does the language guess of "auto", which reads
+// the input file's first lines, or for a stream (no path) its first bytes, inputStart.
 WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
                                  const CommonWordsChoice& commonWords, const std::string& inputPath,
                                  bool inputReadAsUtf8, WordScanner& scanner, WordTable& table,
-                                 MessageBoxService& messages);
+                                 MessageBoxService& messages, std::string_view inputStart = {});
 
 }  // namespace zqf

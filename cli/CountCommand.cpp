@@ -4,10 +4,6 @@
 // standard output or into the output file. Every notice goes to standard error.
 #include "cli/CountCommand.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <istream>
 #include <new>
@@ -19,7 +15,7 @@
 #include "cli/CountCommandMessages.h"
 #include "cli/CountCommandOptions.h"
 #include "cli/DescriptorStreamBuffer.h"
-#include "cli/StandardInputCopy.h"
+#include "cli/StandardInput.h"
 #include "cli/TerminalProgress.h"
 #include "cli/WithoutInformation.h"
 #include "input/InputFacts.h"
@@ -45,11 +41,11 @@
 #include "main_window/run/PartialTableRules.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
-#include "services/FileHandle.h"
+#include "services/FileReplacement.h"
+#include "services/NumberFormat.h"
 #include "services/ProgramFolder.h"
 #include "services/ProgramText.h"
 #include "services/SystemError.h"
-#include "services/TemporaryPaths.h"
 #include "settings/SettingsFile.h"
 #include "word_table/WordTable.h"
 
@@ -93,6 +89,14 @@ std::u16string_view EncodingName(EncodingChoice encoding) {
     return u"auto";
 }
 
+// The refusal of a file whose folder takes no new file, up to what became of the count.
+std::u16string FolderTakesNoNewFileText(const SystemError& error) {
+    return u"Output file cannot be replaced: its folder takes no new file (" +
+           ReasonText(MakeSystemError(error.number)) +
+           u"), and the list is only ever written to a new file beside it that replaces it "
+           u"when complete";
+}
+
 // "-o -": the output file's bytes go to standard output.
 bool IsStandardOutput(const std::optional<std::string>& outputFile) {
     return outputFile && *outputFile == "-";
@@ -113,8 +117,11 @@ class CountCommand : private CountFrontEnd {
           session_(messages_) {
         // A document's reading draws the same bar as the file scan.
         session_.Readers().SetHooks(&progress_);
+        if (environment.tableWordLimit > 0) {
+            session_.Table().SetCapacityLimit(environment.tableWordLimit);
+        }
     }
-    ~CountCommand() override { RemoveCreatedOutputFile(); }
+    ~CountCommand() override = default;
     CountCommand(const CountCommand&) = delete;
     CountCommand& operator=(const CountCommand&) = delete;
 
@@ -151,8 +158,7 @@ class CountCommand : private CountFrontEnd {
     }
     // -o names a file (not standard output).
     bool ToFile() const { return options_.outputFile && !IsStandardOutput(options_.outputFile); }
-    bool OutputFileCanBeOpened(const std::string& path);
-    void RemoveCreatedOutputFile();
+    bool OutputFileCanBeWritten(const std::string& path);
     std::string UsageOfFileColumns() const;
     std::string FirstTextFile(const std::vector<CorpusFile>& files, bool& looksUtf8) const;
     int CountInputs();
@@ -170,6 +176,9 @@ class CountCommand : private CountFrontEnd {
     bool CheckFileSource(const InputFacts& input) override;
     FileCountHooks* ReadingDisplay() override { return &progress_; }
     void EndReading(const ReadingEnd& end) override;
+    // Memory ran out while the words were counted: nothing is listed (a partial list would
+    // replace the previous output file, or stand on standard output, as if it were the count).
+    bool ListAfterReading(bool /*stopped*/) override { return !outOfMemory_; }
     void ListCountedWords() override;
     bool KeepsCountedWords() const override { return options_.partial; }
     void KeepCountedWords() override;
@@ -185,9 +194,6 @@ class CountCommand : private CountFrontEnd {
     // The progress bar outlives the session, whose document reader draws on it.
     TerminalProgress progress_;
     CountSession session_;
-    // The output file the run's check made (it did not exist before): removed again unless a
-    // list is written to it, and removed by a signal before that.
-    std::string createdOutputFile_;
     // A count of several inputs or a folder; what its count found, and its progress line.
     bool corpus_ = false;
     CorpusCountResult corpusCount_;
@@ -197,6 +203,7 @@ class CountCommand : private CountFrontEnd {
     // The reading ended early (a reading error, a table that could not grow): the words before
     // are listed, and the status is 1.
     bool countFailed_ = false;
+    bool outOfMemory_ = false;  // the table could not grow: nothing is listed
     int listStatus_ = kExitRefused;
     // How the words are spread over the files, when a column of it is asked for.
     std::optional<FileFrequencies> files_;
@@ -250,13 +257,19 @@ int CountCommand::Run(const std::vector<std::string>& args) {
     if (corpus_ || options_.partial) return CountInputs();
     const std::string& input = options_.inputs[0];
     if (input == "-") {
-        StandardInputCopy copy;
-        std::u16string error;
-        std::string path = copy.Make(in_, error);
-        if (path.empty()) return Refuse(error);
-        messages_.NamePath(path, std::u16string(kStandardInputName));
+        // Read as a stream, with no copy, unless it is a document.
+        StandardInput standardInput(in_);
+        if (std::u16string error = standardInput.Open(); !error.empty()) return Refuse(error);
         singleFileName_ = kStandardInputName;
-        return StatusOf(session_.CountFile(path, true, *this));
+        if (!standardInput.IsDocument() && !environment_.standardInputFile.empty()) {
+            messages_.NamePath(environment_.standardInputFile, std::u16string(kStandardInputName));
+            return StatusOf(session_.CountFile(environment_.standardInputFile, true, *this));
+        }
+        if (!standardInput.IsDocument()) {
+            return StatusOf(session_.CountStream(standardInput.Stream(), *this));
+        }
+        messages_.NamePath(standardInput.DocumentPath(), std::u16string(kStandardInputName));
+        return StatusOf(session_.CountFile(standardInput.DocumentPath(), false, *this));
     }
     singleFileName_ = FromUtf8(input);
     return StatusOf(session_.CountFile(input, false, *this));
@@ -298,7 +311,8 @@ std::string CountCommand::FirstTextFile(const std::vector<CorpusFile>& files,
 // for one file, every file counted into one table and listed once. A file that cannot be
 // counted is skipped with its notice; the count fails only when no file could be counted.
 int CountCommand::CountInputs() {
-    StandardInputCopy copy;
+    StandardInput standardInput(in_);
+    bool standardInputListed = false;
     CorpusRequest request;
     request.recursive = options_.recursive;
     request.shard = options_.shard;
@@ -309,34 +323,40 @@ int CountCommand::CountInputs() {
             request.inputs.push_back({input, {}, false});
             continue;
         }
-        std::u16string error;
-        std::string path = copy.Make(in_, error);
-        if (path.empty()) return Refuse(error);
-        messages_.NamePath(path, std::u16string(kStandardInputName));
-        request.inputs.push_back({path, std::u16string(kStandardInputName), true});
+        // Standard input is read once: given again, it has nothing left.
+        if (standardInputListed) continue;
+        standardInputListed = true;
+        if (std::u16string error = standardInput.Open(); !error.empty()) return Refuse(error);
+        if (standardInput.IsDocument()) {
+            messages_.NamePath(standardInput.DocumentPath(), std::u16string(kStandardInputName));
+            request.inputs.push_back(
+                {standardInput.DocumentPath(), std::u16string(kStandardInputName), false});
+        } else if (!environment_.standardInputFile.empty()) {
+            messages_.NamePath(environment_.standardInputFile, std::u16string(kStandardInputName));
+            request.inputs.push_back(
+                {environment_.standardInputFile, std::u16string(kStandardInputName), true});
+        } else {
+            request.inputs.push_back({std::string(kStreamPath), std::u16string(kStandardInputName),
+                                      true, &standardInput.Stream()});
+        }
     }
     corpusProgress_.emplace(err_, messages_, environment_);
     return StatusOf(session_.CountCorpus(request, *this, *corpusProgress_, corpusCount_));
 }
 
 // The partial tables of the INPUTs added up and listed as one count of all their inputs (or,
-// with --partial, written as one partial table); standard input is one of them as a copy.
+// with --partial, written as one partial table); one may be read from standard input.
 int CountCommand::MergePartialTables() {
-    StandardInputCopy copy;
+    StreamByteSource standardInput(in_);
     PartialTablesRequest request;
     request.fileCounts = options_.documentFrequency;
     request.perFileCounts = options_.perFile;
     for (const std::string& input : options_.inputs) {
-        if (input != "-") {
-            request.paths.push_back(input);
-            request.names.push_back(FromUtf8(input));
-            continue;
+        if (input == "-") {
+            request.tables.push_back({{}, std::u16string(kStandardInputName), &standardInput});
+        } else {
+            request.tables.push_back({input, FromUtf8(input), nullptr});
         }
-        std::u16string error;
-        std::string path = copy.Make(in_, error);
-        if (path.empty()) return Refuse(error);
-        request.paths.push_back(path);
-        request.names.emplace_back(kStandardInputName);
     }
     return StatusOf(session_.CountPartialTables(request, *this, partialTables_));
 }
@@ -353,31 +373,20 @@ int CountCommand::Finish(int status) {
     return status;
 }
 
-// The run opens the output file for appending and closes it again before anything is read, so
-// that a file that cannot be written is reported before the count and an existing one is kept.
-bool CountCommand::OutputFileCanBeOpened(const std::string& path) {
-    struct stat before {};
-    const bool existed = ::lstat(path.c_str(), &before) == 0;
-    FileHandle file;
-    // A file made here is registered as it is made, so that a signal never leaves it behind.
-    createdOutputFile_ = MakeTemporaryPath([&]() -> std::string {
-        file = FileHandle(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-        return file.IsOpen() && !existed ? path : "";
-    });
-    if (!file.IsOpen()) {
-        RefuseFile(path, u"Output file cannot be written: " +
-                             ReasonText(SystemErrorFromErrno(file.OpenErrno(), path)) + u".");
-        return false;
+// The output file is checked before anything is read, without making, changing or removing
+// anything at its path: a file that cannot be written is reported before the count, and an
+// existing one is kept. (A file made and removed again here could be another run's list by the
+// time it is removed.)
+bool CountCommand::OutputFileCanBeWritten(const std::string& path) {
+    const ReplacementProblem problem = CheckFileReplacement(path);
+    if (!problem) return true;
+    if (problem.folderTakesNoNewFile) {
+        RefuseFile(path, FolderTakesNoNewFileText(problem.error) +
+                             u"; nothing was counted, and the file is left as it was.");
+    } else {
+        RefuseFile(path, u"Output file cannot be written: " + ReasonText(problem.error) + u".");
     }
-    file.Reset();
-    return true;
-}
-
-void CountCommand::RemoveCreatedOutputFile() {
-    if (createdOutputFile_.empty()) return;
-    ForgetTemporaryPath(createdOutputFile_);
-    ::unlink(createdOutputFile_.c_str());
-    createdOutputFile_.clear();
+    return false;
 }
 
 // The listing: the no-words message, the output file's bytes on standard output, the output
@@ -406,14 +415,19 @@ bool CountCommand::ListWords() {
     } else if (options_.outputFile) {
         OutputFileResult written =
             WriteOutputFile(*options_.outputFile, data, listing, &session_.Run());
-        if (written.error) {
-            RefuseFile(*options_.outputFile, u"Output file cannot be written: " +
-                                                 ReasonText(written.error) +
-                                                 u"; the file is left as it was.");
+        if (written.folderTakesNoNewFile) {
+            RefuseFile(*options_.outputFile,
+                       FolderTakesNoNewFileText(written.error) +
+                           u"; nothing was written, and the file is left as it was.");
+            listed = false;
+        } else if (written.error) {
+            // Only a device or a pipe is written directly; every other file is replaced whole.
+            RefuseFile(*options_.outputFile,
+                       u"Output file cannot be written: " + ReasonText(written.error) +
+                           (written.writtenDirectly ? u"; part of the list may have reached it."
+                                                    : u"; the file is left as it was."));
             listed = false;
         } else {
-            ForgetTemporaryPath(createdOutputFile_);
-            createdOutputFile_.clear();
             ReportUnrepresentableWords(written.lngUnrepresentableWords);
         }
     } else {
@@ -513,9 +527,6 @@ void CountCommand::KeepCountedWords() {
         RefuseFile(*options_.outputFile, u"Partial table cannot be written: " + ReasonText(error) +
                                              u"; the file is left as it was.");
         return;
-    } else {
-        ForgetTemporaryPath(createdOutputFile_);
-        createdOutputFile_.clear();
     }
     listStatus_ = countFailed_ ? kExitRefused : kExitListed;
 }
@@ -546,9 +557,15 @@ bool CountCommand::PrepareWordLists(const CountInput& input) {
     if (input.source == CountSource::PartialTables) return true;
     bool guessAsUtf8 = false;
     std::string guessFrom;
+    std::string_view guessStart;
     if (commonWords_.kind == CommonWordsChoice::Kind::Auto) {
         if (input.files != nullptr) {
             guessFrom = FirstTextFile(*input.files, guessAsUtf8);
+        } else if (input.file != nullptr && input.file->kind == InputKind::Stream) {
+            guessStart = input.file->stream->Peek(kStreamExaminedBytes);
+            guessAsUtf8 =
+                options_.encoding == EncodingChoice::Utf8 ||
+                (options_.encoding == EncodingChoice::Auto && ClassifyInput(*input.file).looksUtf8);
         } else if (input.file != nullptr && input.file->IsRegularFile()) {
             // Anything else is refused before it is read (and a pipe would wait).
             guessFrom = input.file->path;
@@ -565,14 +582,14 @@ bool CountCommand::PrepareWordLists(const CountInput& input) {
                                   : messages_;
     WordListsResult lists =
         zqf::PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, guessFrom, guessAsUtf8,
-                              session_.Scanner(), session_.Table(), said);
+                              session_.Scanner(), session_.Table(), said, guessStart);
     if (!lists.ok) return false;
     if (lists.languageSelected) session_.Scanner().intLanguageSelected = *lists.languageSelected;
     return true;
 }
 
 OutputFileCheck CountCommand::CheckOutputFile() {
-    if (ToFile() && !OutputFileCanBeOpened(*options_.outputFile)) return {false, {}};
+    if (ToFile() && !OutputFileCanBeWritten(*options_.outputFile)) return {false, {}};
     return {};
 }
 
@@ -606,8 +623,8 @@ void CountCommand::ShowRefusal(const CountRefusal& refusal) {
     }
 }
 
-// Anything but a regular file with something in it is refused, a copy of standard input aside
-// (fewer than 5 bytes are a short text).
+// Anything but a regular file with something in it is refused, standard input aside (fewer than
+// 5 bytes are a short text).
 bool CountCommand::CheckFileSource(const InputFacts& input) {
     if (input.fromStandardInput) return true;
     if (std::u16string notAFile = WhyNotARegularFile(input, u"Input file"); !notAFile.empty()) {
@@ -643,8 +660,29 @@ void CountCommand::EndReading(const ReadingEnd& end) {
     }
     if (!end.gathered || !end.error) return;
     countFailed_ = true;
-    if (end.tableError) {
-        messages_.ShowMessage(ErrorReport(end.error.number, end.error.description, end.procedure));
+    if (end.change != FileChange::None && end.file != nullptr) {
+        RefuseFile(end.file->path, u"Input file changed while it was read: " +
+                                       FileChangeText(end.change) +
+                                       u"; the words read before the change was seen are listed.");
+    } else if (end.tableError) {
+        // Memory running out is the count's failure: what was counted so far is not the list,
+        // so none is written, and the output file stays as it was.
+        outOfMemory_ = true;
+        std::u16string howFar = u" with " + FormatGroupedInteger(session_.Table().lngNumWords) +
+                                u" different words counted";
+        if (end.source == CountSource::Corpus) {
+            howFar = u" after " + FormatGroupedInteger(corpusCount_.filesCounted) + u" file" +
+                     (corpusCount_.filesCounted == 1 ? u"" : u"s") + howFar;
+        } else if (end.bytesRead >= 0) {
+            howFar = u" after " + FormatGroupedInteger(end.bytesRead) + u" bytes" + howFar;
+        }
+        std::u16string text = ReasonText(end.error) + howFar + u"; nothing was listed" +
+                              (ToFile() ? u", and the output file is left as it was." : u".");
+        if (end.file != nullptr) {
+            RefuseFile(end.file->path, text);
+        } else {
+            Refuse(text);
+        }
     } else if (end.file != nullptr) {
         RefuseFile(end.file->path, u"Input file cannot be read to its end: " +
                                        ReasonText(end.error) +

@@ -2,6 +2,7 @@
 // rules and notices as the window, and lists them on standard output or into an output file.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -13,6 +14,13 @@ struct CountCommandEnvironment {
     bool stderrIsTerminal = false;
     // Its width, for the progress line of a count of several files.
     int terminalColumns = 80;
+    // Standard input is a regular file read from its start (zqf-count - < FILE): a path that
+    // names it ("/proc/self/fd/0"), so that it is counted as that file is (split across cores,
+    // its changes seen), still without a copy; empty for a pipe, a terminal or a test's text.
+    std::string standardInputFile;
+    // The most distinct words the count's table may take, 0 for no limit other than memory:
+    // tests stand for memory running out with it.
+    int64_t tableWordLimit = 0;
 };
 
 // Runs the command with argv[1..]. Returns the exit status: 0 listed, 1 input refused or the

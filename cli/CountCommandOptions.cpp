@@ -419,13 +419,14 @@ constexpr std::string_view kWordsSectionEnd =
 constexpr std::string_view kUsageEnd =
     "\n"
     "Exit status: 0 when a list was produced (even an empty one), 1 when the input was refused\n"
-    "(of several inputs: every file), a file could not be read to its end or an error stopped\n"
-    "the count (a write error on standard output or standard error too; a closed pipe ends the\n"
-    "listing quietly), 2 for a usage error, and 130, 143 or 129 when SIGINT, SIGTERM or SIGHUP\n"
-    "ended the run (nothing is left behind). With --partial: 0 when the table was written, also\n"
-    "when no file could be counted, and 1 when a file could not be read to its end (the table\n"
-    "is written all the same) or the table could not be written; a merge exits as the one\n"
-    "count of all the tables' inputs would.\n";
+    "(of several inputs: every file), a file could not be read to its end or changed while it\n"
+    "was read, memory ran out (then nothing is listed and FILE is left as it was) or an error\n"
+    "stopped the count (a write error on standard output or standard error too; a closed pipe\n"
+    "ends the listing quietly), 2 for a usage error, and 130, 143 or 129 when SIGINT, SIGTERM or\n"
+    "SIGHUP ended the run (nothing is left behind, and FILE keeps what it held). With --partial:\n"
+    "0 when the table was written, also when no file could be counted, and 1 when a file could\n"
+    "not be read to its end (the table is written all the same) or the table could not be\n"
+    "written; a merge exits as the one count of all the tables' inputs would.\n";
 // The help of a flag starts in this column; a longer label keeps two spaces before it.
 constexpr size_t kHelpColumn = 26;
 

@@ -1,5 +1,6 @@
 // zqf-count's entry point: hands the arguments and the standard streams to the command.
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -11,9 +12,14 @@
 #include "cli/CountCommand.h"
 #include "cli/DescriptorStreamBuffer.h"
 #include "cli/SignalCleanup.h"
+#include "services/AddressSpaceLimit.h"
+#include "services/TemporaryPaths.h"
 
 int main(int argc, char** argv) {
+    zqf::AdaptToAddressSpaceLimit();
     zqf::EndCleanlyOnSignals();
+    // What runs that could not clean up (ended by SIGKILL, a crash) left under $TMPDIR.
+    zqf::SweepLeftoverTemporaryFolders();
     // A closed pipe makes writes fail instead of killing the process, so the listing can end
     // quietly.
     std::signal(SIGPIPE, SIG_IGN);
@@ -23,6 +29,11 @@ int main(int argc, char** argv) {
     if (winsize size{}; environment.stderrIsTerminal &&
                         ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
         environment.terminalColumns = size.ws_col;
+    }
+    // A regular file on standard input, not yet read from, is counted as that file.
+    if (struct stat input{}; ::fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode) &&
+                             ::lseek(STDIN_FILENO, 0, SEEK_CUR) == 0) {
+        environment.standardInputFile = "/proc/self/fd/0";
     }
     std::ios::sync_with_stdio(false);
     // Own buffers over the descriptors, so that a failed write tells why.

@@ -136,8 +136,13 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     // words counted up to then stay counted.
     LineReader reader;
     const SystemError outOfMemory = TrapOutOfMemory([&] {
-        result.error = reader.Open(settings.path);
-        if (result.error) return;
+        if (settings.source != nullptr) {
+            reader.Open(*settings.source);
+        } else {
+            result.error = reader.Open(settings.path, settings.expected);
+            result.change = reader.Change();
+            if (result.error) return;
+        }
         while (!reader.AtEnd()) {
             scanner.run.Yield();
             if (!reader.ReadLine(bytes)) break;
@@ -179,7 +184,10 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
         result.error = outOfMemory;
         result.outOfMemory = true;
     }
-    if (!result.error) result.error = reader.Error();
+    if (!result.error) {
+        result.error = reader.Error();
+        result.change = reader.Change();
+    }
     return result;
 }
 

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "input/ByteSource.h"
 #include "input/LineReader.h"
 #include "recognition/WordScanner.h"
+#include "services/FileIdentity.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
 #include "word_table/WordTable.h"
@@ -15,7 +17,12 @@
 namespace zqf {
 
 struct FileScanSettings {
-    std::string path;           // the file to read: the input, or the text made from a document
+    std::string path;  // the file to read: the input, or the text made from a document
+    // What was known of the input file when the count began: a file that changes while it is
+    // read ends the reading with FileChangedError (none for a file the program made).
+    FileIdentity expected;
+    // A stream to read instead of path (standard input), read once from where it stands.
+    ByteSource* source = nullptr;
     std::u16string extension;   // the input file's extension, lower-cased (chooses the markup)
     bool blnUtf8 = false;       // decode each line from UTF-8
     bool blnDocxText = false;   // the file is the text made from a document: never repaired
@@ -38,6 +45,8 @@ class FileScanHooks {
 
 struct FileScanResult {
     SystemError error;  // reading failed; the words found up to then stay counted
+    // The error is the file's change while it was read (FileChangedError).
+    FileChange change = FileChange::None;
     // The error is memory running out (the table or a line could not grow), not the file.
     bool outOfMemory = false;
     bool stopped = false;  // the user stopped the scan (the stop request is still set)

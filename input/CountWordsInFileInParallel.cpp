@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cerrno>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "services/ErrorReport.h"
@@ -30,6 +31,9 @@ namespace {
 // Parts per thread, and how many parts per thread may wait to be added up.
 constexpr int64_t kPartsPerThread = 2;
 constexpr unsigned kPartsAhead = 1;
+// The parts of a scan that goes on without workers after their parts' tables took all the memory
+// there was: small, so that the count's table and one part's are all that is held.
+constexpr int64_t kPartBytesWithoutWorkers = int64_t{1} << 20;
 
 // A thread for every kParallelScanMinimumBytes of the file, two at least, and no more than the
 // CPUs: a small file gains nothing from threads that each count a few megabytes and then wait
@@ -86,6 +90,7 @@ struct Part {
     int64_t scannedTo = begin;
     int64_t bytesCounted = 0;
     SystemError error;
+    FileChange change = FileChange::None;               // the error is the file's change
     bool outOfMemory = false;                           // the error is memory running out
     alignas(64) std::atomic<int64_t> progressBytes{0};  // read by the drawing thread
 
@@ -95,8 +100,8 @@ struct Part {
 // The reading loop of CountWordsInFile over the part's lines up to the line start limit, from
 // the given comment state. A stop request of stopper ends the scan before the next line; only
 // the calling thread yields to its run control (serving), as events are served on its thread.
-void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings& settings,
-              const RunControl* stopper, RunControl* serving) {
+void ScanPart(const FileHandle& file, Part& part, int startState, int64_t limit,
+              const FileScanSettings& settings, const RunControl* stopper, RunControl* serving) {
     part.table.Reset();
     part.scanner.lngTotalNumOccurrences = 0;
     part.scanner.intWithinComment = startState;
@@ -104,6 +109,7 @@ void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings&
     part.scannedTo = part.begin;
     part.bytesCounted = 0;
     part.error = {};
+    part.change = FileChange::None;
     part.outOfMemory = false;
 
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
@@ -111,8 +117,10 @@ void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings&
     const bool foldWhileDecoding = CanFoldWhileDecoding(settings, part.scanner);
     // A part whose table (or line buffer) cannot grow ends there, as at a reading error.
     const SystemError outOfMemory = TrapOutOfMemory([&] {
+        // Every part reads the one descriptor of the count: the name is never opened again, so a
+        // file replaced meanwhile is not read half in one version and half in the other.
         LineReader reader;
-        part.error = reader.OpenRange(settings.path, part.begin, limit);
+        part.error = reader.OpenRange(file, settings.path, part.begin, limit, settings.expected);
         if (part.error) return;
         std::string_view bytes;
         while (!reader.AtEnd()) {
@@ -127,6 +135,7 @@ void ScanPart(Part& part, int startState, int64_t limit, const FileScanSettings&
             ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner);
         }
         part.error = reader.Error();
+        part.change = reader.Change();
         if (!part.error) part.scannedTo = reader.NextLineOffset();
     });
     if (outOfMemory) {
@@ -164,8 +173,12 @@ struct RoundOutcome {
     // A stop request ended the round at this line start; -1 when it read to the end.
     int64_t stoppedAt = -1;
     SystemError error;
+    FileChange change = FileChange::None;
     bool outOfMemory = false;
     int64_t bytesCounted = 0;
+    // A part's own table could not grow while the workers held theirs: the round ended before
+    // that part, which is counted again from this line start by the calling thread alone.
+    int64_t againFrom = -1;
 };
 
 // One round of the split scan: the lines from the line start from on (in comment state
@@ -182,9 +195,10 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
     RunControl& run = scanner.run;
     const int64_t rest = size - from;
     // A few parts per thread, so that the parts' tables are added up while later parts are
-    // still being counted.
-    const int64_t partBytes = layout.partBytes > 0
-                                  ? layout.partBytes
+    // still being counted. Without workers (threads 0) the calling thread counts small parts.
+    const int64_t partBytes = layout.partBytes > 0 ? layout.partBytes
+                              : threads == 0
+                                  ? kPartBytesWithoutWorkers
                                   : std::max<int64_t>(1, (rest + kPartsPerThread * threads - 1) /
                                                              (kPartsPerThread * threads));
     std::vector<std::unique_ptr<Part>> parts;
@@ -194,6 +208,9 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                                         ? size
                                         : NextLineStart(file, begin + partBytes - 1, size);
                 parts.push_back(std::make_unique<Part>(begin, end, scanner, table));
+                if (threads > 0 && layout.workerPartWordLimit > 0) {
+                    parts.back()->table.SetCapacityLimit(layout.workerPartWordLimit);
+                }
                 begin = end;
             }
         })) {
@@ -217,9 +234,9 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
     const auto scanPart = [&](size_t k, unsigned thread) {
         Part& part = *parts[k];
         if (thread == kCallingThread) {
-            ScanPart(part, state, part.end, settings, &run, &run);
+            ScanPart(file, part, state, part.end, settings, &run, &run);
         } else {
-            ScanPart(part, -1, part.end, settings, &run, nullptr);
+            ScanPart(file, part, -1, part.end, settings, &run, nullptr);
         }
     };
     // A part that no worker took before the stop request is added as a part scanned up to its
@@ -228,32 +245,60 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         Part& part = *parts[k];
         // Scanned again on this thread, serving events, to where the workers' scan ended.
         if (part.scannedTo > part.begin && part.startState != state) {
-            ScanPart(part, state, part.scannedTo, settings, nullptr, &run);
+            ScanPart(file, part, state, part.scannedTo, settings, nullptr, &run);
+        }
+        // The tables of the parts under way took the memory this part's needed: the round ends
+        // before it, and the rest is counted by this thread alone, one small part at a time,
+        // so that only the count's own table has to fit.
+        if (part.outOfMemory && threads > 0) {
+            outcome.againFrom = part.begin;
+            return true;
         }
         if (part.scannedTo == part.begin) part.endState = state;  // never scanned
-        state = part.endState;
-        scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
-        outcome.bytesCounted += part.bytesCounted;
-        if (SystemError error = TrapOutOfMemory([&] {
-                // Words added from a part are not shown one by one: their display is
-                // suppressed, or the scan would not be split.
-                WordDisplayHooks* shown = table.hooks;
-                table.hooks = nullptr;
+        // The count's table takes the part's words whole or none of them. Words added from a
+        // part are not shown one by one: their display is suppressed, or the scan would not be
+        // split.
+        WordDisplayHooks* shown = table.hooks;
+        table.hooks = nullptr;
+        // Memory that runs out (not the table's limit on its number of words) comes while the
+        // table makes room for the part, before any of its words is added.
+        bool memoryRanOut = false;
+        const SystemError added = TrapOutOfMemory([&] {
+            try {
                 table.AddWordsOf(std::move(part.table));
-                table.hooks = shown;
-            })) {
-            outcome.error = error;
+            } catch (const std::bad_alloc&) {
+                memoryRanOut = true;
+                throw;
+            }
+        });
+        table.hooks = shown;
+        if (added) {
+            // The parts under way may hold the memory the table needs: without them, and one
+            // small part at a time, the rest is counted again from here. Alone, the table
+            // itself does not fit.
+            if (memoryRanOut && threads > 0) {
+                outcome.againFrom = part.begin;
+                return true;
+            }
+            outcome.error = added;
             outcome.outOfMemory = true;
+        }
+        state = part.endState;
+        if (!outcome.error) {
+            scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
+            outcome.bytesCounted += part.bytesCounted;
         }
         part.table.Reset();
         if (!outcome.error) {
             outcome.error = part.error;
+            outcome.change = part.change;
             outcome.outOfMemory = part.outOfMemory;
         }
         if (!outcome.error && !part.Complete()) outcome.stoppedAt = part.scannedTo;
         return outcome.error || !part.Complete();
     };
-    const InOrderPlan plan{parts.size(), threads, static_cast<size_t>(kPartsAhead) * threads};
+    const InOrderPlan plan{parts.size(), threads,
+                           static_cast<size_t>(kPartsAhead) * std::max(threads, 1u)};
     if (SystemError error = TrapOutOfMemory([&] {
             RunInOrder(plan, run, scanPart, addPart, [&] { progress.Draw(bytesSoFar()); });
         })) {
@@ -271,6 +316,8 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
 bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
                         const WordTable& table, int64_t minimumBytes) {
     if (settings.extension.find(u"htm") != std::u16string::npos) return false;
+    // A stream is read once, from its start to its end.
+    if (settings.source != nullptr) return false;
     if (scanner.run.StopRequested() || scanner.blnReadingWords) return false;
     // Words shown as they are found are shown in the order of the file, one by one.
     if ((table.hooks != nullptr && !table.options.chkSuppressWords) || table.blnReadingWords) {
@@ -291,13 +338,25 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     scanner.intWithinComment = -1;
 
     FileHandle file(settings.path, O_RDONLY | O_CLOEXEC);
-    const int64_t size = file.IsOpen() ? file.Length() : -1;
+    int64_t size = file.IsOpen() ? file.Length() : -1;
     if (size < 0) {
         result.error =
             SystemErrorFromErrno(file.IsOpen() ? errno : file.OpenErrno(), settings.path);
         return result;
     }
-    const unsigned threads =
+    // The parts cover the file as the count found it; one that is not that file any more is not
+    // read at all.
+    if (settings.expected.known) {
+        if (const FileChange change =
+                ChangeOfOpenFile(settings.expected, file.Get(), settings.path);
+            change != FileChange::None) {
+            result.error = FileChangedError(change, settings.path);
+            result.change = change;
+            return result;
+        }
+        size = settings.expected.size;
+    }
+    unsigned threads =
         std::max(layout.threads != 0 ? layout.threads : ThreadsFor(size, UsableCpus()), 1u);
     ProgressDrawing progress(settings, hooks);
 
@@ -309,8 +368,16 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
                                              progress, threads, layout, result.bytesCounted);
         result.bytesCounted += round.bytesCounted;
         state = round.endState;
+        if (round.againFrom >= 0) {
+            from = round.againFrom;
+            threads = 0;
+            layout.partBytes = 0;
+            layout.workerPartWordLimit = 0;
+            continue;
+        }
         if (round.error) {
             result.error = round.error;
+            result.change = round.change;
             result.outOfMemory = round.outOfMemory;
             break;
         }
@@ -322,6 +389,15 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
         }
         scanner.run.ClearStop();
         from = round.stoppedAt;
+    }
+    // Each part compared the file's size and time at its end; the name is compared once, here.
+    if (!result.error && !result.stopped) {
+        if (const FileChange change =
+                ChangeOfOpenFile(settings.expected, file.Get(), settings.path);
+            change != FileChange::None) {
+            result.error = FileChangedError(change, settings.path);
+            result.change = change;
+        }
     }
     scanner.intWithinComment = state;
     progress.Draw(result.bytesCounted);

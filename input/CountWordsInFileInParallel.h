@@ -18,6 +18,9 @@ struct ParallelScanLayout {
     // process may run on (the README has figures)
     unsigned threads = 0;
     int64_t partBytes = 0;  // where the parts are cut, roughly; 0: the file shared evenly
+    // Tests: the tables of the parts the workers count take at most this many words, standing
+    // for memory that runs out while the workers hold their parts (0: no limit).
+    int64_t workerPartWordLimit = 0;
 };
 
 // True when the split loop gives exactly what CountWordsInFile would, and the file is at least
@@ -35,7 +38,10 @@ bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& sca
 // A stop request ends each worker's part at its next line; the lines counted are then those
 // before one line start (FileScanResult::stoppedAt), and the stop is answered as the serial
 // loop answers it (AnswerStopRequest): a No goes on from that line. A reading error keeps the
-// words of the parts before the failing one and of that part up to the error.
+// words of the parts before the failing one and of that part up to the error. Memory that runs
+// out while the workers hold their parts (a part's table, or the count's own as a part is added)
+// is no failure yet: the rest of the file is counted again by the calling thread alone, one small
+// part at a time, and only the count's own table has to fit.
 FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, WordScanner& scanner,
                                           WordTable& table, MessageBoxService& messages,
                                           FileScanHooks* hooks = nullptr,

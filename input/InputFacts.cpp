@@ -55,11 +55,33 @@ InputFacts ExamineInput(const std::string& path, bool fromStandardInput) {
     facts.kind = KindOf(info.st_mode);
     facts.device = info.st_dev;
     facts.inode = info.st_ino;
+    facts.modified = info.st_mtim;
     if (facts.kind == InputKind::Regular) facts.size = static_cast<int64_t>(info.st_size);
     if (!fromStandardInput && facts.kind == InputKind::Regular) {
         facts.documentKind = DocumentKindOf(path, facts.extension);
     }
     facts.blnDocxInput = facts.documentKind == DocumentKind::Docx;
+    return facts;
+}
+
+FileIdentity InputFacts::Identity() const {
+    if (kind != InputKind::Regular) return {};
+    FileIdentity identity;
+    identity.known = true;
+    identity.device = device;
+    identity.inode = inode;
+    identity.size = size;
+    identity.modified = modified;
+    return identity;
+}
+
+InputFacts ExamineStream(PeekableSource& stream) {
+    InputFacts facts;
+    facts.path = std::string(kStreamPath);
+    facts.fromStandardInput = true;
+    facts.kind = InputKind::Stream;
+    facts.stream = &stream;
+    facts.size = static_cast<int64_t>(stream.Peek(kStreamExaminedBytes).size());
     return facts;
 }
 
@@ -82,6 +104,8 @@ std::u16string WhyNotARegularFile(const InputFacts& facts, std::u16string_view w
                    u"redirect standard input from it.";
         case InputKind::Socket:
             return sentence + u" is a socket, not a file.";
+        case InputKind::Stream:
+            return sentence + u" is a stream, not a file.";
         case InputKind::Device:
             break;
     }
@@ -95,6 +119,22 @@ std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view w
 const InputFacts& ClassifyInput(InputFacts& facts) {
     if (facts.classified) return facts;
     facts.classified = true;
+    if (facts.kind == InputKind::Stream) {
+        const std::string_view head = facts.stream->Peek(kStreamExaminedBytes);
+        if (facts.stream->Failed()) {
+            facts.classification = kClassReadError;
+            return facts;
+        }
+        if (facts.IsShortStandardInput()) {
+            facts.classification = kClassText;
+            facts.looksUtf8 = !head.empty() && LooksUtf8(head, false);
+            return facts;
+        }
+        facts.classification =
+            ClassifyTextBytes(head, !facts.stream->EndedWithinPeek(), kClassificationLimit, 0,
+                              facts.share, facts.looksUtf8);
+        return facts;
+    }
     if (facts.IsShortStandardInput()) {
         std::array<char, kShortestClassifiedFile> bytes{};
         FileHandle file(facts.path, O_RDONLY | O_CLOEXEC);

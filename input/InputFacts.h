@@ -7,14 +7,18 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
+#include "input/ByteSource.h"
 #include "input/DocumentKind.h"
+#include "services/FileIdentity.h"
 
 namespace zqf {
 
-enum class InputKind { Missing, Unreachable, Regular, Folder, NamedPipe, Socket, Device };
+// Stream: standard input read as a stream (ExamineStream), classified from its first bytes.
+enum class InputKind { Missing, Unreachable, Regular, Folder, NamedPipe, Socket, Device, Stream };
 
 struct InputFacts {
     std::string path;
@@ -31,6 +35,9 @@ struct InputFacts {
     int64_t size = 0;   // the length of a regular file
     dev_t device = 0;   // with inode, the file the path names
     ino_t inode = 0;
+    timespec modified{};  // when it was last written
+    // A stream (kind Stream): its first bytes are looked at through it, and it is read once.
+    PeekableSource* stream = nullptr;
 
     // ClassifyInput's answer.
     bool classified = false;
@@ -39,6 +46,9 @@ struct InputFacts {
     bool looksUtf8 = false;
 
     bool IsRegularFile() const { return kind == InputKind::Regular; }
+    // What the count knows of a regular file, to see it change while it is read; nothing for a
+    // stream or a file that is not there.
+    FileIdentity Identity() const;
     bool IsDocument() const { return documentKind != DocumentKind::None; }
     // A copy of standard input too short for the classification.
     bool IsShortStandardInput() const;
@@ -49,6 +59,15 @@ struct InputFacts {
 // Everything but the classification, with one look at the file (two for a document's name,
 // whose first bytes decide whether it is the document it says).
 InputFacts ExamineInput(const std::string& path, bool fromStandardInput = false);
+
+// A stream's path, which is what the notices about it call it.
+inline constexpr std::string_view kStreamPath = "standard input";
+// Bytes of a stream looked at to classify it (and to guess its language): as many as the UTF-8
+// test of a file examines.
+inline constexpr size_t kStreamExaminedBytes = size_t{1} << 20;
+// A stream, examined from its first bytes: fromStandardInput, kind Stream, its size the bytes
+// looked at (all of it when it ended within them).
+InputFacts ExamineStream(PeekableSource& stream);
 
 // Why the path names no regular file, in a sentence that starts with what (u"Input file"):
 // "Input file does not exist.", "... is a folder, not a file." and so on for a named pipe, a

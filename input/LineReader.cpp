@@ -15,31 +15,23 @@ LineReader::LineReader(size_t blockSize) : blockSize_(blockSize == 0 ? 1 : block
 
 LineReader::~LineReader() { Close(); }
 
-SystemError LineReader::Open(const std::string& path) { return OpenRange(path, 0, -1); }
-
-SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_t end) {
-    Close();
-    error_ = {};
-    path_ = path;
-    file_ = FileHandle(path, O_RDONLY | O_CLOEXEC);
-    if (!file_.IsOpen()) {
-        error_ = SystemErrorFromErrno(file_.OpenErrno(), path);
+SystemError LineReader::Open(const std::string& path, const FileIdentity& expected) {
+    SystemError error = OpenRange(path, 0, -1);
+    if (error) return error;
+    expected_ = expected;
+    // Another file under the name since the count looked at it: nothing of it is read.
+    if (const FileChange change = ChangeOfOpenFile(expected_, file_.Get(), path);
+        change == FileChange::Replaced) {
+        Changed(change);
         return error_;
     }
-    // A small file gets a buffer of its size (and a byte to see its end), not a whole block:
-    // zeroing a block costs more than reading a small file, which counts when thousands are
-    // read. The buffer grows as usual should the file grow meanwhile.
-    readSize_ = blockSize_;
-    struct stat info {};
-    if (::fstat(file_.Get(), &info) == 0 && S_ISREG(info.st_mode)) {
-        const auto length = static_cast<int64_t>(info.st_size);
-        const int64_t stop = end >= 0 ? std::min(end, length) : length;
-        const int64_t rest = std::max<int64_t>(stop - std::max<int64_t>(begin, 0), 0);
-        const auto block = static_cast<int64_t>(blockSize_);
-        readSize_ = static_cast<size_t>(
-            std::clamp<int64_t>(rest + 1, std::min(kSmallestBuffer, block), block));
-    }
-    buffer_.assign(readSize_, '\0');
+    return {};
+}
+
+void LineReader::Reset(int64_t begin, int64_t end) {
+    error_ = {};
+    change_ = FileChange::None;
+    expected_ = {};
     start_ = end_ = scanFrom_ = 0;
     eof_ = false;
     skipLineFeed_ = false;
@@ -47,6 +39,33 @@ SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_
     bytesRead_ = 0;
     position_ = std::max<int64_t>(begin, 0);
     rangeEnd_ = end;
+}
+
+// A small file gets a buffer of its size (and a byte to see its end), not a whole block: zeroing
+// a block costs more than reading a small file, which counts when thousands are read. The
+// buffer grows as usual should the file grow meanwhile.
+static size_t ReadSizeFor(int fd, size_t blockSize, int64_t begin, int64_t end) {
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return blockSize;
+    const auto length = static_cast<int64_t>(info.st_size);
+    const int64_t stop = end >= 0 ? std::min(end, length) : length;
+    const int64_t rest = std::max<int64_t>(stop - std::max<int64_t>(begin, 0), 0);
+    const auto block = static_cast<int64_t>(blockSize);
+    return static_cast<size_t>(
+        std::clamp<int64_t>(rest + 1, std::min(LineReader::kSmallestBuffer, block), block));
+}
+
+SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_t end) {
+    Close();
+    Reset(begin, end);
+    path_ = path;
+    file_ = FileHandle(path, O_RDONLY | O_CLOEXEC);
+    if (!file_.IsOpen()) {
+        error_ = SystemErrorFromErrno(file_.OpenErrno(), path);
+        return error_;
+    }
+    readSize_ = ReadSizeFor(file_.Get(), blockSize_, begin, end);
+    buffer_.assign(readSize_, '\0');
     // Plain reading from the start works on pipes too; only a range needs to seek.
     if (position_ > 0 && ::lseek(file_.Get(), static_cast<off_t>(position_), SEEK_SET) < 0) {
         error_ = SystemErrorFromErrno(errno, path);
@@ -56,11 +75,70 @@ SystemError LineReader::OpenRange(const std::string& path, int64_t begin, int64_
     return {};
 }
 
+SystemError LineReader::OpenRange(const FileHandle& file, const std::string& path, int64_t begin,
+                                  int64_t end, const FileIdentity& expected) {
+    Close();
+    Reset(begin, end);
+    path_ = path;
+    shared_ = &file;
+    expected_ = expected;
+    readSize_ = ReadSizeFor(file.Get(), blockSize_, begin, end);
+    buffer_.assign(readSize_, '\0');
+    return {};
+}
+
+void LineReader::Open(ByteSource& source) {
+    Close();
+    Reset(0, -1);
+    path_.clear();
+    source_ = &source;
+    readSize_ = blockSize_;
+    buffer_.assign(readSize_, '\0');
+}
+
 void LineReader::Close() {
     file_.Reset();
+    shared_ = nullptr;
+    source_ = nullptr;
     std::vector<char>().swap(buffer_);
     start_ = end_ = scanFrom_ = 0;
     eof_ = true;
+}
+
+ssize_t LineReader::ReadBlock(char* into, size_t count) {
+    if (source_ != nullptr) {
+        for (;;) {
+            const ssize_t n = source_->Read(into, count);
+            if (n >= 0 || errno != EINTR) return n;
+        }
+    }
+    if (shared_ != nullptr) return shared_->ReadAt(into, count, position_);
+    return file_.Read(into, count);
+}
+
+bool LineReader::Changed(FileChange change) {
+    change_ = change;
+    error_ = FileChangedError(change, path_);
+    eof_ = true;
+    return false;
+}
+
+bool LineReader::CheckAtEnd() {
+    if (!expected_.known) return true;
+    const int64_t expectedEnd =
+        rangeEnd_ >= 0 ? std::min(rangeEnd_, expected_.size) : expected_.size;
+    if (position_ < expectedEnd) return Changed(FileChange::Shorter);
+    // The name is compared here only for a reader of the whole file; a range's caller compares
+    // it once for all the ranges.
+    const int fd = shared_ != nullptr ? shared_->Get() : file_.Get();
+    struct stat now {};
+    FileChange change = FileChange::None;
+    if (shared_ != nullptr) {
+        if (::fstat(fd, &now) == 0) change = ChangeOf(expected_, now);
+    } else {
+        change = ChangeOfOpenFile(expected_, fd, path_);
+    }
+    return change == FileChange::None || Changed(change);
 }
 
 bool LineReader::Fill() {
@@ -80,21 +158,23 @@ bool LineReader::Fill() {
     if (rangeEnd_ >= 0) {
         if (position_ >= rangeEnd_) {
             eof_ = true;
-            return true;
+            return CheckAtEnd();
         }
         room = static_cast<size_t>(
             std::min<int64_t>(static_cast<int64_t>(room), rangeEnd_ - position_));
     }
-    const ssize_t got = file_.Read(buffer_.data() + end_, room);
+    const ssize_t got = ReadBlock(buffer_.data() + end_, room);
     if (got > 0) {
         end_ += static_cast<size_t>(got);
         bytesRead_ += static_cast<size_t>(got);
         position_ += got;
+        // Past the end the file had: it grew while it was read.
+        if (expected_.known && position_ > expected_.size) return Changed(FileChange::Longer);
         return true;
     }
     if (got == 0) {
         eof_ = true;
-        return true;
+        return CheckAtEnd();
     }
     error_ = SystemErrorFromErrno(errno, path_);
     eof_ = true;
@@ -102,7 +182,7 @@ bool LineReader::Fill() {
 }
 
 bool LineReader::HaveData() {
-    while (file_.IsOpen()) {
+    while (IsOpen()) {
         if (start_ < end_) {
             if (skipLineFeed_) {
                 skipLineFeed_ = false;
@@ -129,8 +209,9 @@ int64_t LineReader::NextLineOffset() {
 }
 
 SystemError LineReader::Rewind(int64_t offset) {
-    if (!file_.IsOpen()) return error_;
-    if (::lseek(file_.Get(), static_cast<off_t>(offset), SEEK_SET) < 0) {
+    if (source_ != nullptr) return error_ = SystemErrorFromErrno(ESPIPE, path_);
+    if (!IsOpen()) return error_;
+    if (shared_ == nullptr && ::lseek(file_.Get(), static_cast<off_t>(offset), SEEK_SET) < 0) {
         error_ = SystemErrorFromErrno(errno, path_);
         return error_;
     }

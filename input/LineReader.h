@@ -1,6 +1,8 @@
-// Reads a text file line by line in large blocks, so that memory follows the longest line and
-// not the file. CR LF, CR and LF each end a line (a line feed right after a carriage return
-// belongs to that line end), whatever system wrote the file.
+// Reads a text file (or a stream) line by line in large blocks, so that memory follows the
+// longest line and not the file. CR LF, CR and LF each end a line (a line feed right after a
+// carriage return belongs to that line end), whatever system wrote the file. Given what was known
+// of the file at the start of a count, it sees the file change while it is read: the checks
+// come with the reads of blocks and at the end, never per line.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "input/ByteSource.h"
 #include "services/FileHandle.h"
+#include "services/FileIdentity.h"
 #include "services/SystemError.h"
 
 namespace zqf {
@@ -25,13 +29,24 @@ class LineReader {
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // Opens the file for reading; the error is empty (number 0) on success.
-    SystemError Open(const std::string& path);
+    // Opens the file for reading; the error is empty (number 0) on success. With expected (what
+    // was known of the file when the count began), a file that is not that file any more, that
+    // becomes shorter or longer, is written again or whose name comes to name another file
+    // ends the reading with FileChangedError (Change() says how).
+    SystemError Open(const std::string& path, const FileIdentity& expected = {});
     // Opens the file to read only the bytes from offset begin up to (not including) end, as if
-    // they were the whole file; a split scan gives each part of a file its own reader.
+    // they were the whole file.
     SystemError OpenRange(const std::string& path, int64_t begin, int64_t end);
+    // The same range of a file open already (not owned; read with pread, so that the readers of
+    // a split scan share one descriptor and never open the name again). A range that ends early
+    // is a file that became shorter; at the range's end the file's size and modification time
+    // are compared with expected (the name is the caller's to compare, once, at the end).
+    SystemError OpenRange(const FileHandle& file, const std::string& path, int64_t begin,
+                          int64_t end, const FileIdentity& expected = {});
+    // Reads a stream from where it stands to its end (it cannot rewind).
+    void Open(ByteSource& source);
     void Close();
-    bool IsOpen() const { return file_.IsOpen(); }
+    bool IsOpen() const { return file_.IsOpen() || shared_ != nullptr || source_ != nullptr; }
 
     // The next line, without its line end, as bytes. The view stays valid until the next call.
     // False at the end of the file, or when reading failed (Error() then says why).
@@ -39,6 +54,8 @@ class LineReader {
     // True when no line is left (a file that ends with a line end has no empty last line).
     bool AtEnd();
     const SystemError& Error() const { return error_; }
+    // How the file changed, when that ended the reading.
+    FileChange Change() const { return change_; }
     // Bytes taken from the file so far.
     size_t BytesRead() const { return bytesRead_; }
     // The file offset where the next line starts (the end of the range or file when none is
@@ -51,6 +68,11 @@ class LineReader {
   private:
     // Makes at least one unread byte available; false at the end of the file or on an error.
     bool HaveData();
+    void Reset(int64_t begin, int64_t end);
+    ssize_t ReadBlock(char* into, size_t count);
+    // The end of the file or range is reached: the file as it is now against what was known.
+    bool CheckAtEnd();
+    bool Changed(FileChange change);
     // Moves the unread bytes to the front, grows the buffer when a line fills it, reads a block.
     bool Fill();
     // The first line end from scanFrom_ on in the buffer, or null.
@@ -59,6 +81,10 @@ class LineReader {
     size_t blockSize_;
     size_t readSize_ = 0;  // what one read takes: a block, or less for a small file
     FileHandle file_;
+    const FileHandle* shared_ = nullptr;  // a range of a file open already, read with pread
+    ByteSource* source_ = nullptr;        // a stream
+    FileIdentity expected_;
+    FileChange change_ = FileChange::None;
     std::string path_;
     std::vector<char> buffer_;
     size_t start_ = 0;     // first unread byte

@@ -182,6 +182,22 @@ int OpenForClassification(const std::string& path, FileHandle& file) {
     return 0;
 }
 
+// The marks the first five bytes carry: RTF, the byte-order marks and, for an XML name, the
+// first bytes of XML; kClassNoMark without one.
+int MarkOfFirstBytes(const std::array<unsigned char, 5>& b, bool xmlName) {
+    if (b[0] == '{' && b[1] == '\\' && b[2] == 'r' && b[3] == 't' && b[4] == 'f') return kClassRtf;
+    if (b[0] == 0xFF && b[1] == 0xFE) return kClassUtf16LittleEndian;
+    if (b[0] == 0xFE && b[1] == 0xFF) return kClassUtf16BigEndian;
+    if (b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return kClassUtf8;
+    if (b[0] == 0x00 && b[1] == 0x00 && b[2] == 0xFE && b[3] == 0xFF) return kClassUtf32BigEndian;
+    if (xmlName) {
+        if (b[0] == '<' && b[1] != 0) return kClassUtf8;
+        if (b[0] == '<' && b[1] == 0) return kClassUtf16LittleEndian;
+        if (b[0] == 0 && b[1] == '<') return kClassUtf16BigEndian;
+    }
+    return kClassNoMark;
+}
+
 // DetectEncodingMark on the open file, whose length is given.
 int EncodingMarkOf(const FileHandle& file, int64_t length, const std::string& path) {
     std::array<unsigned char, 5> b{};
@@ -194,18 +210,56 @@ int EncodingMarkOf(const FileHandle& file, int64_t length, const std::string& pa
         if (start.size() < b.size()) return kClassReadError;  // shrank since its length was read
         std::copy(start.begin(), start.end(), b.begin());
     }
-    if (b[0] == '{' && b[1] == '\\' && b[2] == 'r' && b[3] == 't' && b[4] == 'f') return kClassRtf;
-    if (b[0] == 0xFF && b[1] == 0xFE) return kClassUtf16LittleEndian;
-    if (b[0] == 0xFE && b[1] == 0xFF) return kClassUtf16BigEndian;
-    if (b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return kClassUtf8;
-    if (b[0] == 0x00 && b[1] == 0x00 && b[2] == 0xFE && b[3] == 0xFF) return kClassUtf32BigEndian;
-    if (LowerCaseExtensionOf(path) == "xml") {
-        if (b[0] == '<' && b[1] != 0) return kClassUtf8;
-        if (b[0] == '<' && b[1] == 0) return kClassUtf16LittleEndian;
-        if (b[0] == 0 && b[1] == '<') return kClassUtf16BigEndian;
+    if (const int mark = MarkOfFirstBytes(b, LowerCaseExtensionOf(path) == "xml");
+        mark != kClassNoMark) {
+        return mark;
     }
     if (IsTextOrMarkupExtension(path) && FirstLinesSuggestUtf8(file, length)) return kClassUtf8;
     return kClassNoMark;
+}
+
+// The code of a marked file that is not counted as marked text (kClassUnicodeNotUtf8 for the
+// UTF-16 and UTF-32 marks), or 0 for UTF-8 (utf8Flag set) and for no mark.
+int MarkedClass(int mark, bool& utf8Flag) {
+    if (mark == kClassUtf8) {
+        utf8Flag = true;
+        return kClassText;
+    }
+    if (mark == kClassUtf16LittleEndian || mark == kClassUtf16BigEndian ||
+        mark == kClassUtf32BigEndian) {
+        return kClassUnicodeNotUtf8;
+    }
+    return 0;
+}
+
+// The control-character scan of the first bytes (at most limit of them): kClassNotText when
+// their share is above the threshold, else the kind of line ends seen (kClassText,
+// kClassUnixText, kClassMacText).
+int ClassifyByControlCharacters(const unsigned char* bytes, size_t n, long limit, double threshold,
+                                double& share) {
+    share = 0;
+    bool crSeen = false;
+    bool lfSeen = false;
+    long count = 0;
+    for (size_t i = 1; i <= n; ++i) {
+        unsigned char c = bytes[i - 1];
+        if (c == 10) {
+            lfSeen = true;
+        } else if (c == 13) {
+            crSeen = true;
+        } else if (IsControlByte(c)) {
+            ++count;
+        }
+        // Once a fifth of the limit has been seen, a share ten times the threshold settles it.
+        if (static_cast<double>(i) > static_cast<double>(limit) / 5) {
+            share = static_cast<double>(count) * 100 / static_cast<double>(i);
+            if (share > 10 * threshold) return kClassNotText;
+        }
+    }
+    share = count != 0 && n >= 1 ? static_cast<double>(count) * 100 / static_cast<double>(n) : 0;
+    if (share > threshold) return kClassNotText;
+    if (crSeen == lfSeen) return kClassText;
+    return lfSeen ? kClassUnixText : kClassMacText;
 }
 
 }  // namespace
@@ -229,46 +283,37 @@ int ClassifyTextFile(const std::string& path, long limit, double threshold, doub
     const int64_t length = file.Length();
     const int mark = EncodingMarkOf(file, length, path);
     if (mark < 0 || mark == kClassRtf) return mark;
-    if (mark == kClassUtf8) {
-        utf8Flag = true;
-        return kClassText;
-    }
-    if (mark == kClassUtf16LittleEndian || mark == kClassUtf16BigEndian ||
-        mark == kClassUtf32BigEndian) {
-        return kClassUnicodeNotUtf8;
-    }
-    share = 0;
+    if (const int marked = MarkedClass(mark, utf8Flag); marked != 0) return marked;
     std::vector<unsigned char> bytes;
     if (!ReadStart(file, bytes,
                    static_cast<size_t>(std::min<int64_t>(length, std::max<long>(limit, 0))))) {
         return CodeForErrno(errno);
     }
-    const size_t n = bytes.size();
-    bool crSeen = false;
-    bool lfSeen = false;
-    long count = 0;
-    for (size_t i = 1; i <= n; ++i) {
-        unsigned char c = bytes[i - 1];
-        if (c == 10) {
-            lfSeen = true;
-        } else if (c == 13) {
-            crSeen = true;
-        } else if (IsControlByte(c)) {
-            ++count;
-        }
-        // Once a fifth of the limit has been seen, a share ten times the threshold settles it.
-        if (static_cast<double>(i) > static_cast<double>(limit) / 5) {
-            share = static_cast<double>(count) * 100 / static_cast<double>(i);
-            if (share > 10 * threshold) return kClassNotText;
-        }
-    }
-    share = count != 0 && n >= 1 ? static_cast<double>(count) * 100 / static_cast<double>(n) : 0;
-    if (share > threshold) return kClassNotText;
+    const int code =
+        ClassifyByControlCharacters(bytes.data(), bytes.size(), limit, threshold, share);
+    if (code == kClassNotText) return code;
     // Text without a mark or a declaration may still be UTF-8, as most text here is; only text
     // gets this test, so a binary file never passes as UTF-8.
     if (ContentLooksUtf8(file, bytes, length)) utf8Flag = true;
-    if (crSeen == lfSeen) return kClassText;
-    return lfSeen ? kClassUnixText : kClassMacText;
+    return code;
+}
+
+int ClassifyTextBytes(std::string_view head, bool more, long limit, double threshold, double& share,
+                      bool& utf8Flag) {
+    if (head.empty()) return kClassZeroLength;
+    if (head.size() <= 4 && !more) return kClassOneToFourBytes;
+    std::array<unsigned char, 5> b{};
+    std::copy_n(head.begin(), std::min<size_t>(head.size(), b.size()), b.begin());
+    const int mark = MarkOfFirstBytes(b, /*xmlName=*/false);
+    if (mark == kClassRtf) return mark;
+    if (const int marked = MarkedClass(mark, utf8Flag); marked != 0) return marked;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
+    const size_t n = std::min(head.size(), static_cast<size_t>(std::max<long>(limit, 0)));
+    const int code = ClassifyByControlCharacters(bytes, n, limit, threshold, share);
+    if (code == kClassNotText) return code;
+    const std::string_view examined = head.substr(0, static_cast<size_t>(kUtf8ExaminedBytes));
+    if (LooksUtf8(examined, more || examined.size() < head.size())) utf8Flag = true;
+    return code;
 }
 
 bool CheckTextFile(const std::string& path, bool noLineEndNotices, bool& utf8Flag,

@@ -64,6 +64,13 @@ bool IsTextOrMarkupExtension(const std::string& path);
 int ClassifyTextFile(const std::string& path, long limit, double threshold, double& share,
                      bool& utf8Flag);
 
+// The same classification of a stream from its first bytes (head; more: the stream goes on past
+// them): the marks of its first bytes (it has no name, so no XML or declaration test), the
+// control-character share of the first limit bytes and the UTF-8 test of the first
+// kUtf8ExaminedBytes.
+int ClassifyTextBytes(std::string_view head, bool more, long limit, double threshold, double& share,
+                      bool& utf8Flag);
+
 // Valid UTF-8 holding at least one multi-byte sequence; with cutAtEnd (more bytes follow) a
 // sequence cut off by the end of bytes counts as valid.
 bool LooksUtf8(std::string_view bytes, bool cutAtEnd);

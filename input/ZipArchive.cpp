@@ -9,6 +9,7 @@
 
 #include "services/CodePage.h"
 #include "services/FileHandle.h"
+#include "services/FileSystem.h"
 
 namespace zqf {
 namespace {
@@ -40,8 +41,13 @@ bool ZipArchive::Open(const std::string& path, SystemError& error) {
     int openError = 0;
     archive_.reset(zip_open(path.c_str(), ZIP_RDONLY, &openError));
     if (archive_) return true;
-    if (openError == ZIP_ER_NOENT) {
+    if (openError == ZIP_ER_NOENT && !FileExists(path)) {
         error = MakeSystemError(kErrFileNotFound);
+    } else if (openError == ZIP_ER_NOENT) {
+        // libzip says "no such file" of an archive whose directory it cannot follow (an entry's
+        // size of 0xFFFFFFFF without the ZIP64 record that must then give it): the file is
+        // there, and damaged.
+        error = InvalidFormat(u"the archive's directory is damaged");
     } else if (openError == ZIP_ER_OPEN || openError == ZIP_ER_READ) {
         error = SystemErrorFromErrno(errno, path);
         if (!error) error = MakeSystemError(kErrPathFileAccess);

@@ -72,7 +72,16 @@ void ListWords(ListWordsRun& run, OutputBox& box, MessageBoxService& messages) {
             WriteOutputFile(Utf16ToUtf8(run.txbOutputFile), run.data, run.options, run.run);
         if (written.error) {
             run.blnWritingToFile = false;
-            box.ReportError(written.error.number, written.error.description, u"ListWords");
+            // The report says what became of the file: replaced whole or not at all, unless it
+            // is a device or a pipe, which is written directly (a folder that takes no new file
+            // says so itself).
+            std::u16string description = written.error.description;
+            if (written.writtenDirectly) {
+                description += u"; part of the list may have reached the output file";
+            } else if (!written.folderTakesNoNewFile) {
+                description += u"; the output file is left as it was";
+            }
+            box.ReportError(written.error.number, description, u"ListWords");
             return;
         }
         run.blnOutputFileWritten = true;

@@ -3,10 +3,9 @@
 
 #include <sys/stat.h>
 
-#include <new>
-
 #include "listing/ColumnFile.h"
 #include "services/CodePage.h"
+#include "services/ErrorReport.h"
 #include "services/FileReplacement.h"
 #include "services/NumberFormat.h"
 
@@ -167,6 +166,8 @@ OutputFileResult WriteOutputFile(const std::string& path, const ListingData& dat
     OutputFileResult result;
     FileReplacement replacement(path);
     result.error = replacement.Begin();
+    result.writtenDirectly = replacement.WritesDirectly();
+    result.folderTakesNoNewFile = replacement.FolderTakesNoNewFile();
     if (result.error) return result;
     SystemError writeError;
     OutputFilePass pass;
@@ -174,13 +175,11 @@ OutputFileResult WriteOutputFile(const std::string& path, const ListingData& dat
         writeError = replacement.Write(chunk);
         return !writeError;
     };
-    try {
+    result.error = TrapOutOfMemory([&] {
         pass = WriteOutputFilePass(write, data, options, run);
         result.end = pass.end;
         result.lngUnrepresentableWords = pass.lngUnrepresentableWords;
-    } catch (const std::bad_alloc&) {
-        result.error = MakeSystemError(kErrOutOfMemory);
-    }
+    });
     if (!result.error && pass.writeFailed) result.error = writeError;
     // A stopped pass keeps the lines written so far, as a file that counts as written.
     if (result.error) {

@@ -57,6 +57,11 @@ struct OutputFileResult {
     // Windows-1252 file: the listed words that lost characters to "?" (see
     // UnrepresentableWordsNotice); the UTF-8 kinds lose none.
     int64_t lngUnrepresentableWords = 0;
+    // The target is a device or a pipe, written directly: after an error part of the list may
+    // have reached it. Any other file is left as it was by an error.
+    bool writtenDirectly = false;
+    // The error: the file's folder takes no new file, so it was not written at all.
+    bool folderTakesNoNewFile = false;
 };
 
 // The file pass of options.outputFileKind: the whole file, handed to write in chunks. A write
@@ -75,7 +80,8 @@ std::string OutputFileBytes(const ListingData& data, const ListingOptions& optio
                             RunControl* run = nullptr);
 
 // Writes the list as the new content of the file. The file is replaced only when the pass ends
-// (completed or stopped); a failure leaves the previous file as it was.
+// (completed or stopped); a failure (memory running out among them) leaves the previous file as
+// it was.
 OutputFileResult WriteOutputFile(const std::string& path, const ListingData& data,
                                  const ListingOptions& options, RunControl* run = nullptr);
 

@@ -3,6 +3,7 @@
 #include "listing/PartialTableMerge.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace zqf {
 namespace {
@@ -29,25 +30,32 @@ std::u16string PartialTableMerge::Refuse(std::u16string_view name, std::u16strin
 }
 
 std::u16string PartialTableMerge::AddFile(const std::string& path, std::u16string_view name) {
-    return AddFiles({path}, {std::u16string(name)});
+    return AddTables({{path, std::u16string(name), nullptr}});
 }
 
-std::u16string PartialTableMerge::AddFiles(const std::vector<std::string>& paths,
-                                           const std::vector<std::u16string>& names) {
-    for (size_t start = 0; start < paths.size(); start += kTogether) {
-        const size_t end = std::min(paths.size(), start + kTogether);
-        std::vector<PartialTableReader> readers;
-        readers.reserve(end - start);
+std::u16string PartialTableMerge::AddTables(const std::vector<PartialTableInput>& tables,
+                                            PartialTableReader* first) {
+    for (size_t start = 0; start < tables.size(); start += kTogether) {
+        const size_t end = std::min(tables.size(), start + kTogether);
+        std::vector<std::unique_ptr<PartialTableReader>> readers;
         std::vector<PartialTableReader*> open;
-        std::vector<std::u16string> named;
+        std::vector<std::u16string> names;
         for (size_t i = start; i < end; ++i) {
-            readers.emplace_back(paths.size() == 1 ? PartialTableReader::kBufferBytes
-                                                   : kTogetherBuffer);
-            readers.back().Open(paths[i]);
-            open.push_back(&readers.back());
-            named.push_back(i < names.size() ? names[i] : std::u16string());
+            names.push_back(tables[i].name);
+            if (i == 0 && first != nullptr) {
+                open.push_back(first);
+                continue;
+            }
+            readers.push_back(std::make_unique<PartialTableReader>(
+                tables.size() == 1 ? PartialTableReader::kBufferBytes : kTogetherBuffer));
+            if (tables[i].stream != nullptr) {
+                readers.back()->Open(*tables[i].stream);
+            } else {
+                readers.back()->Open(tables[i].path);
+            }
+            open.push_back(readers.back().get());
         }
-        if (std::u16string refusal = AddTogether(open, named); !refusal.empty()) return refusal;
+        if (std::u16string refusal = AddTogether(open, names); !refusal.empty()) return refusal;
     }
     return {};
 }

@@ -20,6 +20,13 @@
 
 namespace zqf {
 
+// A partial table to add up: a file, or a stream read once (standard input).
+struct PartialTableInput {
+    std::string path;     // the file (with no stream)
+    std::u16string name;  // what the refusals call it
+    ByteSource* stream = nullptr;
+};
+
 class PartialTableMerge {
   public:
     // Adds into table (empty, with the word length and capacity of the count) and keeps each
@@ -27,12 +34,12 @@ class PartialTableMerge {
     // the listing asks.
     PartialTableMerge(WordTable& table, bool fileCounts, bool perFileCounts);
 
-    // Adds the tables of the files at paths, in their order, which names stand for in the
-    // refusals. Returns the refusal ("NAME: ..."), empty when the tables were added; after a
-    // refusal the merge is not to be listed. The table may throw std::bad_alloc or
-    // std::length_error when it cannot grow.
-    std::u16string AddFiles(const std::vector<std::string>& paths,
-                            const std::vector<std::u16string>& names);
+    // Adds the tables in their order; first, when given, is the first table's reader, opened
+    // already (for its header). Returns the refusal ("NAME: ..."), empty when the tables were
+    // added; after a refusal the merge is not to be listed. The table may throw std::bad_alloc
+    // or std::length_error when it cannot grow.
+    std::u16string AddTables(const std::vector<PartialTableInput>& tables,
+                             PartialTableReader* first = nullptr);
     std::u16string AddFile(const std::string& path, std::u16string_view name);
     // The same for tables the readers have opened (their headers read), read side by side.
     std::u16string AddTogether(const std::vector<PartialTableReader*>& readers,

@@ -56,17 +56,17 @@ PartialTableReader::PartialTableReader(size_t bufferBytes)
     : bufferBytes_(std::max<size_t>(bufferBytes, 64)), crc_(Crc32(0, nullptr, 0)) {}
 
 PartialTableError PartialTableReader::Open(const std::string& path) {
-    FileHandle file(path, O_RDONLY | O_CLOEXEC);
-    if (!file.IsOpen()) {
+    file_.file = FileHandle(path, O_RDONLY | O_CLOEXEC);
+    if (!file_.file.IsOpen()) {
         error_.problem = PartialTableProblem::Unreadable;
-        error_.system = SystemErrorFromErrno(file.OpenErrno(), path);
+        error_.system = SystemErrorFromErrno(file_.file.OpenErrno(), path);
         return error_;
     }
-    return Open(std::move(file));
+    return Open(file_);
 }
 
-PartialTableError PartialTableReader::Open(FileHandle file) {
-    file_ = std::move(file);
+PartialTableError PartialTableReader::Open(ByteSource& source) {
+    source_ = &source;
     buffer_.resize(bufferBytes_);
     ReadHeader();
     return error_;
@@ -95,7 +95,7 @@ size_t PartialTableReader::Available(size_t count) {
     crcFrom_ = 0;
     if (buffer_.size() < count) buffer_.resize(count);
     while (end_ < count && !atEnd_) {
-        const ssize_t got = file_.Read(buffer_.data() + end_, buffer_.size() - end_);
+        const ssize_t got = source_->Read(buffer_.data() + end_, buffer_.size() - end_);
         if (got < 0) {
             if (!error_) {
                 error_.problem = PartialTableProblem::Unreadable;

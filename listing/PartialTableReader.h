@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input/ByteSource.h"
 #include "listing/FileFrequencies.h"
 #include "listing/PartialTableFacts.h"
 #include "services/FileHandle.h"
@@ -53,11 +54,15 @@ class PartialTableReader {
 
     // Reads through a buffer of that many bytes (more for a text longer than it).
     explicit PartialTableReader(size_t bufferBytes = kBufferBytes);
+    // It reads from a source of its own or the caller's; it stays where it is.
+    PartialTableReader(const PartialTableReader&) = delete;
+    PartialTableReader& operator=(const PartialTableReader&) = delete;
 
     // Opens the file and reads its header.
     PartialTableError Open(const std::string& path);
-    // The same from a descriptor already open (standard input), which the reader then owns.
-    PartialTableError Open(FileHandle file);
+    // The same from a stream read once (standard input), which stays the caller's and must
+    // outlive the reading.
+    PartialTableError Open(ByteSource& source);
 
     const PartialTableFacts& Facts() const { return facts_; }
     // The next word; false after the last (the file's check then read and right) or at an
@@ -76,8 +81,16 @@ class PartialTableReader {
     bool Fail(PartialTableProblem problem, std::u16string detail = {});
     bool Damaged(std::u16string_view what);
 
+    // The file of Open(path), read as a stream.
+    class FileSource : public ByteSource {
+      public:
+        FileHandle file;
+        ssize_t Read(void* into, size_t count) override { return file.Read(into, count); }
+    };
+
     size_t bufferBytes_;
-    FileHandle file_;
+    FileSource file_;
+    ByteSource* source_ = nullptr;
     std::vector<char> buffer_;
     size_t pos_ = 0;
     size_t end_ = 0;

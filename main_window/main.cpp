@@ -11,6 +11,7 @@
 #include "forms/qt/QtApplication.h"
 #include "forms/qt/QtPlatform.h"
 #include "main_window/windows/frmMain.h"
+#include "services/AddressSpaceLimit.h"
 #include "services/CodePage.h"
 #include "services/ProgramFolder.h"
 #include "services/ProgramText.h"
@@ -88,9 +89,24 @@ bool ProgramTextsLoad() {
     return false;
 }
 
+// A notice's lines as one line of standard error.
+std::u16string OneLine(std::u16string text) {
+    std::u16string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            if (!line.empty() && line.back() != u' ') line += u' ';
+        } else {
+            line += text[i];
+        }
+    }
+    return line;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    zqf::AdaptToAddressSpaceLimit();
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -121,8 +137,15 @@ int main(int argc, char** argv) {
     application.SetWindowIcon(
         "zqf", zqf::JoinPath(zqf::ProgramFolder(), "../icons/hicolor/scalable/apps/zqf.svg"));
     zqf::frmMain window(application.Platform());
+    // Nobody answers a box in a check: what the start-up could not restore goes to standard
+    // error instead.
+    window.blnQuietStartUp = options.startUpCheck;
     window.Load();
     if (options.startUpCheck) {
+        if (!window.StartUpProblem().empty()) {
+            std::fprintf(stderr, "zqf: %s\n",
+                         zqf::Utf16ToUtf8(OneLine(window.StartUpProblem())).c_str());
+        }
         application.Platform().ServePendingEvents();
         if (!window.Visible()) {
             std::fputs("zqf: the main window did not start\n", stderr);

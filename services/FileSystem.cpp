@@ -149,7 +149,7 @@ std::string TempFolderBase() {
 std::string CreateTempFolder(const std::string& prefix, bool trailingSlash) {
     std::string base = TempFolderBase();
     if (base != "/") base += '/';
-    std::string name = base + prefix + "XXXXXX";
+    std::string name = base + prefix + ProcessMarker() + "XXXXXX";
     // mkdtemp picks the name at random and makes the folder with mode 0700, failing rather than
     // using a name that exists (a link included).
     name = MakeTemporaryPath(

@@ -41,10 +41,15 @@ bool DeleteFolder(const std::string& path, std::u16string& errorText, bool force
 // The system's temporary folder: $TMPDIR when it is an absolute path, else /tmp.
 std::string TempFolderBase();
 
-// Creates a folder named prefix and six unpredictable characters in TempFolderBase(),
-// atomically and open to the owner only, so that no other user can foresee, take or fill the
-// name. The folder is registered as a temporary path (services/TemporaryPaths.h) until
-// DeleteFolder removes it. Empty when it cannot be made (errno then says why).
+// The prefix of the program's temporary folders.
+inline constexpr std::string_view kTemporaryFolderPrefix = "ZQF";
+
+// Creates a folder named prefix, the process marker (ProcessMarker: "-" + the process id + "-")
+// and six unpredictable characters in TempFolderBase(), atomically and open to the owner only,
+// so that no other user can foresee, take or fill the name, and a later start can tell whether
+// the process that made it is gone (SweepLeftovers). The folder is registered as a temporary path
+// (services/TemporaryPaths.h) until DeleteFolder removes it. Empty when it cannot be made (errno
+// then says why).
 std::string CreateTempFolder(const std::string& prefix, bool trailingSlash);
 
 // <data folder>/<folderName>/<fileName>, where the data folder is $XDG_CONFIG_HOME or

@@ -2,8 +2,10 @@
 // left of them can be removed when the program quits or a signal ends it part way.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace zqf {
 
@@ -21,5 +23,22 @@ void ForgetTemporaryPath(const std::string& path);
 // programEnding, a path registered afterwards is removed at once: the program is about to end,
 // and whatever its other threads still make must not outlive it.
 void RemoveTemporaryPaths(bool programEnding = false);
+
+// Temporary names say which process made them, so that what a process ended by force (SIGKILL,
+// a power cut) left behind can be told apart from what a running one still uses: a name is a
+// prefix, this marker ("-" + the process id + "-") and six unpredictable characters.
+std::string ProcessMarker();
+
+// Removes the entries of folder named prefix + "-" + a process id + "-" + six letters or digits
+// that belong to this user, were last changed more than a day ago and whose process is gone (no
+// process has that id): the temporary files and folders of runs that could not clean up. A link
+// is removed as a link, never followed. Returns how many were removed.
+int SweepLeftovers(const std::string& folder, std::string_view prefix);
+
+// What a start sweeps: the folders of documents and of standard input under $TMPDIR.
+void SweepLeftoverTemporaryFolders();
+
+// How old a left-over must be before it is swept, in seconds; tests make it 0.
+int64_t& LeftoverAgeSeconds();
 
 }  // namespace zqf

@@ -104,10 +104,27 @@ std::u16string LanguageCodeOfText(std::u16string_view firstTenLines,
     return code;
 }
 
-std::u16string LanguageCodeOfFile(const std::string& path, bool utf8) {
-    // The first ten lines are the start of the first forty (no line holds a line break), so one
-    // reading gives both.
-    const std::u16string firstForty = ReadLines(path, 40);
+namespace {
+
+// The first forty non-empty lines of the bytes, joined by CR LF as ReadFirstLines joins them.
+std::u16string FirstLinesOf(std::string_view bytes, int maximum) {
+    std::u16string joined;
+    int lines = 0;
+    for (size_t at = 0; at < bytes.size() && lines < maximum;) {
+        size_t end = bytes.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) end = bytes.size();
+        if (end > at) {
+            if (lines++ > 0) joined += u"\r\n";
+            joined += DecodeAnsi(bytes.substr(at, end - at));
+        }
+        at = end + 1;
+    }
+    return joined;
+}
+
+// The guess from the first forty lines: the first ten are the start of them (no line holds a
+// line break), so one reading gives both.
+std::u16string LanguageCodeOfLines(const std::u16string& firstForty, bool isHtml, bool utf8) {
     size_t tenth = std::u16string::npos;
     for (size_t from = 0, breaks = 0; breaks < 10; ++breaks) {
         tenth = firstForty.find(u"\r\n", from);
@@ -115,12 +132,23 @@ std::u16string LanguageCodeOfFile(const std::string& path, bool utf8) {
         from = tenth + 2;
     }
     const std::u16string_view firstTen = std::u16string_view(firstForty).substr(0, tenth);
-    return LanguageCodeOfText(firstTen, firstForty,
-                              Extension(path).find("htm") != std::string::npos, utf8);
+    return LanguageCodeOfText(firstTen, firstForty, isHtml, utf8);
+}
+
+}  // namespace
+
+std::u16string LanguageCodeOfFile(const std::string& path, bool utf8) {
+    return LanguageCodeOfLines(ReadLines(path, 40),
+                               Extension(path).find("htm") != std::string::npos, utf8);
 }
 
 std::string CommonWordsFileForInput(const std::string& inputPath, bool utf8) {
     return CommonWordsFilePath(LanguageIndexOfCode(LanguageCodeOfFile(inputPath, utf8)));
+}
+
+std::string CommonWordsFileForText(std::string_view firstBytes, bool utf8) {
+    return CommonWordsFilePath(LanguageIndexOfCode(
+        LanguageCodeOfLines(FirstLinesOf(firstBytes, 40), /*isHtml=*/false, utf8)));
 }
 
 }  // namespace zqf

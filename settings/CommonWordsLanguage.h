@@ -46,5 +46,7 @@ std::u16string LanguageCodeOfText(std::u16string_view firstTenLines,
 // The common-words file that suits the input file, or empty when its language is none of the
 // six (the current choice then stays).
 std::string CommonWordsFileForInput(const std::string& inputPath, bool utf8 = false);
+// The same for a text given by its first bytes (a stream's), whose name says nothing.
+std::string CommonWordsFileForText(std::string_view firstBytes, bool utf8 = false);
 
 }  // namespace zqf

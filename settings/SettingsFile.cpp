@@ -10,13 +10,17 @@
 // key with a value it does not take is refused like a bad value on a numbered line.
 #include "settings/SettingsFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "listing/OutputFileKind.h"
 #include "services/CodePage.h"
+#include "services/FileHandle.h"
 #include "services/FileReplacement.h"
 #include "services/SystemError.h"
 #include "services/TextFunctions.h"
@@ -132,22 +136,31 @@ bool NumberValue(std::u16string_view line, int64_t& value) {
     return true;
 }
 
-// Lines end at CR, LF or CR LF.
-std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
-    std::vector<std::u16string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find_first_of(u"\r\n", start);
-        if (end == std::u16string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
+// The lines of a file's bytes one after the other (CR, LF and CR LF end a line), each decoded
+// from Windows-1252 as it is reached: no index of the lines and no copy of the whole file.
+class SettingsLines {
+  public:
+    explicit SettingsLines(std::string_view bytes) : bytes_(bytes) {}
+
+    // The next line, or false after the last one (a file that ends with a line end has no
+    // empty line after it).
+    bool Next(std::u16string& line) {
+        if (at_ >= bytes_.size()) return false;
+        size_t end = bytes_.find_first_of("\r\n", at_);
+        if (end == std::string_view::npos) end = bytes_.size();
+        line = DecodeAnsi(bytes_.substr(at_, end - at_));
+        at_ = end + 1;
+        if (end < bytes_.size() && bytes_[end] == '\r' && at_ < bytes_.size() &&
+            bytes_[at_] == '\n') {
+            ++at_;
         }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-        if (text[end] == u'\r' && start < text.size() && text[start] == u'\n') ++start;
+        return true;
     }
-    return lines;
-}
+
+  private:
+    std::string_view bytes_;
+    size_t at_ = 0;
+};
 
 std::u16string OneLine(std::u16string text) {
     for (char16_t& c : text) {
@@ -252,16 +265,15 @@ std::u16string WriteSettingsFile(const std::string& path, const SavedSettings& v
 SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSettings& current) {
     SettingsFileReadResult result;
     result.values = current;
-    std::u16string text = DecodeAnsi(bytes);
-    std::vector<std::u16string_view> lines = SplitLines(text);
+    SettingsLines lines(bytes);
+    std::u16string line;
     const std::vector<LayoutLine>& layout = Layout();
     for (int n = 1; n <= kSettingsFileLines; ++n) {
         result.errorLine = n;
-        if (static_cast<size_t>(n) > lines.size()) {
+        if (!lines.Next(line)) {
             result.message = RestoreError(MakeSystemError(kErrInputPastEndOfFile));
             return result;
         }
-        std::u16string_view line = lines[static_cast<size_t>(n) - 1];
         const LayoutLine& layoutLine = layout[static_cast<size_t>(n) - 1];
         switch (layoutLine.kind) {
             case Kind::Text:
@@ -311,10 +323,10 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
     for (const OptionBoxLine& box : kOptionBoxLines) {
         result.values.*box.field = defaults.*box.field;
     }
-    for (size_t n = kSettingsFileLines; n < lines.size(); ++n) {
-        if (!ApplyOptionLine(lines[n], result.values)) {
+    for (int n = kSettingsFileLines + 1; lines.Next(line); ++n) {
+        if (!ApplyOptionLine(line, result.values)) {
             result.message = RestoreError(MakeSystemError(kErrInvalidPropertyValue));
-            result.errorLine = static_cast<int>(n + 1);
+            result.errorLine = n;
             return result;
         }
     }
@@ -327,24 +339,47 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
 }
 
 SettingsFileReadResult ReadSettingsFile(const std::string& path, const SavedSettings& current) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    const auto failed = [&](const SystemError& error, bool refused) {
         SettingsFileReadResult result;
         result.values = current;
-        result.message = RestoreError(SystemErrorFromErrno(errno, path));
+        result.message = RestoreError(error);
+        result.fileRefused = refused;
+        result.fileMissing = error.number == kErrFileNotFound;
         return result;
+    };
+    // Opened without waiting (a named pipe with no writer would hold the program forever), then
+    // looked at: only a regular file is read.
+    FileHandle file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (!file.IsOpen()) return failed(SystemErrorFromErrno(file.OpenErrno(), path), false);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) return failed(SystemErrorFromErrno(errno, path), false);
+    if (!S_ISREG(info.st_mode)) {
+        const std::u16string what = S_ISDIR(info.st_mode)    ? u"a folder"
+                                    : S_ISFIFO(info.st_mode) ? u"a named pipe"
+                                    : S_ISSOCK(info.st_mode) ? u"a socket"
+                                                             : u"a device";
+        return failed({kErrPathFileAccess,
+                       ErrorDescription(kErrPathFileAccess) + u" (" + what + u", not a file)"},
+                      true);
     }
+    const auto tooLarge = [&] {
+        return failed(
+            {kErrPathFileAccess, u"File too large (more than " + DecimalText(kLargestSettingsFile) +
+                                     u" bytes, far more than a settings file holds)"},
+            true);
+    };
+    if (static_cast<uint64_t>(info.st_size) > kLargestSettingsFile) return tooLarge();
+    // Read up to one byte past the limit, whatever the file said its size was (it may grow).
     std::string bytes;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-    int readErrno = std::ferror(file) != 0 ? errno : 0;
-    std::fclose(file);
-    if (readErrno != 0) {
-        SettingsFileReadResult result;
-        result.values = current;
-        result.message = RestoreError(SystemErrorFromErrno(readErrno));
-        return result;
+    bytes.reserve(static_cast<size_t>(info.st_size) + 1);
+    char buffer[65536];
+    for (;;) {
+        const size_t room = kLargestSettingsFile + 1 - bytes.size();
+        const ssize_t got = file.Read(buffer, std::min(sizeof buffer, room));
+        if (got < 0) return failed(SystemErrorFromErrno(errno, path), false);
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<size_t>(got));
+        if (bytes.size() > kLargestSettingsFile) return tooLarge();
     }
     return ParseSettingsFile(bytes, current);
 }

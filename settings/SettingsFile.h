@@ -6,6 +6,7 @@
 // line by line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@
 namespace zqf {
 
 inline constexpr int kSettingsFileLines = 39;
+// A settings file larger than this is refused: a real one holds a few hundred bytes, and the
+// words to ignore of a long list a few hundred kilobytes.
+inline constexpr size_t kLargestSettingsFile = size_t{16} << 20;
 inline constexpr std::string_view kStateFileName = "zqf.usr";
 
 // The settings: the values of the controls of both windows that decide how a count is made and
@@ -76,6 +80,10 @@ struct SettingsFileReadResult {
     // The line the message is about (1 to 39; the line after the last one for a file that ends
     // early), or 0 when it is about the whole file (one that cannot be read).
     int errorLine = 0;
+    // The file was not read: there is none, or it was refused as a file (not a regular file, or
+    // larger than kLargestSettingsFile).
+    bool fileMissing = false;
+    bool fileRefused = false;
 
     // Whether the value on this line (1 to 39) was read and is to be applied.
     bool LineRead(int line) const { return line >= 1 && line <= linesRead; }
@@ -87,6 +95,8 @@ std::string SettingsFileBytes(const SavedSettings& values);
 std::u16string WriteSettingsFile(const std::string& path, const SavedSettings& values);
 
 SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSettings& current);
+// Reads a regular file of at most kLargestSettingsFile bytes; a named pipe, a device or a folder
+// is refused at once (and a pipe never waited for), as is a larger file.
 SettingsFileReadResult ReadSettingsFile(const std::string& path, const SavedSettings& current);
 
 }  // namespace zqf

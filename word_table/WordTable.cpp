@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -48,26 +49,53 @@ struct Record {
 };
 static_assert(sizeof(Record) == 32);
 
-// The entries, 1-based, in blocks that never move: growing adds a block as large as all the
-// others together and copies nothing, so a large table never needs twice its size on the way.
-// Block 0 holds entries 0 to kFirstBlock - 1, block b > 0 those from kFirstBlock * 2^(b - 1) to
-// kFirstBlock * 2^b - 1.
+// The entries, 1-based, in blocks that never move: growing adds a block and copies nothing, so a
+// large table never needs twice its size on the way. Up to kLargestBlock entries a new block is
+// as large as all the others together; beyond, every block holds kLargestBlock entries, so that
+// the room reserved ahead of the entries (which counts against an address-space limit) stays
+// below 32 MB however large the table grows. Every block is a whole number of pages of
+// kPageEntries entries, and an entry is found through the start of its page, with no branch.
 class EntryStore {
   public:
     size_t Count() const { return size_ == 0 ? 0 : size_ - 1; }
-    Record& operator[](size_t i) { return At(i); }
-    const Record& operator[](size_t i) const { return const_cast<EntryStore*>(this)->At(i); }
+    [[gnu::always_inline]] Record& operator[](size_t i) {
+        return pages_[i >> kPageBits][i & (kPageEntries - 1)];
+    }
+    [[gnu::always_inline]] const Record& operator[](size_t i) const {
+        return pages_[i >> kPageBits][i & (kPageEntries - 1)];
+    }
 
     // Room for one more entry (strong guarantee); then Append cannot fail.
     void ReserveOneMore() {
         if (size_ == 0) size_ = 1;  // entry 0 is never used
         if (size_ < capacity_) return;
+        const size_t length = std::clamp(capacity_, kPageEntries, kLargestBlock);
         if (blocks_.size() == blocks_.capacity()) blocks_.reserve(blocks_.size() + 8);
-        const size_t length = kFirstBlock << (blocks_.empty() ? 0 : blocks_.size() - 1);
+        const size_t pages = pages_.size() + length / kPageEntries;
+        if (pages_.capacity() < pages) pages_.reserve(std::max(pages, 2 * pages_.capacity()));
         blocks_.emplace_back(length);
+        Record* const data = blocks_.back().Data();
+        for (size_t page = 0; page < length / kPageEntries; ++page) {
+            pages_.push_back(data + page * kPageEntries);
+        }
         capacity_ += length;
     }
-    Record& Append() { return At(size_++); }
+    Record& Append() { return (*this)[size_++]; }
+    // Room for count more entries, so that adding them cannot fail (strong guarantee).
+    void Reserve(size_t count) {
+        if (size_ == 0) size_ = 1;
+        const size_t size = size_;
+        try {
+            while (capacity_ < size + count) {
+                size_ = capacity_;
+                ReserveOneMore();
+            }
+        } catch (...) {
+            size_ = size;
+            throw;
+        }
+        size_ = size;
+    }
     // Entries 1..count in use, to be filled through operator[] (strong guarantee).
     void Resize(size_t count) {
         while (capacity_ < count + 1) {
@@ -79,21 +107,18 @@ class EntryStore {
 
     void Release() {
         std::vector<PageArray<Record>>().swap(blocks_);
+        std::vector<Record*>().swap(pages_);
         size_ = 0;
         capacity_ = 0;
     }
 
   private:
-    static constexpr size_t kFirstBlockBits = 10;
-    static constexpr size_t kFirstBlock = size_t{1} << kFirstBlockBits;
-
-    Record& At(size_t i) {
-        const int block = std::bit_width(i >> kFirstBlockBits);
-        const size_t start = block == 0 ? 0 : kFirstBlock << (block - 1);
-        return blocks_[static_cast<size_t>(block)][i - start];
-    }
+    static constexpr size_t kPageBits = 10;
+    static constexpr size_t kPageEntries = size_t{1} << kPageBits;
+    static constexpr size_t kLargestBlock = size_t{1} << 20;
 
     std::vector<PageArray<Record>> blocks_;
+    std::vector<Record*> pages_;  // the start of every kPageEntries entries
     size_t size_ = 0;
     size_t capacity_ = 0;
 };
@@ -121,18 +146,46 @@ class TextStore {
     // Room for length units (strong guarantee).
     char16_t* Allocate(size_t length) {
         if (free_ < length) {
-            size_t size = chunks_.empty() ? kFirstChunk : 2 * lastSize_;
-            size = std::max(size, length);
-            if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 16);
-            chunks_.emplace_back(size);
+            if (!spares_.empty() && spares_.front().Size() >= length) {
+                // Room made ahead by Reserve: taking it cannot fail (the list has its room too).
+                chunks_.push_back(std::move(spares_.front()));
+                spares_.erase(spares_.begin());
+            } else {
+                if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 16);
+                chunks_.emplace_back(std::max(NextChunkSize(), length));
+            }
             next_ = chunks_.back().Data();
-            free_ = size;
-            lastSize_ = size;
+            free_ = chunks_.back().Size();
+            lastSize_ = free_;
         }
         char16_t* text = next_;
         next_ += length;
         free_ -= length;
         return text;
+    }
+
+    // Room ahead for texts of units in all, none longer than longest units, so that allocating
+    // them cannot fail (strong guarantee): whatever chunks they need are made now.
+    void Reserve(size_t units, size_t longest) {
+        size_t room = free_ >= longest ? free_ - longest : 0;
+        size_t size = lastSize_;
+        for (const PageArray<char16_t>& spare : spares_) {
+            room += spare.Size() > longest ? spare.Size() - longest : 0;
+            size = spare.Size();
+        }
+        std::vector<PageArray<char16_t>> made;
+        while (room < units) {
+            size = std::max(chunks_.empty() && spares_.empty() && made.empty()
+                                ? kFirstChunk
+                                : std::min(2 * size, kLargestChunk),
+                            2 * longest);
+            made.emplace_back(size);
+            room += size - longest;
+        }
+        const size_t chunks = chunks_.size() + spares_.size() + made.size();
+        if (chunks_.capacity() < chunks) chunks_.reserve(chunks);
+        spares_.reserve(spares_.size() + made.size());
+        for (PageArray<char16_t>& chunk : made) spares_.push_back(std::move(chunk));
     }
 
     // Takes other's chunks as its own; nothing more is allocated from either afterwards.
@@ -144,6 +197,7 @@ class TextStore {
 
     void Release() {
         std::vector<PageArray<char16_t>>().swap(chunks_);
+        std::vector<PageArray<char16_t>>().swap(spares_);
         next_ = nullptr;
         free_ = 0;
         lastSize_ = 0;
@@ -151,8 +205,16 @@ class TextStore {
 
   private:
     static constexpr size_t kFirstChunk = 2048;
+    // Doubling up to this, then chunks of this size: the room reserved ahead of the texts stays
+    // small however many there are.
+    static constexpr size_t kLargestChunk = size_t{1} << 22;  // 8 MB
+
+    size_t NextChunkSize() const {
+        return chunks_.empty() ? kFirstChunk : std::min(2 * lastSize_, kLargestChunk);
+    }
 
     std::vector<PageArray<char16_t>> chunks_;
+    std::vector<PageArray<char16_t>> spares_;  // made ahead by Reserve, taken in order
     char16_t* next_ = nullptr;
     size_t free_ = 0;
     size_t lastSize_ = 0;
@@ -641,10 +703,22 @@ void WordTable::AddWordsOf(const WordTable& other, const WordPlacing& placed) {
         return source.entries[entryOf.empty() ? k : entryOf[k]];
     };
     // Each word of a large table lands in a slot of its own: the slots of the words a little
-    // further on are fetched while this one is counted, and the index makes room for all of
-    // them first, so that no growth comes between.
+    // further on are fetched while this one is counted, and the index, the entries and the
+    // texts make room for all of them first, so that no growth comes between; and a table that
+    // cannot make that room gets none of the words (the split scan then counts the part again
+    // with less memory held elsewhere).
     if (!impl_->indexCurrent) impl_->RebuildIndex();
+    size_t units = 0;
+    size_t longest = 0;
+    for (size_t i = 1; i <= n; ++i) {
+        const size_t length = source.entries[i].length;
+        if (static_cast<int64_t>(length) > intMaxPermittedWordLength) continue;
+        units += length + 1;
+        longest = std::max(longest, length + 1);
+    }
     impl_->index.Reserve(n);
+    impl_->entries.Reserve(n);
+    impl_->texts.Reserve(units, longest);
     constexpr size_t kAhead = 32;
     uint64_t hashes[kAhead];
     const auto fetch = [&](size_t k) {
@@ -716,6 +790,12 @@ WordTable WordTable::TakeWords() {
     taken.maxWords_ = maxWords_;
     lngNumWords = 0;
     return taken;
+}
+
+int64_t WordTable::TotalFrequency() const {
+    int64_t total = 0;
+    for (size_t i = 1; i <= impl_->Count(); ++i) total += impl_->entries[i].frequency;
+    return total;
 }
 
 int64_t WordTable::DiscoveryPlace(int64_t index) const {
@@ -819,11 +899,27 @@ void WordTable::SortWordTable() {
     t.index.Release();
     t.indexCurrent = false;
     if (n < 2) t.EnsureOrder();
-    if (n >= 2) t.Gather(SortOrder());
+    std::vector<uint32_t> newOrder;
+    bool gathered = true;
+    if (n >= 2) {
+        newOrder = SortOrder();
+        // Gathering copies the entries and their texts: where memory does not allow a second
+        // copy, the table is read in sort-key order through the list of entry numbers instead,
+        // which every step after the sort walks as well (only more slowly).
+        try {
+            t.Gather(newOrder);
+        } catch (const std::bad_alloc&) {
+            gathered = false;
+        }
+    }
     t.entriesInWordOrder = n < 2;
     t.orderBySortKey = true;
-    t.orderIsEntries = true;
-    std::vector<uint32_t>(1, 0).swap(t.order);
+    t.orderIsEntries = gathered;
+    if (gathered) {
+        std::vector<uint32_t>(1, 0).swap(t.order);
+    } else {
+        t.order = std::move(newOrder);
+    }
     t.orderCovered = n;
     t.orderCurrent.store(true, std::memory_order_release);
 }

@@ -118,6 +118,8 @@ class WordTable final : public WordSink {
     // scattered (before SortWordTable).
     void VisitEntries(
         const std::function<void(int64_t index, const WordEntryView& entry)>& visit) const;
+    // The sum of every word's count: the occurrences the table holds.
+    int64_t TotalFrequency() const;
     // Entries 0 to lngNumWords in table order, as operator[] gives them (for FindWordPosition).
     std::vector<WordEntry> Entries() const;
     // The distinct words in order of discovery (the order in which they were first displayed).

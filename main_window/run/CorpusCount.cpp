@@ -230,7 +230,8 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     const WordTableOptions filters = counting.options;
     SavedSettings settings = options_.settings;
     FileCount count(scanner_, counting, readers_, messages_);
-    InputFacts& input = count.Examine(file.path, file.fromStandardInput);
+    InputFacts& input = file.stream != nullptr ? count.ExamineStream(*file.stream)
+                                               : count.Examine(file.path, file.fromStandardInput);
     outcome.size = input.size;
     // The size the reading may be split by: the file's, or the document's text part's.
     int64_t readSize = input.size;
@@ -268,7 +269,10 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     outcome.counted = true;
     if (result.tableError) run.tableError = result.tableError;
     if (result.scan.error) {
-        messages_.Note(file.Name() + u": " + ReadErrorNotice(result.scan.error));
+        messages_.Note(file.Name() + u": " +
+                       (result.scan.change != FileChange::None
+                            ? FileChangedNotice(result.scan.change)
+                            : ReadErrorNotice(result.scan.error)));
         outcome.readError = true;
     }
     if (fileCounts_) {
@@ -434,6 +438,11 @@ CorpusCountResult CorpusCounter::Count(const CorpusCountOptions& options,
 }
 
 }  // namespace
+
+std::u16string FileChangedNotice(FileChange change) {
+    return u"the file changed while it was read: " + FileChangeText(change) +
+           u"; the words read before the change was seen are counted.";
+}
 
 std::u16string ReadErrorNotice(const SystemError& error) {
     return u"the file cannot be read to its end: " + ReasonText(error) +

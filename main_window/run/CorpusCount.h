@@ -17,6 +17,7 @@
 #include "listing/FileFrequencies.h"
 #include "main_window/run/CorpusFiles.h"
 #include "recognition/WordScanner.h"
+#include "services/FileIdentity.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
 #include "settings/SettingsFile.h"
@@ -71,6 +72,9 @@ struct CorpusCountResult {
 // The notice of a file that cannot be read to its end, after its name ("the file cannot be read
 // to its end: REASON; the words read before the error are counted.").
 std::u16string ReadErrorNotice(const SystemError& error);
+// The notice of a file that changed while it was read ("the file changed while it was read: it
+// became shorter; the words read before the change was seen are counted.").
+std::u16string FileChangedNotice(FileChange change);
 
 // Counts the files of ListCorpusFiles into table (emptied first), with the options, word lists
 // and run control of scanner and table (StartCountRun done) and the document settings of

@@ -36,7 +36,7 @@ class Lister {
     void AddInput(const CorpusInput& input) {
         const std::u16string& name = input.name;  // empty: the path
         if (input.fromStandardInput) {
-            files_.push_back({input.path, name, true, {}});
+            files_.push_back({input.path, name, true, {}, input.stream});
             return;
         }
         struct stat info {};

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "input/ByteSource.h"
+
 namespace zqf {
 
 // What the notice of a folder within a folder says of a recursive count; the command line
@@ -22,7 +24,9 @@ struct CorpusInput {
     std::string path;
     // What notices and the per-file columns call it; empty: the path.
     std::u16string name;
-    bool fromStandardInput = false;  // a copy of standard input
+    bool fromStandardInput = false;  // standard input: a stream, or a copy of a document
+    // Standard input read as a stream (path is then "-"); null for a file.
+    PeekableSource* stream = nullptr;
 };
 
 struct CorpusFile {
@@ -33,6 +37,7 @@ struct CorpusFile {
     bool fromStandardInput = false;
     // Not counted: the whole notice ("dir/.profile: skipped: a hidden file."); empty otherwise.
     std::u16string skipped;
+    PeekableSource* stream = nullptr;  // standard input read as a stream
 
     // What notices and the per-file columns call it.
     std::u16string Name() const;

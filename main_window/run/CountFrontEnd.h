@@ -89,6 +89,10 @@ struct ReadingEnd {
     // could not grow) or a trapped one (tableError true), or the input's own (a reading error).
     SystemError error;
     bool tableError = false;
+    // The input's own error is its change while it was read (FileChangedError).
+    FileChange change = FileChange::None;
+    // A file's or a stream's bytes read before the reading ended (-1: not a file's reading).
+    int64_t bytesRead = -1;
     std::u16string_view procedure;  // what the error is reported under
 };
 

@@ -3,14 +3,12 @@
 
 #include <exception>
 
-#include "listing/PartialTableMerge.h"
 #include "listing/PartialTableReader.h"
 #include "main_window/run/ClipboardCount.h"
 #include "main_window/run/CountRun.h"
 #include "main_window/run/CountSettings.h"
 #include "main_window/run/FileCount.h"
 #include "main_window/run/PartialTableRules.h"
-#include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/FileSystem.h"
 #include "services/ProgramText.h"
@@ -20,8 +18,6 @@ namespace {
 
 constexpr std::u16string_view kInputNotSpecified = u"Input file not specified.";
 constexpr std::u16string_view kNoFileCounted = u"No file was counted.";
-// Enough for the header of a partial table (it grows for a longer one).
-constexpr size_t kPartialHeaderBuffer = 4096;
 
 // A refusal's notice as the window shows it: the exclamation icon, OK, titled program text 34.
 MessageBoxRequest ErrorNotice(std::u16string_view text) {
@@ -70,7 +66,19 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
                                        CountFrontEnd& frontEnd) {
     // A document's extraction goes with the count, on every way out.
     FileCount count(scanner_, table_, readers_, messages_, frontEnd.ReadingDisplay());
-    InputFacts& input = count.Examine(path, fromStandardInput);
+    count.Examine(path, fromStandardInput);
+    return CountExamined(count, frontEnd);
+}
+
+CountRunResult CountSession::CountStream(PeekableSource& stream, CountFrontEnd& frontEnd) {
+    FileCount count(scanner_, table_, readers_, messages_, frontEnd.ReadingDisplay());
+    count.ExamineStream(stream);
+    return CountExamined(count, frontEnd);
+}
+
+CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& frontEnd) {
+    InputFacts& input = count.Facts();
+    const std::string& path = input.path;
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});
     CountRunResult result;
     if (!Begin(settings, input.IsDocument() ? input.extension : std::string(),
@@ -147,12 +155,15 @@ CountRunResult CountSession::CountFile(const std::string& path, bool fromStandar
         scanned.gathered = true;
     }
     end.gathered = scanned.gathered;
+    end.bytesRead = scanned.scan.bytesCounted;
     if (!end.error && scanned.tableError) {
         end.error = scanned.tableError;
         end.tableError = true;
     } else if (!end.error) {
         end.error = scanned.scan.error;
+        end.change = scanned.scan.change;
     }
+    if (end.tableError) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     if (!scanned.gathered) return {};
     return Finish(frontEnd);
@@ -182,6 +193,7 @@ CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
         end.error = ErrorOfException(exception);
     }
     end.tableError = static_cast<bool>(end.error);
+    if (end.tableError) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     return Finish(frontEnd);
 }
@@ -213,6 +225,7 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
     ReadingEnd end(CountSource::Corpus, kFileScanProcedure);
     end.error = counted.tableError;
     end.tableError = static_cast<bool>(counted.tableError);
+    if (end.tableError) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     // A part of a collection may hold no file that counts.
     if (counted.filesCounted == 0 && !frontEnd.KeepsCountedWords()) {
@@ -227,9 +240,17 @@ CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& requ
                                                 PartialTablesResult& merged) {
     // The word rules are the tables': the first one's header gives them to the run, whose
     // options (the Unicode word mode's order) and word lists (which the statistics name) they
-    // are. A table that cannot be read is refused when the tables are read.
-    PartialTableReader first(kPartialHeaderBuffer);
-    if (!request.paths.empty()) first.Open(request.paths[0]);
+    // are. A table that cannot be read is refused when the tables are read; the first is then
+    // read on from its header.
+    PartialTableReader first;
+    if (!request.tables.empty()) {
+        const PartialTableInput& table = request.tables.front();
+        if (table.stream != nullptr) {
+            first.Open(*table.stream);
+        } else {
+            first.Open(table.path);
+        }
+    }
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::PartialTables});
     if (!first.Error()) ApplyPartialTableRules(first.Facts().rules, settings, table_);
     CountRunResult result;
@@ -238,8 +259,9 @@ CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& requ
         return result;
     }
     const std::string output = frontEnd.OutputFileNamed();
-    for (const std::string& path : request.paths) {
-        if (!output.empty() && OutputIsInput(output, ExamineInput(path, false), true)) {
+    for (const PartialTableInput& table : request.tables) {
+        if (!output.empty() && table.stream == nullptr &&
+            OutputIsInput(output, ExamineInput(table.path, false), true)) {
             return Refuse(frontEnd, CountRefusal(CountRefusalReason::OutputIsInput,
                                                  ErrorNotice(kOutputSameAsInput), output));
         }
@@ -256,13 +278,7 @@ CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& requ
     PartialTableMerge merge(table_, request.fileCounts, request.perFileCounts);
     std::u16string refusal;
     try {
-        std::vector<std::u16string> names;
-        for (size_t i = 0; i < request.paths.size(); ++i) {
-            names.push_back(i < request.names.size() && !request.names[i].empty()
-                                ? request.names[i]
-                                : Utf8ToUtf16(request.paths[i]));
-        }
-        refusal = merge.AddFiles(request.paths, names);
+        refusal = merge.AddTables(request.tables, &first);
     } catch (const std::exception& exception) {
         end.error = ErrorOfException(exception);
         end.tableError = true;

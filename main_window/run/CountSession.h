@@ -22,10 +22,12 @@
 #include "listing/ListWordsRun.h"
 #include "listing/ListingData.h"
 #include "listing/PartialTableFacts.h"
+#include "listing/PartialTableMerge.h"
 #include "main_window/run/CorpusCount.h"
 #include "main_window/run/CorpusFiles.h"
 #include "main_window/run/CorpusShard.h"
 #include "main_window/run/CountFrontEnd.h"
+#include "main_window/run/FileCount.h"
 #include "recognition/WordScanner.h"
 #include "services/RunControl.h"
 #include "services/SystemError.h"
@@ -56,8 +58,7 @@ struct CorpusRequest {
 
 // Partial tables to add up, in their order, and the files' columns the run keeps of them.
 struct PartialTablesRequest {
-    std::vector<std::string> paths;
-    std::vector<std::u16string> names;  // what the refusals call them (missing: the path)
+    std::vector<PartialTableInput> tables;
     bool fileCounts = false;
     bool perFileCounts = false;
 };
@@ -95,6 +96,9 @@ class CountSession {
     // The count of the file at path (a copy of standard input with fromStandardInput).
     CountRunResult CountFile(const std::string& path, bool fromStandardInput,
                              CountFrontEnd& frontEnd);
+    // The count of a stream (standard input) as a file without a name: classified from its first
+    // bytes, then read once by the reading loop.
+    CountRunResult CountStream(PeekableSource& stream, CountFrontEnd& frontEnd);
     // The count of the front end's clipboard text. The input file named beside it (the file
     // source's box) words the refusal of incompatible settings, as for that file.
     CountRunResult CountClipboard(const std::string& inputFileNamed, CountFrontEnd& frontEnd);
@@ -115,6 +119,12 @@ class CountSession {
     // settings (empty for a text file).
     bool Begin(const SavedSettings& settings, std::string_view document, const CountInput& input,
                CountFrontEnd& frontEnd, CountRunResult& result);
+    // A file's or a stream's count once it is examined, from the settings record on.
+    CountRunResult CountExamined(FileCount& count, CountFrontEnd& frontEnd);
+    // After a table that could not grow, the occurrences counted become those the table holds:
+    // the words whose adding failed (and the parts of a split scan that could not be added
+    // whole) are not in the list, so the total that describes the list leaves them out too.
+    void MatchTotalToTheTable() { scanner_.lngTotalNumOccurrences = table_.TotalFrequency(); }
     // After the reading: the decision to list, the ordering and the listing.
     CountRunResult Finish(CountFrontEnd& frontEnd);
 

@@ -1,6 +1,8 @@
 // The steps of a file count.
 #include "main_window/run/FileCount.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "input/CountWordsInFileInParallel.h"
@@ -38,6 +40,8 @@ std::u16string TempFolderFailureText(int errnoValue) {
 }
 
 bool OutputIsInput(const std::string& outputPath, const InputFacts& input, bool anotherName) {
+    // A stream has no file for the output to be.
+    if (input.kind == InputKind::Stream) return false;
     return outputPath == input.path || (anotherName && input.SameFileAs(outputPath));
 }
 
@@ -69,6 +73,12 @@ FileCount::~FileCount() {
 InputFacts& FileCount::Examine(const std::string& path, bool fromStandardInput) {
     facts_ = ExamineInput(path, fromStandardInput);
     readers_.docx.blnDocxInput = facts_.blnDocxInput;
+    return facts_;
+}
+
+InputFacts& FileCount::ExamineStream(PeekableSource& stream) {
+    facts_ = zqf::ExamineStream(stream);
+    readers_.docx.blnDocxInput = false;
     return facts_;
 }
 
@@ -192,9 +202,12 @@ FileCountResult FileCount::Scan(bool keepWords) {
         if (!ReadDocument(scan)) return result;
     } else {
         scan.path = facts_.path;
+        scan.expected = facts_.Identity();
+        scan.source = facts_.stream;
         scan.blnUtf8 = blnUtf8_;
         scan.intLineEndingKind = ClassifyInput(facts_).classification;
-        scan.totalBytes = facts_.size;
+        // A stream's length is not known: no progress, and no split.
+        scan.totalBytes = facts_.kind == InputKind::Stream ? 0 : facts_.size;
     }
     result.gathered = true;
     result.tableError = TrapOutOfMemory([&] {
@@ -210,7 +223,19 @@ FileCountResult FileCount::Scan(bool keepWords) {
         result.tableError = result.scan.error;
         result.scan.error = {};
     }
-    if (DocumentReader* reader = Reader()) reader->DeleteTempFolder();
+    if (DocumentReader* reader = Reader()) {
+        reader->DeleteTempFolder();
+        // The words came from the document as it was read; one that changed meanwhile may have
+        // given them from two versions.
+        struct stat now {};
+        const FileChange change = ::stat(facts_.path.c_str(), &now) == 0
+                                      ? ChangeOf(facts_.Identity(), now)
+                                      : FileChange::Replaced;
+        if (change != FileChange::None && !result.scan.error && !result.tableError) {
+            result.scan.error = FileChangedError(change, facts_.path);
+            result.scan.change = change;
+        }
+    }
     return result;
 }
 

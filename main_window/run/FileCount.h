@@ -91,6 +91,9 @@ class FileCount {
     // The facts of the input (extension, document kind, existence, kind, size), once for the run;
     // every later step reads them.
     InputFacts& Examine(const std::string& path, bool fromStandardInput = false);
+    // A stream (standard input) instead: looked at through its first bytes, then read once by
+    // the reading loop, without a copy.
+    InputFacts& ExamineStream(PeekableSource& stream);
     InputFacts& Facts() { return facts_; }
 
     // A document extracted or opened and checked by the reader of its kind, with the
@@ -112,14 +115,19 @@ class FileCount {
     // as chkUTF8 then says. False on Cancel.
     bool DecideEncoding(SavedSettings& settings);
 
-    // Whether the progress bar is drawn (an input file longer than kProgressBarMinimumBytes).
-    bool ShowsProgress() const { return facts_.size > kProgressBarMinimumBytes; }
+    // Whether the progress bar is drawn (an input file longer than kProgressBarMinimumBytes; a
+    // stream, whose length is not known, has none).
+    bool ShowsProgress() const {
+        return facts_.kind != InputKind::Stream && facts_.size > kProgressBarMinimumBytes;
+    }
 
     // The reading: the table emptied, the stop request cleared, a document's text read and
     // written to a text file, then the reading loop of the input or that file (all cores when
     // the split scan counts the same). A table that cannot grow ends the reading with the words
     // counted so far (tableError). With keepWords the table is not emptied: the input's words
-    // are added to those of the inputs counted into it before (the files of a corpus).
+    // are added to those of the inputs counted into it before (the files of a corpus). An input
+    // file that changes while it is read (or a document while it is extracted) ends the reading
+    // with FileChangedError, the words before kept.
     FileCountResult Scan(bool keepWords = false);
 
   private:

@@ -16,12 +16,15 @@
 #include "main_window/windows/frmMain.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "forms/ControlTexts.h"
 #include "forms/Platform.h"
 #include "input/TextFileClassification.h"
 #include "listing/ListingOptions.h"
 #include "listing/windows/frmChart.h"
+#include "services/ErrorReport.h"
+#include "services/FileReplacement.h"
 #include "services/NumberFormat.h"
 #include "services/OpenWebAddress.h"
 #include "services/ProgramText.h"
@@ -332,6 +335,9 @@ void frmMain::Form_Load() {
     }
     // The data folder that holds the state file is made when it is first named.
     InitializeAtStartUp();
+    // What runs that could not clean up (ended by SIGKILL, a crash, a power cut) left behind.
+    SweepLeftoverTemporaryFolders();
+    SweepLeftoverReplacements(strStateFilePath);
 
     ConcealNumWords(true);
     SetFormFont(*this, "Arial", /*textBoxesToo=*/false, /*commandButtonsToo=*/true);
@@ -348,16 +354,29 @@ void frmMain::Form_Load() {
     // The state once more, now that the windows are up.
     SetDefaultCommonWordsFile();
     FillOrderAndFormatLists();
-    std::u16string message;
-    RestoreSavedState(u"", message);
-    if (!message.empty()) {
-        InitializeVariables();
+    std::u16string problem;
+    if (!RestoreStateAtStartUp(problem)) {
         FillOrderAndFormatLists();
         SetFileToolTip(0);
         SetFileToolTip(1);
     }
+    // Said once (the first restore, before the window was up, met the same file).
+    if (!problem.empty()) strStartUpProblem = problem;
+    if (!strStartUpProblem.empty() && !blnQuietStartUp) {
+        messages_.Show(strStartUpProblem, MsgIcon::Exclamation, MsgButtons::OK,
+                       GetProgramText(kTextErrorTitle));
+    }
     chkUTF8.SetValue(0);
-    CheckRememberedInputFile();
+    try {
+        CheckRememberedInputFile();
+    } catch (const std::exception& exception) {
+        // The remembered input (a file far too large to guess its language, say) is dropped
+        // rather than ending the start-up.
+        txbFile(0).SetText(u"");
+        messages_.Show(u"The remembered input file cannot be checked: " +
+                           ErrorOfException(exception).description,
+                       MsgIcon::Exclamation, MsgButtons::OK, GetProgramText(kTextErrorTitle));
+    }
     // What the boxes hold now has been checked: visiting them checks nothing again.
     for (int index : {0, 1}) {
         strFileTextChecked[static_cast<size_t>(index)] = txbFile(index).Text();
@@ -384,11 +403,10 @@ void frmMain::InitializeAtStartUp() {
     SetDefaultCommonWordsFile();
     FillOrderAndFormatLists();
     InitializeVariables();
-    // A state file that cannot be restored (none on the first start) leaves the defaults, and
-    // nothing is said.
-    std::u16string message;
-    RestoreSavedState(u"", message);
-    if (!message.empty()) InitializeVariables();
+    // A state file that cannot be restored (none on the first start) leaves the defaults; what
+    // is said about it is said once the window is up.
+    std::u16string problem;
+    RestoreStateAtStartUp(problem);
     cmdFile(1).SetEnabled(false);
     txbFile(1).SetEnabled(false);
     cmdClearFile(1).SetEnabled(false);

@@ -135,6 +135,10 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     // lines read before the failure applied.
     void SaveState(const std::u16string& path, std::u16string& message) override;
     void RestoreSavedState(const std::u16string& path, std::u16string& message) override;
+    // What the start-up could not restore (the state file), shown in a box once the window is
+    // up unless blnQuietStartUp is set first (a start-up check, which nobody answers).
+    const std::u16string& StartUpProblem() const { return strStartUpProblem; }
+    bool blnQuietStartUp = false;
     // Names path as the input file, as choosing it in the input-file dialog does (its checks
     // and notices included): the file given on the command line.
     void NameInputFile(const std::u16string& path);
@@ -257,6 +261,15 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
 
     void Form_Load();
     void InitializeAtStartUp();
+    // The state file restored at start-up: true when it was. A missing one (the first start) or
+    // one with a bad value leaves the defaults and nothing is said. One refused as a file, or
+    // anything thrown while it is read, leaves the defaults too, and problem gets the notice that
+    // says why (shown once the window is up).
+    bool RestoreStateAtStartUp(std::u16string& problem);
+    // The last restore refused its file as a file (not a regular file, or far too large).
+    bool blnStateFileRefused = false;
+    // What the start-up could not restore, shown once the window is up; empty when nothing.
+    std::u16string strStartUpProblem;
     // Gives the value of one line of a settings file (1 to 39) to its control.
     void ApplySettingsLine(int line, const SavedSettings& values);
     // Gives the options stored after line 39 to their controls.
@@ -274,9 +287,11 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     void ResetProgressLabel();
     // The trapped error of DoIt's own steps, with the hint for an output file that is held.
     void ReportRunError(const SystemError& error);
-    // Whether the output file can be written, before anything is counted (an existing file is
-    // left as it is; one the check had to make is removed again).
+    // Whether the output file can be written, before anything is counted (nothing is made,
+    // changed or removed at its path; a file whose folder takes no new file is refused).
     SystemError CheckOutputFileOpens();
+    // The output file's check refused a file whose folder takes no new file.
+    bool blnOutputFolderTakesNoNewFile = false;
 
     // The file source: the input file box's path (trimmed) counted by the session.
     CountRunResult DoItFromFile();

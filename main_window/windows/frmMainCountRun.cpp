@@ -16,10 +16,6 @@
 //   ReportError         the one error report of the run, the scans and the listing
 //   ConcealNumWords, SetTotalNumOccurrencesForFileProgressBar, UpdateProgressBar,
 //   ResetProgressLabel  the statistics labels and the text progress bar
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <exception>
 
 #include "listing/ChartData.h"
@@ -28,7 +24,7 @@
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
-#include "services/FileHandle.h"
+#include "services/FileReplacement.h"
 #include "services/Formatters.h"
 #include "services/NumberFormat.h"
 #include "services/ProgramText.h"
@@ -66,6 +62,7 @@ void frmMain::cmdListWords_Click() {
 }
 
 void frmMain::DoIt() {
+    blnOutputFolderTakesNoNewFile = false;
     // The statistics panel shows this run's figures only once the run has shown them.
     blnStatisticsOfThisRun = false;
     CountRunResult result;
@@ -212,29 +209,24 @@ bool frmMain::ListAfterStop() {
     return true;
 }
 
-// Opened for appending and closed again: an existing file keeps its contents. A file the check
-// made is removed again, so that a run that ends early leaves none behind and the listing does
-// not ask whether to replace it.
+// Looked at without making, changing or removing anything at the output file's path: an
+// existing file keeps its contents, a run that ends early leaves no file behind, and the listing
+// does not ask whether to replace a file the check made. A file whose folder takes no new file
+// is refused here, before the count: it is only ever replaced by a complete new file.
 SystemError frmMain::CheckOutputFileOpens() {
-    const std::string path = Utf16ToUtf8(txbFile(1).Text());
-    struct stat before {};
-    const bool existed = ::lstat(path.c_str(), &before) == 0;
-    FileHandle file(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (!file.IsOpen()) {
-        // The report names the file that cannot be written.
-        SystemError error = SystemErrorFromErrno(file.OpenErrno(), path);
-        error.description += u": " + txbFile(1).Text();
-        return error;
-    }
-    file.Reset();
-    if (!existed) ::unlink(path.c_str());
-    return {};
+    const ReplacementProblem problem = CheckFileReplacement(Utf16ToUtf8(txbFile(1).Text()));
+    blnOutputFolderTakesNoNewFile = problem.folderTakesNoNewFile;
+    SystemError error = problem.error;
+    // The report names the file that cannot be written (the folder's refusal names it already).
+    if (error && !problem.folderTakesNoNewFile) error.description += u": " + txbFile(1).Text();
+    return error;
 }
 
 void frmMain::ReportRunError(const SystemError& error) {
     ReportError(error.number, error.description, u"DoIt");
-    // An output file another program holds, or one this user may not write.
-    if (error.number == kErrPermissionDenied) {
+    // An output file another program holds, or one this user may not write (not a folder that
+    // takes no new file, which the description says).
+    if (error.number == kErrPermissionDenied && !blnOutputFolderTakesNoNewFile) {
         txbOutput.SetText(u"Error: " + error.description +
                           u"\r\n\r\nIf the output file is open in Excel then it must first be "
                           u"closed\r\nor a different file should be specified as the output "

@@ -1,5 +1,5 @@
 // The settings of both windows in the state file and in settings files:
-//   SaveState, RestoreSavedState, StateFilePath
+//   SaveState, RestoreSavedState, StateFilePath, RestoreStateAtStartUp
 //                            writing the one settings record, and restoring it line by line into
 //                            the controls, each control's change handling running as it is given
 //                            its value
@@ -8,10 +8,12 @@
 //   cmdSaveState_Click, SaveStateBeforeQuit
 //                            "Save settings", and the same on quitting when the settings ask
 #include <algorithm>
+#include <exception>
 
 #include "listing/OutputFileKind.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
+#include "services/ErrorReport.h"
 #include "services/FileSystem.h"
 #include "services/ProgramText.h"
 #include "services/windows/frmPopUp.h"
@@ -51,6 +53,7 @@ void frmMain::SaveState(const std::u16string& path, std::u16string& message) {
 void frmMain::RestoreSavedState(const std::u16string& path, std::u16string& message) {
     const std::string source = path.empty() ? strStateFilePath : Utf16ToUtf8(path);
     const SettingsFileReadResult read = ReadSettingsFile(source, CurrentSettings());
+    blnStateFileRefused = read.fileRefused;
     for (int line = 1; line <= kSettingsFileLines; ++line) {
         if (!read.LineRead(line)) break;
         ApplySettingsLine(line, read.values);
@@ -65,6 +68,25 @@ void frmMain::RestoreSavedState(const std::u16string& path, std::u16string& mess
         SetOutputFileControls();
     }
     message = read.message;
+}
+
+bool frmMain::RestoreStateAtStartUp(std::u16string& problem) {
+    problem.clear();
+    std::u16string message;
+    try {
+        RestoreSavedState(u"", message);
+        if (message.empty()) return true;
+        const bool refused = blnStateFileRefused;
+        InitializeVariables();
+        if (!refused) return false;
+    } catch (const std::exception& exception) {
+        message = u"Error when attempting to restore settings: " +
+                  ErrorOfException(exception).description;
+        InitializeVariables();
+    }
+    problem = u"The saved settings could not be restored from\r\n" + Utf8ToUtf16(strStateFilePath) +
+              u"\r\n" + message + u"\r\n\r\nThe program starts with its default settings.";
+    return false;
 }
 
 void frmMain::ApplySettingsLine(int line, const SavedSettings& values) {

@@ -1,13 +1,16 @@
 // The built zqf-count as a child process: a signal while it reads standard input, or while it
 // reads many documents at once, ends it with 128 + the signal and leaves no temporary folder
-// behind, and a full disk under standard output is an error.
+// behind; what a SIGKILL left is swept by the next start; a full disk under standard output is
+// an error.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -28,13 +31,18 @@ constexpr const char* kCountExecutable = nullptr;
 // files given (or /dev/null).
 class Child {
   public:
+    // With inPath, standard input is that file instead of the pipe.
     Child(const std::vector<std::string>& args, const std::string& tmpdir,
-          const std::string& outPath, const std::string& errPath) {
+          const std::string& outPath, const std::string& errPath, const std::string& inPath = {}) {
         int input[2];
         if (::pipe(input) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
             ::dup2(input[0], STDIN_FILENO);
+            if (!inPath.empty()) {
+                const int file = ::open(inPath.c_str(), O_RDONLY);
+                if (file >= 0) ::dup2(file, STDIN_FILENO);
+            }
             ::close(input[0]);
             ::close(input[1]);
             Redirect(outPath, STDOUT_FILENO);
@@ -61,6 +69,7 @@ class Child {
     Child& operator=(const Child&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     void Feed(const std::string& bytes) {
         if (stdin_ >= 0) (void)!::write(stdin_, bytes.data(), bytes.size());
     }
@@ -92,17 +101,20 @@ class Child {
     int status_ = -1;
 };
 
-// Waits until the child has made its temporary folder (its copy of standard input).
-bool WaitForTemporaryFolder(const std::string& tmpdir) {
+// Waits until the child is blocked reading the pipe of its standard input: the count is under
+// way.
+bool WaitForReadingStandardInput(pid_t pid) {
+    const std::string wchan = "/proc/" + std::to_string(pid) + "/wchan";
     for (int i = 0; i < 500; ++i) {
-        for (const std::string& name : FolderEntries(tmpdir)) {
-            if (name.starts_with("ZQF")) return true;
-        }
+        const std::string waiting = ReadWholeFile(wchan);
+        if (waiting.find("pipe") != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
 }
 
+// Standard input is counted as a stream: nothing of it is written to the temporary folder, and a
+// signal while it is read ends the count with 128 + the signal, the output file as it was.
 TEST(CountCommandProcess, SignalWhileReadingStandardInputLeavesNothingBehind) {
     if (kCountExecutable == nullptr) GTEST_SKIP() << "zqf-count is not built";
     const struct {
@@ -116,13 +128,16 @@ TEST(CountCommandProcess, SignalWhileReadingStandardInputLeavesNothingBehind) {
         const std::string list = work.Write("list.txt", "\"the previous list\r\n");
         Child child({"-o", list, "-"}, tmpdir.Path(), "", work.File("err.txt"));
         ASSERT_TRUE(child.Started());
-        // Fed slowly, as a pipe from a slow producer would: the copy is under way when the
+        // Fed slowly, as a pipe from a slow producer would: the count is under way when the
         // signal comes.
         for (int i = 0; i < 3; ++i) {
             child.Feed("words arrive slowly through the pipe\n");
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        ASSERT_TRUE(WaitForTemporaryFolder(tmpdir.Path()));
+        if (!WaitForReadingStandardInput(child.Pid())) {
+            GTEST_SKIP() << "no /proc/PID/wchan here to see the child wait";
+        }
+        EXPECT_TRUE(FolderEntries(tmpdir.Path()).empty()) << "no copy of standard input";
         child.Signal(c.signal);
         const int status = child.Wait();
         ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
@@ -130,7 +145,46 @@ TEST(CountCommandProcess, SignalWhileReadingStandardInputLeavesNothingBehind) {
         EXPECT_TRUE(FolderEntries(tmpdir.Path()).empty());
         EXPECT_EQ(ReadWholeFile(list), "\"the previous list\r\n");
         EXPECT_EQ(ReadWholeFile(work.File("err.txt")), "");
+        EXPECT_EQ(FolderEntries(work.Path()), (std::vector<std::string>{"err.txt", "list.txt"}));
     }
+}
+
+// After a SIGKILL the temporary folders of the documents being read stayed for good; they are
+// named after the process, and the next start removes them once they are a day old.
+TEST(CountCommandProcess, TheNextStartSweepsWhatAKilledRunLeft) {
+    if (kCountExecutable == nullptr) GTEST_SKIP() << "zqf-count is not built";
+    TempFolder tmpdir;
+    TempFolder work;
+    const std::string document =
+        ReadWholeFile(std::string(ZQF_TEST_DATA_DIR) + "/docx/sample.docx");
+    ASSERT_FALSE(document.empty());
+    for (int i = 0; i < 1000; ++i) work.Write("letter" + std::to_string(i) + ".docx", document);
+    std::vector<std::string> left;
+    {
+        Child child({work.Path()}, tmpdir.Path(), "", "");
+        ASSERT_TRUE(child.Started());
+        child.CloseInput();
+        for (int i = 0; i < 5000 && left.empty(); ++i) {
+            left = FolderEntries(tmpdir.Path());
+            if (left.empty()) std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        child.Signal(SIGKILL);
+        child.Wait();
+    }
+    left = FolderEntries(tmpdir.Path());
+    ASSERT_FALSE(left.empty()) << "no document was being read";
+    const std::string old = "ZQF-" + std::to_string(::getpid()) + "-Old001";
+    std::filesystem::create_directory(tmpdir.File(old));  // a running process's: kept
+    for (const std::string& name : FolderEntries(tmpdir.Path())) {
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {std::time(nullptr) - std::time_t{2} * 24 * 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, tmpdir.File(name).c_str(), times, 0), 0);
+    }
+    Child next({"--version"}, tmpdir.Path(), "", "");
+    ASSERT_TRUE(next.Started());
+    next.CloseInput();
+    next.Wait();
+    EXPECT_EQ(FolderEntries(tmpdir.Path()), std::vector<std::string>{old});
 }
 
 // Documents are extracted into temporary folders on several threads at once; a signal part way
@@ -164,6 +218,33 @@ TEST(CountCommandProcess, SignalDuringACorpusOfDocumentsLeavesNoTemporaryFolder)
         EXPECT_EQ(WEXITSTATUS(status), 143);
         EXPECT_TRUE(FolderEntries(tmpdir.Path()).empty());
     }
+}
+
+// A regular file on standard input is counted as that file (all cores for a large one), with
+// no copy, and lists what the file lists.
+TEST(CountCommandProcess, ARegularFileOnStandardInputIsCountedAsTheFile) {
+    if (kCountExecutable == nullptr) GTEST_SKIP() << "zqf-count is not built";
+    TempFolder tmpdir;
+    TempFolder work;
+    std::string text;
+    for (int i = 0; i < 200000; ++i)
+        text += "Ships " + std::to_string(i % 1000) + " in the harbour\r\n";
+    const std::string input = work.Write("in.txt", text);
+    std::vector<std::string> outputs;
+    for (const std::string& given : {input, std::string("-")}) {
+        const std::string out = work.File("out" + std::to_string(outputs.size()) + ".txt");
+        Child child({"--numerals", "--stats", given}, tmpdir.Path(), out, work.File("err.txt"),
+                    given == "-" ? input : std::string());
+        ASSERT_TRUE(child.Started());
+        child.CloseInput();
+        const int status = child.Wait();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(FolderEntries(tmpdir.Path()).empty());
+        outputs.push_back(ReadWholeFile(out));
+    }
+    EXPECT_FALSE(outputs[0].empty());
+    EXPECT_EQ(outputs[1], outputs[0]);
 }
 
 TEST(CountCommandProcess, FullDiskUnderStandardOutputIsAnError) {

@@ -383,6 +383,11 @@ TEST(CountCommand, FlagsAfterASettingsFileOverrideIt) {
     EXPECT_EQ(before.out, fromFile.out);
 }
 
+std::string MakeFifo(const std::string& path) {
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    return path;
+}
+
 // The message named neither the settings file nor the line it failed on.
 TEST(CountCommand, BadSettingsFileNamesTheFileAndTheLine) {
     TempFolder folder;
@@ -406,6 +411,13 @@ TEST(CountCommand, BadSettingsFileNamesTheFileAndTheLine) {
         {"no display format", folder.File("no-format.zqf"), "line 36: ", "Invalid combo box index"},
         {"missing", folder.File("missing.zqf"), "",
          "Error when attempting to restore settings: File not found"},
+        // A named pipe held the command forever, /dev/zero took memory without end.
+        {"named pipe", MakeFifo(folder.File("pipe.zqf")), "",
+         "Error when attempting to restore settings: Path/File access error (a named pipe, not a "
+         "file)"},
+        {"device", "/dev/zero", "",
+         "Error when attempting to restore settings: Path/File access error (a device, not a "
+         "file)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,12 +2,19 @@
 // counts, order of discovery), occurrence count, comment state, byte count and listing, for
 // parts down to one byte, with comments open across part boundaries, every line-end style,
 // decoding, case and the word lists.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -21,6 +28,7 @@
 #include "listing/StreamListing.h"
 #include "listing/WordLister.h"
 #include "recognition/UnicodeWordMode.h"
+#include "services/AddressSpaceLimit.h"
 #include "services/ProgramText.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
@@ -639,6 +647,175 @@ TEST(CountWordsInFileInParallel, AStopAfter2000WordsIsAskedAboutAndANoGoesOn) {
         }
     }
     ProgramTextStore::Instance().Clear();
+}
+
+}  // namespace
+}  // namespace zqf
+
+namespace zqf {
+namespace {
+
+// What a change does to the file at path while it is read.
+struct FileChangeCase {
+    const char* name;
+    FileChange change;
+    std::function<void(const std::string& path, const std::string& text, const TempFolder&)> make;
+};
+
+const FileChangeCase kFileChanges[] = {
+    {"truncated", FileChange::Shorter,
+     [](const std::string& path, const std::string& text, const TempFolder&) {
+         std::filesystem::resize_file(path, text.size() / 3);
+     }},
+    {"grown", FileChange::Longer,
+     [](const std::string& path, const std::string&, const TempFolder&) {
+         std::ofstream(path, std::ios::binary | std::ios::app) << "more words at the end\r\n";
+     }},
+    {"written again", FileChange::Modified,
+     [](const std::string& path, const std::string&, const TempFolder&) {
+         const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+     }},
+    {"replaced", FileChange::Replaced,
+     [](const std::string& path, const std::string& text, const TempFolder& folder) {
+         std::filesystem::rename(folder.Write("other.txt", text.substr(0, text.size() / 2)), path);
+     }},
+};
+
+// A file truncated while the split scan read it was taken for a stop ("... different words
+// have been found. Do you really wish to stop?"), and the serial scan listed half the words as if
+// that were all; growth was ignored, and each part opened the file's name again, so a file
+// replaced part way was read half in one version and half in the other. Each change is an error
+// of the reading now, which names the file; the words before it stay counted.
+TEST(CountWordsInFileInParallel, AFileThatChangesWhileItIsReadIsAnErrorOfTheReading) {
+    const ScanSetup setup{.name = "changing"};
+    const std::string text = MakeText(setup, 40000, 777);
+    ASSERT_GT(text.size(), 4 * LineReader::kDefaultBlockSize);
+    const Outcome whole = [&] {
+        TempFolder folder;
+        const std::string path = folder.Write("input.txt", text);
+        return SerialScan(setup, path, static_cast<int64_t>(text.size()));
+    }();
+    for (const FileChangeCase& c : kFileChanges) {
+        for (bool split : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (split ? ", split" : ", serial"));
+            TempFolder folder;
+            const std::string path = folder.Write("input.txt", text);
+            struct stat info {};
+            ASSERT_EQ(::stat(path.c_str(), &info), 0);
+            FileScanSettings settings = SettingsFor(setup, path, static_cast<int64_t>(text.size()));
+            settings.expected = FileIdentity::Of(info);
+            Counter counter(setup);
+            bool changed = false;
+            // The change comes at the first serving of events, once the reading is under way.
+            counter.run.SetServeEvents(
+                [&] {
+                    if (!changed) c.make(path, text, folder);
+                    changed = true;
+                },
+                std::chrono::milliseconds(0));
+            ScriptedMessageBoxService boxes;
+            const FileScanResult result =
+                split ? CountWordsInFileInParallel(settings, counter.scanner, counter.table, boxes,
+                                                   nullptr, {2, 65536})
+                      : CountWordsInFile(settings, counter.scanner, counter.table, boxes);
+            EXPECT_TRUE(changed);
+            EXPECT_EQ(result.error, FileChangedError(c.change, path));
+            EXPECT_EQ(result.change, c.change);
+            EXPECT_FALSE(result.stopped);
+            EXPECT_TRUE(boxes.shown.empty()) << "no stop question";
+            EXPECT_GT(counter.table.lngNumWords, 0) << "the words before the change are kept";
+            EXPECT_LE(counter.table.lngNumWords, static_cast<int64_t>(whole.entries.size()));
+        }
+    }
+    EXPECT_EQ(FileChangedError(FileChange::Shorter, "/x/in.txt"),
+              (SystemError{75,
+                           u"The input file changed while it was read (it became shorter): "
+                           u"/x/in.txt"}));
+}
+
+}  // namespace
+}  // namespace zqf
+
+namespace zqf {
+namespace {
+
+// A million distinct words of eight letters that every default rule keeps, ten to a line.
+std::string MillionDistinctWords() {
+    std::string text;
+    text.reserve(9200000);
+    for (int i = 0; i < 1000000; ++i) {
+        std::string word = "qa";
+        for (int n = i, k = 0; k < 6; ++k, n /= 26) word += static_cast<char>('a' + n % 26);
+        text += word;
+        text += i % 10 == 9 ? "\r\n" : " ";
+    }
+    return text;
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The address space the process holds now, in bytes.
+int64_t AddressSpaceInUse() {
+    const std::string statm = ReadWholeFile("/proc/self/statm");
+    return std::stoll(statm) * ::sysconf(_SC_PAGESIZE);
+}
+
+// The parts' tables could not grow while the workers held them: the rest of the file is counted
+// again by the calling thread alone, and the count is the serial scan's.
+TEST(CountWordsInFileInParallel, PartsThatRunOutOfMemoryAreCountedAgainAlone) {
+    const ScanSetup setup{.name = "parts out of memory", .lineEndsWritten = {"\r\n", "\n"}};
+    const std::string text = MakeText(setup, 30000, 99);
+    TempFolder folder;
+    const std::string path = folder.Write("input.txt", text);
+    const auto size = static_cast<int64_t>(text.size());
+    const Outcome serial = SerialScan(setup, path, size);
+    ParallelScanLayout layout{3, 40000};
+    layout.workerPartWordLimit = 50;
+    const Outcome split = ScanSplit(setup, path, size, layout);
+    EXPECT_FALSE(split.result.error);
+    ExpectSameOutcome(split, serial);
+}
+
+// Under an address-space limit each worker's own malloc arena reserved 64 MB of it, and the
+// parts' tables held the rest: the split scan ended with "Out of memory" after a few thousand
+// words. The arenas are shared under a limit, and a part that finds no memory is counted again
+// by the calling thread alone: a count fails only when its own table does not fit.
+TEST(CountWordsInFileInParallel, UnderAnAddressSpaceLimitOnlyTheTableItselfMustFit) {
+    if (kSanitized) GTEST_SKIP() << "a sanitizer's shadow memory needs the whole address space";
+    const ScanSetup setup{.name = "limited"};
+    TempFolder folder;
+    const std::string text = MillionDistinctWords();
+    const std::string path = folder.Write("distinct.txt", text);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{static_cast<rlim_t>(AddressSpaceInUse() + (int64_t{320} << 20)),
+                           RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(3);
+        AdaptToAddressSpaceLimit();
+        Counter counter(setup);
+        ScriptedMessageBoxService boxes;
+        const FileScanResult result =
+            CountWordsInFileInParallel(SettingsFor(setup, path, static_cast<int64_t>(text.size())),
+                                       counter.scanner, counter.table, boxes, nullptr, {8, 0});
+        if (result.error) ::_exit(1);
+        ::_exit(counter.table.lngNumWords == 1000000 ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: out of memory, 2: words missing";
 }
 
 }  // namespace

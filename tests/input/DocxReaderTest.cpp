@@ -313,6 +313,39 @@ TEST_F(DocxReaderTest, UnreadableArchivesGiveAnErrorAndNoQuestion) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// The document part's declared size set to 0xFFFFFFFF in its local and central headers, without
+// the ZIP64 record such a size calls for.
+std::string WithUnknownSize(std::string archive) {
+    const std::string name = "word/document.xml";
+    const auto patch = [&](const std::string& signature, size_t nameLengthAt, size_t nameAt,
+                           size_t sizeAt) {
+        for (size_t at = archive.find(signature); at != std::string::npos;
+             at = archive.find(signature, at + 4)) {
+            const size_t length = static_cast<unsigned char>(archive[at + nameLengthAt]) +
+                                  256 * static_cast<unsigned char>(archive[at + nameLengthAt + 1]);
+            if (archive.compare(at + nameAt, length, name) == 0) {
+                archive.replace(at + sizeAt, 4, "\xFF\xFF\xFF\xFF");
+            }
+        }
+    };
+    patch(std::string("PK\x03\x04", 4), 26, 30, 22);
+    patch(std::string("PK\x01\x02", 4), 28, 46, 24);
+    return archive;
+}
+
+// An archive whose directory gives a size of 0xFFFFFFFF was refused as "File not found", which
+// it is not: it is a damaged archive.
+TEST_F(DocxReaderTest, ADeclaredSizeOfFourGigabytesIsADamagedArchive) {
+    TempFolder tmp;
+    const std::string path =
+        tmp.Write("unknown-size.docx", WithUnknownSize(ReadWholeFile(kDocxData + "sample.docx")));
+    EXPECT_EQ(reader.PrepareDocx(path, "ZQF", true, true, "docx"), kDocxUnreadable);
+    EXPECT_EQ(reader.lastError,
+              (SystemError{321, u"Invalid file format (the archive's directory is damaged)"}));
+    EXPECT_FALSE(FolderExists(reader.strDocxTempFolder)) << "cleaned up";
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(DocxReaderTest, SizeLimits) {
     const std::string path = kDocxData + "sample.docx";
     int64_t length = reader.PrepareDocx(path, "ZQF", true, true, "DOCX");

@@ -149,7 +149,7 @@ TEST_F(ListWordsStep, AFileThatCannotBeWrittenIsReportedAndNothingListed) {
     run.txbOutputFile = U(folder.File("missing/out.txt"));
     ListWords(run, box, messages);
     EXPECT_EQ(box.errorNumber, 76);
-    EXPECT_EQ(box.errorDescription, u"Path not found");
+    EXPECT_EQ(box.errorDescription, u"Path not found; the output file is left as it was");
     EXPECT_EQ(box.errorProcedure, u"ListWords");
     EXPECT_EQ(box.text, u"Now processing and writing to output file ...");
     EXPECT_FALSE(run.blnOutputFileWritten);

@@ -129,8 +129,10 @@ TEST(FileSystem, CreateTempFolderNamesCannotBeForeseen) {
     const std::string second = CreateTempFolder("ZQF", false);
     for (const std::string& made : {first.substr(0, first.size() - 1), second}) {
         SCOPED_TRACE(made);
-        ASSERT_TRUE(made.starts_with(tmp.File("ZQF")));
-        EXPECT_EQ(made.size(), tmp.File("ZQF").size() + 6);
+        // The name says which process made it, so that a later start can tell a left-over.
+        const std::string marked = tmp.File("ZQF") + "-" + std::to_string(::getpid()) + "-";
+        ASSERT_TRUE(made.starts_with(marked));
+        EXPECT_EQ(made.size(), marked.size() + 6);
         struct stat info {};
         ASSERT_EQ(::lstat(made.c_str(), &info), 0);
         EXPECT_TRUE(S_ISDIR(info.st_mode));

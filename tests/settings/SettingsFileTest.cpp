@@ -1,9 +1,11 @@
 // The 39-line settings layout: exact bytes, round trips, and every kind of bad file; the options
 // stored after line 39.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "services/FileReplacement.h"
 #include "settings/SettingsFile.h"
@@ -255,7 +257,44 @@ TEST(SettingsFile, FileFailures) {
     EXPECT_EQ(missing.linesRead, 0);
     EXPECT_EQ(missing.values, Distinct());
     EXPECT_EQ(ReadSettingsFile(folder.Path(), Distinct()).message,
-              u"Error when attempting to restore settings: Path/File access error");
+              u"Error when attempting to restore settings: Path/File access error (a folder, not "
+              u"a file)");
+}
+
+// A named pipe as a settings file waited forever for a writer, a device or a file of gigabytes
+// was read until memory ran out, and every line got a view of its own: only a regular file of at
+// most 16 MB is read now, line by line.
+TEST(SettingsFile, OnlyRegularFilesOfAtMostSixteenMegabytesAreRead) {
+    TempFolder folder;
+    const std::string pipe = folder.File("pipe.zqf");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string large = folder.Write("large.zqf", SettingsFileBytes(Distinct()));
+    std::filesystem::resize_file(large, kLargestSettingsFile + 1);
+    const struct {
+        std::string path;
+        std::u16string message;
+    } refused[] = {
+        {pipe, u"Path/File access error (a named pipe, not a file)"},
+        {"/dev/zero", u"Path/File access error (a device, not a file)"},
+        {large, u"File too large (more than 16777216 bytes, far more than a settings file holds)"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path);
+        SettingsFileReadResult read = ReadSettingsFile(c.path, Distinct());
+        EXPECT_EQ(read.message, u"Error when attempting to restore settings: " + c.message);
+        EXPECT_TRUE(read.fileRefused);
+        EXPECT_EQ(read.linesRead, 0);
+        EXPECT_EQ(read.values, Distinct());
+    }
+    EXPECT_TRUE(ReadSettingsFile(folder.File("none.zqf"), Distinct()).fileMissing);
+
+    // The 39 lines and a great many empty ones after them, within the limit: read to the end.
+    std::string padded = SettingsFileBytes(Distinct());
+    padded.resize(kLargestSettingsFile, '\n');
+    const std::string path = folder.Write("padded.zqf", padded);
+    SettingsFileReadResult read = ReadSettingsFile(path, SavedSettings{});
+    EXPECT_EQ(read.message, u"");
+    EXPECT_EQ(read.values, Distinct());
 }
 
 // The options after line 39.

@@ -293,6 +293,37 @@ TEST(WordTable, TableThatCannotGrowThrowsAndKeepsItsWords) {
     EXPECT_EQ(table.WordsInDiscoveryOrder(), (std::vector<std::u16string>{u"one", u"two"}));
 }
 
+// Beyond two million entries the entries grow by blocks of a fixed size, and the texts by chunks
+// of a fixed size (the room reserved ahead stays small under an address-space limit): every word
+// is still found at its place, before and after the sort.
+TEST(WordTable, AGreatManyWordsAreFoundAtTheirPlaces) {
+    WordTable table;
+    table.options.chkSuppressWords = true;
+    constexpr int kWords = 2500000;
+    const auto word = [](int i) {
+        std::u16string text = u"qa";
+        for (int n = i, k = 0; k < 5; ++k, n /= 26) text += static_cast<char16_t>(u'a' + n % 26);
+        return text;
+    };
+    for (int i = 0; i < kWords; ++i) table.AddWordWithCount(word(i), 1 + i % 3);
+    table.AddWordWithCount(word(2400000), 10);
+    ASSERT_EQ(table.lngNumWords, kWords);
+    EXPECT_EQ(table.TotalFrequency(), int64_t{kWords} / 3 * 6 + (kWords % 3 == 1 ? 1 : 0) + 10);
+    const std::vector<std::u16string> discovered = table.WordsInDiscoveryOrder();
+    for (int i : {0, 1023, 1024, 2097150, 2097151, 2097152, 2097153, 3145727, 3145728, 2499999}) {
+        if (i >= kWords) continue;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(discovered[static_cast<size_t>(i)], word(i));
+    }
+    table.SortWordTable();
+    std::u16string previous;
+    for (int64_t k = 1; k <= table.lngNumWords; k += 99991) {
+        const WordEntry entry = table[k];
+        EXPECT_LT(previous, entry.strWord);
+        previous = entry.strWord;
+    }
+}
+
 // Reads return values and never move entries: a view taken earlier still names its word after
 // later reads, and tables that are only read can be read from several threads at once, the
 // first read after new words working out their order.

@@ -241,6 +241,20 @@ TEST_F(CountSessionTest, AFailedOutputFileOrAStopEndsTheRun) {
                                              "ListAfterReading(stopped)"}));
 }
 
+// A table that could not grow kept the words before, but the total of all occurrences counted
+// the word that did not fit as well (and, in a split scan, the parts that could not be added):
+// the totals described more words than the list. After such a reading the total is the table's.
+TEST_F(CountSessionTest, AfterATableThatCouldNotGrowTheTotalIsTheTables) {
+    const std::string input =
+        folder.Write("many.txt", "sea ship harbour sea tide wind storm sea ship\r\n");
+    session.Table().SetCapacityLimit(3);
+    const CountRunResult result = session.CountFile(input, false, frontEnd);
+    EXPECT_TRUE(result.finished);
+    EXPECT_EQ(session.Table().lngNumWords, 3);
+    EXPECT_EQ(session.Scanner().lngTotalNumOccurrences, session.Table().TotalFrequency());
+    EXPECT_EQ(session.Scanner().lngTotalNumOccurrences, 4) << "sea, ship, harbour, sea";
+}
+
 TEST_F(CountSessionTest, TheClipboardAndACorpusTakeTheSameWay) {
     frontEnd.clipboard = u"The sea, the sea and the harbour.";
     EXPECT_TRUE(session.CountClipboard("", frontEnd).finished);
@@ -327,7 +341,7 @@ TEST_F(CountSessionTest, PartialTablesTakeTheSameWay) {
     const std::string b = write("b.part", {u"ships", u"sea"}, u" the ");
     const std::string other = write("other.part", {u"ships"}, u"");
     PartialTablesRequest request;
-    request.paths = {a, b};
+    request.tables = {{a, Utf8ToUtf16(a)}, {b, Utf8ToUtf16(b)}};
     PartialTablesResult merged;
     EXPECT_TRUE(session.CountPartialTables(request, frontEnd, merged).finished);
     EXPECT_EQ(frontEnd.steps, Joined(kBegin, {"BeginReading", "EndReading", "ListAfterReading",
@@ -338,7 +352,7 @@ TEST_F(CountSessionTest, PartialTablesTakeTheSameWay) {
     EXPECT_EQ(session.Table().strWordsToIgnore, u" the ");
 
     RecordingFrontEnd refused(session);
-    request.paths = {a, other};
+    request.tables = {{a, Utf8ToUtf16(a)}, {other, Utf8ToUtf16(other)}};
     EXPECT_FALSE(session.CountPartialTables(request, refused, merged).finished);
     EXPECT_EQ(refused.steps, Joined(kBegin, {"BeginReading", "EndReading",
                                              Refused(CountRefusalReason::PartialTable)}));
@@ -349,7 +363,7 @@ TEST_F(CountSessionTest, PartialTablesTakeTheSameWay) {
 
     RecordingFrontEnd overwriting(session);
     overwriting.output = b;
-    request.paths = {a, b};
+    request.tables = {{a, Utf8ToUtf16(a)}, {b, Utf8ToUtf16(b)}};
     EXPECT_FALSE(session.CountPartialTables(request, overwriting, merged).finished);
     EXPECT_EQ(overwriting.steps, Joined(kBegin, {Refused(CountRefusalReason::OutputIsInput)}));
 }

@@ -5,6 +5,7 @@
 // program being killed while it writes it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -280,6 +282,48 @@ TEST_F(frmMainStateTest, AShortOrBadStateFileGivesItsMessageAndTheDefaults) {
     EXPECT_EQ(message, u"Invalid combo box index");
     EXPECT_EQ(main->cboDisplayFormat.ListIndex(), -1);
     EXPECT_EQ(params.chkIgnoreNoVowel.Value(), 0);  // line 39 was read
+}
+
+// A named pipe as the state file held the start-up forever, /dev/zero or a file of 1.5 GB ended
+// it with an uncaught exception. Only a regular file of at most 16 MB is read now: anything else
+// leaves the defaults, and the window says why once it is up.
+TEST_F(frmMainStateTest, AStateFileThatIsNoFileOrFarTooLargeLeavesTheDefaultsAndSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::u16string reason;
+    };
+    const Case cases[] = {
+        {"named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         u"Path/File access error (a named pipe, not a file)"},
+        {"/dev/zero",
+         [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
+         u"Path/File access error (a device, not a file)"},
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         u"Path/File access error (a folder, not a file)"},
+        {"1.5 GB",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << SettingsFileBytes(SavedSettings{});
+             std::filesystem::resize_file(path, uintmax_t{1536} << 20);
+         },
+         u"File too large (more than 16777216 bytes, far more than a settings file holds)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(StatePath());
+        c.make(StatePath());
+        messages.shown.clear();
+        Restart();
+        EXPECT_TRUE(main->Visible());
+        EXPECT_EQ(WithoutCommentMarkers(Shown()), SavedSettings{});
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text,
+                  u"The saved settings could not be restored from\r\n" + U(StatePath()) +
+                      u"\r\nError when attempting to restore settings: " + c.reason +
+                      u"\r\n\r\nThe program starts with its default settings.");
+        EXPECT_EQ(messages.shown[0].title, GetProgramText(34));
+    }
+    std::filesystem::remove_all(StatePath());
 }
 
 TEST_F(frmMainStateTest, SaveAndLoadSettingsFilesThroughTheirDialogs) {

@@ -1,0 +1,46 @@
+// A stream of bytes read once, from its start to its end: standard input today, and whatever
+// reads through another source (a decompressing reader, say) tomorrow. The count reads a stream
+// through the same line reader as a file, without a copy.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zqf {
+
+class ByteSource {
+  public:
+    virtual ~ByteSource() = default;
+    // Up to count bytes into into: how many were read, 0 at the end, -1 with errno set after an
+    // error.
+    virtual ssize_t Read(void* into, size_t count) = 0;
+};
+
+// A source whose first bytes can be looked at before it is read (to classify it): the bytes
+// looked at are kept and read first, so the source is still read once.
+class PeekableSource : public ByteSource {
+  public:
+    explicit PeekableSource(ByteSource& inner) : inner_(inner) {}
+
+    // The first count bytes (fewer when the source ends before, or fails: Failed() then says
+    // so, with errno as the failed read left it in FailedErrno()). Only before the first Read.
+    std::string_view Peek(size_t count);
+    // The source ended within the bytes looked at: they are all of it.
+    bool EndedWithinPeek() const { return ended_; }
+    bool Failed() const { return failedErrno_ != 0; }
+    int FailedErrno() const { return failedErrno_; }
+
+    ssize_t Read(void* into, size_t count) override;
+
+  private:
+    ByteSource& inner_;
+    std::string head_;
+    size_t taken_ = 0;  // bytes of head_ already read
+    bool ended_ = false;
+    int failedErrno_ = 0;
+};
+
+}  // namespace zqf
