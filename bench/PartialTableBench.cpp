@@ -98,12 +98,13 @@ void BM_PartialTableMerge(benchmark::State& state) {
     const auto shift = static_cast<uint64_t>(state.range(0));
     std::vector<std::string> paths;
     for (uint64_t k = 0; k < 10; ++k) paths.push_back(PartialOf(k * shift));
+    std::vector<PartialTableInput> tables;
+    tables.reserve(paths.size());
+    for (const std::string& path : paths) tables.push_back({path, u"part", nullptr});
     int64_t words = 0;
     for (auto _ : state) {
         WordTable table;
         PartialTableMerge merge(table, false, false);
-        std::vector<PartialTableInput> tables;
-        for (const std::string& path : paths) tables.push_back({path, u"part", nullptr});
         if (!merge.AddTables(tables).empty()) std::abort();
         words = table.lngNumWords;
     }
