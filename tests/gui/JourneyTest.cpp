@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -400,7 +401,9 @@ TEST_F(JourneyTest, ALongCountStoppedListsWhatWasFoundAndADocumentIsCounted) {
         words.mid(words.indexOf(QLatin1Char(':')) + 1).remove(QLatin1Char(',')).trimmed().toInt();
     EXPECT_GT(listed, 0);
     EXPECT_LT(listed, 4'000'000);
-    EXPECT_TRUE(OutputLines(1).starts_with("   Rank    Freq  Word")) << OutputLines(1);
+    // The rank column widens past 999,999 words, which a fast machine reaches before the stop.
+    EXPECT_TRUE(std::regex_search(OutputLines(1), std::regex("^ +Rank +Freq  Word \\(longest")))
+        << OutputLines(1);
     Screenshot("journey-08-stopped-and-listed");
     EXPECT_TRUE(user_.unexpected.isEmpty())
         << user_.unexpected.join(QLatin1Char('\n')).toStdString();
