@@ -166,7 +166,12 @@ TEST_F(KeyboardTest, AFileIsCountedWithTheKeyboardOnly) {
     user.setInterval(50);
     QObject::connect(&user, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || QApplication::focusWidget() == nullptr) return;
+        // A busy machine may serve the timer before the focus has moved into the new window:
+        // the keys go to that window only.
+        if (modal == nullptr || QApplication::focusWidget() == nullptr ||
+            QApplication::focusWidget()->window() != modal) {
+            return;
+        }
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             if (dialogs.contains(dialog->windowTitle())) return;
             dialogs << dialog->windowTitle();
