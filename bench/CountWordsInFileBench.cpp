@@ -13,6 +13,7 @@
 #include "input/CountWordsInFileInParallel.h"
 #include "services/FileSystem.h"
 #include "support/ScriptedMessageBoxService.h"
+#include "word_table/WordFilters.h"
 
 namespace zqf {
 namespace {
@@ -50,10 +51,11 @@ void BM_CountWordsInFile(benchmark::State& state) {
         return;
     }
     const int64_t bytes = FileLength(path);
+    // The word path of the command line: the filters (none set), then the table.
     WordTable table;
-    table.options.chkSuppressWords = true;
+    WordFilters filters(table);
     RunControl run;
-    WordScanner scanner(table, run);
+    WordScanner scanner(filters, run);
     scanner.SetExtraWordChars();
     ScriptedMessageBoxService boxes;
     FileScanSettings settings;
@@ -81,7 +83,7 @@ void SplitScan(benchmark::State& state, bool serving) {
     }
     const int64_t bytes = FileLength(path);
     WordTable table;
-    table.options.chkSuppressWords = true;
+    WordFilters filters(table);
     int64_t served = 0;
     RunControl run;
     if (serving) {
@@ -92,7 +94,7 @@ void SplitScan(benchmark::State& state, bool serving) {
             }
         });
     }
-    WordScanner scanner(table, run);
+    WordScanner scanner(filters, run);
     scanner.SetExtraWordChars();
     ScriptedMessageBoxService boxes;
     FileScanSettings settings;
@@ -104,7 +106,7 @@ void SplitScan(benchmark::State& state, bool serving) {
     for (auto _ : state) {
         table.Reset();
         FileScanResult result =
-            CountWordsInFileInParallel(settings, scanner, table, boxes, nullptr, layout);
+            CountWordsInFileInParallel(settings, scanner, filters, table, boxes, nullptr, layout);
         benchmark::DoNotOptimize(result.bytesCounted);
     }
     state.SetBytesProcessed(state.iterations() * bytes);

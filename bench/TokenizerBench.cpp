@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recognition/CharacterClasses.h"
@@ -81,21 +82,18 @@ void ScanCorpus(benchmark::State& state, const RecognitionOptions& options) {
     CountingSink sink;
     RunControl run;
     WordScanner scanner(sink, run);
-    scanner.options = options;
-    scanner.SetExtraWordChars();
-    scanner.SetMarkupMode(u"txt");
+    std::u16string line;
     for (auto _ : state) {
-        scanner.intWithinComment = -1;
+        scanner.Prepare(options, ScanSource::File, u"txt");
         for (std::string_view bytes : corpus.lines) {
-            scanner.strLine = DecodeAnsi(bytes);
-            TrimControlCharsInPlace(scanner.strLine);
-            if (scanner.strLine.empty()) continue;
+            line = DecodeAnsi(bytes);
+            TrimControlCharsInPlace(line);
+            if (line.empty()) continue;
             // The Unicode word mode folds each word itself.
             if (!options.chkCaseSignificant && !options.chkUnicodeWords) {
-                LowerCaseWithAccentsInPlace(scanner.strLine);
+                LowerCaseWithAccentsInPlace(line);
             }
-            scanner.strLine += u' ';
-            scanner.GetWordsFromLine();
+            scanner.ScanLine(std::move(line));
         }
     }
     benchmark::DoNotOptimize(sink.characters);
@@ -130,7 +128,7 @@ void BM_FileScanLinesUnicodeAllOptions(benchmark::State& state) {
                                          .chkUnicodeWords = true});
 }
 
-// The tokenizer alone, over lines already decoded, lower-cased and given their space.
+// The tokenizer alone, over lines already decoded and lower-cased.
 void BM_GetWordsFromLineOnly(benchmark::State& state) {
     const Corpus& corpus = BibleCorpus();
     if (corpus.bytes.empty()) {
@@ -142,18 +140,14 @@ void BM_GetWordsFromLineOnly(benchmark::State& state) {
         std::u16string line = TrimControlChars(DecodeAnsi(bytes));
         if (line.empty()) continue;
         LowerCaseWithAccentsInPlace(line);
-        prepared.push_back(line + u' ');
+        prepared.push_back(line);
     }
     CountingSink sink;
     RunControl run;
     WordScanner scanner(sink, run);
-    scanner.SetExtraWordChars();
-    scanner.SetMarkupMode(u"txt");
+    scanner.Prepare(ScanSource::File, u"txt");
     for (auto _ : state) {
-        for (const std::u16string& line : prepared) {
-            scanner.strLine.assign(line);
-            scanner.GetWordsFromLine();
-        }
+        for (const std::u16string& line : prepared) scanner.ScanLine(line);
     }
     benchmark::DoNotOptimize(sink.characters);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *

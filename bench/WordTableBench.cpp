@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -73,12 +74,13 @@ const Corpus& TheCorpus(bool zipf) {
     return zipf ? natural : spread;
 }
 
-void Count(WordTable& table, const Corpus& corpus) {
+// The words through the filters into the table, as the tokenizer hands them on.
+void Count(WordSink& path, WordTable& table, const Corpus& corpus) {
     table.Reset();
     const std::u16string_view text = corpus.text;
     uint32_t begin = 0;
     for (uint32_t end : corpus.ends) {
-        table.GetWords2(text.substr(begin, end - begin));
+        path.GetWords2(text.substr(begin, end - begin));
         begin = end;
     }
 }
@@ -90,11 +92,11 @@ void Order(WordTable& table) {
     table.ComputeFrequencyOrder();
 }
 
-void SetUpTable(WordTable& table) {
-    table.strWordsToIgnore = u" the and of to in ";
-    table.CommonWords = {u"", u"a", u"and", u"in", u"is", u"it", u"of", u"the", u"to"};
-    table.lngNumCommonWords = 8;
-    table.options.chkIgnoreCommonWords = true;
+void SetUpTable(WordFilters& filters, WordTable& table) {
+    filters.strWordsToIgnore = u" the and of to in ";
+    filters.CommonWords = {u"", u"a", u"and", u"in", u"is", u"it", u"of", u"the", u"to"};
+    filters.lngNumCommonWords = 8;
+    filters.options.chkIgnoreCommonWords = true;
     // Every word stays in the listing: the longest frequency chain.
     table.options.chkIgnoreInfrequentWords = false;
 }
@@ -102,9 +104,10 @@ void SetUpTable(WordTable& table) {
 void BM_CountWords(benchmark::State& state) {
     const Corpus& corpus = TheCorpus(state.range(0) != 0);
     WordTable table;
-    SetUpTable(table);
+    WordFilters filters(table);
+    SetUpTable(filters, table);
     for (auto _ : state) {
-        Count(table, corpus);
+        Count(filters, table, corpus);
         benchmark::DoNotOptimize(table.lngNumWords);
     }
     state.counters["distinct"] = static_cast<double>(table.lngNumWords);
@@ -122,10 +125,11 @@ BENCHMARK(BM_CountWords)
 void BM_OrderTable(benchmark::State& state) {
     const Corpus& corpus = TheCorpus(state.range(0) != 0);
     WordTable table;
-    SetUpTable(table);
+    WordFilters filters(table);
+    SetUpTable(filters, table);
     for (auto _ : state) {
         state.PauseTiming();
-        Count(table, corpus);
+        Count(filters, table, corpus);
         state.ResumeTiming();
         Order(table);
         benchmark::DoNotOptimize(table.lngFirstFreq);
@@ -146,9 +150,10 @@ BENCHMARK(BM_OrderTable)
 void BM_CountAndOrder(benchmark::State& state) {
     const Corpus& corpus = TheCorpus(state.range(0) != 0);
     WordTable table;
-    SetUpTable(table);
+    WordFilters filters(table);
+    SetUpTable(filters, table);
     for (auto _ : state) {
-        Count(table, corpus);
+        Count(filters, table, corpus);
         Order(table);
         benchmark::DoNotOptimize(table.lngFirstFreq);
     }

@@ -36,8 +36,9 @@ CommonWordsChoice CommonWordsChoice::File(std::string path) {
 
 WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
                                  const CommonWordsChoice& commonWords, const std::string& inputPath,
-                                 bool inputReadAsUtf8, WordScanner& scanner, WordTable& table,
-                                 MessageBoxService& messages, std::string_view inputStart) {
+                                 bool inputReadAsUtf8, WordScanner& scanner, WordFilters& filters,
+                                 WordTable& table, MessageBoxService& messages,
+                                 std::string_view inputStart) {
     WordListsResult result;
     // In the Unicode word mode the words to ignore are folded as the counted words are, and may
     // hold the letters of every script; the common words are read through the mode as well.
@@ -81,21 +82,18 @@ WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
             result.ok = false;
             return result;
         }
-        CommonWordsReader reader(scanner, table, messages);
+        CommonWordsReader reader(scanner, filters, table, messages);
         std::u16string file = Utf8ToUtf16(path);
-        bool read = reader.ReadCommonWords(file);
-        // Reading leaves the scanner in its word-list mode; the count sets it up again.
-        scanner.blnReadingWords = false;
-        table.blnReadingWords = false;
+        const bool read = reader.ReadCommonWords(file);
         if (!read) {
             result.ok = false;
             return result;
         }
-        table.options.chkIgnoreCommonWords = true;
-        messages.Show(CommonWordsLoadedMessage(table.lngNumCommonWords, file), MsgIcon::Information,
-                      MsgButtons::OK, u"Common words loaded");
+        filters.options.chkIgnoreCommonWords = true;
+        messages.Show(CommonWordsLoadedMessage(filters.lngNumCommonWords, file),
+                      MsgIcon::Information, MsgButtons::OK, u"Common words loaded");
     }
-    table.strWordsToIgnore = normalised.strWordsToIgnore;
+    filters.strWordsToIgnore = normalised.strWordsToIgnore;
     return result;
 }
 

@@ -9,6 +9,7 @@
 
 #include "recognition/WordScanner.h"
 #include "services/base/MessageBoxService.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -30,15 +31,17 @@ struct WordListsResult {
     std::optional<int> languageSelected;
 };
 
-// Normalises the words to ignore into table.strWordsToIgnore and checks their characters against
-// the scanner's options; reads the chosen common words into table.CommonWords. Both follow the
-// word mode the scanner and the table are set to (ConfigureScan comes first). Shows the
+// Normalises the words to ignore into filters.strWordsToIgnore and checks their characters
+// against the scanner's options; reads the chosen common words (through table) into
+// filters.CommonWords. Both follow the word mode the scanner, the filters and the table are set
+// to (ConfigureScan comes first). Shows the
 // notices the window would show; ok is false when the count must not start. inputReadAsUtf8:
 // the count will read the input as UTF-8, and so does the language guess of "auto", which reads
 // the input file's first lines, or for a stream (no path) its first bytes, inputStart.
 WordListsResult PrepareWordLists(const std::u16string& wordsToIgnore,
                                  const CommonWordsChoice& commonWords, const std::string& inputPath,
-                                 bool inputReadAsUtf8, WordScanner& scanner, WordTable& table,
-                                 MessageBoxService& messages, std::string_view inputStart = {});
+                                 bool inputReadAsUtf8, WordScanner& scanner, WordFilters& filters,
+                                 WordTable& table, MessageBoxService& messages,
+                                 std::string_view inputStart = {});
 
 }  // namespace zqf

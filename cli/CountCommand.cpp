@@ -467,9 +467,9 @@ void CountCommand::ListCountedWords() {
         messages_.ShowMessage(ErrorReport(error.number, error.description, u"ListWords"));
     }
     if (options_.stats) {
-        StatisticsTexts texts =
-            CountStatistics(session_.Table(), session_.Scanner().lngTotalNumOccurrences,
-                            /*blnListingAfterStop=*/false);
+        StatisticsTexts texts = CountStatistics(session_.Table(), session_.Filters(),
+                                                session_.Scanner().lngTotalNumOccurrences,
+                                                /*blnListingAfterStop=*/false);
         for (const std::u16string* line :
              {&texts.lblNumberOfWords, &texts.lblNumWordsExcluded, &texts.lblNumOccurrences,
               &texts.lblTotalNumOccurrences}) {
@@ -496,7 +496,8 @@ void CountCommand::KeepCountedWords() {
     if (options_.merge) {
         facts = partialTables_.facts;
     } else {
-        facts.rules = PartialTableRulesOf(settings_, EncodingName(options_.encoding), table);
+        facts.rules =
+            PartialTableRulesOf(settings_, EncodingName(options_.encoding), session_.Filters());
         facts.corpus = corpus_;
         facts.incomplete = countFailed_;
         facts.totalOccurrences = session_.Scanner().lngTotalNumOccurrences;
@@ -580,9 +581,9 @@ bool CountCommand::PrepareWordLists(const CountInput& input) {
     MessageBoxService& said = options_.shard && options_.shard->shard > 1
                                   ? static_cast<MessageBoxService&>(quiet)
                                   : messages_;
-    WordListsResult lists =
-        zqf::PrepareWordLists(settings_.txbWordsToIgnore, commonWords_, guessFrom, guessAsUtf8,
-                              session_.Scanner(), session_.Table(), said, guessStart);
+    WordListsResult lists = zqf::PrepareWordLists(
+        settings_.txbWordsToIgnore, commonWords_, guessFrom, guessAsUtf8, session_.Scanner(),
+        session_.Filters(), session_.Table(), said, guessStart);
     if (!lists.ok) return false;
     if (lists.languageSelected) session_.Scanner().intLanguageSelected = *lists.languageSelected;
     return true;

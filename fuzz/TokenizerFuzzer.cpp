@@ -1,6 +1,6 @@
 // libFuzzer target for the counting path: the input is a text file, read either by the file
 // scan or by the common-words reader, with the recognition options, the markup mode and the
-// table's filters taken from its first three bytes; the table is then ordered and listed as
+// filters taken from its first three bytes; the table is then ordered and listed as
 // the output file. The invariants of every count are checked on the way, and the table is
 // compared with the plain binary-insertion table of the tests.
 #include <array>
@@ -20,26 +20,27 @@
 #include "settings/CommonWordsReader.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "word_table/ReferenceWordTable.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf::fuzz {
 namespace {
 
-// Sits between the tokenizer and the table: every word the tokenizer accepts must have passed
-// its length limits.
+// Sits between the tokenizer and the filters in front of the table: every word the tokenizer
+// accepts must have passed its length limits.
 class CheckingSink : public WordSink {
   public:
     void GetWords2(std::u16string_view word) override {
         CheckWord(word);
-        table->GetWords2(word);
+        filters->GetWords2(word);
     }
     void AddWordToList(std::u16string_view word) override {
         CheckWord(word);
-        table->AddWordToList(word);
+        filters->AddWordToList(word);
     }
 
-    WordTable* table = nullptr;
-    // Gets every word as well when the table's filters are off, to be compared with the table.
+    WordFilters* filters = nullptr;
+    // Gets every word as well when the filters are off, to be compared with the table.
     test::ReferenceWordTable* reference = nullptr;
     int64_t wordsPassedOn = 0;
 
@@ -64,8 +65,8 @@ struct Scanning {
         static std::array<Scanning, 5> scannings;
         return scannings[mode];
     }
-    WordScanner& Start(WordTable& table, test::ReferenceWordTable* reference) {
-        sink.table = &table;
+    WordScanner& Start(WordFilters& filters, test::ReferenceWordTable* reference) {
+        sink.filters = &filters;
         sink.reference = reference;
         sink.wordsPassedOn = 0;
         scanner.blnReadingWords = false;
@@ -112,7 +113,7 @@ void CheckScannedTable(const WordTable& table, const CheckingSink& sink, bool fi
         if (i > 1) ZQF_FUZZ_CHECK(table[i - 1].strWord < entry.strWord);
         occurrences += entry.lngFrequency;
     }
-    // The table's filters can only drop words; without them every word is counted once.
+    // The filters can only drop words; without them every word is counted once.
     if (filtered) {
         ZQF_FUZZ_CHECK(occurrences <= sink.wordsPassedOn);
     } else {
@@ -220,9 +221,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t markup = scan & 3u;
 
     WordTable table;
+    WordFilters filters(table);
     test::ReferenceWordTable reference;
     Scanning& scanning = Scanning::For(readingWords ? 4 : markup);
-    WordScanner& scanner = scanning.Start(table, &reference);
+    WordScanner& scanner = scanning.Start(filters, &reference);
     const CheckingSink& sink = scanning.sink;
     scanner.options = RecognitionOptions{
         .chkCaseSignificant = Bit(recognition, 0),
@@ -234,11 +236,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     scanner.SetExtraWordChars();
 
-    table.options.chkOnly7bitASCII = Bit(scan, 3);
+    filters.options.chkOnly7bitASCII = Bit(scan, 3);
     table.options.chkIgnoreInfrequentWords = Bit(scan, 4);
     table.options.intThresholdFrequency = 2 + ((scan >> 5) & 7);
-    if (Bit(listing, 6)) table.strWordsToIgnore = u" the and which ";
-    const bool filtered = table.options.chkOnly7bitASCII || !table.strWordsToIgnore.empty();
+    if (Bit(listing, 6)) filters.strWordsToIgnore = u" the and which ";
+    const bool filtered = filters.options.chkOnly7bitASCII || !filters.strWordsToIgnore.empty();
     reference.ignoreInfrequent = table.options.chkIgnoreInfrequentWords;
     reference.threshold = table.options.intThresholdFrequency;
     // The reference gets the tokenizer's words: it matches the table when no filter drops any.
@@ -250,14 +252,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (readingWords) {
         AcceptingReaderHooks hooks(utf8);
-        CommonWordsReader reader(scanner, table, messages, &hooks);
+        CommonWordsReader reader(scanner, filters, table, messages, &hooks);
         std::u16string file = Utf8ToUtf16(path);
         const bool read = reader.ReadCommonWords(file);
         ZQF_FUZZ_CHECK(read);
         // The reader's words go straight into the table, past the filters.
         CheckScannedTable(table, sink, false);
-        ZQF_FUZZ_CHECK(table.lngNumCommonWords == table.lngNumWords);
-        ZQF_FUZZ_CHECK(table.CommonWords.size() == static_cast<size_t>(table.lngNumWords) + 1);
+        ZQF_FUZZ_CHECK(filters.lngNumCommonWords == table.lngNumWords);
+        ZQF_FUZZ_CHECK(filters.CommonWords.size() == static_cast<size_t>(table.lngNumWords) + 1);
     } else {
         FileScanSettings settings;
         settings.path = path;

@@ -11,8 +11,8 @@
 #include "input/CountWordsInFile.h"
 #include "input/Utf8Decoding.h"
 #include "recognition/UnicodeFolding.h"
-#include "recognition/UnicodeWordMode.h"
 #include "services/CodePage.h"
+#include "word_table/UnicodeWordMode.h"
 
 namespace zqf::fuzz {
 namespace {
@@ -82,9 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static RunControl run;
     static WordScanner scanner(sink, run);
     sink.table = &table;
-    scanner.blnReadingWords = false;
     run.ClearStop();
-    scanner.intWithinComment = -1;
     scanner.options.chkAllowWordsWithHyphens = Bit(flags, 0);
     scanner.options.chkAllowWordsWithApostrophes = Bit(flags, 1);
     scanner.options.chkAllowWordsWithNumerals = Bit(flags, 2);
@@ -96,21 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetUnicodeWordMode(scanner, table, true, turkic);
     sink.turkic = turkic;
     sink.folded = reading || !scanner.options.chkCaseSignificant;
-    if (reading) {
-        scanner.blnReadingWords = true;
-        scanner.SetCommentMarkers(u"C");
-        scanner.strExtraWordChars = std::u16string(strAllPossibleExtraChars);
-    } else {
-        scanner.SetExtraWordChars();
-        scanner.SetMarkupMode(kExtensions[mode & 3u]);
-    }
+    scanner.Prepare(reading ? ScanSource::WordList : ScanSource::File, kExtensions[mode & 3u]);
     const bool utf8 = Bit(mode, 2);
 
+    std::u16string line;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = text.size();
-        ScanLineBytes(text.substr(start, end - start), utf8, false, scanner);
+        ScanLineBytes(text.substr(start, end - start), utf8, false, scanner, line);
         ZQF_FUZZ_CHECK(scanner.intWithinComment >= -1 && scanner.intWithinComment < 10);
         start = end + 1;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "input/SkipHtmlHead.h"
 #include "input/Utf8Decoding.h"
@@ -65,21 +66,19 @@ std::u16string StopQuestion(int64_t distinctWords) {
     return text;
 }
 
-// The rest of a line's way once it stands decoded in strLine: the UTF-8 repair, the folding
-// unless done while decoding, and the tokenizer. False for a line left empty by the trim.
-bool ScanDecodedLine(WordScanner& scanner, bool repair, bool folded) {
-    std::u16string& line = scanner.strLine;
+// The rest of a line's way once it stands decoded: the UTF-8 repair, the folding unless done
+// while decoding, and the tokenizer, which takes the line's buffer and leaves line another to
+// decode the next line into. False for a line left empty by the trim.
+bool ScanDecodedLine(std::u16string& line, bool repair, bool folded, WordScanner& scanner) {
     if (line.empty()) return false;
     if (scanner.options.chkUnicodeWords) {
         // Decoded whole already; the words are folded one by one as they are found.
-        line.push_back(u' ');
-        scanner.GetWordsFromLine();
+        scanner.ScanLine(std::move(line));
         return true;
     }
     if (repair) line = FixUtf8Punctuation(RepairUtf8(line));
     if (!scanner.options.chkCaseSignificant && !folded) LowerCaseWithAccentsInPlace(line);
-    line.push_back(u' ');
-    scanner.GetWordsFromLine();
+    scanner.ScanLine(std::move(line));
     return true;
 }
 
@@ -104,15 +103,15 @@ bool CanFoldWhileDecoding(const FileScanSettings& settings, const WordScanner& s
 }
 
 bool ScanLineBytes(std::string_view bytes, bool repair, bool foldWhileDecoding,
-                   WordScanner& scanner) {
+                   WordScanner& scanner, std::u16string& line) {
     if (scanner.options.chkUnicodeWords) {
         // A line to repair is a UTF-8 line: this mode decodes it whole instead.
-        DecodeLineForUnicodeWords(TrimControlBytes(bytes), repair, scanner.strLine);
-        return ScanDecodedLine(scanner, false, false);
+        DecodeLineForUnicodeWords(TrimControlBytes(bytes), repair, line);
+        return ScanDecodedLine(line, false, false, scanner);
     }
     const bool folded = foldWhileDecoding && !repair;
-    DecodeInto(scanner.strLine, TrimControlBytes(bytes), folded ? *FoldedAnsiTable() : AnsiTable());
-    return ScanDecodedLine(scanner, repair, folded);
+    DecodeInto(line, TrimControlBytes(bytes), folded ? *FoldedAnsiTable() : AnsiTable());
+    return ScanDecodedLine(line, repair, folded, scanner);
 }
 
 FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& scanner,
@@ -120,8 +119,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
                                 FileScanHooks* hooks) {
     FileScanResult result;
     result.blnUtf8 = settings.blnUtf8;
-    scanner.SetMarkupMode(settings.extension);
-    scanner.intWithinComment = -1;
+    scanner.Prepare(ScanSource::File, settings.extension);
 
     const bool htmlExtension = settings.extension.find(u"htm") != std::u16string::npos;
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
@@ -129,7 +127,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     const bool foldWhileDecoding = CanFoldWhileDecoding(settings, scanner);
     bool headHandled = false;
     ProgressTracker progress;
-    std::u16string& line = scanner.strLine;
+    std::u16string line;
     std::string_view bytes;
 
     // A table (or line buffer) that cannot grow ends the scan as a reading error would: the
@@ -167,8 +165,9 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
 
             // The head may have switched UTF-8 on, so the choice is made for each line.
             const bool repair = IsUtf8Line(settings, scanner, result.blnUtf8);
-            const bool scanned = decoded ? ScanDecodedLine(scanner, repair, false)
-                                         : ScanLineBytes(bytes, repair, foldWhileDecoding, scanner);
+            const bool scanned =
+                decoded ? ScanDecodedLine(line, repair, false, scanner)
+                        : ScanLineBytes(bytes, repair, foldWhileDecoding, scanner, line);
             if (!scanned) continue;
 
             if (scanner.run.StopRequested()) {

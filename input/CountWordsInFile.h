@@ -30,6 +30,9 @@ struct FileScanSettings {
     int intLineEndingKind = 1;  // bytes counted per line end: 1 for kinds above 1, else 2
     int64_t totalBytes = 0;     // what progress is measured against
     bool showProgress = false;  // the input file is longer than 10240 bytes
+    // Each word is shown as it is found (a display of words as found in the word path): the
+    // file is read by one thread, in order.
+    bool wordsShownAsFound = false;
 };
 
 // Stop question threshold: with fewer distinct words a stop request ends the scan at once.
@@ -41,6 +44,9 @@ class FileScanHooks {
     // The progress bar at a new position (UpdateProgressBar's drawing), repainted. Called when
     // the position changes, the first time whatever it is.
     virtual void DrawProgress(int64_t /*position*/) {}
+    // Words reached the table without passing the word path's display (the parts of a split
+    // scan, added whole): what the display shows of their number is brought up to date.
+    virtual void WordsAdded() {}
 };
 
 struct FileScanResult {
@@ -57,7 +63,8 @@ struct FileScanResult {
     int64_t bytesCounted = 0;
 };
 
-// Sets the markup mode by the extension, leaves any comment and reads the file to its end or
+// Prepares scanner for the file (its markup by the extension, no comment open, the word
+// characters of its options) and reads the file to its end or
 // to a stop request of scanner.run. The words go through scanner into table (whose lngNumWords
 // the stop check reads); the event loop is served once per line through scanner.run.
 FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& scanner,
@@ -80,8 +87,9 @@ bool CanFoldWhileDecoding(const FileScanSettings& settings, const WordScanner& s
 // One line of the reading loop, read as bytes: trimmed, decoded (folded at once when allowed and
 // no repair is due), repaired, lower-cased and tokenized. In the Unicode word mode a line to
 // repair is decoded whole from UTF-8 instead, and the words are folded as they are found.
-// False for a line left empty by the trim, which the tokenizer never sees.
+// False for a line left empty by the trim, which the tokenizer never sees. line is the buffer
+// the line is decoded into, kept from one line to the next so that a scan rarely allocates.
 bool ScanLineBytes(std::string_view bytes, bool repair, bool foldWhileDecoding,
-                   WordScanner& scanner);
+                   WordScanner& scanner, std::u16string& line);
 
 }  // namespace zqf

@@ -75,14 +75,20 @@ int64_t NextLineStart(const FileHandle& file, int64_t from, int64_t size) {
 
 // One part of the file with everything its scan needs and leaves.
 struct Part {
-    Part(int64_t from, int64_t to, const WordScanner& settings, const WordTable& tableSettings)
-        : begin(from), end(to), table(tableSettings.EmptyCopy()), scanner(settings, table, quiet) {}
+    Part(int64_t from, int64_t to, const WordScanner& settings, const WordFilters& filterSettings,
+         const WordTable& tableSettings)
+        : begin(from),
+          end(to),
+          table(tableSettings.EmptyCopy()),
+          filters(filterSettings, table),
+          scanner(settings, filters, quiet) {}
 
     int64_t begin;
     int64_t end;
     WordTable table;
+    WordFilters filters;  // in front of table, so the part never moves
     RunControl quiet;     // a part's tokenizer never stops mid-line and never yields
-    WordScanner scanner;  // counts into table, so the part never moves
+    WordScanner scanner;  // counts through filters
     int startState = -1;  // the comment state the last scan started from
     int endState = -1;    // and the one it ended in
     // The line start up to which the last scan counted the part: end when it read the part to
@@ -123,6 +129,7 @@ void ScanPart(const FileHandle& file, Part& part, int startState, int64_t limit,
         part.error = reader.OpenRange(file, settings.path, part.begin, limit, settings.expected);
         if (part.error) return;
         std::string_view bytes;
+        std::u16string line;
         while (!reader.AtEnd()) {
             if (stopper != nullptr && stopper->StopRequested()) break;
             if (serving != nullptr) serving->Yield();
@@ -132,7 +139,7 @@ void ScanPart(const FileHandle& file, Part& part, int startState, int64_t limit,
             if (part.bytesCounted > part.progressBytes.load(std::memory_order_relaxed)) {
                 part.progressBytes.store(part.bytesCounted, std::memory_order_relaxed);
             }
-            ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner);
+            ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner, line);
         }
         part.error = reader.Error();
         part.change = reader.Change();
@@ -187,8 +194,9 @@ struct RoundOutcome {
 // short, or that failed, is the last one added: the lines counted are those before one line
 // start, as a serial scan stopped there would have counted them.
 RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int startState,
-                       const FileScanSettings& settings, WordScanner& scanner, WordTable& table,
-                       ProgressDrawing& progress, unsigned threads, ParallelScanLayout layout,
+                       const FileScanSettings& settings, WordScanner& scanner,
+                       const WordFilters& filters, WordTable& table, ProgressDrawing& progress,
+                       FileScanHooks* hooks, unsigned threads, ParallelScanLayout layout,
                        int64_t bytesBefore) {
     RoundOutcome outcome;
     outcome.endState = startState;
@@ -207,7 +215,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                 const int64_t end = begin + partBytes >= size
                                         ? size
                                         : NextLineStart(file, begin + partBytes - 1, size);
-                parts.push_back(std::make_unique<Part>(begin, end, scanner, table));
+                parts.push_back(std::make_unique<Part>(begin, end, scanner, filters, table));
                 if (threads > 0 && layout.workerPartWordLimit > 0) {
                     parts.back()->table.SetCapacityLimit(layout.workerPartWordLimit);
                 }
@@ -255,13 +263,10 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
             return true;
         }
         if (part.scannedTo == part.begin) part.endState = state;  // never scanned
-        // The count's table takes the part's words whole or none of them. Words added from a
-        // part are not shown one by one: their display is suppressed, or the scan would not be
-        // split.
-        WordDisplayHooks* shown = table.hooks;
-        table.hooks = nullptr;
-        // Memory that runs out (not the table's limit on its number of words) comes while the
-        // table makes room for the part, before any of its words is added.
+        // The count's table takes the part's words whole or none of them, past the filters (the
+        // part's own filters let them through). Memory that runs out (not the table's limit on
+        // its number of words) comes while the table makes room for the part, before any of its
+        // words is added.
         bool memoryRanOut = false;
         const SystemError added = TrapOutOfMemory([&] {
             try {
@@ -271,7 +276,6 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                 throw;
             }
         });
-        table.hooks = shown;
         if (added) {
             // The parts under way may hold the memory the table needs: without them, and one
             // small part at a time, the rest is counted again from here. Alone, the table
@@ -306,7 +310,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         outcome.error = error;
         outcome.outOfMemory = true;
     }
-    if (table.hooks != nullptr) table.hooks->ShowNumberOfWordsLabel({});
+    if (hooks != nullptr) hooks->WordsAdded();
     outcome.endState = state;
     return outcome;
 }
@@ -314,15 +318,13 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
 }  // namespace
 
 bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
-                        const WordTable& table, int64_t minimumBytes) {
+                        int64_t minimumBytes) {
     if (settings.extension.find(u"htm") != std::u16string::npos) return false;
     // A stream is read once, from its start to its end.
     if (settings.source != nullptr) return false;
     if (scanner.run.StopRequested() || scanner.blnReadingWords) return false;
     // Words shown as they are found are shown in the order of the file, one by one.
-    if ((table.hooks != nullptr && !table.options.chkSuppressWords) || table.blnReadingWords) {
-        return false;
-    }
+    if (settings.wordsShownAsFound) return false;
     if (UsableCpus() < 2) return false;
     struct stat info {};
     if (::stat(settings.path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
@@ -330,12 +332,12 @@ bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& sca
 }
 
 FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, WordScanner& scanner,
-                                          WordTable& table, MessageBoxService& messages,
-                                          FileScanHooks* hooks, ParallelScanLayout layout) {
+                                          const WordFilters& filters, WordTable& table,
+                                          MessageBoxService& messages, FileScanHooks* hooks,
+                                          ParallelScanLayout layout) {
     FileScanResult result;
     result.blnUtf8 = settings.blnUtf8;
-    scanner.SetMarkupMode(settings.extension);
-    scanner.intWithinComment = -1;
+    scanner.Prepare(ScanSource::File, settings.extension);
 
     FileHandle file(settings.path, O_RDONLY | O_CLOEXEC);
     int64_t size = file.IsOpen() ? file.Length() : -1;
@@ -364,8 +366,9 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     int64_t from = 0;
     int state = -1;
     for (;;) {
-        const RoundOutcome round = ScanRound(file, size, from, state, settings, scanner, table,
-                                             progress, threads, layout, result.bytesCounted);
+        const RoundOutcome round =
+            ScanRound(file, size, from, state, settings, scanner, filters, table, progress, hooks,
+                      threads, layout, result.bytesCounted);
         result.bytesCounted += round.bytesCounted;
         state = round.endState;
         if (round.againFrom >= 0) {

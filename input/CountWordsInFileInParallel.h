@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "input/CountWordsInFile.h"
+#include "word_table/WordFilters.h"
 
 namespace zqf {
 
@@ -25,14 +26,15 @@ struct ParallelScanLayout {
 
 // True when the split loop gives exactly what CountWordsInFile would, and the file is at least
 // minimumBytes long: no HTML head to look for (it may switch UTF-8 decoding on midway), no
-// words shown as they are found (display hooks only with chkSuppressWords), no stop pending,
-// counting rather than reading a word list, and more than one hardware thread. A run control
-// that serves events is no obstacle: the calling thread serves them while the workers count.
+// words shown as they are found (settings.wordsShownAsFound), no stop pending, counting rather
+// than reading a word list, and more than one hardware thread. A run control that serves events
+// is no obstacle: the calling thread serves them while the workers count.
 bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
-                        const WordTable& table, int64_t minimumBytes = kParallelScanMinimumBytes);
+                        int64_t minimumBytes = kParallelScanMinimumBytes);
 
 // The reading loop of CountWordsInFile for a scan CanCountInParallel allows (the size aside):
-// the words go into table, scanner's occurrence count and comment state move on as the serial
+// the words go through filters into table (each part through filters and a table of its own,
+// added to table whole), scanner's occurrence count and comment state move on as the serial
 // loop would move them. The calling thread serves events through scanner.run and draws the
 // progress (by the bytes counted so far in all parts) every ~20 ms while the workers count.
 // A stop request ends each worker's part at its next line; the lines counted are then those
@@ -43,7 +45,8 @@ bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& sca
 // is no failure yet: the rest of the file is counted again by the calling thread alone, one small
 // part at a time, and only the count's own table has to fit.
 FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, WordScanner& scanner,
-                                          WordTable& table, MessageBoxService& messages,
+                                          const WordFilters& filters, WordTable& table,
+                                          MessageBoxService& messages,
                                           FileScanHooks* hooks = nullptr,
                                           ParallelScanLayout layout = {});
 

@@ -160,6 +160,37 @@ void WordScanner::PrepareMarkerFilter() {
     }
 }
 
+void WordScanner::Prepare(const RecognitionOptions& scanOptions, ScanSource source,
+                          std::u16string_view extension) {
+    options = scanOptions;
+    Prepare(source, extension);
+}
+
+void WordScanner::Prepare(ScanSource source, std::u16string_view extension) {
+    intWithinComment = -1;
+    blnReadingWords = source == ScanSource::WordList;
+    switch (source) {
+        case ScanSource::File:
+            SetExtraWordChars();
+            SetMarkupMode(extension);
+            break;
+        case ScanSource::Clipboard:
+            SetExtraWordChars();
+            // Clipboard text is never program text or markup, whatever the last file was.
+            for (size_t pair : {0u, 1u}) {
+                StartCommentMarkers[pair].clear();
+                EndCommentMarkers[pair].clear();
+            }
+            intNumCommentMarkers = 0;
+            blnCharacterEntitiesPossible = false;
+            break;
+        case ScanSource::WordList:
+            SetCommentMarkers(u"C");
+            strExtraWordChars = strAllPossibleExtraChars;
+            break;
+    }
+}
+
 void WordScanner::GetWordsFromLine() {
     if (options.chkUnicodeWords) {
         if (!unicodeWords_) unicodeWords_ = std::make_unique<UnicodeWordFinder>();
@@ -336,14 +367,8 @@ std::u16string_view WordScanner::NormaliseWord(std::u16string_view word, bool ha
     while (!word.empty() && (word.back() == u'-' || word.back() == u'"')) word.remove_suffix(1);
 
     if (options.chkDropFinalS && intLanguageSelected == 0 && !blnReadingWords) {
-        if (!word.empty() && (word.front() == u' ' || word.back() == u' ')) word = TrimSpaces(word);
-        const PluralEdit edit = FindPluralEdit(word, options.chkCaseSignificant);
-        if (edit.changed) {
-            scratchWord_.assign(word.substr(0, edit.keep));
-            scratchWord_.append(edit.replacement);
-            word = scratchWord_;
-            hasVowel = HasVowel(word);
-        }
+        word = Singular(word);
+        if (word.data() == scratchWord_.data()) hasVowel = HasVowel(word);
     }
     if (!options.chkAllowWordsWithApostrophes && !blnReadingWords) {
         if (word.size() == 1 && (LowerFast(word[0]) == u's' || LowerFast(word[0]) == u't')) {
@@ -356,6 +381,15 @@ std::u16string_view WordScanner::NormaliseWord(std::u16string_view word, bool ha
     // Applies while a common-words file is read as well.
     if (options.chkIgnoreNoVowel && !hasVowel) word = {};
     return word;
+}
+
+std::u16string_view WordScanner::Singular(std::u16string_view word) {
+    if (!word.empty() && (word.front() == u' ' || word.back() == u' ')) word = TrimSpaces(word);
+    const PluralEdit edit = FindPluralEdit(word, options.chkCaseSignificant);
+    if (!edit.changed) return word;
+    scratchWord_.assign(word.substr(0, edit.keep));
+    scratchWord_.append(edit.replacement);
+    return scratchWord_;
 }
 
 void WordScanner::SetMarkupMode(std::u16string_view extension) {

@@ -1,6 +1,7 @@
-// The one tokenizer of the program: it turns a line of text (strLine) into accepted, normalised
-// words and hands them to the word table. It keeps the scan state between lines (an open comment
-// carries over), the comment-marker pairs of the markup mode and the options it reads.
+// The one tokenizer of the program: it turns a line of text into accepted, normalised words and
+// hands them to the word path (the filters, then the table). It keeps the scan state between lines
+// (an open comment carries over), the comment-marker pairs of the markup mode and the options it
+// reads.
 #pragma once
 
 #include <array>
@@ -10,8 +11,8 @@
 #include <string_view>
 
 #include "recognition/WordCharacterTable.h"
+#include "recognition/WordSink.h"
 #include "services/RunControl.h"
-#include "word_table/WordSink.h"
 
 namespace zqf {
 
@@ -37,9 +38,19 @@ std::u16string ExtraWordCharsOf(const RecognitionOptions& options);
 
 class UnicodeWordFinder;
 
+// What a scanner reads next, for WordScanner::Prepare.
+enum class ScanSource {
+    File,       // the lines of a file: comment pairs and character entities by its extension
+    Clipboard,  // text without comments or markup, taken whole
+    WordList,   // a common-words file: C comments, every extra word character
+                // (strAllPossibleExtraChars), the words straight into the table
+};
+
 class WordScanner {
   public:
-    // The words go to table; run is looked at after each word (a stop request ends the line)
+    // The words go to table, the first sink of the word path (in the program the word filters,
+    // which hand them on towards the word table); run is looked at after each word (a stop
+    // request ends the line)
     // and yielded to once start-up has completed.
     WordScanner(WordSink& table, RunControl& run);
     // A scanner for another sink and run control with the options, word characters, markers and
@@ -48,8 +59,32 @@ class WordScanner {
     WordScanner(const WordScanner& settings, WordSink& table, RunControl& run);
     ~WordScanner();
 
-    // Turns strLine into words. Every caller appends one space to the text first.
-    void GetWordsFromLine();
+    // Sets the scanner up for the text it reads next: these options and the characters they
+    // allow inside words (SetExtraWordChars), the comments and markup of the source (a file's
+    // by its extension, lower case, as SetMarkupMode takes it), no comment open. The second
+    // form keeps the options the scanner has.
+    void Prepare(const RecognitionOptions& scanOptions, ScanSource source,
+                 std::u16string_view extension = {});
+    void Prepare(ScanSource source, std::u16string_view extension = {});
+
+    // Turns one piece of text into words and hands them on: a line of a file or of a word
+    // list, or the clipboard's text, trimmed, decoded and lower-cased as its reader does it.
+    // The text becomes strLine with the one space after it that the scan needs (it never starts
+    // at the last character, and the comment handling takes a space there for the text's end).
+    void ScanLine(std::u16string_view text) {
+        strLine.assign(text);
+        strLine.push_back(u' ');
+        GetWordsFromLine();
+    }
+    // The same without a copy: the scanner takes text's buffer for strLine and leaves text
+    // holding its previous one, so that a reading loop decoding every line into the same string
+    // allocates only for a line longer than any before.
+    void ScanLine(std::u16string&& text) {
+        strLine.swap(text);
+        strLine.push_back(u' ');
+        GetWordsFromLine();
+    }
+
     // Rebuilds strExtraWordChars from the options.
     void SetExtraWordChars();
     // Takes the run of word characters at lngLP, moves lngLP past it, returns the normalised
@@ -82,14 +117,19 @@ class WordScanner {
     int intLanguageSelected = 0;  // 0 English; -1 after the chooser was cancelled
 
     RecognitionOptions options;
-    WordSink& table;
+    WordSink& table;  // the word path's first sink
     RunControl& run;  // not owned: the stop request and the yielding
 
   private:
+    // The scan of strLine, which ends with one space.
+    void GetWordsFromLine();
     // Trailing characters, plurals, apostrophe fragments and the vowel rule; the result views
     // the given run or scratchWord_. hasVowel tells whether the run holds a vowel (a letter of
     // strVowels), which the scan finds out on its way over the run.
     inline std::u16string_view NormaliseWord(std::u16string_view word, bool hasVowel);
+    // NormaliseWord's plural step: the word, or its singular in scratchWord_. Apart, so that the
+    // words of a count without that step pay nothing for it (no stack protection of its own).
+    [[gnu::noinline]] std::u16string_view Singular(std::u16string_view word);
     // The end (0-based, at most limit) of the run of word characters that starts with the start
     // character at `at`, and in hasVowel whether the run holds a vowel.
     size_t FindRunEnd(const char16_t* text, size_t at, size_t limit, bool& hasVowel) const;

@@ -26,4 +26,16 @@ void AppendAnsi(std::string& out, std::u16string_view text);
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view text);
 
+// Appends the code point cp (at most U+10FFFF, not a surrogate) as UTF-16: one code unit, or a
+// surrogate pair above U+FFFF.
+inline void AppendUtf16(std::u16string& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out.push_back(static_cast<char16_t>(cp));
+        return;
+    }
+    cp -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+}
+
 }  // namespace zqf

@@ -1,4 +1,4 @@
-// Reading a common-words file into the word table and the common words.
+// Reading a common-words file into the word table and then the filters' common words.
 #include "settings/CommonWordsReader.h"
 
 #include <sys/stat.h>
@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "input/LineReader.h"
 #include "input/TextFileClassification.h"
@@ -27,23 +28,15 @@ bool IsRegularFile(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// Whatever way the reading ends, the scanner and the table leave word-list mode.
+// Whatever way the reading ends, the scanner leaves word-list mode.
 class ReadingMode {
   public:
-    ReadingMode(WordScanner& scanner, WordTable& table) : scanner_(scanner), table_(table) {
-        savedSuppressWords_ = table.options.chkSuppressWords;
-        table.options.chkSuppressWords = true;
-        scanner.blnReadingWords = true;
-        table.blnReadingWords = true;
-        scanner.SetCommentMarkers(u"C");
-        scanner.strExtraWordChars = std::u16string(strAllPossibleExtraChars);
+    ReadingMode(WordScanner& scanner, WordTable& table) : scanner_(scanner) {
+        scanner.Prepare(ScanSource::WordList);
         table.Reset();
-        scanner.intWithinComment = -1;
     }
     ~ReadingMode() {
-        table_.options.chkSuppressWords = savedSuppressWords_;
         scanner_.blnReadingWords = false;
-        table_.blnReadingWords = false;
         scanner_.intWithinComment = -1;
         scanner_.run.ClearStop();
     }
@@ -52,8 +45,6 @@ class ReadingMode {
 
   private:
     WordScanner& scanner_;
-    WordTable& table_;
-    bool savedSuppressWords_ = false;
 };
 
 }  // namespace
@@ -65,9 +56,9 @@ bool CommonWordsReaderHooks::CheckTextFile(const std::string& path, bool& isUtf8
     return zqf::CheckTextFile(path, true, isUtf8, lineEndingKind, messages);
 }
 
-CommonWordsReader::CommonWordsReader(WordScanner& scanner, WordTable& table,
+CommonWordsReader::CommonWordsReader(WordScanner& scanner, WordFilters& filters, WordTable& table,
                                      MessageBoxService& messages, CommonWordsReaderHooks* hooks)
-    : scanner_(scanner), table_(table), messages_(messages), hooks_(hooks) {}
+    : scanner_(scanner), filters_(filters), table_(table), messages_(messages), hooks_(hooks) {}
 
 bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
     CommonWordsReaderHooks defaultHooks;
@@ -115,9 +106,7 @@ bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
                             if (isUtf8) line = FixUtf8Punctuation(RepairUtf8(line));
                             LowerCaseWithAccentsInPlace(line);
                         }
-                        line += u' ';
-                        scanner_.strLine = std::move(line);
-                        scanner_.GetWordsFromLine();
+                        scanner_.ScanLine(std::move(line));
                     }
                     run.YieldIfStarted();
                 }
@@ -130,8 +119,8 @@ bool CommonWordsReader::ReadCommonWords(std::u16string& strCommonWordsFile) {
         }
         ok = !run.StopRequested() && !readError;
         if (ok) {
-            table_.CommonWords = table_.WordsInTableOrder();
-            table_.lngNumCommonWords = table_.lngNumWords;
+            filters_.CommonWords = table_.WordsInTableOrder();
+            filters_.lngNumCommonWords = table_.lngNumWords;
         }
     }
     hooks.EndReading();

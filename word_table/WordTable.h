@@ -1,6 +1,8 @@
-// The table of distinct words of one scan, with the three word filters in front of it and the
-// ordering steps run after the scan (sort by sort key, frequency threshold, totals, frequency
-// chain). Entries are 1-based: entries 1 to lngNumWords are in use, index 0 is never used.
+// The table of distinct words of one scan, the last sink of the word path: it stores, indexes and
+// counts every word that reaches it, and orders the entries after the scan (sort by sort key,
+// frequency threshold, totals, frequency chain). Entries are 1-based: entries 1 to lngNumWords
+// are in use, index 0 is never used. The word filters stand in front of it (WordFilters), and
+// in the window the display of words as found between them.
 #pragma once
 
 #include <cstdint>
@@ -11,37 +13,26 @@
 #include <string_view>
 #include <vector>
 
+#include "recognition/WordSink.h"
 #include "services/RunControl.h"
 #include "word_table/WordEntry.h"
 #include "word_table/WordForms.h"
-#include "word_table/WordSink.h"
 
 namespace zqf {
 
-// What the table shows while words are found: the main window's output box and word-count
-// label. Every hook does nothing by default, so the command line and tests can leave them out.
-class WordDisplayHooks {
+// Where the frequency ordering shows that it is under way: " ." is appended to the main
+// window's output box, which is then redrawn, for every 1000 places of the frequency chain.
+// Every hook does nothing by default.
+class FrequencyOrderProgress {
   public:
-    virtual ~WordDisplayHooks() = default;
-    // Replaces the output box's text and puts the caret at its end.
-    virtual void SetOutputText(std::u16string_view /*text*/) {}
-    // Appends to the output box's text and puts the caret at its end.
+    virtual ~FrequencyOrderProgress() = default;
     virtual void AppendOutputText(std::u16string_view /*text*/) {}
-    virtual size_t OutputTextLength() const { return 0; }
-    // Redraws the output box (the " ." progress marks of the frequency ordering).
     virtual void RefreshOutput() {}
-    // lblNumberOfWords: a new caption (empty view = keep the caption), made visible and redrawn.
-    virtual void ShowNumberOfWordsLabel(std::u16string_view /*caption*/) {}
-    // chkSuppressWords is ticked by the table once the output box is full.
-    virtual void CheckSuppressWords() {}
 };
 
-// The options and word lists the table reads; the windows fill it from their controls.
+// The options the ordering reads; the windows fill it from their controls.
 struct WordTableOptions {
-    bool chkOnly7bitASCII = false;
-    bool chkIgnoreCommonWords = false;
     bool chkIgnoreInfrequentWords = false;
-    bool chkSuppressWords = false;  // "Don't display words as found"; ticked when the box fills
     int intThresholdFrequency = 2;  // cboThresholdFrequency's list index + 2
 };
 
@@ -52,18 +43,19 @@ class WordTable final : public WordSink {
     WordTable(WordTable&&) noexcept;
     WordTable& operator=(WordTable&&) noexcept;
 
-    // An empty table with this one's limits, options and word lists, and no hooks:
-    // one of the tables of a split scan.
+    // An empty table with this one's limits, options and word forms: one of the tables of a
+    // split scan or of a corpus's workers.
     WordTable EmptyCopy() const;
 
-    // Empties the table for a new scan (indices 0 to 500, lngNumWords = 0); keeps the options,
-    // the word lists and the hooks.
+    // Empties the table for a new scan (indices 0 to 500, lngNumWords = 0); keeps the options
+    // and the word forms.
     void Reset();
 
-    // The counting path: the 7-bit, words-to-ignore and common-words filters, then AddWordToList.
-    void GetWords2(std::u16string_view word) override;
-    // Counts the word or adds it, and shows a new word in the output box.
+    // Counts the word or adds it: the end of the word path, for a word to count and for a word
+    // of a word list alike (the filters are in front of the table, not in it). A word longer
+    // than intMaxPermittedWordLength is not taken.
     void AddWordToList(std::u16string_view word) override;
+    void GetWords2(std::u16string_view word) override { AddWordToList(word); }
     // AddWordToList as if the word had come count times in a row (count >= 1). Returns the
     // word's place in the order of discovery, 0 when it is not taken (too long, count < 1).
     uint32_t AddWordWithCount(std::u16string_view word, int64_t count);
@@ -79,8 +71,7 @@ class WordTable final : public WordSink {
     // parts of a text into tables of their own and adding those tables in the order of the
     // parts leaves this table as counting the whole text into it would have left it.
     void AddWordsOf(const WordTable& other);
-    // The same; a table that holds no words and shows none takes other's words whole, leaving
-    // other empty.
+    // The same; a table that holds no words takes other's words whole, leaving other empty.
     void AddWordsOf(WordTable&& other);
     // The same, telling placed, for each word of other in other's order of discovery, the
     // word's place in this table's order of discovery (0 for a word too long to be taken) and
@@ -88,7 +79,7 @@ class WordTable final : public WordSink {
     using WordPlacing = std::function<void(uint32_t place, int64_t count)>;
     void AddWordsOf(const WordTable& other, const WordPlacing& placed);
     // The words of this table as a table of their own (with its word length and capacity
-    // limits, no options, word lists or hooks), leaving this one empty with all of those.
+    // limits, no options or word forms), leaving this one empty with all of those.
     WordTable TakeWords();
 
     // After the scan, in this order. SortWordTable is the one step that moves entries (into
@@ -96,9 +87,10 @@ class WordTable final : public WordSink {
     void SortWordTable();  // whole table, by strSortKey from position 1
     void MarkInfrequentWords();
     void ComputeTotals();
-    // Yields to run once per ranked entry, and once per link of the chain after start-up.
-    void ComputeFrequencyOrder(RunControl& run);
-    // The same without yielding.
+    // Yields to run once per ranked entry, and once per link of the chain after start-up; shows
+    // a progress mark for every 1000 places of the chain.
+    void ComputeFrequencyOrder(RunControl& run, FrequencyOrderProgress* progress = nullptr);
+    // The same without yielding or progress marks.
     void ComputeFrequencyOrder();
 
     // Reads. Entries 1 to lngNumWords stand in ascending binary order of strWord while words are
@@ -136,14 +128,8 @@ class WordTable final : public WordSink {
 
     int64_t lngNumWords = 0;
     int intMaxPermittedWordLength = 80;
-    int64_t lngTextBoxLimit = 65000;
-    bool blnReadingWords = false;
-    bool blnDisplaySuppressed = false;
 
     WordTableOptions options;
-    std::u16string strWordsToIgnore;          // " word word " in lower case, or empty
-    std::vector<std::u16string> CommonWords;  // 1-based: element 0 unused, ascending binary order
-    int64_t lngNumCommonWords = 0;
 
     // Totals of ComputeTotals and the head of the frequency chain.
     int64_t lngNumWordsIncluded = 0;
@@ -153,11 +139,10 @@ class WordTable final : public WordSink {
     int intMaxWordLengthFound = 0;
     int64_t lngFirstFreq = 0;
 
-    WordDisplayHooks* hooks = nullptr;  // not owned; null shows nothing
-    // Sort keys and filter forms; null: MakeSortKey and LowerCaseWithAccents. Not owned.
+    // Sort keys; null: MakeSortKey. Not owned.
     const WordForms* wordForms = nullptr;
 
-    // Implementation state is private to WordTable.cpp.
+    // The store is private to the table's sources (WordTableStore.h).
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
@@ -165,14 +150,10 @@ class WordTable final : public WordSink {
 
     // Returns the word's place in the order of discovery.
     uint32_t CountWord(std::u16string_view word, uint64_t hash, int64_t count);
-    // After a new word: lngNumWords and the display.
-    void NewWordCounted(std::u16string_view word);
     // The entry numbers in the order SortWordTable leaves them.
     std::vector<uint32_t> SortOrder() const;
     // strSortKey of a word: wordForms' key, or else MakeSortKey's.
     void MakeSortKey(std::u16string_view word, std::u16string& key) const;
-    void ShowNewWord(std::u16string_view word);
-    bool IsWordToIgnore(std::u16string_view lowerWord);
 };
 
 // Searches list(1..n) (element 0 unused), comparing the part of each element from character

@@ -67,14 +67,7 @@ bool ClipboardTextAcceptable(std::u16string_view text, const WordScanner& scanne
 }
 
 SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordTable& table) {
-    // Clipboard text is never program text or markup, whatever the last file was.
-    for (int pair : {0, 1}) {
-        scanner.StartCommentMarkers[static_cast<size_t>(pair)].clear();
-        scanner.EndCommentMarkers[static_cast<size_t>(pair)].clear();
-    }
-    scanner.intNumCommentMarkers = 0;
-    scanner.intWithinComment = -1;
-    scanner.blnCharacterEntitiesPossible = false;
+    scanner.Prepare(ScanSource::Clipboard);
     return TrapOutOfMemory([&] {
         table.Reset();
         scanner.run.ClearStop();
@@ -83,10 +76,7 @@ SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordT
         if (!scanner.options.chkCaseSignificant && !scanner.options.chkUnicodeWords) {
             LowerCaseWithAccentsInPlace(text);
         }
-        scanner.strLine.reserve(text.size() + 1);
-        scanner.strLine = text;
-        scanner.strLine.push_back(u' ');
-        scanner.GetWordsFromLine();
+        scanner.ScanLine(text);
     });
 }
 

@@ -51,12 +51,12 @@ bool HasNoControlChars(std::u16string_view text, int32_t maxChars, bool allowLin
 // of every script.
 bool ClipboardTextAcceptable(std::u16string_view text, const WordScanner& scanner);
 
-// The count of a clipboard text: the table emptied, the stop request cleared, comment skipping
-// off (pairs 0 and 1 emptied, no pairs, no comment open) and no entities decoded, text lower-cased
-// in place unless case is significant or the Unicode word mode folds its words itself, then text
-// and one space handed to the tokenizer in one call; its line breaks separate words as any other
-// non-word character does. A table that cannot grow ends the count with the words found so far, and
-// its error is returned; none otherwise, also after a stop request.
+// The count of a clipboard text: the table emptied, the stop request cleared, the scanner
+// prepared for text without comments or markup (ScanSource::Clipboard), text lower-cased in place
+// unless case is significant or the Unicode word mode folds its words itself, then handed to the
+// tokenizer whole; its line breaks separate words as any other non-word character does. A table
+// that cannot grow ends the count with the words found so far, and its error is returned; none
+// otherwise, also after a stop request.
 SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordTable& table);
 
 }  // namespace zqf

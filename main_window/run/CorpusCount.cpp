@@ -162,16 +162,17 @@ struct SharedProgress {
 // One worker's scanner, tables and document reader, made with the settings of the count's.
 class CorpusWorker {
   public:
-    CorpusWorker(const WordScanner& scanner, const WordTable& table, const DocumentReaders& readers,
-                 const CorpusCountOptions& options, bool fileCounts, const CorpusCountHooks& hooks,
-                 SplitGate& gate)
+    CorpusWorker(const WordScanner& scanner, const WordFilters& filters, const WordTable& table,
+                 const DocumentReaders& readers, const CorpusCountOptions& options, bool fileCounts,
+                 const CorpusCountHooks& hooks, SplitGate& gate)
         : options_(options),
           fileCounts_(fileCounts),
           gate_(gate),
           messages_(hooks),
           runTable_(table.EmptyCopy()),
           fileTable_(table.EmptyCopy()),
-          scanner_(scanner, fileCounts ? fileTable_ : runTable_, quiet_),
+          filters_(filters, fileCounts ? fileTable_ : runTable_),
+          scanner_(scanner, filters_, quiet_),
           readers_(messages_, quiet_) {
         readers_.CopySettingsFrom(readers);
     }
@@ -189,6 +190,7 @@ class CorpusWorker {
     RunControl quiet_;  // a worker never stops on its own and never serves events
     WordTable runTable_;
     WordTable fileTable_;  // with file counts, each file is counted alone first
+    WordFilters filters_;  // in front of the table the files are counted into
     WordScanner scanner_;
     DocumentReaders readers_;
 };
@@ -227,9 +229,9 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     }
     WordTable& counting = Counting();
     // A Yes to the encoding question unticks the 7-bit filter, for this file only.
-    const WordTableOptions filters = counting.options;
+    const WordFilterOptions filters = filters_.options;
     SavedSettings settings = options_.settings;
-    FileCount count(scanner_, counting, readers_, messages_);
+    FileCount count(scanner_, filters_, counting, readers_, messages_);
     InputFacts& input = file.stream != nullptr ? count.ExamineStream(*file.stream)
                                                : count.Examine(file.path, file.fromStandardInput);
     outcome.size = input.size;
@@ -264,7 +266,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
         SplitGateEntry entry(gate_, readSize >= kParallelScanMinimumBytes);
         result = count.Scan(/*keepWords=*/!fileCounts_);
     }
-    counting.options = filters;
+    filters_.options = filters;
     if (!result.gathered) return done();
     outcome.counted = true;
     if (result.tableError) run.tableError = result.tableError;
@@ -303,11 +305,12 @@ MessageBoxRequest NamingTheFile(MessageBoxRequest request, const CorpusFile& fil
 class CorpusCounter {
   public:
     CorpusCounter(const std::vector<CorpusFile>& files, const CorpusCountOptions& options,
-                  WordScanner& scanner, WordTable& table, MessageBoxService& messages,
-                  CorpusCountHooks& hooks)
+                  WordScanner& scanner, const WordFilters& filters, WordTable& table,
+                  MessageBoxService& messages, CorpusCountHooks& hooks)
         : files_(files),
           fileCounts_(options.fileCounts || options.perFileCounts),
           scanner_(scanner),
+          filters_(filters),
           table_(table),
           messages_(messages),
           hooks_(hooks) {
@@ -329,6 +332,7 @@ class CorpusCounter {
     const std::vector<CorpusFile>& files_;
     bool fileCounts_;
     WordScanner& scanner_;
+    const WordFilters& filters_;
     WordTable& table_;
     MessageBoxService& messages_;
     CorpusCountHooks& hooks_;
@@ -409,8 +413,8 @@ CorpusCountResult CorpusCounter::Count(const CorpusCountOptions& options,
     SplitGate gate;
     std::vector<std::unique_ptr<CorpusWorker>> workers;
     for (unsigned i = 0; i < std::max(threads, 1u); ++i) {
-        workers.push_back(std::make_unique<CorpusWorker>(scanner_, table_, readers, options,
-                                                         fileCounts_, hooks_, gate));
+        workers.push_back(std::make_unique<CorpusWorker>(scanner_, filters_, table_, readers,
+                                                         options, fileCounts_, hooks_, gate));
     }
     std::vector<std::unique_ptr<CountedRun>> counted(runs);
     // Each run counted by a worker of its own (the first when the calling thread counts alone),
@@ -451,9 +455,10 @@ std::u16string ReadErrorNotice(const SystemError& error) {
 
 CorpusCountResult CountCorpus(const std::vector<CorpusFile>& files,
                               const CorpusCountOptions& options, WordScanner& scanner,
-                              WordTable& table, const DocumentReaders& readers,
-                              MessageBoxService& messages, CorpusCountHooks& hooks) {
-    CorpusCounter counter(files, options, scanner, table, messages, hooks);
+                              const WordFilters& filters, WordTable& table,
+                              const DocumentReaders& readers, MessageBoxService& messages,
+                              CorpusCountHooks& hooks) {
+    CorpusCounter counter(files, options, scanner, filters, table, messages, hooks);
     return counter.Count(options, readers);
 }
 

@@ -21,6 +21,7 @@
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
 #include "settings/SettingsFile.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -77,15 +78,17 @@ std::u16string ReadErrorNotice(const SystemError& error);
 std::u16string FileChangedNotice(FileChange change);
 
 // Counts the files of ListCorpusFiles into table (emptied first), with the options, word lists
-// and run control of scanner and table (StartCountRun done) and the document settings of
-// readers. messages shows every notice on the calling thread, in the order of the files, each
-// naming its file: what the file's steps showed and asked (their answers from hooks.Answer),
-// one line for each file left out ("NAME: skipped: REASON."). The occurrences of all files add
-// up in scanner.lngTotalNumOccurrences. With fileCounts, result.files is indexed by table
-// index once the caller has ordered the table and called result.files.IndexBy(table).
+// and run control of scanner, filters and table (StartCountRun done) and the document settings
+// of readers: each worker counts through filters and a table of its own, made from them. messages
+// shows every notice on the calling thread, in the order of the files, each naming its file: what
+// the file's steps showed and asked (their answers from hooks.Answer), one line for each file left
+// out ("NAME: skipped: REASON."). The occurrences of all files add up in
+// scanner.lngTotalNumOccurrences. With fileCounts, result.files is indexed by table index once the
+// caller has ordered the table and called result.files.IndexBy(table).
 CorpusCountResult CountCorpus(const std::vector<CorpusFile>& files,
                               const CorpusCountOptions& options, WordScanner& scanner,
-                              WordTable& table, const DocumentReaders& readers,
-                              MessageBoxService& messages, CorpusCountHooks& hooks);
+                              const WordFilters& filters, WordTable& table,
+                              const DocumentReaders& readers, MessageBoxService& messages,
+                              CorpusCountHooks& hooks);
 
 }  // namespace zqf

@@ -20,7 +20,7 @@ SystemError OrderWordTable(WordTable& table, RunControl& run, OrderingHooks* hoo
         shown.ShowPhase(PhaseText(kTextComputingTotals));
         table.ComputeTotals();
         shown.ShowPhase(PhaseText(kTextComputingFrequencyOrder));
-        table.ComputeFrequencyOrder(run);
+        table.ComputeFrequencyOrder(run, &shown);
     });
 }
 

@@ -12,9 +12,9 @@
 
 namespace zqf {
 
-class OrderingHooks {
+// And the frequency order's progress marks in txbOutput (FrequencyOrderProgress).
+class OrderingHooks : public FrequencyOrderProgress {
   public:
-    virtual ~OrderingHooks() = default;
     // txbOutput shows the text and is repainted before the step runs.
     virtual void ShowPhase(std::u16string_view /*text*/) {}
 };

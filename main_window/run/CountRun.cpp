@@ -20,13 +20,12 @@ std::optional<MessageBoxRequest> IncompatibleSettings(bool chkUTF8, bool chkOnly
                              MsgDefault::First};
 }
 
-void StartCountRun(WordScanner& scanner, WordTable& table) {
+void StartCountRun(WordScanner& scanner, WordsAsFoundDisplay* display) {
     scanner.SetExtraWordChars();
     scanner.blnReadingWords = false;
-    table.blnReadingWords = false;
     scanner.blnCharacterEntitiesPossible = false;
-    table.blnDisplaySuppressed = false;
     scanner.lngTotalNumOccurrences = 0;
+    if (display != nullptr) display->StartRun();
 }
 
 std::u16string StoppedWithText(int64_t lngNumWords) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "main_window/run/WordsAsFoundDisplay.h"
 #include "recognition/WordScanner.h"
 #include "services/base/MessageBoxService.h"
 #include "word_table/WordTable.h"
@@ -22,9 +23,9 @@ std::optional<MessageBoxRequest> IncompatibleSettings(bool chkUTF8, bool chkOnly
 
 // The run state every count starts from, after the word lists are ready: the extra word
 // characters of the options (a word list is read with others), not reading a word list, no
-// character entities until the markup mode allows them, the display of words not suppressed,
-// no occurrences counted.
-void StartCountRun(WordScanner& scanner, WordTable& table);
+// character entities until the markup mode allows them, no occurrences counted; and the display
+// of words as found, when the word path has one, not yet suppressed in this run.
+void StartCountRun(WordScanner& scanner, WordsAsFoundDisplay* display = nullptr);
 
 // "Stopped with 1 word found." / "Stopped with 25 words found.", after an interrupted scan.
 std::u16string StoppedWithText(int64_t lngNumWords);

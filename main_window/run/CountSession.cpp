@@ -32,10 +32,17 @@ CountRunResult Refuse(CountFrontEnd& frontEnd, const CountRefusal& refusal) {
 
 }  // namespace
 
-CountSession::CountSession(MessageBoxService& messages) : messages_(messages) {}
+CountSession::CountSession(MessageBoxService& messages) : messages_(messages), filters_(table_) {}
 
-CountSession::CountSession(MessageBoxService& messages, YieldThrottle& throttle)
-    : messages_(messages), run_(throttle) {}
+CountSession::CountSession(MessageBoxService& messages, YieldThrottle& throttle,
+                           WordDisplayHooks* wordsAsFound)
+    : messages_(messages),
+      run_(throttle),
+      wordsAsFound_(wordsAsFound != nullptr
+                        ? std::make_unique<WordsAsFoundDisplay>(table_, *wordsAsFound)
+                        : nullptr),
+      filters_(wordsAsFound_ != nullptr ? static_cast<WordSink&>(*wordsAsFound_)
+                                        : static_cast<WordSink&>(table_)) {}
 
 bool CountSession::Begin(const SavedSettings& settings, std::string_view document,
                          const CountInput& input, CountFrontEnd& frontEnd, CountRunResult& result) {
@@ -45,12 +52,12 @@ bool CountSession::Begin(const SavedSettings& settings, std::string_view documen
         return false;
     }
     // The word lists are read and folded in the word mode of the options set here.
-    ConfigureScan(settings, scanner_, table_);
+    ConfigureScan(settings, scanner_, filters_, table_, wordsAsFound_.get());
     if (!frontEnd.PrepareWordLists(input)) {
         result = {};
         return false;
     }
-    StartCountRun(scanner_, table_);
+    StartCountRun(scanner_, wordsAsFound_.get());
     frontEnd.BeginRun();
     // A file that cannot be written is reported before anything is counted.
     const OutputFileCheck output = frontEnd.CheckOutputFile();
@@ -65,13 +72,13 @@ bool CountSession::Begin(const SavedSettings& settings, std::string_view documen
 CountRunResult CountSession::CountFile(const std::string& path, bool fromStandardInput,
                                        CountFrontEnd& frontEnd) {
     // A document's extraction goes with the count, on every way out.
-    FileCount count(scanner_, table_, readers_, messages_, frontEnd.ReadingDisplay());
+    FileCount count(scanner_, filters_, table_, readers_, messages_, frontEnd.ReadingDisplay());
     count.Examine(path, fromStandardInput);
     return CountExamined(count, frontEnd);
 }
 
 CountRunResult CountSession::CountStream(PeekableSource& stream, CountFrontEnd& frontEnd) {
-    FileCount count(scanner_, table_, readers_, messages_, frontEnd.ReadingDisplay());
+    FileCount count(scanner_, filters_, table_, readers_, messages_, frontEnd.ReadingDisplay());
     count.ExamineStream(stream);
     return CountExamined(count, frontEnd);
 }
@@ -221,7 +228,8 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
     CorpusCountOptions options = request.options;
     // Each file's encoding question is settled in a copy of the record, as for that file alone.
     options.settings = settings;
-    counted = zqf::CountCorpus(files, options, scanner_, table_, readers_, messages_, hooks);
+    counted =
+        zqf::CountCorpus(files, options, scanner_, filters_, table_, readers_, messages_, hooks);
     ReadingEnd end(CountSource::Corpus, kFileScanProcedure);
     end.error = counted.tableError;
     end.tableError = static_cast<bool>(counted.tableError);
@@ -252,7 +260,7 @@ CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& requ
         }
     }
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::PartialTables});
-    if (!first.Error()) ApplyPartialTableRules(first.Facts().rules, settings, table_);
+    if (!first.Error()) ApplyPartialTableRules(first.Facts().rules, settings, filters_);
     CountRunResult result;
     if (!Begin(settings, /*document=*/"", {.source = CountSource::PartialTables}, frontEnd,
                result)) {

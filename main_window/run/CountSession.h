@@ -1,5 +1,6 @@
 // The count session: the objects of the count runs of one front end (the run control, the word
-// table, the tokenizer, the document reader, the listing run) and the one order of a run's steps
+// path: the tokenizer, the word filters, the display of words as found when the front end shows
+// them, the word table; the document reader, the listing run) and the one order of a run's steps
 // for each source: a file, the clipboard's text, the files of a corpus, the partial tables of
 // counts of a collection's parts. Every run takes the same way:
 //   the settings record (CountFrontEnd::RunSettings), the refusal of settings that cannot work
@@ -13,6 +14,7 @@
 // The front end answers at each decision through CountFrontEnd; no step is written twice.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,11 +30,13 @@
 #include "main_window/run/CorpusShard.h"
 #include "main_window/run/CountFrontEnd.h"
 #include "main_window/run/FileCount.h"
+#include "main_window/run/WordsAsFoundDisplay.h"
 #include "recognition/WordScanner.h"
 #include "services/RunControl.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
 #include "services/base/YieldThrottle.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -72,9 +76,12 @@ struct PartialTablesResult {
 class CountSession {
   public:
     // Questions and notices of the steps go to messages. With throttle the run control serves
-    // events through it (the window's platform's); without, it never yields.
+    // events through it (the window's platform's); without, it never yields. With
+    // wordsAsFound, the words are shown as they are found through it (the word path is then
+    // tokenizer, filters, display, table; without, tokenizer, filters, table).
     explicit CountSession(MessageBoxService& messages);
-    CountSession(MessageBoxService& messages, YieldThrottle& throttle);
+    CountSession(MessageBoxService& messages, YieldThrottle& throttle,
+                 WordDisplayHooks* wordsAsFound = nullptr);
     CountSession(const CountSession&) = delete;
     CountSession& operator=(const CountSession&) = delete;
 
@@ -86,6 +93,12 @@ class CountSession {
     const WordTable& Table() const { return table_; }
     WordScanner& Scanner() { return scanner_; }
     const WordScanner& Scanner() const { return scanner_; }
+    // The word filters, with the words to ignore and the common words.
+    WordFilters& Filters() { return filters_; }
+    const WordFilters& Filters() const { return filters_; }
+    // The display of words as found; null when the front end shows none.
+    WordsAsFoundDisplay* WordsAsFound() { return wordsAsFound_.get(); }
+    const WordsAsFoundDisplay* WordsAsFound() const { return wordsAsFound_.get(); }
     // The document readers, one of each kind.
     DocumentReaders& Readers() { return readers_; }
     // The listing run of the output box and the output file, and the view of the table it
@@ -131,7 +144,9 @@ class CountSession {
     MessageBoxService& messages_;
     RunControl run_;
     WordTable table_;
-    WordScanner scanner_{table_, run_};
+    std::unique_ptr<WordsAsFoundDisplay> wordsAsFound_;
+    WordFilters filters_;
+    WordScanner scanner_{filters_, run_};
     DocumentReaders readers_{messages_, run_};
     ListingData listingData_;
     ListWordsRun listing_{listingData_, ListingOptions{}};

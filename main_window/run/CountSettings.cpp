@@ -1,11 +1,12 @@
 // Configuring a count from the settings record.
 #include "main_window/run/CountSettings.h"
 
-#include "recognition/UnicodeWordMode.h"
+#include "word_table/UnicodeWordMode.h"
 
 namespace zqf {
 
-void ConfigureScan(const SavedSettings& settings, WordScanner& scanner, WordTable& table) {
+void ConfigureScan(const SavedSettings& settings, WordScanner& scanner, WordFilters& filters,
+                   WordTable& table, WordsAsFoundDisplay* display) {
     RecognitionOptions& options = scanner.options;
     options.chkCaseSignificant = settings.chkCaseSignificant != 0;
     options.chkAllowWordsWithHyphens = settings.chkAllowWordsWithHyphens != 0;
@@ -13,18 +14,17 @@ void ConfigureScan(const SavedSettings& settings, WordScanner& scanner, WordTabl
     options.chkAllowWordsWithNumerals = settings.chkAllowWordsWithNumerals != 0;
     options.chkDropFinalS = settings.chkDropFinalS != 0;
     options.chkIgnoreNoVowel = settings.chkIgnoreNoVowel != 0;
-    SetUnicodeWordMode(scanner, table, settings.chkUnicodeWords != 0,
+    SetUnicodeWordMode(scanner, filters, table, settings.chkUnicodeWords != 0,
                        settings.chkTurkicCaseFolding != 0);
     scanner.SetExtraWordChars();
     // The tokenizer's limit is the one; the table keeps to the same.
     table.intMaxPermittedWordLength = scanner.intMaxPermittedWordLength;
 
-    WordTableOptions& filters = table.options;
-    filters.chkOnly7bitASCII = settings.chkOnly7bitASCII != 0;
-    filters.chkIgnoreCommonWords = settings.chkIgnoreCommonWords != 0;
-    filters.chkIgnoreInfrequentWords = settings.chkIgnoreInfrequentWords != 0;
-    filters.chkSuppressWords = settings.chkSuppressWords != 0;
-    filters.intThresholdFrequency = ThresholdFrequencyOf(settings);
+    filters.options.chkOnly7bitASCII = settings.chkOnly7bitASCII != 0;
+    filters.options.chkIgnoreCommonWords = settings.chkIgnoreCommonWords != 0;
+    table.options.chkIgnoreInfrequentWords = settings.chkIgnoreInfrequentWords != 0;
+    table.options.intThresholdFrequency = ThresholdFrequencyOf(settings);
+    if (display != nullptr) display->chkSuppressWords = settings.chkSuppressWords != 0;
 }
 
 int ThresholdFrequencyOf(const SavedSettings& settings) { return settings.intThresholdIndex + 2; }

@@ -3,11 +3,13 @@
 
 namespace zqf {
 
-StatisticsTexts CountStatistics(const WordTable& table, int64_t lngTotalNumOccurrences,
-                                bool blnListingAfterStop, const NumberSeparators& grouping) {
+StatisticsTexts CountStatistics(const WordTable& table, const WordFilters& filters,
+                                int64_t lngTotalNumOccurrences, bool blnListingAfterStop,
+                                const NumberSeparators& grouping) {
     const StatisticsTotals totals{table.lngNumWordsIncluded, table.lngNumWordsExcluded,
                                   table.lngNumOccurrences, lngTotalNumOccurrences};
-    const bool wordLists = !table.strWordsToIgnore.empty() || table.options.chkIgnoreCommonWords;
+    const bool wordLists =
+        !filters.strWordsToIgnore.empty() || filters.options.chkIgnoreCommonWords;
     return StatisticsTexts::Of(totals, wordLists, blnListingAfterStop, grouping);
 }
 

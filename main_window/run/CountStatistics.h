@@ -5,15 +5,16 @@
 #include <cstdint>
 
 #include "listing/StatisticsTexts.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
 
-// After OrderWordTable. The caption of the words left out names the word lists when words to
-// ignore are set or common words are dropped; after a stopped count that is listed
+// After OrderWordTable. The caption of the words left out names the word lists when the filters
+// have words to ignore or drop common words; after a stopped count that is listed
 // (blnListingAfterStop) the two occurrence captions stay empty.
-StatisticsTexts CountStatistics(const WordTable& table, int64_t lngTotalNumOccurrences,
-                                bool blnListingAfterStop,
+StatisticsTexts CountStatistics(const WordTable& table, const WordFilters& filters,
+                                int64_t lngTotalNumOccurrences, bool blnListingAfterStop,
                                 const NumberSeparators& grouping = UserNumberSeparators());
 
 }  // namespace zqf

@@ -62,9 +62,14 @@ MessageBoxRequest DocumentTooBigNotice(const std::string& path) {
             u"File too big", MsgIcon::Information, MsgButtons::OK};
 }
 
-FileCount::FileCount(WordScanner& scanner, WordTable& table, DocumentReaders& readers,
-                     MessageBoxService& messages, FileCountHooks* hooks)
-    : scanner_(scanner), table_(table), readers_(readers), messages_(messages), hooks_(hooks) {}
+FileCount::FileCount(WordScanner& scanner, WordFilters& filters, WordTable& table,
+                     DocumentReaders& readers, MessageBoxService& messages, FileCountHooks* hooks)
+    : scanner_(scanner),
+      filters_(filters),
+      table_(table),
+      readers_(readers),
+      messages_(messages),
+      hooks_(hooks) {}
 
 FileCount::~FileCount() {
     if (DocumentReader* reader = Reader()) reader->DeleteTempFolder();
@@ -131,7 +136,7 @@ bool FileCount::DecideEncoding(SavedSettings& settings) {
             case MsgAnswer::Yes:
                 settings.chkUTF8 = 1;
                 settings.chkOnly7bitASCII = 0;
-                table_.options.chkOnly7bitASCII = false;
+                filters_.options.chkOnly7bitASCII = false;
                 break;
             default:
                 settings.chkUTF8 = 0;
@@ -196,6 +201,7 @@ FileCountResult FileCount::Scan(bool keepWords) {
     FileScanSettings scan;
     scan.extension = Utf8ToUtf16(facts_.extension);
     scan.showProgress = ShowsProgress();
+    scan.wordsShownAsFound = hooks_ != nullptr && hooks_->ShowsWordsAsFound();
     if (!keepWords) table_.Reset();
     scanner_.run.ClearStop();
     if (facts_.IsDocument()) {
@@ -214,9 +220,10 @@ FileCountResult FileCount::Scan(bool keepWords) {
         // Big files are read by all cores when that gives the same count. (Small ones are not
         // looked at again, which matters when thousands are counted.)
         const bool big = scan.totalBytes >= kParallelScanMinimumBytes;
-        result.scan = big && CanCountInParallel(scan, scanner_, table_)
-                          ? CountWordsInFileInParallel(scan, scanner_, table_, messages_, hooks_)
-                          : CountWordsInFile(scan, scanner_, table_, messages_, hooks_);
+        result.scan =
+            big && CanCountInParallel(scan, scanner_)
+                ? CountWordsInFileInParallel(scan, scanner_, filters_, table_, messages_, hooks_)
+                : CountWordsInFile(scan, scanner_, table_, messages_, hooks_);
     });
     // Memory running out is the count's failure, not the file's.
     if (!result.tableError && result.scan.outOfMemory) {

@@ -4,8 +4,9 @@
 // the same). The front ends call the steps in their order and do their own part between them:
 // the window its output box, labels, controls and the large-input question; the command line
 // its refusals, which name the files. Each step asks its questions and shows its notices
-// through the message-box service; progress goes to the hooks, words as found to the word
-// table's display hooks, the stop request and the yielding to the scanner's run control.
+// through the message-box service; progress goes to the hooks, the words through the word path
+// the scanner hands them to (filters, the display of words as found if any, the table), the
+// stop request and the yielding to the scanner's run control.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
 #include "settings/SettingsFile.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -62,6 +64,9 @@ class FileCountHooks : public FileScanHooks, public DocumentReaderHooks {
     virtual void BeginDocumentReading() {}
     // It has run: chkSuppressWords shown again.
     virtual void EndDocumentReading() {}
+    // Each word is shown as it is found (the word path has a display of words as found that is
+    // not suppressed): the file is then read by one thread, in order.
+    virtual bool ShowsWordsAsFound() const { return false; }
     // The document's text file is written: its size for lblXMLsize ("Text: " and the size).
     virtual void DocumentTextWritten(int64_t /*bytes*/) {}
 };
@@ -80,9 +85,11 @@ inline constexpr std::u16string_view kFileScanProcedure = u"DoItFromFile";
 class FileCount {
   public:
     // The words go through scanner (whose run control carries the stop request and the
-    // yielding) into table; the reader of the input's kind holds a document's extraction.
-    FileCount(WordScanner& scanner, WordTable& table, DocumentReaders& readers,
-              MessageBoxService& messages, FileCountHooks* hooks = nullptr);
+    // yielding) and the word path it hands them to, with filters, into table; the reader of the
+    // input's kind holds a document's extraction.
+    FileCount(WordScanner& scanner, WordFilters& filters, WordTable& table,
+              DocumentReaders& readers, MessageBoxService& messages,
+              FileCountHooks* hooks = nullptr);
     // A document's extraction is removed on every way out.
     ~FileCount();
     FileCount(const FileCount&) = delete;
@@ -111,7 +118,7 @@ class FileCount {
 
     // The encoding question, asked when settings.chkUTF8 and the look of the file disagree
     // (title kEncodingQuestionTitle; Yes, No and Cancel). Yes checks chkUTF8 and unchecks
-    // chkOnly7bitASCII (the table's filter too), No unchecks chkUTF8. The reading decodes UTF-8
+    // chkOnly7bitASCII (the filter too), No unchecks chkUTF8. The reading decodes UTF-8
     // as chkUTF8 then says. False on Cancel.
     bool DecideEncoding(SavedSettings& settings);
 
@@ -136,6 +143,7 @@ class FileCount {
     DocumentReader* Reader() { return readers_.For(facts_.documentKind); }
 
     WordScanner& scanner_;
+    WordFilters& filters_;
     WordTable& table_;
     DocumentReaders& readers_;
     MessageBoxService& messages_;

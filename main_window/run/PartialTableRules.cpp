@@ -36,13 +36,14 @@ constexpr std::u16string_view kIgnore = u"ignore";
 constexpr std::u16string_view kCommonWords = u"common-words";
 
 // "yes (N words, check XXXXXXXX)": the list's words in order, each ended by a zero unit.
-std::u16string CommonWordsRule(const WordTable& table) {
-    if (!table.options.chkIgnoreCommonWords) return std::u16string(kNo);
+std::u16string CommonWordsRule(const WordFilters& filters) {
+    if (!filters.options.chkIgnoreCommonWords) return std::u16string(kNo);
     uLong crc = crc32_z(0, nullptr, 0);
     for (int64_t i = 1;
-         i <= table.lngNumCommonWords && i < static_cast<int64_t>(table.CommonWords.size()); ++i) {
+         i <= filters.lngNumCommonWords && i < static_cast<int64_t>(filters.CommonWords.size());
+         ++i) {
         std::string bytes;
-        for (char16_t unit : table.CommonWords[static_cast<size_t>(i)]) {
+        for (char16_t unit : filters.CommonWords[static_cast<size_t>(i)]) {
             bytes.push_back(static_cast<char>(unit & 0xFF));
             bytes.push_back(static_cast<char>(unit >> 8));
         }
@@ -51,8 +52,8 @@ std::u16string CommonWordsRule(const WordTable& table) {
     }
     char check[9];
     std::snprintf(check, sizeof check, "%08X", static_cast<unsigned>(crc));
-    return std::u16string(kYes) + u" (" + DecimalText(table.lngNumCommonWords) + u" words, check " +
-           Utf8ToUtf16(check) + u")";
+    return std::u16string(kYes) + u" (" + DecimalText(filters.lngNumCommonWords) +
+           u" words, check " + Utf8ToUtf16(check) + u")";
 }
 
 const PartialTableRule* Find(const std::vector<PartialTableRule>& rules, std::u16string_view name) {
@@ -66,20 +67,20 @@ const PartialTableRule* Find(const std::vector<PartialTableRule>& rules, std::u1
 
 std::vector<PartialTableRule> PartialTableRulesOf(const SavedSettings& settings,
                                                   std::u16string_view encoding,
-                                                  const WordTable& table) {
+                                                  const WordFilters& filters) {
     std::vector<PartialTableRule> rules;
     for (const CheckBoxRule& rule : kCheckBoxRules) {
         const bool yes = (settings.*rule.box != 0) == (rule.whenYes != 0);
         rules.push_back({std::u16string(rule.name), std::u16string(yes ? kYes : kNo)});
     }
     rules.push_back({std::u16string(kEncoding), std::u16string(encoding)});
-    rules.push_back({std::u16string(kIgnore), table.strWordsToIgnore});
-    rules.push_back({std::u16string(kCommonWords), CommonWordsRule(table)});
+    rules.push_back({std::u16string(kIgnore), filters.strWordsToIgnore});
+    rules.push_back({std::u16string(kCommonWords), CommonWordsRule(filters)});
     return rules;
 }
 
 void ApplyPartialTableRules(const std::vector<PartialTableRule>& rules, SavedSettings& settings,
-                            WordTable& table) {
+                            WordFilters& filters) {
     for (const CheckBoxRule& rule : kCheckBoxRules) {
         if (const PartialTableRule* found = Find(rules, rule.name)) {
             const bool yes = found->value == kYes;
@@ -87,11 +88,11 @@ void ApplyPartialTableRules(const std::vector<PartialTableRule>& rules, SavedSet
         }
     }
     const PartialTableRule* ignore = Find(rules, kIgnore);
-    table.strWordsToIgnore = ignore != nullptr ? ignore->value : std::u16string();
-    settings.txbWordsToIgnore = table.strWordsToIgnore;
+    filters.strWordsToIgnore = ignore != nullptr ? ignore->value : std::u16string();
+    settings.txbWordsToIgnore = filters.strWordsToIgnore;
     const PartialTableRule* common = Find(rules, kCommonWords);
     settings.chkIgnoreCommonWords = common != nullptr && common->value != kNo ? 1 : 0;
-    table.options.chkIgnoreCommonWords = settings.chkIgnoreCommonWords != 0;
+    filters.options.chkIgnoreCommonWords = settings.chkIgnoreCommonWords != 0;
 }
 
 }  // namespace zqf

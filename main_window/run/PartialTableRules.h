@@ -9,23 +9,23 @@
 
 #include "listing/PartialTableFacts.h"
 #include "settings/SettingsFile.h"
-#include "word_table/WordTable.h"
+#include "word_table/WordFilters.h"
 
 namespace zqf {
 
-// The rules of a count configured from settings (ConfigureScan), whose table holds the word lists
-// in use (the words to ignore normalised, the common words loaded); encoding names the choice of
-// the input's encoding ("auto", "utf8", "ansi"). The common words are recorded by their number
+// The rules of a count configured from settings (ConfigureScan), whose filters hold the word
+// lists in use (the words to ignore normalised, the common words loaded); encoding names the choice
+// of the input's encoding ("auto", "utf8", "ansi"). The common words are recorded by their number
 // and a checksum of their words, so that two lists of the same words are the same rule whatever
 // their file's name.
 std::vector<PartialTableRule> PartialTableRulesOf(const SavedSettings& settings,
                                                   std::u16string_view encoding,
-                                                  const WordTable& table);
+                                                  const WordFilters& filters);
 
 // The word options of settings from the rules of a merge's tables (the Unicode word mode orders
 // the merged words as their count would have), and the words to ignore and the common-words
-// choice that the statistics name into table. The listing's options stay as they are.
+// choice that the statistics name into filters. The listing's options stay as they are.
 void ApplyPartialTableRules(const std::vector<PartialTableRule>& rules, SavedSettings& settings,
-                            WordTable& table);
+                            WordFilters& filters);
 
 }  // namespace zqf

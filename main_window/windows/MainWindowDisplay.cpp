@@ -1,10 +1,10 @@
 // The main window's display of the count run's work.
 //   words as found:  SetOutputText, AppendOutputText, OutputTextLength, RefreshOutput,
 //                    ShowNumberOfWordsLabel, CheckSuppressWords
-//   file scan:       DrawProgress, BeginDocumentReading, EndDocumentReading,
-//                    DocumentTextWritten, SecondsElapsed, ResumeElapsedTimer, ClearOutput,
-//                    AppendOutputLine
-//   ordering:        ShowPhase
+//   file scan:       DrawProgress, ShowsWordsAsFound, WordsAdded, BeginDocumentReading,
+//                    EndDocumentReading, DocumentTextWritten, SecondsElapsed,
+//                    ResumeElapsedTimer, ClearOutput, AppendOutputLine
+//   ordering:        ShowPhase (the progress marks: AppendOutputText, RefreshOutput)
 //   listing:         Text, TextLength, SetText, AppendText, SetCaret, Repaint, ShowTwirler,
 //                    ReportError
 //   common words:    BeginReading, EndReading, MissingFileAtStartUp
@@ -39,6 +39,12 @@ void MainWindowDisplay::ShowNumberOfWordsLabel(std::u16string_view caption) {
 }
 
 void MainWindowDisplay::CheckSuppressWords() { main_.chkSuppressWords.SetValue(1); }
+
+bool MainWindowDisplay::ShowsWordsAsFound() const {
+    return main_.session_.WordsAsFound()->ShowsEachWord();
+}
+
+void MainWindowDisplay::WordsAdded() { main_.session_.WordsAsFound()->ShowNumberOfWords(); }
 
 void MainWindowDisplay::DrawProgress(int64_t position) {
     main_.intProgressPosition = static_cast<int>(position);
@@ -110,10 +116,12 @@ void MainWindowDisplay::ReportError(int32_t number, std::u16string_view descript
     main_.ReportError(number, description, procedureName);
 }
 
-// The count button is the reading's Stop command; the words read are not shown.
+// The count button is the reading's Stop command; the words read are not shown (ticking the box
+// tells the display so), and the label counts them.
 void MainWindowDisplay::BeginReading() {
     main_.intSavedSuppressWords = main_.chkSuppressWords.Value();
     main_.chkSuppressWords.SetValue(1);
+    main_.session_.WordsAsFound()->blnReadingWords = true;
     main_.ConcealNumWords(true);
     main_.Show();
     main_.txbOutput.SetText(std::u16string(CommonWordsReader::kReadingNotice));
@@ -122,6 +130,7 @@ void MainWindowDisplay::BeginReading() {
 }
 
 void MainWindowDisplay::EndReading() {
+    main_.session_.WordsAsFound()->blnReadingWords = false;
     main_.chkSuppressWords.SetValue(main_.intSavedSuppressWords);
     main_.cmdListWords.SetCaption(GetProgramText(kTextCountCaption));
     main_.txbOutput.SetText(u"");

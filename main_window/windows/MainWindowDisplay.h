@@ -12,8 +12,8 @@
 #include "listing/OutputBoxListing.h"
 #include "main_window/run/CountOrdering.h"
 #include "main_window/run/FileCount.h"
+#include "main_window/run/WordsAsFoundDisplay.h"
 #include "settings/CommonWordsReader.h"
-#include "word_table/WordTable.h"
 
 namespace zqf {
 
@@ -28,16 +28,19 @@ class MainWindowDisplay final : public WordDisplayHooks,
     // The controls are read only once the window is built, not here.
     explicit MainWindowDisplay(frmMain& main) : main_(main) {}
 
-    // Words as found (the word table).
+    // Words as found (the display in the word path); AppendOutputText and RefreshOutput also
+    // take the ordering's progress marks.
     void SetOutputText(std::u16string_view text) override;
     void AppendOutputText(std::u16string_view text) override;
-    size_t OutputTextLength() const override;
     void RefreshOutput() override;
+    size_t OutputTextLength() const override;
     void ShowNumberOfWordsLabel(std::u16string_view caption) override;
     void CheckSuppressWords() override;
 
     // The file scan and the document reader.
     void DrawProgress(int64_t position) override;
+    bool ShowsWordsAsFound() const override;
+    void WordsAdded() override;
     void BeginDocumentReading() override;
     void EndDocumentReading() override;
     void DocumentTextWritten(int64_t bytes) override;

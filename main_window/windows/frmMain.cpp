@@ -62,12 +62,11 @@ std::optional<std::u16string> frmMain::PlatformMessages::ShowInputBox(
 frmMain::frmMain(Platform& platform)
     : Form(platform, "frmMain"),
       messages_(platform),
-      session_(messages_, platform.Throttle()),
+      session_(messages_, platform.Throttle(), &display_),
       CommonDialog1(platform) {
     // The run control serves the platform's events through the platform's own throttle, which
     // the tests can make serve at every yield.
     Run().blnStartUpCompleted = false;
-    Table().hooks = &display_;
     Documents().SetHooks(&display_);
     SetDesignProperties();
     WireHandlers();
@@ -557,7 +556,7 @@ void frmMain::cmdClearOutput_Click() {
 
 void frmMain::chkSuppressWords_Click() {
     // The box stays usable during a count: the words found from now on follow it.
-    Table().options.chkSuppressWords = chkSuppressWords.Value() == 1;
+    session_.WordsAsFound()->chkSuppressWords = chkSuppressWords.Value() == 1;
     if (chkSuppressWords.Value() == 0) {
         chkSuppressWords.SetToolTipText(
             u"The program will run faster if this checkbox is checked.");

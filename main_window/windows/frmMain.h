@@ -55,6 +55,7 @@
 #include "services/SystemError.h"
 #include "settings/SettingsFile.h"
 #include "settings/windows/SettingsWindowOwner.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -77,13 +78,14 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
         Platform& platform_;
     };
 
-    // The count session: the core objects of the count run and the order of its steps. Its run
-    // control serves the platform's events.
     PlatformMessages messages_;
-    CountSession session_;
-    // The controls as the core's hooks and the listing's output box see them.
+    // The controls as the core's hooks and the listing's output box see them (the session's
+    // display of words as found shows through them, so they come first).
     MainWindowDisplay display_{*this};
     friend class MainWindowDisplay;
+    // The count session: the core objects of the count run and the order of its steps. Its run
+    // control serves the platform's events.
+    CountSession session_;
 
   public:
     explicit frmMain(Platform& platform);
@@ -93,6 +95,8 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     // events; the word table is the one every count fills and every listing reads.
     RunControl& Run() { return session_.Run(); }
     WordTable& Table() { return session_.Table(); }
+    // The word filters in front of it, with the words to ignore and the common words.
+    WordFilters& Filters() { return session_.Filters(); }
     WordScanner& Scanner() { return session_.Scanner(); }
     DocumentReaders& Documents() { return session_.Readers(); }
     DocxReader& Docx() { return session_.Readers().docx; }

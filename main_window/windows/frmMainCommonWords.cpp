@@ -48,8 +48,8 @@ void frmMain::AttemptToReadCommonWords() {
     EnableControls(false);
     // The words are read in the word mode the settings give now, as the next count reads its
     // text, so that both fold and compare alike.
-    ConfigureScan(CurrentSettings(), Scanner(), Table());
-    CommonWordsReader reader(Scanner(), Table(), messages_, &display_);
+    ConfigureScan(CurrentSettings(), Scanner(), Filters(), Table(), session_.WordsAsFound());
+    CommonWordsReader reader(Scanner(), Filters(), Table(), messages_, &display_);
     const bool ok = reader.ReadCommonWords(strCommonWordsFile);
     // Still set while the box is set below, so that its handler stands aside.
     Scanner().blnReadingWords = true;
@@ -57,7 +57,7 @@ void frmMain::AttemptToReadCommonWords() {
     EnableControls(true);
     if (ok) {
         lblNumberOfWords.SetCaption(u"");
-        messages_.Show(CommonWordsLoadedMessage(Table().lngNumCommonWords, strCommonWordsFile),
+        messages_.Show(CommonWordsLoadedMessage(Filters().lngNumCommonWords, strCommonWordsFile),
                        MsgIcon::Information, MsgButtons::OK, u"Common words loaded");
         params.txbCommonWordsFile.SetText(strCommonWordsFile);
         params.chkIgnoreCommonWords.SetValue(1);
@@ -136,7 +136,7 @@ void frmMain::CheckRememberedInputFile() {
 }
 
 void frmMain::SetWordsToIgnore(std::u16string strWordsToIgnore) {
-    Table().strWordsToIgnore = std::move(strWordsToIgnore);
+    Filters().strWordsToIgnore = std::move(strWordsToIgnore);
 }
 
 void frmMain::SetLanguageSelected(int intLanguageSelected) {

@@ -31,7 +31,7 @@ void frmMain::ListWords() {
     listing.chkWarnOnOverwrite = settings.chkWarnOnOverwrite == 1;
     listing.chkIgnoreInfrequentWords = settings.chkIgnoreInfrequentWords == 1;
     listing.intThresholdIndex = settings.intThresholdIndex;
-    listing.lngTextBoxLimit = Table().lngTextBoxLimit;
+    listing.lngTextBoxLimit = session_.WordsAsFound()->lngTextBoxLimit;
     listing.run = &Run();
     try {
         zqf::ListWords(listing, display_, messages_);
@@ -57,7 +57,7 @@ void frmMain::TakeListingAnswers() {
 
 void frmMain::ShowStatistics() {
     const StatisticsTexts texts =
-        CountStatistics(Table(), Scanner().lngTotalNumOccurrences, blnListingAfterStop);
+        CountStatistics(Table(), Filters(), Scanner().lngTotalNumOccurrences, blnListingAfterStop);
     lblNumberOfWords.SetCaption(texts.lblNumberOfWords);
     lblNumberOfWords.SetVisible(true);
     lblNumWordsExcluded.SetCaption(texts.lblNumWordsExcluded);

@@ -53,7 +53,6 @@ void Count(const std::string& path, WordTable& table) {
     RunControl run;
     WordScanner scanner(table, run);
     scanner.SetExtraWordChars();
-    table.options.chkSuppressWords = true;
     FileScanSettings settings;
     settings.path = path;
     settings.extension = u"txt";

@@ -27,12 +27,12 @@
 #include "listing/ListingOptions.h"
 #include "listing/StreamListing.h"
 #include "listing/WordLister.h"
-#include "recognition/UnicodeWordMode.h"
 #include "services/AddressSpaceLimit.h"
 #include "services/ProgramText.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
+#include "word_table/UnicodeWordMode.h"
 
 namespace zqf {
 namespace {
@@ -52,22 +52,22 @@ struct ScanSetup {
 
 void PrintTo(const ScanSetup& setup, std::ostream* out) { *out << setup.name; }
 
-// A scanner and its table set up as the command line sets them for a count.
+// A scanner, its filters and its table set up as the command line sets them for a count.
 struct Counter {
-    explicit Counter(const ScanSetup& setup) : scanner(table, run) {
+    explicit Counter(const ScanSetup& setup) : filters(table), scanner(filters, run) {
         scanner.options = setup.options;
-        SetUnicodeWordMode(scanner, table, setup.unicode);
+        SetUnicodeWordMode(scanner, filters, table, setup.unicode);
         scanner.SetExtraWordChars();
-        table.options.chkSuppressWords = true;
-        table.options.chkOnly7bitASCII = setup.asciiOnly;
+        filters.options.chkOnly7bitASCII = setup.asciiOnly;
         if (setup.wordLists) {
-            table.strWordsToIgnore = u" lord shall ";
-            table.CommonWords = {u"", u"and", u"in", u"of", u"the", u"unto"};
-            table.lngNumCommonWords = 5;
-            table.options.chkIgnoreCommonWords = true;
+            filters.strWordsToIgnore = u" lord shall ";
+            filters.CommonWords = {u"", u"and", u"in", u"of", u"the", u"unto"};
+            filters.lngNumCommonWords = 5;
+            filters.options.chkIgnoreCommonWords = true;
         }
     }
     WordTable table;
+    WordFilters filters;
     RunControl run;
     WordScanner scanner;
 };
@@ -142,8 +142,9 @@ Outcome ScanSplit(const ScanSetup& setup, const std::string& path, int64_t size,
                   ParallelScanLayout layout) {
     Counter counter(setup);
     ScriptedMessageBoxService boxes;
-    FileScanResult result = CountWordsInFileInParallel(
-        SettingsFor(setup, path, size), counter.scanner, counter.table, boxes, nullptr, layout);
+    FileScanResult result =
+        CountWordsInFileInParallel(SettingsFor(setup, path, size), counter.scanner, counter.filters,
+                                   counter.table, boxes, nullptr, layout);
     EXPECT_TRUE(boxes.shown.empty());
     return OutcomeOf(counter, result);
 }
@@ -413,7 +414,7 @@ TEST(CountWordsInFileInParallel, TableThatCannotGrowEndsTheScanWithAnError) {
         ScriptedMessageBoxService boxes;
         FileScanResult result = CountWordsInFileInParallel(
             SettingsFor(setup, path, static_cast<int64_t>(text.size())), counter.scanner,
-            counter.table, boxes, nullptr, {2, partBytes});
+            counter.filters, counter.table, boxes, nullptr, {2, partBytes});
         EXPECT_EQ(result.error, (SystemError{7, u"Out of memory"}));
         EXPECT_TRUE(result.outOfMemory);
         EXPECT_EQ(counter.table.WordsInDiscoveryOrder(),
@@ -444,7 +445,8 @@ TEST(CountWordsInFileInParallel, ProgressRisesToWhereTheSerialScanEnds) {
     RecordingProgress split;
     Counter counter(setup);
     ScriptedMessageBoxService boxes;
-    CountWordsInFileInParallel(settings, counter.scanner, counter.table, boxes, &split, {3, 100});
+    CountWordsInFileInParallel(settings, counter.scanner, counter.filters, counter.table, boxes,
+                               &split, {3, 100});
     ASSERT_FALSE(split.positions.empty());
     for (size_t i = 1; i < split.positions.size(); ++i) {
         EXPECT_LT(split.positions[i - 1], split.positions[i]);
@@ -455,7 +457,8 @@ TEST(CountWordsInFileInParallel, ProgressRisesToWhereTheSerialScanEnds) {
     RecordingProgress none;
     settings.showProgress = false;
     Counter quiet(setup);
-    CountWordsInFileInParallel(settings, quiet.scanner, quiet.table, boxes, &none, {3, 100});
+    CountWordsInFileInParallel(settings, quiet.scanner, quiet.filters, quiet.table, boxes, &none,
+                               {3, 100});
     EXPECT_TRUE(none.positions.empty());
 }
 
@@ -466,26 +469,21 @@ TEST(CountWordsInFileInParallel, UsedOnlyWhereTheResultIsTheSame) {
     const std::string path = folder.Write("a.txt", "some words\r\n");
     FileScanSettings settings = SettingsFor(setup, path, 12);
     Counter counter(setup);
-    EXPECT_TRUE(CanCountInParallel(settings, counter.scanner, counter.table, 0));
-    EXPECT_FALSE(CanCountInParallel(settings, counter.scanner, counter.table))
+    EXPECT_TRUE(CanCountInParallel(settings, counter.scanner, 0));
+    EXPECT_FALSE(CanCountInParallel(settings, counter.scanner))
         << "small files are read by one thread";
 
     struct Change {
         const char* name;
         std::function<void(FileScanSettings&, Counter&)> apply;
     };
-    WordDisplayHooks hooks;
     const Change refused[] = {
         {"HTML head possible", [](FileScanSettings& s, Counter&) { s.extension = u"shtml"; }},
         {"htm", [](FileScanSettings& s, Counter&) { s.extension = u"htm"; }},
         {"stop pending", [](FileScanSettings&, Counter& c) { c.run.blnStop = true; }},
-        {"shows words",
-         [&](FileScanSettings&, Counter& c) {
-             c.table.hooks = &hooks;
-             c.table.options.chkSuppressWords = false;
-         }},
+        {"shows words", [](FileScanSettings& s, Counter&) { s.wordsShownAsFound = true; }},
         {"reads a word list",
-         [](FileScanSettings&, Counter& c) { c.table.blnReadingWords = true; }},
+         [](FileScanSettings&, Counter& c) { c.scanner.Prepare(ScanSource::WordList); }},
         {"missing file", [&](FileScanSettings& s, Counter&) { s.path = folder.File("none"); }},
         {"folder", [&](FileScanSettings& s, Counter&) { s.path = folder.Path(); }},
     };
@@ -494,19 +492,19 @@ TEST(CountWordsInFileInParallel, UsedOnlyWhereTheResultIsTheSame) {
         FileScanSettings changed = settings;
         Counter other(setup);
         change.apply(changed, other);
-        EXPECT_FALSE(CanCountInParallel(changed, other.scanner, other.table, 0));
+        EXPECT_FALSE(CanCountInParallel(changed, other.scanner, 0));
     }
     // The calling thread serves the events while the workers count; words are not shown.
     const Change allowed[] = {
         {"serves events", [](FileScanSettings&, Counter& c) { c.run.SetServeEvents([] {}); }},
-        {"display suppressed", [&](FileScanSettings&, Counter& c) { c.table.hooks = &hooks; }},
+        {"display suppressed", [](FileScanSettings& s, Counter&) { s.wordsShownAsFound = false; }},
     };
     for (const Change& change : allowed) {
         SCOPED_TRACE(change.name);
         FileScanSettings changed = settings;
         Counter other(setup);
         change.apply(changed, other);
-        EXPECT_TRUE(CanCountInParallel(changed, other.scanner, other.table, 0));
+        EXPECT_TRUE(CanCountInParallel(changed, other.scanner, 0));
     }
 }
 
@@ -558,7 +556,7 @@ TEST(CountWordsInFileInParallel, AStopEndsTheScanAtALineStartAsASerialScanOfTheL
                 counter.run.SetServeEvents([&counter] { counter.run.RequestStop(); });
             }
             const FileScanResult result = CountWordsInFileInParallel(
-                settings, counter.scanner, counter.table, boxes, nullptr, layout);
+                settings, counter.scanner, counter.filters, counter.table, boxes, nullptr, layout);
             if (stopper.joinable()) stopper.join();
             EXPECT_TRUE(boxes.shown.empty()) << "fewer than 2000 words: no question";
             if (!result.stopped) {
@@ -626,8 +624,9 @@ TEST(CountWordsInFileInParallel, AStopAfter2000WordsIsAskedAboutAndANoGoesOn) {
         StopOnceUnderWay hooks(counter.run);
         ScriptedMessageBoxService boxes;
         boxes.QueueAnswer(answer);
-        const FileScanResult result = CountWordsInFileInParallel(
-            settings, counter.scanner, counter.table, boxes, &hooks, {1, 256 << 10});
+        const FileScanResult result =
+            CountWordsInFileInParallel(settings, counter.scanner, counter.filters, counter.table,
+                                       boxes, &hooks, {1, 256 << 10});
         ASSERT_EQ(boxes.shown.size(), 1u);
         const MessageBoxRequest& question = boxes.shown[0];
         EXPECT_EQ(question.title, u"Stop");
@@ -716,8 +715,8 @@ TEST(CountWordsInFileInParallel, AFileThatChangesWhileItIsReadIsAnErrorOfTheRead
                 std::chrono::milliseconds(0));
             ScriptedMessageBoxService boxes;
             const FileScanResult result =
-                split ? CountWordsInFileInParallel(settings, counter.scanner, counter.table, boxes,
-                                                   nullptr, {2, 65536})
+                split ? CountWordsInFileInParallel(settings, counter.scanner, counter.filters,
+                                                   counter.table, boxes, nullptr, {2, 65536})
                       : CountWordsInFile(settings, counter.scanner, counter.table, boxes);
             EXPECT_TRUE(changed);
             EXPECT_EQ(result.error, FileChangedError(c.change, path));
@@ -806,9 +805,9 @@ TEST(CountWordsInFileInParallel, UnderAnAddressSpaceLimitOnlyTheTableItselfMustF
         AdaptToAddressSpaceLimit();
         Counter counter(setup);
         ScriptedMessageBoxService boxes;
-        const FileScanResult result =
-            CountWordsInFileInParallel(SettingsFor(setup, path, static_cast<int64_t>(text.size())),
-                                       counter.scanner, counter.table, boxes, nullptr, {8, 0});
+        const FileScanResult result = CountWordsInFileInParallel(
+            SettingsFor(setup, path, static_cast<int64_t>(text.size())), counter.scanner,
+            counter.filters, counter.table, boxes, nullptr, {8, 0});
         if (result.error) ::_exit(1);
         ::_exit(counter.table.lngNumWords == 1000000 ? 0 : 2);
     }

@@ -8,11 +8,11 @@
 
 #include "input/CountWordsInFile.h"
 #include "input/CountWordsInFileInParallel.h"
-#include "recognition/UnicodeWordMode.h"
 #include "services/CodePage.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
+#include "word_table/UnicodeWordMode.h"
 
 namespace zqf {
 namespace {

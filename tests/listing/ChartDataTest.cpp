@@ -11,6 +11,7 @@
 #include "listing/ChartData.h"
 #include "listing/ListingData.h"
 #include "support/TextLiterals.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -32,17 +33,18 @@ void Order(WordTable& table) {
 TEST(ChartData, HoldsTheListedWordsInTheListsOrder) {
     WordTable table;
     table.Reset();
-    table.strWordsToIgnore = u" the ";
-    table.CommonWords = {u"", u"and"};
-    table.lngNumCommonWords = 1;
-    table.options.chkIgnoreCommonWords = true;
+    WordFilters filters(table);
+    filters.strWordsToIgnore = u" the ";
+    filters.CommonWords = {u"", u"and"};
+    filters.lngNumCommonWords = 1;
+    filters.options.chkIgnoreCommonWords = true;
     table.options.chkIgnoreInfrequentWords = true;
     table.options.intThresholdFrequency = 3;
     // Found in this order; ties are listed in sort-key order, not in the order found.
     const Counted stream[] = {{u"the", 6}, {u"ship", 4}, {u"wind", 3}, {u"and", 5}, {u"cat", 2},
                               {u"sea", 4}, {u"dog", 1},  {u"bird", 3}, {u"the", 1}};
     for (const Counted& c : stream) {
-        for (int64_t i = 0; i < c.count; ++i) table.GetWords2(c.word);
+        for (int64_t i = 0; i < c.count; ++i) filters.GetWords2(c.word);
     }
     Order(table);
     ASSERT_EQ(table.lngNumWordsIncluded, 4);

@@ -34,8 +34,7 @@ class CountedText : public ::testing::Test {
             std::u16string line = TrimControlChars(DecodeAnsi(bytes));
             if (line.empty()) continue;
             LowerCaseWithAccentsInPlace(line);
-            scanner.strLine = line + u" ";
-            scanner.GetWordsFromLine();
+            scanner.ScanLine(line);
         }
         table.SortWordTable();
         table.MarkInfrequentWords();

@@ -9,6 +9,7 @@
 #include "recognition/WordScanner.h"
 #include "services/CodePage.h"
 #include "support/RecordingWordSink.h"
+#include "support/ScannerHarness.h"
 #include "support/TextLiterals.h"
 
 namespace zqf {
@@ -24,30 +25,11 @@ std::vector<std::string> Utf8(const std::vector<std::u16string>& words) {
 
 // A scanner in the Unicode word mode, set up the way the callers set it up; its lines are not
 // lower-cased first, the mode folds each word itself.
-struct UnicodeScannerHarness {
-    RecordingWordSink sink;
-    RunControl run;
-    WordScanner scanner{sink, run};
-
+struct UnicodeScannerHarness : test::ScannerHarness {
     void Prepare(RecognitionOptions options, std::u16string_view extension,
                  bool readingWords = false, int language = 0) {
         options.chkUnicodeWords = true;
-        scanner.options = options;
-        scanner.intLanguageSelected = language;
-        scanner.intWithinComment = -1;
-        scanner.blnReadingWords = readingWords;
-        if (readingWords) {
-            scanner.SetCommentMarkers(u"C");
-            scanner.strExtraWordChars = strAllPossibleExtraChars;
-        } else {
-            scanner.SetExtraWordChars();
-            scanner.SetMarkupMode(extension);
-        }
-    }
-
-    void Scan(std::u16string_view line) {
-        scanner.strLine = std::u16string(line) + u' ';
-        scanner.GetWordsFromLine();
+        ScannerHarness::Prepare(options, extension, readingWords, language);
     }
 };
 

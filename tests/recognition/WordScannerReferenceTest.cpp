@@ -1,5 +1,5 @@
 // The tokenizer against a plain rendering of its rules: the same lines, options and markup modes
-// through GetWordsFromLine and through a scan written the simple way from the text operations
+// through the tokenizer and through a scan written the simple way from the text operations
 // (a character at a time, every test in full, no tables), which must hand on the same words
 // through the same door and leave the same position, comment state and line.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "services/CodePage.h"
 #include "services/TextFunctions.h"
 #include "support/RecordingWordSink.h"
+#include "support/ScannerHarness.h"
 #include "support/TextLiterals.h"
 
 namespace zqf {
@@ -218,29 +219,16 @@ struct Pair {
 
 void Prepare(WordScanner& s, const RecognitionOptions& options, std::u16string_view extension,
              bool readingWords, int language, int maxLength) {
-    s.options = options;
-    s.intLanguageSelected = language;
-    s.intWithinComment = -1;
-    s.blnReadingWords = readingWords;
+    test::PrepareScanner(s, options, extension, readingWords, language);
     s.intMaxPermittedWordLength = maxLength;
-    if (readingWords) {
-        s.SetCommentMarkers(u"C");
-        s.strExtraWordChars = strAllPossibleExtraChars;
-    } else {
-        s.SetExtraWordChars();
-        if (extension.empty()) {
-            s.intNumCommentMarkers = 0;
-        } else {
-            s.SetMarkupMode(extension);
-        }
-    }
 }
 
-std::u16string AsCallersGiveIt(const WordScanner& s, std::u16string_view line) {
-    std::u16string text(line);
-    if (!s.options.chkCaseSignificant || s.blnReadingWords) LowerCaseWithAccentsInPlace(text);
-    text += u' ';
-    return text;
+// The line through the tokenizer, and the same line with its one space through the reference.
+void ScanBoth(Pair& pair, std::u16string_view line, bool stopAfterWord) {
+    const std::u16string text = test::AsReadersGiveIt(pair.scanner, line);
+    pair.reference.strLine = text + u' ';
+    pair.scanner.ScanLine(text);
+    ReferenceGetWordsFromLine(pair.reference, pair.referenceWords, stopAfterWord);
 }
 
 TEST(TokenizerReference, RandomLinesGiveTheReferenceWordsAndState) {
@@ -273,10 +261,7 @@ TEST(TokenizerReference, RandomLinesGiveTheReferenceWordsAndState) {
                 }
                 pair.sink.entries.clear();
                 pair.referenceWords.clear();
-                pair.scanner.strLine = AsCallersGiveIt(pair.scanner, text);
-                pair.reference.strLine = pair.scanner.strLine;
-                pair.scanner.GetWordsFromLine();
-                ReferenceGetWordsFromLine(pair.reference, pair.referenceWords, false);
+                ScanBoth(pair, text, false);
                 SCOPED_TRACE(Utf16ToUtf8(text));
                 ASSERT_EQ(pair.sink.entries, pair.referenceWords);
                 ASSERT_EQ(pair.scanner.lngLP, pair.reference.lngLP);
@@ -308,10 +293,7 @@ TEST(TokenizerReference, StopAfterEachWordLeavesTheReferencePosition) {
         pair.run.ClearStop();
         pair.sink.entries.clear();
         pair.referenceWords.clear();
-        pair.scanner.strLine = AsCallersGiveIt(pair.scanner, text);
-        pair.reference.strLine = pair.scanner.strLine;
-        pair.scanner.GetWordsFromLine();
-        ReferenceGetWordsFromLine(pair.reference, pair.referenceWords, true);
+        ScanBoth(pair, text, true);
         SCOPED_TRACE(Utf16ToUtf8(text));
         ASSERT_EQ(pair.sink.entries, pair.referenceWords);
         if (!pair.referenceWords.empty()) {
@@ -332,10 +314,7 @@ TEST(TokenizerReference, LongRunsAndRunsAtTheEnd) {
             Prepare(pair.reference, {.chkIgnoreNoVowel = true}, u"txt", readingWords, 0, 80);
             pair.sink.entries.clear();
             pair.referenceWords.clear();
-            pair.scanner.strLine = AsCallersGiveIt(pair.scanner, text);
-            pair.reference.strLine = pair.scanner.strLine;
-            pair.scanner.GetWordsFromLine();
-            ReferenceGetWordsFromLine(pair.reference, pair.referenceWords, false);
+            ScanBoth(pair, text, false);
             ASSERT_EQ(pair.sink.entries, pair.referenceWords);
             ASSERT_EQ(pair.scanner.lngLP, pair.reference.lngLP);
         }

@@ -9,6 +9,7 @@
 #include "recognition/WordScanner.h"
 #include "services/CodePage.h"
 #include "support/RecordingWordSink.h"
+#include "support/ScannerHarness.h"
 #include "support/TextLiterals.h"
 
 namespace zqf {
@@ -22,43 +23,7 @@ std::vector<std::string> Utf8(const std::vector<std::u16string>& words) {
     return out;
 }
 
-// A scanner set up the way the callers set it up.
-struct ScannerHarness {
-    RecordingWordSink sink;
-    RunControl run;
-    WordScanner scanner{sink, run};
-
-    // extension: the input file's (markup mode), or empty for no comment pairs at all, as for
-    // clipboard text.
-    void Prepare(const RecognitionOptions& options, std::u16string_view extension,
-                 bool readingWords = false, int language = 0) {
-        scanner.options = options;
-        scanner.intLanguageSelected = language;
-        scanner.intWithinComment = -1;
-        scanner.blnReadingWords = readingWords;
-        if (readingWords) {
-            scanner.SetCommentMarkers(u"C");
-            scanner.strExtraWordChars = strAllPossibleExtraChars;
-        } else {
-            scanner.SetExtraWordChars();
-            if (extension.empty()) {
-                scanner.intNumCommentMarkers = 0;
-            } else {
-                scanner.SetMarkupMode(extension);
-            }
-        }
-    }
-
-    // Lower-cased unless case is significant, then given the trailing space every caller adds.
-    void Scan(std::u16string_view line) {
-        scanner.strLine = scanner.options.chkCaseSignificant || scanner.blnReadingWords
-                              ? std::u16string(line)
-                              : LowerCaseWithAccents(line);
-        if (scanner.blnReadingWords) LowerCaseWithAccentsInPlace(scanner.strLine);
-        scanner.strLine += u' ';
-        scanner.GetWordsFromLine();
-    }
-};
+using test::ScannerHarness;
 
 struct ScanCase {
     const char* name;
@@ -320,7 +285,7 @@ TEST(Tokenizer, TotalOccurrencesCountHandedWordsOnly) {
     harness.Scan(u"the cat and the hat on a mat");
     EXPECT_EQ(harness.scanner.lngTotalNumOccurrences, 6);
     harness.scanner.lngTotalNumOccurrences = 0;
-    harness.scanner.blnReadingWords = true;
+    harness.scanner.Prepare(ScanSource::WordList);
     harness.Scan(u"the cat");
     EXPECT_EQ(harness.scanner.lngTotalNumOccurrences, 0);
     EXPECT_EQ(harness.sink.entries.back(), (RecordingWordSink::Entry{Via::AddWordToList, u"cat"}));
@@ -330,12 +295,9 @@ TEST(Tokenizer, ReadingWordsSwitchChangesWordCharacters) {
     ScannerHarness harness;
     harness.Prepare({}, u"txt");
     harness.Scan(u"e-mail");
-    std::u16string savedExtra = harness.scanner.strExtraWordChars;
-    harness.scanner.blnReadingWords = true;
-    harness.scanner.strExtraWordChars = strAllPossibleExtraChars;
+    harness.scanner.Prepare(ScanSource::WordList);
     harness.Scan(u"e-mail");
-    harness.scanner.blnReadingWords = false;
-    harness.scanner.strExtraWordChars = savedExtra;
+    harness.scanner.Prepare(ScanSource::File, u"txt");
     harness.Scan(u"e-mail");
     EXPECT_EQ(Utf8(harness.sink.Words()), (std::vector<std::string>{"mail", "e-mail", "mail"}));
 }

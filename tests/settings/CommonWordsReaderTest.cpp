@@ -21,15 +21,16 @@ class CommonWordsReading : public ::testing::Test {
         bool ok = reader.ReadCommonWords(name);
         EXPECT_EQ(ok, expectOk) << path;
         return std::vector<std::u16string>(
-            table.CommonWords.begin() + (table.CommonWords.empty() ? 0 : 1),
-            table.CommonWords.end());
+            filters.CommonWords.begin() + (filters.CommonWords.empty() ? 0 : 1),
+            filters.CommonWords.end());
     }
 
     WordTable table;
+    WordFilters filters{table};
     RunControl run;
-    WordScanner scanner{table, run};
+    WordScanner scanner{filters, run};
     ScriptedMessageBoxService messages;
-    CommonWordsReader reader{scanner, table, messages};
+    CommonWordsReader reader{scanner, filters, table, messages};
     TempFolder folder;
 };
 
@@ -41,9 +42,8 @@ TEST_F(CommonWordsReading, AnyLayoutCommentsAndShortWordsAreHandled) {
     // Ascending by character codes: "café" before "cat".
     EXPECT_EQ(words,
               (std::vector<std::u16string>{U("café"), u"cat", u"dog", u"e-mail", u"he's", u"the"}));
-    EXPECT_EQ(table.lngNumCommonWords, 6);
+    EXPECT_EQ(filters.lngNumCommonWords, 6);
     EXPECT_FALSE(scanner.blnReadingWords);
-    EXPECT_FALSE(table.blnReadingWords);
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -76,7 +76,7 @@ TEST_F(CommonWordsReading, AMissingFileDuringStartUpFallsBackSilently) {
         void MissingFileAtStartUp() override { ++missing; }
         int missing = 0;
     } hooks;
-    CommonWordsReader startUp(scanner, table, messages, &hooks);
+    CommonWordsReader startUp(scanner, filters, table, messages, &hooks);
     run.blnStartUpCompleted = false;
     std::u16string name = U(folder.File("none.txt"));
     EXPECT_FALSE(startUp.ReadCommonWords(name));
@@ -89,7 +89,7 @@ TEST_F(CommonWordsReading, ARefusedOrStoppedReadingKeepsTheFormerWords) {
     struct Refuse : CommonWordsReaderHooks {
         bool CheckTextFile(const std::string&, bool&, MessageBoxService&) override { return false; }
     } refuse;
-    CommonWordsReader refusing(scanner, table, messages, &refuse);
+    CommonWordsReader refusing(scanner, filters, table, messages, &refuse);
     std::u16string name = U(folder.Write("new.txt", "gamma\r\n"));
     EXPECT_FALSE(refusing.ReadCommonWords(name));
 
@@ -98,11 +98,11 @@ TEST_F(CommonWordsReading, ARefusedOrStoppedReadingKeepsTheFormerWords) {
         void BeginReading() override { scanner.run.blnStop = true; }
         WordScanner& scanner;
     } stop(scanner);
-    CommonWordsReader stopping(scanner, table, messages, &stop);
+    CommonWordsReader stopping(scanner, filters, table, messages, &stop);
     EXPECT_FALSE(stopping.ReadCommonWords(name));
     EXPECT_FALSE(run.blnStop);
-    EXPECT_EQ(table.lngNumCommonWords, 2);
-    EXPECT_EQ(table.CommonWords[2], u"beta");
+    EXPECT_EQ(filters.lngNumCommonWords, 2);
+    EXPECT_EQ(filters.CommonWords[2], u"beta");
 }
 
 TEST_F(CommonWordsReading, AFileThatIsNotTextIsRefusedByTheTextFileCheck) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "recognition/UnicodeWordMode.h"
 #include "services/CodePage.h"
 #include "services/base/MessageBoxService.h"
 #include "settings/CommonWordsReader.h"
@@ -13,6 +12,7 @@
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
+#include "word_table/UnicodeWordMode.h"
 
 namespace zqf {
 namespace {
@@ -60,11 +60,12 @@ TEST(UnicodeWordLists, LettersOfEveryScriptMayBeIgnored) {
 
 TEST(UnicodeWordLists, CommonWordsAreReadFoldedAndMatchCountedWords) {
     WordTable table;
+    WordFilters filters(table);
     RunControl run;
-    WordScanner scanner(table, run);
-    SetUnicodeWordMode(scanner, table, true);
+    WordScanner scanner(filters, run);
+    SetUnicodeWordMode(scanner, filters, table, true);
     ScriptedMessageBoxService messages;
-    CommonWordsReader reader(scanner, table, messages);
+    CommonWordsReader reader(scanner, filters, table, messages);
     TempFolder folder;
     std::u16string path =
         U(folder.Write("common.txt",
@@ -72,17 +73,15 @@ TEST(UnicodeWordLists, CommonWordsAreReadFoldedAndMatchCountedWords) {
                        "STRASSE \xCF\x84\xCE\xB9\xCF\x82 Abc\r\n"));
     ASSERT_TRUE(reader.ReadCommonWords(path));
     std::vector<std::string> words;
-    for (size_t i = 1; i < table.CommonWords.size(); ++i) {
-        words.push_back(Utf16ToUtf8(table.CommonWords[i]));
+    for (size_t i = 1; i < filters.CommonWords.size(); ++i) {
+        words.push_back(Utf16ToUtf8(filters.CommonWords[i]));
     }
     EXPECT_EQ(words, (std::vector<std::string>{"abc", "strasse", "τισ", "это"}));
 
-    table.options.chkIgnoreCommonWords = true;
+    filters.options.chkIgnoreCommonWords = true;
     table.Reset();
-    scanner.SetExtraWordChars();
-    scanner.SetMarkupMode(u"txt");
-    scanner.strLine = U("ЭТО Straße ΤΙΣ слово ");
-    scanner.GetWordsFromLine();
+    scanner.Prepare(ScanSource::File, u"txt");
+    scanner.ScanLine(U("ЭТО Straße ΤΙΣ слово"));
     ASSERT_EQ(table.lngNumWords, 1);
     EXPECT_EQ(Utf16ToUtf8(table[1].strWord), "слово");
 }

@@ -1,6 +1,6 @@
 // A word table written the slow, obvious way (binary insertion while counting, the quadratic
-// frequency ordering), for checking the fast table against; plus display hooks that record
-// what the table shows.
+// frequency ordering), for checking the fast table against; plus hooks that record the
+// ordering's progress marks.
 #pragma once
 
 #include <algorithm>
@@ -136,30 +136,18 @@ class ReferenceWordTable {
     }
 };
 
-// Keeps the output box's text and counts what the table asked for.
-class RecordingHooks : public WordDisplayHooks {
+// Keeps the output box's text and counts the progress marks the ordering showed in it.
+class RecordingHooks : public FrequencyOrderProgress {
   public:
     std::u16string text;
-    std::vector<std::u16string> captions;  // one per label update; empty = caption kept
-    int setCalls = 0;
     int progressMarks = 0;
     int refreshes = 0;
-    int suppressChecks = 0;
 
-    void SetOutputText(std::u16string_view t) override {
-        text = t;
-        ++setCalls;
-    }
     void AppendOutputText(std::u16string_view t) override {
         text += t;
         if (t == u" .") ++progressMarks;
     }
-    size_t OutputTextLength() const override { return text.size(); }
     void RefreshOutput() override { ++refreshes; }
-    void ShowNumberOfWordsLabel(std::u16string_view caption) override {
-        captions.emplace_back(caption);
-    }
-    void CheckSuppressWords() override { ++suppressChecks; }
 };
 
 }  // namespace zqf::test

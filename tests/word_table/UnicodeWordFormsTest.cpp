@@ -9,6 +9,7 @@
 #include "services/CodePage.h"
 #include "support/TextLiterals.h"
 #include "word_table/UnicodeWordForms.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -75,25 +76,27 @@ TEST(UnicodeWordForms, EqualKeysAreLeftToTheTableSort) {
 
 TEST(UnicodeWordForms, FiltersMatchFoldedForms) {
     WordTable table;
-    table.wordForms = &UnicodeWordForms::For(false);
-    table.strWordsToIgnore = u" " + FoldWordListEntry(U("STRASSE"), false) + u" " +
-                             FoldWordListEntry(U("Мир"), false) + u" ";
-    table.CommonWords = {u"", FoldWordListEntry(U("Σοφία"), false)};
-    table.lngNumCommonWords = 1;
-    table.options.chkIgnoreCommonWords = true;
+    WordFilters filters(table);
+    filters.wordForms = &UnicodeWordForms::For(false);
+    filters.strWordsToIgnore = u" " + FoldWordListEntry(U("STRASSE"), false) + u" " +
+                               FoldWordListEntry(U("Мир"), false) + u" ";
+    filters.CommonWords = {u"", FoldWordListEntry(U("Σοφία"), false)};
+    filters.lngNumCommonWords = 1;
+    filters.options.chkIgnoreCommonWords = true;
     // Words as a case-significant count hands them on: composed, not folded.
     for (const char* word : {"Straße", "straße", "МИР", "ΣΟΦΊΑ", "σοφία", "Слово"}) {
-        table.GetWords2(U(word));
+        filters.GetWords2(U(word));
     }
     ASSERT_EQ(table.lngNumWords, 1);
     EXPECT_EQ(Utf16ToUtf8(table[1].strWord), "Слово");
 
     // The Turkish folding matches I with ı.
     WordTable turkic;
-    turkic.wordForms = &UnicodeWordForms::For(true);
-    turkic.strWordsToIgnore = u" " + FoldWordListEntry(U("ılık"), true) + u" ";
-    turkic.GetWords2(U("ILIK"));
-    turkic.GetWords2(U("Ilık"));
+    WordFilters turkicFilters(turkic);
+    turkicFilters.wordForms = &UnicodeWordForms::For(true);
+    turkicFilters.strWordsToIgnore = u" " + FoldWordListEntry(U("ılık"), true) + u" ";
+    turkicFilters.GetWords2(U("ILIK"));
+    turkicFilters.GetWords2(U("Ilık"));
     EXPECT_EQ(turkic.lngNumWords, 0);
 }
 

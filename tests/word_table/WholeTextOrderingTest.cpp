@@ -10,6 +10,7 @@
 #include "recognition/TextOperations.h"
 #include "recognition/WordScanner.h"
 #include "support/TextLiterals.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -24,26 +25,23 @@ struct Row {
 
 class WholeTextOrdering : public ::testing::Test {
   protected:
-    WholeTextOrdering() : scanner(table, run) {
-        scanner.SetMarkupMode(u"html");
+    WholeTextOrdering() : filters(table), scanner(filters, run) {
         scanner.options.chkDropFinalS = true;
         scanner.options.chkAllowWordsWithHyphens = true;
-        scanner.SetExtraWordChars();
-        table.strWordsToIgnore = u" end ";
-        table.CommonWords = {u"", u"and", u"had"};
-        table.lngNumCommonWords = 2;
-        table.options.chkIgnoreCommonWords = true;
+        filters.strWordsToIgnore = u" end ";
+        filters.CommonWords = {u"", u"and", u"had"};
+        filters.lngNumCommonWords = 2;
+        filters.options.chkIgnoreCommonWords = true;
     }
 
     void Scan(const std::vector<std::string>& lines) {
         table.Reset();
-        scanner.intWithinComment = -1;
+        scanner.Prepare(ScanSource::File, u"html");
         for (const std::string& line : lines) {
             std::u16string text = TrimControlChars(U(line));
             if (text.empty()) continue;
             LowerCaseWithAccentsInPlace(text);
-            scanner.strLine = text + u" ";
-            scanner.GetWordsFromLine();
+            scanner.ScanLine(text);
         }
     }
 
@@ -69,6 +67,7 @@ class WholeTextOrdering : public ::testing::Test {
         "</body></html>"};
 
     WordTable table;
+    WordFilters filters;
     RunControl run;
     WordScanner scanner;
 };

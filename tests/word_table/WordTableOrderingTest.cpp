@@ -127,7 +127,6 @@ TEST_P(RandomStream, MatchesBinaryInsertionTable) {
     reference.threshold = c.threshold;
     RecordingHooks hooks;
     WordTable table;
-    table.hooks = &hooks;
     table.options.chkIgnoreInfrequentWords = c.ignoreInfrequent;
     table.options.intThresholdFrequency = c.threshold;
     table.Reset();
@@ -143,7 +142,8 @@ TEST_P(RandomStream, MatchesBinaryInsertionTable) {
     table.SortWordTable();
     table.MarkInfrequentWords();
     table.ComputeTotals();
-    table.ComputeFrequencyOrder();
+    RunControl run;
+    table.ComputeFrequencyOrder(run, &hooks);
 
     ExpectSameEntries(table, reference);
     EXPECT_EQ(table.lngNumWordsIncluded, reference.numIncluded);

@@ -1,5 +1,5 @@
-// The word table's filters, its display of words as found, and the edge cases of the ordering
-// steps.
+// The word table: counting, merging the tables of parts, reading, and the edge cases of the
+// ordering steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,15 +29,13 @@ std::u16string NumberedWord(int i) {
     return word;
 }
 
-void Order(WordTable& table, RunControl* run = nullptr) {
+void Order(WordTable& table, RunControl* run = nullptr,
+           FrequencyOrderProgress* progress = nullptr) {
     table.SortWordTable();
     table.MarkInfrequentWords();
     table.ComputeTotals();
-    if (run != nullptr) {
-        table.ComputeFrequencyOrder(*run);
-    } else {
-        table.ComputeFrequencyOrder();
-    }
+    RunControl quiet;
+    table.ComputeFrequencyOrder(run != nullptr ? *run : quiet, progress);
 }
 
 // Follows the chain from lngFirstFreq.
@@ -47,67 +45,6 @@ std::vector<std::u16string> FrequencyChain(const WordTable& table) {
         words.push_back(table[i].strWord);
     }
     return words;
-}
-
-struct FilterCase {
-    const char* name;
-    bool only7bit;
-    bool ignoreCommon;
-    std::u16string wordsToIgnore;
-    int64_t numCommonWords;  // of the list "and", "of", "the"
-    std::u16string word;
-    std::vector<std::u16string> counted;
-};
-
-void PrintTo(const FilterCase& row, std::ostream* out) { *out << row.name; }
-
-class Filters : public ::testing::TestWithParam<FilterCase> {};
-
-TEST_P(Filters, Apply) {
-    const FilterCase& c = GetParam();
-    WordTable table;
-    table.options.chkOnly7bitASCII = c.only7bit;
-    table.options.chkIgnoreCommonWords = c.ignoreCommon;
-    table.strWordsToIgnore = c.wordsToIgnore;
-    table.CommonWords = {u"", u"and", u"of", u"the"};
-    table.lngNumCommonWords = c.numCommonWords;
-    table.GetWords2(c.word);
-    EXPECT_EQ(CountedWords(table), c.counted);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WordTable, Filters,
-    ::testing::Values(
-        FilterCase{"SevenBitDropsAccented", true, false, u"", 0, u"naïve", {}},
-        FilterCase{"SevenBitKeepsAscii", true, false, u"", 0, u"naive", {u"naive"}},
-        FilterCase{"AccentedKeptWithoutSevenBit", false, false, u"", 0, u"naïve", {u"naïve"}},
-        FilterCase{"IgnoredInAnyCaseCountedInOwnCase", false, false, u" the and ", 0, u"The", {}},
-        FilterCase{"IgnoredLastWord", false, false, u" the and ", 0, u"AND", {}},
-        FilterCase{"IgnoredAccentedCapital", false, false, u" école ", 0, u"École", {}},
-        FilterCase{"IgnoreNeedsWholeWord", false, false, u" theme ", 0, u"the", {u"the"}},
-        FilterCase{"IgnoreNeedsBothSpaces", false, false, u"the and ", 0, u"the", {u"the"}},
-        FilterCase{"IgnoreWithDoubleSpaces", false, false, u"  the   and ", 0, u"and", {}},
-        FilterCase{"CommonWordInCapitals", false, true, u"", 3, u"Of", {}},
-        FilterCase{"CommonWordsNotChecked", false, false, u"", 3, u"of", {u"of"}},
-        FilterCase{"CommonWordBeyondLoadedCount", false, true, u"", 2, u"the", {u"the"}},
-        FilterCase{"CommonWordCountPastTheList", false, true, u"", 10, u"the", {}},
-        FilterCase{"OtherWordKeepsItsCase", false, true, u" the ", 3, u"Them", {u"Them"}},
-        FilterCase{"EmptyWordNotCounted", false, false, u"", 0, u"", {}}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-TEST(WordTable, WordsToIgnoreFollowChangesToTheList) {
-    WordTable table;
-    table.strWordsToIgnore = u" alpha ";
-    table.GetWords2(u"alpha");
-    table.GetWords2(u"beta");
-    table.strWordsToIgnore = u" beta ";
-    table.GetWords2(u"alpha");
-    table.GetWords2(u"beta");
-    table.strWordsToIgnore.clear();
-    table.GetWords2(u"beta");
-    EXPECT_EQ(CountedWords(table), (std::vector<std::u16string>{u"alpha", u"beta"}));
-    EXPECT_EQ(table[1].lngFrequency, 1);
-    EXPECT_EQ(table[2].lngFrequency, 2);
 }
 
 TEST(WordTable, CaseSignificantWordsAreSeparateEntries) {
@@ -144,9 +81,7 @@ TEST(WordTable, LongestPermittedWordIsCounted) {
 }
 
 TEST(WordTable, ResetEmptiesTheTable) {
-    RecordingHooks hooks;
     WordTable table;
-    table.hooks = &hooks;
     table.AddWordToList(u"one");
     table.AddWordToList(u"two");
     table.Reset();
@@ -154,7 +89,6 @@ TEST(WordTable, ResetEmptiesTheTable) {
     table.AddWordToList(u"two");
     EXPECT_EQ(CountedWords(table), (std::vector<std::u16string>{u"two"}));
     EXPECT_EQ(table[1].lngFrequency, 1);
-    EXPECT_EQ(hooks.text, u"two ");
     EXPECT_EQ(table.WordsInDiscoveryOrder(), (std::vector<std::u16string>{u"two"}));
 }
 
@@ -212,18 +146,6 @@ TEST(WordTable, AnEmptyTableTakesTheWordsOfATableItIsGiven) {
     counted.AddWordToList(NumberedWord(5));
     counted.AddWordToList(u"new");
     EXPECT_EQ(taker.Entries(), counted.Entries());
-
-    // A table that shows its words adds them one by one, so that each is shown.
-    RecordingHooks hooks;
-    WordTable shown;
-    shown.hooks = &hooks;
-    WordTable few;
-    few.AddWordToList(u"one");
-    few.AddWordToList(u"two");
-    few.AddWordToList(u"one");
-    shown.AddWordsOf(std::move(few));
-    EXPECT_EQ(hooks.text, u"one two ");
-    EXPECT_EQ(shown[1].lngFrequency, 2);
 }
 
 // Adding a part's table tells where each of its words stands in the whole's order of discovery,
@@ -257,23 +179,6 @@ TEST(WordTable, AddedWordsAreFoundAgainByTheirPlaceInTheOrderOfDiscovery) {
     EXPECT_EQ(whole.DiscoveryPlace(5), 0);
 }
 
-TEST(WordTable, EmptyCopyKeepsTheFiltersAndDropsTheWords) {
-    WordTable table;
-    table.options.chkOnly7bitASCII = true;
-    table.strWordsToIgnore = u" skip ";
-    table.CommonWords = {u"", u"and", u"the"};
-    table.lngNumCommonWords = 2;
-    table.options.chkIgnoreCommonWords = true;
-    table.intMaxPermittedWordLength = 5;
-    table.AddWordToList(u"kept");
-    WordTable copy = table.EmptyCopy();
-    EXPECT_EQ(copy.lngNumWords, 0);
-    for (std::u16string_view word : {u"skip", u"The", u"caf\u00e9", u"toolong", u"word"}) {
-        copy.GetWords2(word);
-    }
-    EXPECT_EQ(CountedWords(copy), (std::vector<std::u16string>{u"word"}));
-}
-
 // A table that cannot take another word says so and stays as it was; the words it holds are
 // still counted.
 TEST(WordTable, TableThatCannotGrowThrowsAndKeepsItsWords) {
@@ -298,7 +203,6 @@ TEST(WordTable, TableThatCannotGrowThrowsAndKeepsItsWords) {
 // is still found at its place, before and after the sort.
 TEST(WordTable, AGreatManyWordsAreFoundAtTheirPlaces) {
     WordTable table;
-    table.options.chkSuppressWords = true;
     constexpr int kWords = 2500000;
     const auto word = [](int i) {
         std::u16string text = u"qa";
@@ -348,116 +252,13 @@ TEST(WordTable, ReadsLeaveTheEntriesWhereTheyAre) {
     EXPECT_EQ(first.strWord, entries[1].strWord);
 }
 
-// --- Display of words as found ---
-
-class Display : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        hooks.text = u"Now checking file ...";
-        table.hooks = &hooks;
-    }
-    RecordingHooks hooks;
-    WordTable table;
-};
-
-TEST_F(Display, FirstWordReplacesTextLaterNewWordsAreAppended) {
-    table.AddWordToList(u"gamma");
-    EXPECT_EQ(hooks.text, u"gamma ");
-    table.AddWordToList(u"alpha");
-    table.AddWordToList(u"gamma");
-    table.AddWordToList(u"beta");
-    EXPECT_EQ(hooks.text, u"gamma alpha beta ");
-    EXPECT_EQ(hooks.setCalls, 1);
-    EXPECT_EQ(table.WordsInDiscoveryOrder(),
-              (std::vector<std::u16string>{u"gamma", u"alpha", u"beta"}));
-}
-
-TEST_F(Display, NothingShownWhenSuppressed) {
-    table.options.chkSuppressWords = true;
-    table.AddWordToList(u"gamma");
-    table.AddWordToList(u"alpha");
-    EXPECT_EQ(hooks.text, u"Now checking file ...");
-}
-
-struct LimitCase {
-    const char* name;
-    size_t length;  // of the box's text before the new word
-    bool appended;
-};
-
-void PrintTo(const LimitCase& row, std::ostream* out) { *out << row.name; }
-
-class DisplayLimit : public Display, public ::testing::WithParamInterface<LimitCase> {};
-
-TEST_P(DisplayLimit, AppendsUpToTheLimitThenNoticeOnce) {
-    table.AddWordToList(u"first");
-    hooks.text.assign(GetParam().length, u'x');
-    const std::u16string before = hooks.text;
-    table.AddWordToList(u"second");
-    if (GetParam().appended) {
-        EXPECT_EQ(hooks.text, before + u"second ");
-        EXPECT_FALSE(table.options.chkSuppressWords);
-        EXPECT_FALSE(table.blnDisplaySuppressed);
-        EXPECT_EQ(hooks.suppressChecks, 0);
-        return;
-    }
-    EXPECT_EQ(hooks.text,
-              before + u"\r\n\r\n[Suppressing display of words to avoid buffer overflow.]");
-    EXPECT_TRUE(table.options.chkSuppressWords);
-    EXPECT_TRUE(table.blnDisplaySuppressed);
-    EXPECT_EQ(hooks.suppressChecks, 1);
-    const std::u16string full = hooks.text;
-    table.AddWordToList(u"third");
-    table.AddWordToList(u"second");
-    EXPECT_EQ(hooks.text, full);
-    EXPECT_EQ(table.lngNumWords, 3);
-}
-
-INSTANTIATE_TEST_SUITE_P(WordTable, DisplayLimit,
-                         ::testing::Values(LimitCase{"WellBelow", 100, true},
-                                           LimitCase{"AtTheLimit", 64900, true},
-                                           LimitCase{"OnePast", 64901, false},
-                                           LimitCase{"FarPast", 70000, false}),
-                         [](const auto& row) { return std::string(row.param.name); });
-
-TEST_F(Display, NoSecondNoticeInTheSameRun) {
-    table.blnDisplaySuppressed = true;  // shown earlier in the run; the user unticked the box
-    table.AddWordToList(u"first");
-    hooks.text.assign(65000, u'x');
-    table.AddWordToList(u"second");
-    EXPECT_EQ(hooks.text, std::u16string(65000, u'x'));
-    EXPECT_TRUE(table.options.chkSuppressWords);
-    EXPECT_EQ(hooks.suppressChecks, 1);
-}
-
-TEST_F(Display, LabelCountsCommonWordsAtEveryTenth) {
-    table.blnReadingWords = true;
-    for (int i = 0; i < 25; ++i) {
-        std::u16string word = u"w";
-        word.push_back(static_cast<char16_t>(u'a' + i));
-        table.AddWordToList(word);
-        table.AddWordToList(word);
-    }
-    EXPECT_EQ(hooks.captions,
-              (std::vector<std::u16string>{u"Number of common words read so far: 10",
-                                           u"Number of common words read so far: 20"}));
-}
-
-TEST_F(Display, LabelKeepsItsCaptionWhenCounting) {
-    for (int i = 0; i < 20; ++i) {
-        table.AddWordToList(u"w" + std::u16string(1, static_cast<char16_t>(u'a' + i)));
-    }
-    EXPECT_EQ(hooks.captions, (std::vector<std::u16string>{u"", u""}));
-}
-
 // --- Ordering steps ---
 
 TEST(WordTable, EmptyTableOrdersToNothing) {
     RecordingHooks hooks;
     WordTable table;
-    table.hooks = &hooks;
     table.lngFirstFreq = 5;
-    Order(table);
+    Order(table, nullptr, &hooks);
     EXPECT_EQ(table.lngNumWordsIncluded, 0);
     EXPECT_EQ(table.lngNumWordsExcluded, 0);
     EXPECT_EQ(table.lngNumOccurrences, 0);
@@ -559,13 +360,11 @@ class ProgressMarks : public ::testing::TestWithParam<MarkCase> {};
 TEST_P(ProgressMarks, OneForEachThousandPositions) {
     RecordingHooks hooks;
     WordTable table;
-    table.hooks = &hooks;
-    table.options.chkSuppressWords = true;
     for (int i = 0; i < GetParam().words; ++i) {
         table.AddWordToList(NumberedWord(i));
     }
     hooks.text.clear();
-    Order(table);
+    Order(table, nullptr, &hooks);
     EXPECT_EQ(hooks.progressMarks, GetParam().marks);
     EXPECT_EQ(hooks.refreshes, GetParam().marks);
     EXPECT_EQ(hooks.text.size(), 2u * GetParam().marks);
@@ -605,7 +404,6 @@ TEST(WordTable, FrequencyOrderEndsWithoutIncludedTotal) {
 
 TEST(WordTable, WordsInTableOrderAfterReadingCommonWords) {
     WordTable table;
-    table.blnReadingWords = true;
     for (auto word : {u"the", u"of", u"and", u"the", u"a"}) table.AddWordToList(word);
     EXPECT_EQ(table.WordsInTableOrder(),
               (std::vector<std::u16string>{u"", u"a", u"and", u"of", u"the"}));

@@ -9,6 +9,7 @@
 #include "forms/headless/ScriptedUser.h"
 #include "listing/windows/frmChart.h"
 #include "services/windows/OwnerWindow.h"
+#include "word_table/WordFilters.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -31,17 +32,18 @@ class frmChartTest : public ::testing::Test {
         // sea and ship 4 times, bird and wind 3: listed. the: a word to ignore; and: a common
         // word; cat and dog: below the threshold of 3.
         table.Reset();
-        table.strWordsToIgnore = u" the ";
-        table.CommonWords = {u"", u"and"};
-        table.lngNumCommonWords = 1;
-        table.options.chkIgnoreCommonWords = true;
+        WordFilters filters(table);
+        filters.strWordsToIgnore = u" the ";
+        filters.CommonWords = {u"", u"and"};
+        filters.lngNumCommonWords = 1;
+        filters.options.chkIgnoreCommonWords = true;
         table.options.chkIgnoreInfrequentWords = true;
         table.options.intThresholdFrequency = 3;
         const std::pair<std::u16string, int> stream[] = {{u"the", 6}, {u"ship", 4}, {u"wind", 3},
                                                          {u"and", 5}, {u"cat", 2},  {u"sea", 4},
                                                          {u"dog", 1}, {u"bird", 3}};
         for (const auto& [word, count] : stream) {
-            for (int i = 0; i < count; ++i) table.GetWords2(word);
+            for (int i = 0; i < count; ++i) filters.GetWords2(word);
         }
         table.SortWordTable();
         table.MarkInfrequentWords();

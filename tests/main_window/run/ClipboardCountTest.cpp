@@ -111,16 +111,17 @@ TEST(ClipboardNotices, AnErrorWhileTheTextIsReadOrPasted) {
 
 class ClipboardCountTest : public ::testing::Test {
   protected:
-    ClipboardCountTest() : scanner(table, run) { Configure(); }
+    ClipboardCountTest() : filters(table), scanner(filters, run) { Configure(); }
 
     void Configure() {
-        ConfigureScan(settings, scanner, table);
-        StartCountRun(scanner, table);
+        ConfigureScan(settings, scanner, filters, table);
+        StartCountRun(scanner);
     }
     TableWordCounts Words() const { return WordsOf(table); }
 
     SavedSettings settings;
     WordTable table;
+    WordFilters filters;
     RunControl run;
     WordScanner scanner;
 };

@@ -40,7 +40,7 @@ class DefaultAnswers : public CorpusCountHooks {
 
 class CorpusCountTest : public ::testing::Test {
   protected:
-    CorpusCountTest() : scanner(table, run), readers(boxes, run) {}
+    CorpusCountTest() : filters(table), scanner(filters, run), readers(boxes, run) {}
 
     // The files as a corpus (none left out).
     static std::vector<CorpusFile> Corpus(const std::vector<std::string>& paths) {
@@ -51,22 +51,23 @@ class CorpusCountTest : public ::testing::Test {
 
     CorpusCountResult Count(const std::vector<CorpusFile>& files, CorpusCountOptions options = {}) {
         options.settings = settings;
-        ConfigureScan(settings, scanner, table);
-        StartCountRun(scanner, table);
-        return CountCorpus(files, options, scanner, table, readers, boxes, hooks);
+        ConfigureScan(settings, scanner, filters, table);
+        StartCountRun(scanner);
+        return CountCorpus(files, options, scanner, filters, table, readers, boxes, hooks);
     }
 
     // The words of the file counted alone, by the file count's steps, every question answered
     // with its default button.
     Words CountAlone(const std::string& path) {
         WordTable alone;
+        WordFilters aloneFilters(alone);
         RunControl control;
-        WordScanner words(alone, control);
+        WordScanner words(aloneFilters, control);
         ScriptedMessageBoxService messages;
         DocumentReaders documents(messages, control);
-        ConfigureScan(settings, words, alone);
-        StartCountRun(words, alone);
-        FileCount count(words, alone, documents, messages);
+        ConfigureScan(settings, words, aloneFilters, alone);
+        StartCountRun(words);
+        FileCount count(words, aloneFilters, alone, documents, messages);
         SavedSettings chosen = settings;
         if (count.Examine(path).IsDocument()) {
             EXPECT_GT(count.PrepareDocument(), 0);
@@ -82,6 +83,7 @@ class CorpusCountTest : public ::testing::Test {
     ScopedEnv tmpdir{"TMPDIR", folder.Path()};
     SavedSettings settings;
     WordTable table;
+    WordFilters filters;
     RunControl run;
     WordScanner scanner;
     ScriptedMessageBoxService boxes;
@@ -278,7 +280,7 @@ TEST_F(CorpusCountTest, AYesToOneFilesEncodingQuestionUnticksSevenBitsForThatFil
         EXPECT_EQ(WordsOf(table), (Words{{U("naïve"), 1}, {u"plain", 3}}));
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].title, kEncodingQuestionTitle);
-        EXPECT_TRUE(table.options.chkOnly7bitASCII);
+        EXPECT_TRUE(filters.options.chkOnly7bitASCII);
     }
 }
 

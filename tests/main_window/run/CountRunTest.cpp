@@ -18,8 +18,11 @@ namespace {
 TEST(ConfigureScan, TheRecordSetsTheTokenizerTheTableAndTheListing) {
     RunControl run;
     WordTable table;
-    WordScanner scanner(table, run);
-    ConfigureScan(SavedSettings{}, scanner, table);
+    WordDisplayHooks shown;
+    WordsAsFoundDisplay display(table, shown);
+    WordFilters filters(display);
+    WordScanner scanner(filters, run);
+    ConfigureScan(SavedSettings{}, scanner, filters, table, &display);
     EXPECT_EQ(scanner.options.chkAllowWordsWithHyphens, true);
     EXPECT_EQ(scanner.options.chkIgnoreNoVowel, true);
     EXPECT_EQ(scanner.strExtraWordChars, u"-");
@@ -37,15 +40,16 @@ TEST(ConfigureScan, TheRecordSetsTheTokenizerTheTableAndTheListing) {
     settings.chkIgnoreInfrequentWords = 1;
     settings.chkSuppressWords = 1;
     settings.intThresholdIndex = 3;
-    ConfigureScan(settings, scanner, table);
+    ConfigureScan(settings, scanner, filters, table, &display);
     const RecognitionOptions& o = scanner.options;
     EXPECT_TRUE(o.chkCaseSignificant && o.chkAllowWordsWithApostrophes &&
                 o.chkAllowWordsWithNumerals && o.chkDropFinalS);
     EXPECT_FALSE(o.chkAllowWordsWithHyphens || o.chkIgnoreNoVowel);
     EXPECT_EQ(scanner.strExtraWordChars, u"'\u20180123456789");
+    const WordFilterOptions& f = filters.options;
     const WordTableOptions& t = table.options;
-    EXPECT_TRUE(t.chkOnly7bitASCII && t.chkIgnoreCommonWords && t.chkIgnoreInfrequentWords &&
-                t.chkSuppressWords);
+    EXPECT_TRUE(f.chkOnly7bitASCII && f.chkIgnoreCommonWords && t.chkIgnoreInfrequentWords &&
+                display.chkSuppressWords);
     EXPECT_EQ(t.intThresholdFrequency, 5);
     EXPECT_FALSE(o.chkUnicodeWords || o.chkTurkicCaseFolding);
     EXPECT_EQ(table.wordForms, nullptr);
@@ -53,16 +57,18 @@ TEST(ConfigureScan, TheRecordSetsTheTokenizerTheTableAndTheListing) {
     // The Unicode word mode on the tokenizer and the table together; the Turkish folding only
     // within it.
     settings.chkTurkicCaseFolding = 1;
-    ConfigureScan(settings, scanner, table);
+    ConfigureScan(settings, scanner, filters, table);
     EXPECT_FALSE(o.chkUnicodeWords || o.chkTurkicCaseFolding);
     settings.chkUnicodeWords = 1;
-    ConfigureScan(settings, scanner, table);
+    ConfigureScan(settings, scanner, filters, table);
     EXPECT_TRUE(o.chkUnicodeWords && o.chkTurkicCaseFolding);
     EXPECT_NE(table.wordForms, nullptr);
+    EXPECT_EQ(filters.wordForms, table.wordForms);
     settings.chkUnicodeWords = 0;
-    ConfigureScan(settings, scanner, table);
+    ConfigureScan(settings, scanner, filters, table);
     EXPECT_FALSE(o.chkUnicodeWords);
     EXPECT_EQ(table.wordForms, nullptr);
+    EXPECT_EQ(filters.wordForms, nullptr);
 
     settings.intWordOrder = kOrderByFrequency;
     settings.intDisplayFormat = 7;
@@ -137,13 +143,14 @@ TEST(OrderWordTable, FourStepsInOrderWithAPhaseTextBeforeTheLastThree) {
     EXPECT_EQ(table.lngNumWordsIncluded, 2);
     EXPECT_EQ(table[table.lngFirstFreq].strWord, u"gamma");
 
-    table.strWordsToIgnore = u" delta ";
+    WordFilters filters(table);
+    filters.strWordsToIgnore = u" delta ";
     const NumberSeparators grouping;
-    StatisticsTexts statistics = CountStatistics(table, 7, false, grouping);
+    StatisticsTexts statistics = CountStatistics(table, filters, 7, false, grouping);
     EXPECT_EQ(statistics.lblNumberOfWords, u"Number of words in this list: 2");
     EXPECT_EQ(statistics.lblNumWordsExcluded, u"No. of words ignored (other than common words): 1");
     EXPECT_EQ(statistics.lblTotalNumOccurrences, u"Total number of instances of words: 7");
-    EXPECT_EQ(CountStatistics(table, 7, true, grouping).lblTotalNumOccurrences, u"");
+    EXPECT_EQ(CountStatistics(table, filters, 7, true, grouping).lblTotalNumOccurrences, u"");
     texts.Clear();
 }
 

@@ -349,7 +349,7 @@ TEST_F(CountSessionTest, PartialTablesTakeTheSameWay) {
     EXPECT_EQ(merged.facts.filesCounted, 2);
     EXPECT_TRUE(merged.facts.corpus);
     EXPECT_EQ(session.Scanner().lngTotalNumOccurrences, 9);
-    EXPECT_EQ(session.Table().strWordsToIgnore, u" the ");
+    EXPECT_EQ(session.Filters().strWordsToIgnore, u" the ");
 
     RecordingFrontEnd refused(session);
     request.tables = {{a, Utf8ToUtf16(a)}, {other, Utf8ToUtf16(other)}};

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "input/CountWordsInFileInParallel.h"
 #include "main_window/run/CountRun.h"
 #include "main_window/run/CountSettings.h"
 #include "main_window/run/FileCount.h"
@@ -17,6 +18,7 @@
 #include "support/TableWords.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
+#include "word_table/ParallelWork.h"
 
 namespace zqf {
 namespace {
@@ -35,6 +37,8 @@ class RecordingHooks : public FileCountHooks {
     }
     void EndDocumentReading() override { ++ended; }
     void DocumentTextWritten(int64_t bytes) override { textBytes = bytes; }
+    bool ShowsWordsAsFound() const override { return showsWords; }
+    void WordsAdded() override { ++wordsAdded; }
 
     std::vector<int64_t> positions;
     int64_t throwAtPosition = -1;
@@ -42,13 +46,15 @@ class RecordingHooks : public FileCountHooks {
     int begun = 0;
     int ended = 0;
     int64_t textBytes = -1;
+    bool showsWords = false;
+    int wordsAdded = 0;  // the split scan added its parts' words past the display
 };
 
 class FileCountTest : public ::testing::Test {
   protected:
-    FileCountTest() : scanner(table, run), readers(boxes, run, &hooks) {
-        ConfigureScan(settings, scanner, table);
-        StartCountRun(scanner, table);
+    FileCountTest() : filters(table), scanner(filters, run), readers(boxes, run, &hooks) {
+        ConfigureScan(settings, scanner, filters, table);
+        StartCountRun(scanner);
     }
 
     TableWordCounts Words() const { return WordsOf(table); }
@@ -57,6 +63,7 @@ class FileCountTest : public ::testing::Test {
     ScopedEnv tmpdir{"TMPDIR", folder.Path()};
     SavedSettings settings;
     WordTable table;
+    WordFilters filters;
     RunControl run;
     WordScanner scanner;
     ScriptedMessageBoxService boxes;
@@ -101,8 +108,8 @@ TEST_F(FileCountTest, TheEncodingQuestionDecidesHowTheFileIsRead) {
         SavedSettings chosen;
         chosen.chkUTF8 = row.chkUTF8;
         chosen.chkOnly7bitASCII = 1;
-        table.options.chkOnly7bitASCII = true;
-        FileCount count(scanner, table, readers, boxes, &hooks);
+        filters.options.chkOnly7bitASCII = true;
+        FileCount count(scanner, filters, table, readers, boxes, &hooks);
         count.Examine(row.path);
         ASSERT_TRUE(count.CheckTextFile());
         EXPECT_EQ(count.DecideEncoding(chosen), row.goesOn);
@@ -118,9 +125,9 @@ TEST_F(FileCountTest, TheEncodingQuestionDecidesHowTheFileIsRead) {
         EXPECT_EQ(chosen.chkUTF8, row.chkUTF8After);
         const bool yes = !row.question.empty() && row.answer == MsgAnswer::Yes;
         EXPECT_EQ(chosen.chkOnly7bitASCII, yes ? 0 : 1) << "Yes unticks 7-bit ASCII only";
-        EXPECT_EQ(table.options.chkOnly7bitASCII, !yes) << "in the table's filter too";
+        EXPECT_EQ(filters.options.chkOnly7bitASCII, !yes) << "in the filter too";
         if (!row.goesOn) continue;
-        table.options.chkOnly7bitASCII = false;
+        filters.options.chkOnly7bitASCII = false;
         FileCountResult result = count.Scan();
         EXPECT_TRUE(result.gathered);
         EXPECT_EQ(Words().count(row.word), 1u);
@@ -131,7 +138,7 @@ TEST_F(FileCountTest, TheEncodingQuestionDecidesHowTheFileIsRead) {
 TEST_F(FileCountTest, ADocumentIsPreparedOnceAndItsExtractionRemoved) {
     reader.lngBigDocumentSize = 100;
     boxes.QueueAnswer(MsgAnswer::Yes);
-    FileCount count(scanner, table, readers, boxes, &hooks);
+    FileCount count(scanner, filters, table, readers, boxes, &hooks);
     ASSERT_TRUE(count.Examine(kDocx + "sample.docx").blnDocxInput);
     ASSERT_GT(count.PrepareDocument(), 100);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -155,8 +162,8 @@ TEST_F(FileCountTest, ADocumentIsPreparedOnceAndItsExtractionRemoved) {
 TEST_F(FileCountTest, ADocumentInTheUnicodeWordModeKeepsTheLettersOfEveryScript) {
     auto count = [&](bool unicode) {
         settings.chkUnicodeWords = unicode ? 1 : 0;
-        ConfigureScan(settings, scanner, table);
-        FileCount file(scanner, table, readers, boxes, &hooks);
+        ConfigureScan(settings, scanner, filters, table);
+        FileCount file(scanner, filters, table, readers, boxes, &hooks);
         file.Examine(kDocx + "scripts.docx");
         EXPECT_GT(file.PrepareDocument(), 0);
         EXPECT_TRUE(file.Scan().gathered);
@@ -176,7 +183,7 @@ TEST_F(FileCountTest, ADocumentInTheUnicodeWordModeKeepsTheLettersOfEveryScript)
 
 TEST_F(FileCountTest, ADocumentWhoseReadingIsStoppedIsNotListed) {
     hooks.stopWhenReading = &run;
-    FileCount count(scanner, table, readers, boxes, &hooks);
+    FileCount count(scanner, filters, table, readers, boxes, &hooks);
     count.Examine(kDocx + "sample.docx");
     ASSERT_GT(count.PrepareDocument(), 0);
     const std::string extraction = reader.strDocxTempFolder;
@@ -191,7 +198,7 @@ TEST_F(FileCountTest, ADocumentWhoseReadingIsStoppedIsNotListed) {
 TEST_F(FileCountTest, ADocumentThatCannotBePreparedIsRefusedWithItsNotice) {
     {
         reader.lngMaxDocumentSize = 100;
-        FileCount count(scanner, table, readers, boxes, &hooks);
+        FileCount count(scanner, filters, table, readers, boxes, &hooks);
         count.Examine(kDocx + "sample.docx");
         EXPECT_EQ(count.PrepareDocument(), kDocxTooBig);
         ASSERT_EQ(boxes.shown.size(), 1u);
@@ -204,7 +211,7 @@ TEST_F(FileCountTest, ADocumentThatCannotBePreparedIsRefusedWithItsNotice) {
         EXPECT_FALSE(FolderExists(reader.strDocxTempFolder));
     }
     boxes.shown.clear();
-    FileCount count(scanner, table, readers, boxes, &hooks);
+    FileCount count(scanner, filters, table, readers, boxes, &hooks);
     count.Examine(kDocx + "no-document.docx");
     EXPECT_EQ(count.PrepareDocument(), kDocxUnreadable);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -213,12 +220,37 @@ TEST_F(FileCountTest, ADocumentThatCannotBePreparedIsRefusedWithItsNotice) {
     EXPECT_EQ(boxes.shown[0].title, u"Error");
 }
 
+// A large file is read on every core unless the window shows each word as it is found, which it
+// can only do in the order of the file; both count the same.
+TEST_F(FileCountTest, WordsShownAsFoundKeepTheReadingInOrder) {
+    if (UsableCpus() < 2) GTEST_SKIP() << "one CPU";
+    std::string text;
+    for (int line = 0; text.size() < static_cast<size_t>(kParallelScanMinimumBytes); ++line) {
+        text += "word" + std::string(1, 'a' + line % 26) + " and more words\r\n";
+    }
+    const std::string path = folder.Write("large.txt", text);
+    TableWordCounts counted[2];
+    for (bool shows : {false, true}) {
+        SCOPED_TRACE(shows);
+        hooks.showsWords = shows;
+        hooks.wordsAdded = 0;
+        FileCount count(scanner, filters, table, readers, boxes, &hooks);
+        count.Examine(path);
+        ASSERT_TRUE(count.CheckTextFile());
+        ASSERT_TRUE(count.DecideEncoding(settings));
+        EXPECT_TRUE(count.Scan().gathered);
+        EXPECT_EQ(hooks.wordsAdded, shows ? 0 : 1);
+        counted[shows ? 1 : 0] = Words();
+    }
+    EXPECT_EQ(counted[0], counted[1]);
+}
+
 // A table that cannot grow mid-scan ends the reading; the words of the lines before stay.
 TEST_F(FileCountTest, ATableThatCannotGrowIsReportedWithTheWordsSoFar) {
     std::string text;
     for (int line = 0; line < 2000; ++line)
         text += "word" + std::string(1, 'a' + line % 26) + "\r\n";
-    FileCount count(scanner, table, readers, boxes, &hooks);
+    FileCount count(scanner, filters, table, readers, boxes, &hooks);
     count.Examine(folder.Write("big.txt", text));
     ASSERT_TRUE(count.ShowsProgress());
     ASSERT_TRUE(count.CheckTextFile());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "main_window/run/PartialTableRules.h"
+#include "word_table/WordTable.h"
 
 namespace zqf {
 namespace {
@@ -13,7 +14,8 @@ namespace {
 TEST(PartialTableRules, EveryOptionThatDecidesWhatAWordIsIsRecorded) {
     SavedSettings settings;
     WordTable table;
-    EXPECT_EQ(PartialTableRulesOf(settings, u"auto", table),
+    const WordFilters filters(table);
+    EXPECT_EQ(PartialTableRulesOf(settings, u"auto", filters),
               (std::vector<PartialTableRule>{{u"case", u"no"},
                                              {u"hyphens", u"yes"},
                                              {u"apostrophes", u"no"},
@@ -32,8 +34,8 @@ TEST(PartialTableRules, EveryOptionThatDecidesWhatAWordIsIsRecorded) {
     listing.chkIgnoreInfrequentWords = 1;
     listing.intThresholdIndex = 3;
     listing.intOutputFileFormat = 2;
-    EXPECT_EQ(PartialTableRulesOf(listing, u"auto", table),
-              PartialTableRulesOf(settings, u"auto", table));
+    EXPECT_EQ(PartialTableRulesOf(listing, u"auto", filters),
+              PartialTableRulesOf(settings, u"auto", filters));
 }
 
 TEST(PartialTableRules, AMergeTakesTheWordOptionsBack) {
@@ -45,12 +47,13 @@ TEST(PartialTableRules, AMergeTakesTheWordOptionsBack) {
     counted.chkUnicodeWords = 1;
     counted.chkTurkicCaseFolding = 1;
     WordTable table;
-    table.strWordsToIgnore = u" sea ships ";
-    const std::vector<PartialTableRule> rules = PartialTableRulesOf(counted, u"utf8", table);
+    WordFilters filters(table);
+    filters.strWordsToIgnore = u" sea ships ";
+    const std::vector<PartialTableRule> rules = PartialTableRulesOf(counted, u"utf8", filters);
 
     SavedSettings merge;
     merge.intWordOrder = 1;
-    WordTable merged;
+    WordFilters merged(table);
     ApplyPartialTableRules(rules, merge, merged);
     EXPECT_EQ(PartialTableRulesOf(merge, u"utf8", merged), rules);
     EXPECT_EQ(merge.chkIgnoreNoVowel, 0);
@@ -63,10 +66,11 @@ TEST(PartialTableRules, AMergeTakesTheWordOptionsBack) {
 TEST(PartialTableRules, CommonWordsAreTheSameRuleWhenTheyAreTheSameWords) {
     const auto rule = [](const std::vector<std::u16string>& words, bool dropped) {
         WordTable table;
-        table.CommonWords = words;
-        table.lngNumCommonWords = static_cast<int64_t>(words.size()) - 1;
-        table.options.chkIgnoreCommonWords = dropped;
-        return PartialTableRulesOf(SavedSettings{}, u"auto", table).back();
+        WordFilters filters(table);
+        filters.CommonWords = words;
+        filters.lngNumCommonWords = static_cast<int64_t>(words.size()) - 1;
+        filters.options.chkIgnoreCommonWords = dropped;
+        return PartialTableRulesOf(SavedSettings{}, u"auto", filters).back();
     };
     const PartialTableRule the = rule({u"", u"and", u"the"}, true);
     EXPECT_EQ(the.name, u"common-words");
@@ -77,7 +81,8 @@ TEST(PartialTableRules, CommonWordsAreTheSameRuleWhenTheyAreTheSameWords) {
     EXPECT_EQ(rule({u"", u"and", u"the"}, false).value, u"no");
 
     SavedSettings merge;
-    WordTable merged;
+    WordTable table;
+    WordFilters merged(table);
     ApplyPartialTableRules({the}, merge, merged);
     EXPECT_EQ(merge.chkIgnoreCommonWords, 1);
     EXPECT_TRUE(merged.options.chkIgnoreCommonWords);

@@ -36,11 +36,11 @@ class frmMainCommonWordsTest : public CountWindowFixture {
                 MsgButtons::YesNo};
     }
     MessageBoxRequest Loaded(const std::u16string& path) const {
-        return {CommonWordsLoadedMessage(main->Table().lngNumCommonWords, path),
+        return {CommonWordsLoadedMessage(main->Filters().lngNumCommonWords, path),
                 u"Common words loaded", MsgIcon::Information, MsgButtons::OK};
     }
     bool IsCommonWord(const std::u16string& word) const {
-        const std::vector<std::u16string>& words = main->Table().CommonWords;
+        const std::vector<std::u16string>& words = main->Filters().CommonWords;
         return std::binary_search(words.begin() + 1, words.end(), word);
     }
 
@@ -78,14 +78,14 @@ TEST_F(frmMainCommonWordsTest, AFrenchInputReadsTheFrenchWordsAtOnceWhenTheFilte
 // No keeps the words loaded and the filter off; the file the input's language names stays named,
 // so the next input of that language asks again.
 TEST_F(frmMainCommonWordsTest, NoToTheQuestionReadsNothing) {
-    const int64_t before = main->Table().lngNumCommonWords;
+    const int64_t before = main->Filters().lngNumCommonWords;
     messages.QueueAnswer(MsgAnswer::No);
     ChooseInputFile(Write("brief.txt", kGerman));
     const std::u16string german = ProgramFile("cwds_de.txt");
     EXPECT_EQ(messages.shown, std::vector<MessageBoxRequest>{Question(german)});
     EXPECT_EQ(main->strCommonWordsFile, german);
     EXPECT_EQ(params.txbCommonWordsFile.Text(), ProgramFile("cwds_en.txt"));
-    EXPECT_EQ(main->Table().lngNumCommonWords, before);
+    EXPECT_EQ(main->Filters().lngNumCommonWords, before);
     EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 0);
     messages.QueueAnswer(MsgAnswer::No);
     ChooseInputFile(Write("brief2.txt", kGerman));
@@ -177,7 +177,7 @@ TEST_F(frmMainCommonWordsTest, AMissingCommonWordsFile) {
 // The count button is the reading's Stop: a stopped reading keeps the common words read before,
 // and the filter goes off. On the way the window shows the reading and its progress.
 TEST_F(frmMainCommonWordsTest, AReadingStoppedByTheUserKeepsTheFormerWords) {
-    const std::vector<std::u16string> before = main->Table().CommonWords;
+    const std::vector<std::u16string> before = main->Filters().CommonWords;
     const std::string path = Write("many.txt", DistinctWords(2000));
     params.Show();
     platform.SetEveryYieldServes(true);
@@ -197,7 +197,7 @@ TEST_F(frmMainCommonWordsTest, AReadingStoppedByTheUserKeepsTheFormerWords) {
     EXPECT_TRUE(controlsOffDuringReading);
     ASSERT_EQ(messages.shown.size(), 1u) << "the Stop question only";
     EXPECT_EQ(messages.shown[0].text, GetProgramText(75));
-    EXPECT_EQ(main->Table().CommonWords, before);
+    EXPECT_EQ(main->Filters().CommonWords, before);
     EXPECT_FALSE(main->blnCommonWordsLoaded);
     EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 0);
     EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");

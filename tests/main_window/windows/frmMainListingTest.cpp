@@ -253,7 +253,7 @@ TEST_F(frmMainListingTest, ACountWithoutListableWordsSaysSo) {
 
 // Words to ignore or common words in use are named in the caption of the words left out.
 TEST_F(frmMainListingTest, TheStatisticsNameTheWordListsInUse) {
-    main->Table().strWordsToIgnore = u" harbour ";
+    main->Filters().strWordsToIgnore = u" harbour ";
     ChooseInputFile(Write("sea.txt", kSea));
     ClickCount();
     // The word ignored is an occurrence of the text all the same.

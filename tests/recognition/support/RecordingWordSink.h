@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "word_table/WordSink.h"
+#include "recognition/WordSink.h"
 
 namespace zqf {
 

@@ -35,7 +35,7 @@ class frmParamsCommonWordsTest : public WindowsFixture {
                 MsgButtons::OK};
     }
     bool IsCommonWord(const std::u16string& word) const {
-        const std::vector<std::u16string>& words = main->Table().CommonWords;
+        const std::vector<std::u16string>& words = main->Filters().CommonWords;
         return std::binary_search(words.begin() + 1, words.end(), word);
     }
 
@@ -52,8 +52,8 @@ TEST_F(frmParamsCommonWordsTest, ChoosingALanguageLoadsItsFileAndSwitchesTheFilt
     // The reading sets the filter box itself: its handler stands aside, so the only notice is
     // the one of the loaded words.
     EXPECT_EQ(messages.shown,
-              std::vector<MessageBoxRequest>{Loaded(main->Table().lngNumCommonWords, german)});
-    EXPECT_GT(main->Table().lngNumCommonWords, 100);
+              std::vector<MessageBoxRequest>{Loaded(main->Filters().lngNumCommonWords, german)});
+    EXPECT_GT(main->Filters().lngNumCommonWords, 100);
     EXPECT_TRUE(IsCommonWord(u"und"));
     EXPECT_FALSE(IsCommonWord(u"the"));
     EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 1);
@@ -90,13 +90,13 @@ TEST_F(frmParamsCommonWordsTest, CancellingTheChooserLoadsNothingAndEndsPluralCo
     ASSERT_TRUE(user.Click(params.cmdSelectCommonWordsFile(1)));
     EXPECT_EQ(main->Scanner().intLanguageSelected, 0);
     messages.shown.clear();
-    const int64_t loaded = main->Table().lngNumCommonWords;
+    const int64_t loaded = main->Filters().lngNumCommonWords;
     AnswerLanguageChooser(-1);
     ASSERT_TRUE(user.Click(params.cmdSelectCommonWordsFile(1)));
     EXPECT_EQ(params.LanguageSelection().intLanguageSelected, -1);
     EXPECT_EQ(main->Scanner().intLanguageSelected, -1);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(main->Table().lngNumCommonWords, loaded);
+    EXPECT_EQ(main->Filters().lngNumCommonWords, loaded);
     EXPECT_EQ(params.txbCommonWordsFile.Text(), ProgramFile("cwds_en.txt"));
     EXPECT_TRUE(params.Visible());
 }
@@ -155,7 +155,7 @@ TEST_F(frmParamsCommonWordsTest, ATypedFileNameIsReadOnLeavingTheBox) {
     EXPECT_EQ(main->strCommonWordsFile, U(path));
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1], Loaded(3, U(path)));
-    EXPECT_EQ(main->Table().lngNumCommonWords, 3);
+    EXPECT_EQ(main->Filters().lngNumCommonWords, 3);
     EXPECT_FALSE(main->blnWordsGot);
     ASSERT_TRUE(user.MoveFocus(params.cmdClose));
     EXPECT_EQ(messages.shown.size(), 2u);
@@ -169,7 +169,7 @@ TEST_F(frmParamsCommonWordsTest, ATypedFileNameIsReadOnLeavingTheBox) {
                                  MsgIcon::Exclamation, MsgButtons::OK}));
     EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 0);
     EXPECT_FALSE(main->blnCommonWordsLoaded);
-    EXPECT_EQ(main->Table().lngNumCommonWords, 3) << "the words read before stay";
+    EXPECT_EQ(main->Filters().lngNumCommonWords, 3) << "the words read before stay";
 
     // With the filter off, leaving the box reads nothing.
     ASSERT_TRUE(user.Type(params.txbCommonWordsFile, U(path)));
@@ -183,7 +183,7 @@ TEST_F(frmParamsCommonWordsTest, TheFilterBoxReadsAsksOrSaysItIsLoaded) {
     ASSERT_TRUE(user.Click(params.chkIgnoreCommonWords));
     const std::u16string english = ProgramFile("cwds_en.txt");
     EXPECT_EQ(messages.shown,
-              std::vector<MessageBoxRequest>{Loaded(main->Table().lngNumCommonWords, english)});
+              std::vector<MessageBoxRequest>{Loaded(main->Filters().lngNumCommonWords, english)});
     EXPECT_EQ(params.ActiveControl(), &params.cmdClose);
     ASSERT_TRUE(user.Click(params.chkIgnoreCommonWords));
     EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 0);

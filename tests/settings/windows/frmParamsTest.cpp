@@ -199,9 +199,10 @@ TEST_F(frmParamsTest, TheNewOptionsTravelInTheSettingsRecord) {
     EXPECT_EQ(read.values, settings);
 
     WordTable table;
+    WordFilters filters(table);
     RunControl run;
-    WordScanner scanner(table, run);
-    ConfigureScan(settings, scanner, table);
+    WordScanner scanner(filters, run);
+    ConfigureScan(settings, scanner, filters, table);
     EXPECT_TRUE(scanner.options.chkUnicodeWords);
     EXPECT_TRUE(scanner.options.chkTurkicCaseFolding);
     EXPECT_NE(table.wordForms, nullptr);
@@ -463,18 +464,18 @@ TEST_F(frmParamsTest, WordsToIgnoreAreTidiedOnLeavingTheBoxAndClearedByClear) {
     ASSERT_TRUE(user.Type(params.txbWordsToIgnore, u" The, cat,,the  Dog "));
     ASSERT_TRUE(user.MoveFocus(params.cmdClose));
     EXPECT_EQ(params.txbWordsToIgnore.Text(), u"cat dog the");
-    EXPECT_EQ(main->Table().strWordsToIgnore, u" cat dog the ");
+    EXPECT_EQ(main->Filters().strWordsToIgnore, u" cat dog the ");
     EXPECT_TRUE(messages.shown.empty());
 
     main->Timer1.Tick();
     ASSERT_TRUE(user.Click(params.cmdClearWordsToIgnore));
     EXPECT_EQ(params.txbWordsToIgnore.Text(), u"");
-    EXPECT_EQ(main->Table().strWordsToIgnore, u"");
+    EXPECT_EQ(main->Filters().strWordsToIgnore, u"");
     EXPECT_EQ(params.ActiveControl(), &params.cmdClose);
 
     ASSERT_TRUE(user.Type(params.txbWordsToIgnore, u"   "));
     ASSERT_TRUE(user.MoveFocus(params.cmdClose));
-    EXPECT_EQ(main->Table().strWordsToIgnore, u"");
+    EXPECT_EQ(main->Filters().strWordsToIgnore, u"");
 }
 
 // In the Unicode word mode the count's words to ignore are folded as the counted words are; the
@@ -488,9 +489,9 @@ TEST_F(frmParamsTest, TheUnicodeModeFoldsTheWordsToIgnore) {
     messages.shown.clear();
     ASSERT_TRUE(user.Click(params.chkUnicodeWords));
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(main->Table().strWordsToIgnore, u" strasse σοφια ");
+    EXPECT_EQ(main->Filters().strWordsToIgnore, u" strasse σοφια ");
     ASSERT_TRUE(user.Click(params.chkUnicodeWords));
-    EXPECT_EQ(main->Table().strWordsToIgnore, u" straße σοφια ");
+    EXPECT_EQ(main->Filters().strWordsToIgnore, u" straße σοφια ");
 }
 
 // Reinitialize: the main window's reset, the first order and format, the defaults (the C comment
@@ -503,7 +504,7 @@ TEST_F(frmParamsTest, ReinitializeResetsTheWordListsAndTheCommentPairs) {
     main->cboWordOrder.SetListIndex(1);
     ASSERT_TRUE(user.Click(params.cmdInitialize));
     EXPECT_EQ(params.txbWordsToIgnore.Text(), u"");
-    EXPECT_EQ(main->Table().strWordsToIgnore, u"");
+    EXPECT_EQ(main->Filters().strWordsToIgnore, u"");
     EXPECT_EQ(params.txbCommonWordsFile.Text(), u"");
     EXPECT_EQ(main->strCommonWordsFile, u"");
     EXPECT_EQ(params.chkIgnoreCommonWords.Value(), 0);
