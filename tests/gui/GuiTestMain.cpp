@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // The windows read and write the state file in the user's configuration folder: a fresh one
     // for the tests, never the real user's.
+    // Temporary files in a folder of the tests' own: the file dialogs watch the folders they
+    // show, and a shared temporary folder where other programs rewrite large files keeps them busy.
+    zqf::TempFolder temporary;
+    zqf::ScopedEnv temporaryEnv("TMPDIR", temporary.Path());
     zqf::TempFolder config;
     zqf::ScopedEnv configEnv("XDG_CONFIG_HOME", config.Path());
     auto application = std::make_unique<zqf::QtApplication>(argc, argv);
