@@ -7,6 +7,7 @@
 # its table of zqf-count's options against zqf-count --help.
 #   tests/cluster/ZqfDaskTest.py ZQF_COUNT DRIVER
 # Exits 77 (skipped) when Dask's distributed scheduler is not installed.
+import difflib
 import importlib.machinery
 import importlib.util
 import logging
@@ -111,7 +112,16 @@ def compare(name, options, inputs, cwd, driver_options, output=None):
     same = single == split
     if not same:
         for label, a, b in zip(("status", "stdout", "stderr", "output file"), single, split):
-            if a != b:
+            if a == b:
+                continue
+            if isinstance(a, bytes) and isinstance(b, bytes):
+                # The lines that differ, which may lie far into a long text.
+                lines = difflib.diff_bytes(difflib.unified_diff, a.splitlines(), b.splitlines(),
+                                           b"one run", b"driver", n=1, lineterm=b"")
+                print(f"  {label} differs:")
+                for line in list(lines)[:40]:
+                    print(f"    {line!r:.300}")
+            else:
                 print(f"  {label} differs:\n    one run: {a!r:.600}\n    driver:  {b!r:.600}")
     check(same, f"{name}: the driver's output is one run's")
     check(single[0] == 0 and (single[1] or single[3]), f"{name}: the run listed words")
@@ -143,7 +153,7 @@ def main():
               "the corpus has 2,000 files")
         with tempfile.TemporaryDirectory(prefix="zqf-dask-test-space-") as space, \
                 LocalCluster(n_workers=4, threads_per_worker=1, processes=True,
-                             dashboard_address=None, silence_logs=logging.ERROR,
+                             dashboard_address="127.0.0.1:0", silence_logs=logging.ERROR,
                              local_directory=space) as cluster, Client(cluster) as client:
             check(len(client.scheduler_info()["workers"]) == 4, "4 worker processes")
             scheduler = ["--scheduler", cluster.scheduler_address]
