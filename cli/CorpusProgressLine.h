@@ -1,11 +1,11 @@
 // The progress of a count of many files on a terminal (standard error), drawn in place.
 #pragma once
 
-#include <cstddef>
 #include <iosfwd>
 
 #include "cli/CountCommand.h"
 #include "cli/CountCommandMessages.h"
+#include "cli/TerminalLine.h"
 #include "main_window/run/CorpusCount.h"
 
 namespace zqf {
@@ -27,14 +27,13 @@ class CorpusProgressLine : public CorpusCountHooks {
     void Progress(const CorpusProgress& progress) override;
     void BeforeNotices() override { Clear(); }
     // The line emptied, the cursor at its start.
-    void Clear();
+    void Clear() { line_.Clear(); }
 
   private:
-    std::ostream& err_;
+    TerminalLine line_;
     const CountCommandMessages& messages_;
     bool enabled_;
     int columns_;
-    size_t width_ = 0;  // the widest line drawn since the line was last clear
 };
 
 }  // namespace zqf

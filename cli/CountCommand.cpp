@@ -142,15 +142,6 @@ class CountCommand : private CountFrontEnd {
     int RefuseFile(const std::string& path, const std::u16string& text) {
         return Refuse(messages_.NameOf(path) + u": " + text);
     }
-    // The output file's kind was last set by --output-format, not by a settings file.
-    bool AskedForOutputFormat() const {
-        bool asked = false;
-        for (const SettingStep& step : options_.steps) {
-            if (step.kind == SettingStep::Kind::OutputFormat) asked = true;
-            if (step.kind == SettingStep::Kind::SettingsFile) asked = false;
-        }
-        return asked;
-    }
     void ReportUnrepresentableWords(int64_t count) {
         if (count == 0) return;
         messages_.Notice(UnrepresentableWordsNotice(count) +
@@ -234,7 +225,7 @@ int CountCommand::Run(const std::vector<std::string>& args) {
     settings_.chkSuppressWords = 1;
     // The kinds other than the display-format text are kinds of output file; asked for on the
     // command line without one, they would silently give the plain listing instead.
-    if (!options_.outputFile && settings_.intOutputFileFormat != 0 && AskedForOutputFormat()) {
+    if (!options_.outputFile && settings_.intOutputFileFormat != 0 && options_.outputFormatAsked) {
         return Usage("--output-format " +
                      std::string(OutputFileKindName(
                          static_cast<OutputFileKind>(settings_.intOutputFileFormat))) +

@@ -14,7 +14,6 @@ namespace zqf {
 
 namespace {
 
-using Kind = SettingStep::Kind;
 using Flag = CountCommandFlag;
 using Value = CountCommandFlag::Value;
 using Section = CountCommandFlag::Section;
@@ -25,11 +24,35 @@ bool ParseNumber(const std::string& text, int& number) {
     return error == std::errc() && ptr == end;
 }
 
-// A switch that records its step.
-template <Kind kind>
-std::string RecordStep(std::string_view /*name*/, const std::string& /*value*/,
-                       CountCommandOptions& options) {
-    options.steps.push_back({kind, 0, {}});
+// The usage error of a value the flag does not take: "--order takes alpha or freq, not 'size'".
+std::string NotTaken(const Flag& flag, std::string_view takes, const std::string& value) {
+    return std::string(flag.name) + " takes " + std::string(takes) + ", not '" + value + "'";
+}
+
+// A setting's step, recorded for its row to apply.
+void RecordStep(const Flag& flag, CountCommandOptions& options, int number = 0,
+                std::string text = {}) {
+    options.steps.push_back({&flag, number, std::move(text)});
+}
+
+// A switch that is a setting.
+std::string ParseSwitch(const Flag& flag, const std::string& /*value*/,
+                        CountCommandOptions& options) {
+    RecordStep(flag, options);
+    return {};
+}
+
+// A switch that sets one choice of the command.
+template <bool CountCommandOptions::*choice>
+std::string ParseChoice(const Flag& /*flag*/, const std::string& /*value*/,
+                        CountCommandOptions& options) {
+    options.*choice = true;
+    return {};
+}
+
+// A setting whose value is a text taken as it is.
+std::string ParseText(const Flag& flag, const std::string& text, CountCommandOptions& options) {
+    RecordStep(flag, options, 0, text);
     return {};
 }
 
@@ -41,88 +64,73 @@ std::u16string SetCheckBox(const SettingStep& /*step*/, SavedSettings& settings,
     return {};
 }
 
-std::string ParseOutputFile(std::string_view /*name*/, const std::string& text,
+std::string ParseOutputFile(const Flag& flag, const std::string& text,
                             CountCommandOptions& options) {
-    if (text.empty()) return "option -o needs a file name";
+    if (text.empty()) return "option " + std::string(flag.name) + " needs a file name";
     options.outputFile = text;
     return {};
 }
 
-std::string ParseFormat(std::string_view /*name*/, const std::string& text,
-                        CountCommandOptions& options) {
+std::string ParseFormat(const Flag& flag, const std::string& text, CountCommandOptions& options) {
     int number = 0;
     if (!ParseNumber(text, number) || number < 0 || number > 9) {
-        return "--format takes a number from 0 to 9, not '" + text + "'";
+        return NotTaken(flag, "a number from 0 to 9", text);
     }
-    options.steps.push_back({Kind::Format, number, {}});
+    RecordStep(flag, options, number);
     return {};
 }
 
-std::string ParseOrder(std::string_view /*name*/, const std::string& text,
-                       CountCommandOptions& options) {
-    if (text != "alpha" && text != "freq") return "--order takes alpha or freq, not '" + text + "'";
-    options.steps.push_back({Kind::Order, text == "freq" ? 1 : 0, {}});
+std::string ParseOrder(const Flag& flag, const std::string& text, CountCommandOptions& options) {
+    if (text != "alpha" && text != "freq") return NotTaken(flag, "alpha or freq", text);
+    RecordStep(flag, options, text == "freq" ? 1 : 0);
     return {};
 }
 
-std::string ParseOutputFormat(std::string_view /*name*/, const std::string& text,
+std::string ParseOutputFormat(const Flag& flag, const std::string& text,
                               CountCommandOptions& options) {
     std::optional<OutputFileKind> kind = OutputFileKindNamed(text);
-    if (!kind) return "--output-format takes ansi, csv, csv-bom, tsv or json, not '" + text + "'";
-    options.steps.push_back({Kind::OutputFormat, static_cast<int>(*kind), {}});
+    if (!kind) return NotTaken(flag, "ansi, csv, csv-bom, tsv or json", text);
+    RecordStep(flag, options, static_cast<int>(*kind));
+    options.outputFormatAsked = true;
     return {};
 }
 
-std::string ParseDelimiter(std::string_view /*name*/, const std::string& text,
+std::string ParseDelimiter(const Flag& flag, const std::string& text,
                            CountCommandOptions& options) {
-    if (text != "," && text != ";") return "--delimiter takes , or ;, not '" + text + "'";
-    options.steps.push_back({Kind::Delimiter, text[0], {}});
+    if (text != "," && text != ";") return NotTaken(flag, ", or ;", text);
+    RecordStep(flag, options, text[0]);
     return {};
 }
 
-std::string ParseTop(std::string_view /*name*/, const std::string& text,
-                     CountCommandOptions& options) {
+std::string ParseTop(const Flag& flag, const std::string& text, CountCommandOptions& options) {
     int64_t top = 0;
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, top);
     if (error != std::errc() || ptr != end || top < 1) {
-        return "--top takes a whole number from 1 up, not '" + text + "'";
+        return NotTaken(flag, "a whole number from 1 up", text);
     }
     options.top = top;
     return {};
 }
 
-std::string ParseStats(std::string_view /*name*/, const std::string& /*value*/,
-                       CountCommandOptions& options) {
-    options.stats = true;
-    return {};
-}
-
-std::string ParseMinFrequency(std::string_view /*name*/, const std::string& text,
+std::string ParseMinFrequency(const Flag& flag, const std::string& text,
                               CountCommandOptions& options) {
     int number = 0;
     if (!ParseNumber(text, number) || number < 2 || number > 9) {
-        return "--min-frequency takes a number from 2 to 9, not '" + text + "'";
+        return NotTaken(flag, "a number from 2 to 9", text);
     }
-    options.steps.push_back({Kind::MinFrequency, number, {}});
+    RecordStep(flag, options, number);
     return {};
 }
 
-std::string ParseIgnore(std::string_view /*name*/, const std::string& text,
-                        CountCommandOptions& options) {
-    options.steps.push_back({Kind::Ignore, 0, text});
-    return {};
-}
-
-std::string ParseCommonWords(std::string_view /*name*/, const std::string& text,
+std::string ParseCommonWords(const Flag& flag, const std::string& text,
                              CountCommandOptions& options) {
-    if (text.empty()) return "--common-words needs a language, auto or a file";
-    options.steps.push_back({Kind::CommonWords, 0, text});
+    if (text.empty()) return std::string(flag.name) + " needs a language, auto or a file";
+    RecordStep(flag, options, 0, text);
     return {};
 }
 
-std::string ParseEncoding(std::string_view /*name*/, const std::string& text,
-                          CountCommandOptions& options) {
+std::string ParseEncoding(const Flag& flag, const std::string& text, CountCommandOptions& options) {
     if (text == "auto") {
         options.encoding = EncodingChoice::Auto;
     } else if (text == "utf8") {
@@ -130,72 +138,30 @@ std::string ParseEncoding(std::string_view /*name*/, const std::string& text,
     } else if (text == "ansi") {
         options.encoding = EncodingChoice::Ansi;
     } else {
-        return "--encoding takes auto, utf8 or ansi, not '" + text + "'";
+        return NotTaken(flag, "auto, utf8 or ansi", text);
     }
     return {};
 }
 
 // Every LF ends a line now; the option stays for the scripts that give it.
-std::string ParseLfLines(std::string_view /*name*/, const std::string& /*value*/,
+std::string ParseLfLines(const Flag& /*flag*/, const std::string& /*value*/,
                          CountCommandOptions& /*options*/) {
     return {};
 }
 
-std::string ParseSettings(std::string_view /*name*/, const std::string& text,
-                          CountCommandOptions& options) {
-    options.steps.push_back({Kind::SettingsFile, 0, text});
+// A settings file replaces the whole record, the output file's kind with it.
+std::string ParseSettings(const Flag& flag, const std::string& text, CountCommandOptions& options) {
+    RecordStep(flag, options, 0, text);
+    options.outputFormatAsked = false;
     return {};
 }
 
-std::string ParseRecursive(std::string_view /*name*/, const std::string& /*value*/,
-                           CountCommandOptions& options) {
-    options.recursive = true;
-    return {};
-}
-
-std::string ParseDocumentFrequency(std::string_view /*name*/, const std::string& /*value*/,
-                                   CountCommandOptions& options) {
-    options.documentFrequency = true;
-    return {};
-}
-
-std::string ParsePerFile(std::string_view /*name*/, const std::string& /*value*/,
-                         CountCommandOptions& options) {
-    options.perFile = true;
-    return {};
-}
-
-std::string ParsePartial(std::string_view /*name*/, const std::string& /*value*/,
-                         CountCommandOptions& options) {
-    options.partial = true;
-    return {};
-}
-
-std::string ParseMerge(std::string_view /*name*/, const std::string& /*value*/,
-                       CountCommandOptions& options) {
-    options.merge = true;
-    return {};
-}
-
-std::string ParseShard(std::string_view name, const std::string& text,
-                       CountCommandOptions& options) {
+std::string ParseShard(const Flag& flag, const std::string& text, CountCommandOptions& options) {
     options.shard = CorpusShardChoice::Parse(text);
     if (!options.shard) {
-        return std::string(name) + " takes I/K, the I-th of K shards (1 <= I <= K), not '" + text +
-               "'";
+        return std::string(flag.name) + " takes I/K, the I-th of K shards (1 <= I <= K), not '" +
+               text + "'";
     }
-    return {};
-}
-
-std::string ParseHelp(std::string_view /*name*/, const std::string& /*value*/,
-                      CountCommandOptions& options) {
-    options.help = true;
-    return {};
-}
-
-std::string ParseVersion(std::string_view /*name*/, const std::string& /*value*/,
-                         CountCommandOptions& options) {
-    options.version = true;
     return {};
 }
 
@@ -268,6 +234,7 @@ std::u16string ApplySettingsFile(const SettingStep& step, SavedSettings& setting
 }
 
 using S = SavedSettings;
+using O = CountCommandOptions;
 
 // clang-format off
 const std::vector<Flag> kFlags = {
@@ -280,75 +247,74 @@ const std::vector<Flag> kFlags = {
      ParseOutputFile},
     {"--format", Value::Required, Section::Listing, "--format N",
      "display format 0-9 (default 0: rank frequency word)",
-     ParseFormat, ApplyFormat, Kind::Format},
+     ParseFormat, ApplyFormat},
     {"--order", Value::Required, Section::Listing, "--order alpha|freq",
      "alphabetical (default) or by frequency",
-     ParseOrder, ApplyOrder, Kind::Order},
+     ParseOrder, ApplyOrder},
     {"--commas", Value::None, Section::Listing, "--commas",
      "comma-separated layout of the output file (-o)",
-     RecordStep<Kind::Commas>, SetCheckBox<&S::chkOutputWithCommas, 1>, Kind::Commas},
+     ParseSwitch, SetCheckBox<&S::chkOutputWithCommas, 1>},
     {"--output-format", Value::Required, Section::Listing, "--output-format KIND",
      "the output file's kind: ansi (default; Windows-1252 text in the\n"
      "display format), csv, csv-bom (CSV, UTF-8 with a byte-order\n"
      "mark), tsv or json (UTF-8, columns rank, frequency, word)",
-     ParseOutputFormat, ApplyOutputFormat, Kind::OutputFormat},
+     ParseOutputFormat, ApplyOutputFormat},
     {"--delimiter", Value::Required, Section::Listing, "--delimiter SEP",
      "the CSV separator: , (default) or ; (then decimals have a\n"
      "comma; quote the ; for the shell)",
-     ParseDelimiter, ApplyDelimiter, Kind::Delimiter},
+     ParseDelimiter, ApplyDelimiter},
     {"--relative", Value::None, Section::Listing, "--relative",
      "add the columns percent, per million and cumulative percent\n"
      "(CSV, TSV, JSON and the listing on standard output)",
-     RecordStep<Kind::Relative>, SetCheckBox<&S::chkRelativeColumns, 1>, Kind::Relative},
+     ParseSwitch, SetCheckBox<&S::chkRelativeColumns, 1>},
     {"--top", Value::Required, Section::Listing, "--top N",
      "list only the N most frequent words (in the chosen order)",
      ParseTop},
     {"--stats", Value::None, Section::Listing, "--stats",
      "the statistics on standard error",
-     ParseStats},
+     ParseChoice<&O::stats>},
     {"--case", Value::None, Section::Words, "--case",
      "upper/lower case significant",
-     RecordStep<Kind::Case>, SetCheckBox<&S::chkCaseSignificant, 1>, Kind::Case},
+     ParseSwitch, SetCheckBox<&S::chkCaseSignificant, 1>},
     {"--hyphens", Value::None, Section::Words, "--hyphens, --no-hyphens",
      "allow hyphens inside words (default on)",
-     RecordStep<Kind::Hyphens>, SetCheckBox<&S::chkAllowWordsWithHyphens, 1>, Kind::Hyphens},
+     ParseSwitch, SetCheckBox<&S::chkAllowWordsWithHyphens, 1>},
     {"--no-hyphens", Value::None, Section::Words, "", "",
-     RecordStep<Kind::NoHyphens>, SetCheckBox<&S::chkAllowWordsWithHyphens, 0>, Kind::NoHyphens},
+     ParseSwitch, SetCheckBox<&S::chkAllowWordsWithHyphens, 0>},
     {"--apostrophes", Value::None, Section::Words, "--apostrophes",
      "allow apostrophes inside words",
-     RecordStep<Kind::Apostrophes>, SetCheckBox<&S::chkAllowWordsWithApostrophes, 1>,
-     Kind::Apostrophes},
+     ParseSwitch, SetCheckBox<&S::chkAllowWordsWithApostrophes, 1>},
     {"--numerals", Value::None, Section::Words, "--numerals",
      "allow digits inside words",
-     RecordStep<Kind::Numerals>, SetCheckBox<&S::chkAllowWordsWithNumerals, 1>, Kind::Numerals},
+     ParseSwitch, SetCheckBox<&S::chkAllowWordsWithNumerals, 1>},
     {"--plurals", Value::None, Section::Words, "--plurals",
      "count English plurals under their singular",
-     RecordStep<Kind::Plurals>, SetCheckBox<&S::chkDropFinalS, 1>, Kind::Plurals},
+     ParseSwitch, SetCheckBox<&S::chkDropFinalS, 1>},
     {"--ascii-only", Value::None, Section::Words, "--ascii-only",
      "allow only 7-bit ASCII words",
-     RecordStep<Kind::AsciiOnly>, SetCheckBox<&S::chkOnly7bitASCII, 1>, Kind::AsciiOnly},
+     ParseSwitch, SetCheckBox<&S::chkOnly7bitASCII, 1>},
     {"--keep-no-vowel", Value::None, Section::Words, "--keep-no-vowel",
      "keep words with no vowel or 'y' (dropped by default)",
-     RecordStep<Kind::KeepNoVowel>, SetCheckBox<&S::chkIgnoreNoVowel, 0>, Kind::KeepNoVowel},
+     ParseSwitch, SetCheckBox<&S::chkIgnoreNoVowel, 0>},
     {"--unicode", Value::None, Section::Words, "--unicode",
      "words in every script: UTF-8 text decoded whole, words found\n"
      "by Unicode word boundaries, full Unicode case folding,\n"
      "alphabetical order by the Unicode root collation",
-     RecordStep<Kind::Unicode>, SetCheckBox<&S::chkUnicodeWords, 1>, Kind::Unicode},
+     ParseSwitch, SetCheckBox<&S::chkUnicodeWords, 1>},
     {"--turkic", Value::None, Section::Words, "--turkic",
      "--unicode with Turkish and Azerbaijani dotted and dotless i\n"
      "(I folds to dotless i, I with a dot above to i)",
-     RecordStep<Kind::Turkic>, ApplyTurkic, Kind::Turkic},
+     ParseSwitch, ApplyTurkic},
     {"--min-frequency", Value::Required, Section::Words, "--min-frequency N",
      "ignore words with fewer than N occurrences (N 2-9)",
-     ParseMinFrequency, ApplyMinFrequency, Kind::MinFrequency},
+     ParseMinFrequency, ApplyMinFrequency},
     {"--ignore", Value::Required, Section::Words, "--ignore \"WORDS\"",
      "words to ignore, separated by spaces",
-     ParseIgnore, ApplyIgnore, Kind::Ignore},
+     ParseText, ApplyIgnore},
     {"--common-words", Value::Required, Section::Words, "--common-words WHICH",
      "ignore common words: en, de, es, pt, it, fr, all, auto (by the\n"
      "input's language) or a file of words",
-     ParseCommonWords, ApplyCommonWords, Kind::CommonWords},
+     ParseCommonWords, ApplyCommonWords},
     {"--encoding", Value::Required, Section::Input, "--encoding auto|utf8|ansi",
      "read the input as it looks (default), as UTF-8 or as ANSI\n"
      "(Windows-1252); it looks UTF-8 with a byte-order mark, a\n"
@@ -360,36 +326,36 @@ const std::vector<Flag> kFlags = {
      ParseLfLines},
     {"--settings", Value::Required, Section::Input, "--settings FILE",
      "take all options from a settings file; later options override",
-     ParseSettings, ApplySettingsFile, Kind::SettingsFile},
+     ParseSettings, ApplySettingsFile},
     {"--recursive", Value::None, Section::Corpus, "--recursive",
      "count the files in the folders' folders too",
-     ParseRecursive},
+     ParseChoice<&O::recursive>},
     {"--document-frequency", Value::None, Section::Corpus, "--document-frequency",
      "add the columns files and files percent: the number and share\n"
      "of the files counted that hold the word (CSV, TSV, JSON and the\n"
      "listing on standard output)",
-     ParseDocumentFrequency},
+     ParseChoice<&O::documentFrequency>},
     {"--per-file", Value::None, Section::Corpus, "--per-file",
      "add a column per file counted with the word's count in it\n"
      "(CSV, TSV and JSON; titled by the file's name)",
-     ParsePerFile},
+     ParseChoice<&O::perFile>},
     {"--partial", Value::None, Section::Parts, "--partial",
      "write the count's table, before its ordering, to -o PART (a\n"
      "partial table: the words with their counts, the totals, the\n"
      "files' columns asked for, the word rules) instead of a list",
-     ParsePartial},
+     ParseChoice<&O::partial>},
     {"--merge", Value::None, Section::Parts, "--merge",
      "the INPUTs are partial tables: add them up, and order and list\n"
      "them as one count of all their inputs in that order (with\n"
      "--partial: write the sum as a partial table)",
-     ParseMerge},
+     ParseChoice<&O::merge>},
     {"--shard", Value::Required, Section::Parts, "--shard I/K",
      "with --partial: count the I-th of K runs of the inputs' files\n"
      "of about equal bytes (every run lists the inputs alike)",
      ParseShard},
-    {"--help", Value::Ignored, Section::Other, "--help, --version", "", ParseHelp},
-    {"-h", Value::Ignored, Section::Other, "", "", ParseHelp},
-    {"--version", Value::Ignored, Section::Other, "", "", ParseVersion},
+    {"--help", Value::Ignored, Section::Other, "--help, --version", "", ParseChoice<&O::help>},
+    {"-h", Value::Ignored, Section::Other, "", "", ParseChoice<&O::help>},
+    {"--version", Value::Ignored, Section::Other, "", "", ParseChoice<&O::version>},
 };
 // clang-format on
 
@@ -553,7 +519,7 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
                 return "option " + name + " needs a value";
             }
         }
-        if (std::string error = flag->parse(name, value, options); !error.empty()) return error;
+        if (std::string error = flag->parse(*flag, value, options); !error.empty()) return error;
         given.push_back(flag);
     }
     if (options.help || options.version) return {};
@@ -570,12 +536,7 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
 
 std::u16string ApplySettingStep(const SettingStep& step, SavedSettings& settings,
                                 CommonWordsChoice& commonWords) {
-    for (const Flag& flag : kFlags) {
-        if (flag.kind == step.kind && flag.apply != nullptr) {
-            return flag.apply(step, settings, commonWords);
-        }
-    }
-    return {};
+    return step.flag->apply(step, settings, commonWords);
 }
 
 }  // namespace zqf

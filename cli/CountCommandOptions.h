@@ -18,35 +18,16 @@ namespace zqf {
 
 enum class EncodingChoice { Auto, Utf8, Ansi };
 
-// One option that sets something in the settings record, as given, applied in order.
+struct CountCommandFlag;
+
+// One option that sets something in the settings record, as given, applied in order by the row
+// of the table that recorded it.
 struct SettingStep {
-    enum class Kind {
-        Format,
-        Order,
-        Commas,
-        Case,
-        Hyphens,
-        NoHyphens,
-        Apostrophes,
-        Numerals,
-        Plurals,
-        AsciiOnly,
-        KeepNoVowel,
-        MinFrequency,
-        Ignore,
-        CommonWords,
-        SettingsFile,
-        OutputFormat,
-        Delimiter,
-        Relative,
-        Unicode,
-        Turkic
-    };
-    Kind kind;
-    // Format, MinFrequency; Order: 1 = by frequency; OutputFormat: the kind's list position;
-    // Delimiter: the separator's character
+    const CountCommandFlag* flag = nullptr;
+    // --format, --min-frequency: the number; --order: 1 = by frequency; --output-format: the
+    // kind's list position; --delimiter: the separator's character
     int number = 0;
-    std::string text;  // Ignore (UTF-8), CommonWords, SettingsFile
+    std::string text;  // --ignore (UTF-8), --common-words, --settings: the value
 };
 
 struct CountCommandOptions {
@@ -61,6 +42,8 @@ struct CountCommandOptions {
     bool recursive = false;
     bool documentFrequency = false;
     bool perFile = false;
+    // The output file's kind was last set by --output-format, not by a settings file.
+    bool outputFormatAsked = false;
     // Partial tables: the count's table written as counted (-o PART), or the INPUTs are partial
     // tables to add up (and, with partial too, to write as one); a shard of the inputs' files.
     bool partial = false;
@@ -70,7 +53,8 @@ struct CountCommandOptions {
     bool version = false;
 };
 
-// One row of the table: one flag.
+// One row of the table: one flag, all that a new option needs (a setting is a parse that records
+// a step and the apply that sets it in the record).
 struct CountCommandFlag {
     enum class Value {
         None,      // a switch; --name=value is an unknown option
@@ -86,15 +70,15 @@ struct CountCommandFlag {
     // it does, whose "\n" starts a line under the first; an empty label shows no line.
     std::string_view helpLabel;
     std::string_view help;
-    // Checks the value and records it in options (a setting step, or a choice of the command).
-    // Returns the usage error, empty when the value is taken.
-    std::string (*parse)(std::string_view name, const std::string& value,
+    // Checks the value and records it in options (a setting step of this row, or a choice of
+    // the command); its messages name the flag as flag.name. Returns the usage error, empty when
+    // the value is taken.
+    std::string (*parse)(const CountCommandFlag& flag, const std::string& value,
                          CountCommandOptions& options);
-    // For a setting step: what it sets in the record (or the choice of common words). Returns
+    // For a setting: what its steps set in the record (or the choice of common words). Returns
     // the error that refuses the options, empty on success.
     std::u16string (*apply)(const SettingStep& step, SavedSettings& settings,
                             CommonWordsChoice& commonWords) = nullptr;
-    std::optional<SettingStep::Kind> kind = std::nullopt;  // the step it records
 };
 
 // The flags in the order of the help text.

@@ -1,9 +1,9 @@
 // Drawing the progress bar on a terminal.
 #include "cli/TerminalProgress.h"
 
-#include <algorithm>
-#include <ostream>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 #include "services/CodePage.h"
 #include "services/ProgressBar.h"
@@ -13,15 +13,8 @@ namespace zqf {
 void TerminalProgress::Draw(int64_t position) {
     if (!enabled_) return;
     std::string bar = Utf16ToUtf8(ProgressBarCaption(position));
-    width_ = std::max(width_, bar.size());
-    bar.resize(width_, ' ');
-    err_ << '\r' << bar << std::flush;
-}
-
-void TerminalProgress::Clear() {
-    if (width_ == 0) return;
-    err_ << '\r' << std::string(width_, ' ') << '\r' << std::flush;
-    width_ = 0;
+    const size_t shown = bar.size();
+    line_.Draw(std::move(bar), shown);
 }
 
 }  // namespace zqf

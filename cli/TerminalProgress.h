@@ -1,10 +1,10 @@
 // The progress bar of a count of one file on a terminal (standard error), drawn in place.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 
+#include "cli/TerminalLine.h"
 #include "main_window/run/FileCount.h"
 
 namespace zqf {
@@ -15,7 +15,7 @@ namespace zqf {
 class TerminalProgress : public FileCountHooks {
   public:
     // Draws nothing unless enabled (standard error is a terminal).
-    TerminalProgress(std::ostream& err, bool enabled) : err_(err), enabled_(enabled) {}
+    TerminalProgress(std::ostream& err, bool enabled) : line_(err), enabled_(enabled) {}
     ~TerminalProgress() override { Clear(); }
     TerminalProgress(const TerminalProgress&) = delete;
     TerminalProgress& operator=(const TerminalProgress&) = delete;
@@ -25,12 +25,11 @@ class TerminalProgress : public FileCountHooks {
 
     void Draw(int64_t position);
     // The line emptied, the cursor at its start.
-    void Clear();
+    void Clear() { line_.Clear(); }
 
   private:
-    std::ostream& err_;
+    TerminalLine line_;
     bool enabled_;
-    size_t width_ = 0;  // the longest bar on the line; 0 when the line is clear
 };
 
 }  // namespace zqf

@@ -1,18 +1,17 @@
 // Shared pieces of the libFuzzer targets: a failed invariant that stops the run with a readable
 // line, the choices a target takes from its first bytes, and a private working folder that the
-// targets write their input files into.
+// targets write their input files into (a folder of the tests' kind).
 #pragma once
-
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
+
+#include "support/TempFolder.h"
 
 namespace zqf::fuzz {
 
@@ -62,43 +61,29 @@ class WorkFolder {
         return folder;
     }
 
-    const std::string& Path() const { return path_; }
-    std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
+    const std::string& Path() const { return folder_.Path(); }
+    std::string File(std::string_view name) const { return folder_.File(name); }
 
+    // Writes the bytes to a file in the folder and returns its path; a failed write ends the run.
     std::string Write(std::string_view name, std::string_view bytes) const {
-        std::string path = File(name);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
+        std::string path = folder_.Write(name, bytes);
+        std::error_code error;
+        if (std::filesystem::file_size(path, error) != bytes.size() || error) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             std::exit(2);
         }
         return path;
     }
 
-    ~WorkFolder() {
-        std::error_code error;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, error);
-        std::filesystem::remove_all(path_, error);
-    }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-
   private:
-    WorkFolder() {
-        const char* tmpdir = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmpdir != nullptr && tmpdir[0] == '/' ? tmpdir : "/tmp") +
-                              "/zqf-fuzz-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) {
+    WorkFolder() : folder_("zqf-fuzz") {
+        if (folder_.Path().empty()) {
             std::perror("mkdtemp");
             std::exit(2);
         }
-        path_ = pattern;
     }
 
-    std::string path_;
+    TempFolder folder_;
 };
 
 }  // namespace zqf::fuzz

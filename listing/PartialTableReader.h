@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "input/ByteSource.h"
 #include "listing/FileFrequencies.h"
 #include "listing/PartialTableFacts.h"
+#include "services/ByteSource.h"
 #include "services/FileHandle.h"
 #include "services/SystemError.h"
 

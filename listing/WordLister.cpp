@@ -135,6 +135,20 @@ bool WordLister::StopRequested() {
     return run->StopRequested();
 }
 
+bool WordLister::ListEntry(int64_t index, int64_t listed, std::u16string_view procedureName) {
+    DisplayNextLine(index);
+    return listed % kLinesPerUpdate != 0 || sink_.Update(procedureName, false);
+}
+
+ListingEnd WordLister::EndListing(ListingEnd end, std::u16string_view procedureName,
+                                  bool byFrequency) {
+    if (!sink_.Update(procedureName, true) && end == ListingEnd::Completed) {
+        end = ListingEnd::DidNotFit;
+    }
+    sink_.Finish(byFrequency);
+    return end;
+}
+
 ListingEnd WordLister::ListWordsAlphabetically() {
     ComputeColumnWidths(intRankWidth, intFreqWidth, intWordWidth);
     ListingEnd end = ListingEnd::Completed;
@@ -142,9 +156,7 @@ ListingEnd WordLister::ListWordsAlphabetically() {
     for (int64_t i = 1; i <= data_.lngNumWords; ++i) {
         const WordEntryView entry = data_.entry(i);
         if (entry.blnIncluded && (options_.lngTop <= 0 || entry.lngFreqRank <= options_.lngTop)) {
-            DisplayNextLine(i);
-            if (++counted % kLinesPerUpdate == 0 &&
-                !sink_.Update(u"ListWordsAlphabetically A", false)) {
+            if (!ListEntry(i, ++counted, u"ListWordsAlphabetically A")) {
                 return ListingEnd::DidNotFit;
             }
         }
@@ -153,11 +165,7 @@ ListingEnd WordLister::ListWordsAlphabetically() {
             break;
         }
     }
-    if (!sink_.Update(u"ListWordsAlphabetically B", true) && end == ListingEnd::Completed) {
-        end = ListingEnd::DidNotFit;
-    }
-    sink_.Finish(false);
-    return end;
+    return EndListing(end, u"ListWordsAlphabetically B", false);
 }
 
 ListingEnd WordLister::ListWordsByFrequency() {
@@ -170,21 +178,14 @@ ListingEnd WordLister::ListWordsByFrequency() {
     for (int64_t n = 1; n <= count; ++n) {
         // A chain shorter than its count would otherwise walk off the table.
         if (current < 1 || current > data_.lngNumWords) break;
-        DisplayNextLine(current);
-        if (n % kLinesPerUpdate == 0 && !sink_.Update(u"ListWordsByFrequency A", false)) {
-            return ListingEnd::DidNotFit;
-        }
+        if (!ListEntry(current, n, u"ListWordsByFrequency A")) return ListingEnd::DidNotFit;
         current = data_.entry(current).lngNextByFreq;
         if (StopRequested()) {
             end = ListingEnd::Stopped;
             break;
         }
     }
-    if (!sink_.Update(u"ListWordsByFrequency B", true) && end == ListingEnd::Completed) {
-        end = ListingEnd::DidNotFit;
-    }
-    sink_.Finish(true);
-    return end;
+    return EndListing(end, u"ListWordsByFrequency B", true);
 }
 
 ListingEnd WordLister::ListInChosenOrder() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "listing/ListingData.h"
 #include "listing/ListingOptions.h"
@@ -48,6 +49,13 @@ class WordLister {
   private:
     bool CommaLayout() const { return blnWritingToFile && options_.chkOutputWithCommas; }
     bool StopRequested();
+    // Lists the entry at index, the listed-th line of the order, and after every 20th line asks
+    // the sink whether the list still fits (a list that does not is reported under
+    // procedureName); false when it does not.
+    bool ListEntry(int64_t index, int64_t listed, std::u16string_view procedureName);
+    // The end of an order that ran to its end or was stopped: the sink's last check (under
+    // procedureName) and its Finish; the listing's end.
+    ListingEnd EndListing(ListingEnd end, std::u16string_view procedureName, bool byFrequency);
 
     const ListingData& data_;
     ListingOptions options_;

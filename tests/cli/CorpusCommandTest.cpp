@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/CountCommand.h"
+#include "cli/support/RunCount.h"
 #include "services/CodePage.h"
 #include "support/TempFolder.h"
 
@@ -20,23 +21,6 @@ namespace zqf {
 namespace {
 
 const std::string kData = std::string(ZQF_TEST_DATA_DIR) + "/";
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-RunResult RunCount(const std::vector<std::string>& args, const std::string& input = {}) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    RunResult result;
-    result.status = RunCountCommand(args, in, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
 
 // Replaces every occurrence of the folder's path by "DIR", so that notices can be compared.
 std::string Relative(std::string text, const std::string& folder) {

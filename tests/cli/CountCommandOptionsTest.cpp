@@ -1,13 +1,19 @@
 // Parsing of zqf-count's options: the steps in order, and the usage errors.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "cli/CountCommandOptions.h"
 #include "listing/ListingOptions.h"
 
 namespace zqf {
 namespace {
 
-using Kind = SettingStep::Kind;
+// The flag whose row recorded a step.
+std::string_view FlagOf(const SettingStep& step) { return step.flag->name; }
 
 TEST(CountCommandOptions, StepsKeepTheirOrder) {
     CountCommandOptions options;
@@ -17,13 +23,13 @@ TEST(CountCommandOptions, StepsKeepTheirOrder) {
                                        options),
               "");
     ASSERT_EQ(options.steps.size(), 5u);
-    EXPECT_EQ(options.steps[0].kind, Kind::SettingsFile);
+    EXPECT_EQ(FlagOf(options.steps[0]), "--settings");
     EXPECT_EQ(options.steps[0].text, "a.zqf");
-    EXPECT_EQ(options.steps[1].kind, Kind::Format);
+    EXPECT_EQ(FlagOf(options.steps[1]), "--format");
     EXPECT_EQ(options.steps[1].number, 5);
-    EXPECT_EQ(options.steps[2].kind, Kind::Order);
+    EXPECT_EQ(FlagOf(options.steps[2]), "--order");
     EXPECT_EQ(options.steps[2].number, 1);
-    EXPECT_EQ(options.steps[3].kind, Kind::NoHyphens);
+    EXPECT_EQ(FlagOf(options.steps[3]), "--no-hyphens");
     EXPECT_EQ(options.steps[4].number, 3);
     EXPECT_EQ(options.inputs, std::vector<std::string>{"in.txt"});
     EXPECT_EQ(options.outputFile, "out.txt");
@@ -38,11 +44,11 @@ TEST(CountCommandOptions, OutputFileKindsAreStepsAndTopIsNot) {
                                        options),
               "");
     ASSERT_EQ(options.steps.size(), 3u);
-    EXPECT_EQ(options.steps[0].kind, Kind::OutputFormat);
+    EXPECT_EQ(FlagOf(options.steps[0]), "--output-format");
     EXPECT_EQ(options.steps[0].number, 2);
-    EXPECT_EQ(options.steps[1].kind, Kind::Delimiter);
+    EXPECT_EQ(FlagOf(options.steps[1]), "--delimiter");
     EXPECT_EQ(options.steps[1].number, ';');
-    EXPECT_EQ(options.steps[2].kind, Kind::Relative);
+    EXPECT_EQ(FlagOf(options.steps[2]), "--relative");
     EXPECT_EQ(options.top, 25);
 }
 
@@ -94,6 +100,8 @@ TEST(CountCommandOptions, UsageErrors) {
         {{"--top", "ten", "a"}, "--top takes a whole number from 1 up, not 'ten'"},
         {{"--relative=1", "a"}, "unknown option --relative=1"},
         {{"--recursive=yes", "a"}, "unknown option --recursive=yes"},
+        {{"-o", "", "a"}, "option -o needs a file name"},
+        {{"--common-words=", "a"}, "--common-words needs a language, auto or a file"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
@@ -111,16 +119,26 @@ TEST(CountCommandOptions, HelpNeedsNoInput) {
 // Every flag is parsed, checked, shown in the help and applied from its one row.
 TEST(CountCommandOptions, OneRowPerFlagDrivesTheHelpAndTheRecord) {
     const std::string& usage = CountCommandUsage();
-    std::vector<SettingStep::Kind> kinds;
+    // A value each setting that takes one accepts.
+    const std::map<std::string_view, std::string> values = {
+        {"--format", "5"},        {"--order", "freq"},      {"--output-format", "csv"},
+        {"--delimiter", ";"},     {"--min-frequency", "3"}, {"--ignore", "abc"},
+        {"--common-words", "en"}, {"--settings", "a.zqf"}};
     for (const CountCommandFlag& flag : CountCommandFlags()) {
         SCOPED_TRACE(std::string(flag.name));
         if (!flag.helpLabel.empty()) {
             EXPECT_NE(usage.find("\n  " + std::string(flag.helpLabel)), std::string::npos);
         }
-        EXPECT_EQ(flag.kind.has_value(), flag.apply != nullptr);
-        if (flag.kind) kinds.push_back(*flag.kind);
+        if (flag.apply == nullptr) continue;
+        // A setting records one step, of its own row.
+        std::vector<std::string> args{std::string(flag.name)};
+        if (flag.value == CountCommandFlag::Value::Required) args.push_back(values.at(flag.name));
+        args.push_back("a.txt");
+        CountCommandOptions options;
+        ASSERT_EQ(ParseCountCommandOptions(args, options), "");
+        ASSERT_EQ(options.steps.size(), 1u);
+        EXPECT_EQ(options.steps[0].flag, &flag) << "one row per step";
     }
-    EXPECT_EQ(kinds.size(), static_cast<size_t>(Kind::Turkic) + 1) << "one row per step";
 
     CountCommandOptions options;
     ASSERT_EQ(ParseCountCommandOptions({"--no-hyphens", "--keep-no-vowel", "--min-frequency=4",

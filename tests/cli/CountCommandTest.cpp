@@ -13,6 +13,7 @@
 
 #include "cli/CountCommand.h"
 #include "cli/DescriptorStreamBuffer.h"
+#include "cli/support/RunCount.h"
 #include "input/TextFileClassification.h"
 #include "services/FileSystem.h"
 #include "settings/SettingsFile.h"
@@ -22,23 +23,6 @@ namespace zqf {
 namespace {
 
 const std::string kData = std::string(ZQF_TEST_DATA_DIR) + "/";
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-RunResult RunCount(const std::vector<std::string>& args, const std::string& input = {}) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    RunResult result;
-    result.status = RunCountCommand(args, in, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
 
 const std::string kTryHelp = "Try 'zqf-count --help' for more information.\n";
 

@@ -17,29 +17,13 @@
 #include <vector>
 
 #include "cli/CountCommand.h"
+#include "cli/support/RunCount.h"
 #include "input/TextFileClassification.h"
 #include "services/FileReplacement.h"
 #include "support/TempFolder.h"
 
 namespace zqf {
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-RunResult RunCount(const std::vector<std::string>& args) {
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    RunResult result;
-    result.status = RunCountCommand(args, in, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
 
 // 17576 distinct words of six letters: the list runs to some 300 KB.
 std::string ManyWords() {
@@ -253,14 +237,7 @@ TEST(OutOfMemory, NothingIsListedAndThePreviousOutputFileStays) {
     CountCommandEnvironment environment;
     environment.tableWordLimit = 10;
     const auto run = [&](const std::vector<std::string>& args, const std::string& stdinText) {
-        std::istringstream in(stdinText);
-        std::ostringstream out;
-        std::ostringstream err;
-        RunResult result;
-        result.status = RunCountCommand(args, in, out, err, environment);
-        result.out = out.str();
-        result.err = err.str();
-        return result;
+        return RunCount(args, stdinText, environment);
     };
     // The eleventh word is the one that does not fit: the lines up to it are read.
     const std::string howFar =

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "forms/support/TestForm.h"
-#include "support/TextLiterals.h"
 
 namespace zqf {
 namespace {

@@ -184,9 +184,7 @@ class JourneyTest : public ::testing::Test {
 
     template <class T>
     T* Child(const char* name) {
-        T* child = window_->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return ChildOf<T>(window_, name);
     }
     QString LabelText(const char* name) { return Child<QLabel>(name)->text(); }
     // The first lines of the output box, one per line.

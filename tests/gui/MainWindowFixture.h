@@ -30,14 +30,6 @@ inline QWidget* ShownTopLevel(const char* name) {
     return nullptr;
 }
 
-// The child widget of that object name; a failure when there is none.
-template <class T>
-T* ChildOf(QWidget* parent, const char* name) {
-    T* child = parent->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
 // A quit asks the event loop to end; asked while no loop was running, that request would end
 // the next loop a test runs. One loop is run here to take it.
 inline void LetAQuitSettle() {

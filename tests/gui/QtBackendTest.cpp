@@ -62,9 +62,7 @@ class QtBackendTest : public ::testing::Test {
     static QtPlatform& Platform() { return GuiApplication().Platform(); }
     template <class T>
     T* Child(const char* name) {
-        T* child = window->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return ChildOf<T>(window, name);
     }
 
     std::unique_ptr<BackendForm> form;

@@ -17,10 +17,12 @@ namespace zqf {
 
 class TempFolder {
   public:
-    TempFolder() {
+    // The folder's name is prefix, "-" and six random characters; Path() is empty when it
+    // could not be made.
+    explicit TempFolder(std::string_view prefix = "zqf-test") {
         const char* tmpdir = std::getenv("TMPDIR");
         std::string pattern = std::string(tmpdir != nullptr && tmpdir[0] == '/' ? tmpdir : "/tmp") +
-                              "/zqf-test-XXXXXX";
+                              "/" + std::string(prefix) + "-XXXXXX";
         path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
     }
     ~TempFolder() {

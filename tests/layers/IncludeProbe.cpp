@@ -1,0 +1,2 @@
+// The probe of the layer tests (tests/layers/CMakeLists.txt): one include, which the test names.
+#include ZQF_PROBE_HEADER
