@@ -39,4 +39,11 @@ ssize_t PeekableSource::Read(void* into, size_t count) {
     return inner_.Read(into, count);
 }
 
+ssize_t MemorySource::Read(void* into, size_t count) {
+    const size_t n = std::min(count, bytes_.size());
+    std::memcpy(into, bytes_.data(), n);
+    bytes_.remove_prefix(n);
+    return static_cast<ssize_t>(n);
+}
+
 }  // namespace zqf

@@ -34,4 +34,14 @@ class PeekableSource : public ByteSource {
     int failedErrno_ = 0;
 };
 
+// Bytes in memory (a small file read whole already), read through as a stream.
+class MemorySource : public ByteSource {
+  public:
+    explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+    ssize_t Read(void* into, size_t count) override;
+
+  private:
+    std::string_view bytes_;
+};
+
 }  // namespace zqf

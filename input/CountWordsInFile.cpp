@@ -135,7 +135,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     LineReader reader;
     const SystemError outOfMemory = TrapOutOfMemory([&] {
         if (settings.source != nullptr) {
-            reader.Open(*settings.source);
+            reader.Open(*settings.source, settings.sourceLength);
         } else {
             result.error = reader.Open(settings.path, settings.expected);
             result.change = reader.Change();

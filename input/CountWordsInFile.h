@@ -21,8 +21,10 @@ struct FileScanSettings {
     // What was known of the input file when the count began: a file that changes while it is
     // read ends the reading with FileChangedError (none for a file the program made).
     FileIdentity expected;
-    // A stream to read instead of path (standard input), read once from where it stands.
+    // A stream to read instead of path (standard input, or a small file's bytes read whole
+    // already), read once from where it stands; sourceLength what it holds, when known.
     ByteSource* source = nullptr;
+    int64_t sourceLength = -1;
     std::u16string extension;   // the input file's extension, lower-cased (chooses the markup)
     bool blnUtf8 = false;       // decode each line from UTF-8
     bool blnDocxText = false;   // the file is the text made from a document: never repaired

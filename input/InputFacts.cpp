@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include "input/DocumentKind.h"
 #include "input/TextFileClassification.h"
@@ -25,6 +26,21 @@ InputKind KindOf(mode_t mode) {
     if (S_ISFIFO(mode)) return InputKind::NamedPipe;
     if (S_ISSOCK(mode)) return InputKind::Socket;
     return InputKind::Device;
+}
+
+// Reads a small regular file whole into facts.contents with one read of one byte more than its
+// length, which sees a file that grew: false (the file left to the ordinary reading) when it
+// cannot be opened or gives another length. Whether these are the bytes of the file examined
+// is for UnchangedSinceExamined to say, after the read.
+bool ReadWhole(InputFacts& facts) {
+    FileHandle file(facts.path, O_RDONLY | O_CLOEXEC);
+    if (!file.IsOpen()) return false;
+    std::string bytes(static_cast<size_t>(facts.size) + 1, '\0');
+    const ssize_t got = file.ReadAt(bytes.data(), bytes.size(), 0);
+    if (got != facts.size) return false;
+    bytes.resize(static_cast<size_t>(got));
+    facts.contents = std::move(bytes);
+    return true;
 }
 
 }  // namespace
@@ -62,6 +78,12 @@ InputFacts ExamineInput(const std::string& path, bool fromStandardInput) {
     }
     facts.blnDocxInput = facts.documentKind == DocumentKind::Docx;
     return facts;
+}
+
+bool InputFacts::UnchangedSinceExamined() const {
+    struct stat now {};
+    return kind == InputKind::Regular && ::stat(path.c_str(), &now) == 0 &&
+           ChangeOf(Identity(), now) == FileChange::None;
 }
 
 FileIdentity InputFacts::Identity() const {
@@ -142,6 +164,13 @@ const InputFacts& ClassifyInput(InputFacts& facts) {
         facts.classification = kClassText;
         facts.looksUtf8 =
             got > 0 && LooksUtf8(std::string_view(bytes.data(), static_cast<size_t>(got)), false);
+        return facts;
+    }
+    if (facts.IsRegularFile() && !facts.IsDocument() && !facts.fromStandardInput &&
+        facts.size <= kReadWholeBytes && ReadWhole(facts)) {
+        facts.readWhole = true;
+        facts.classification = ClassifyTextFileBytes(
+            facts.path, facts.contents, kClassificationLimit, 0, facts.share, facts.looksUtf8);
         return facts;
     }
     facts.classification = ClassifyTextFile(

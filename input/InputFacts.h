@@ -44,6 +44,14 @@ struct InputFacts {
     int classification = 0;  // ClassifyTextFile's code, also the line-ending kind of a text file
     double share = 0;        // the control characters' share in percent
     bool looksUtf8 = false;
+    // A small regular file (at most kReadWholeBytes) is read whole by the classification, which
+    // looks at those bytes, and the count reads them instead of opening the file again: one
+    // open and one read for a file of a corpus of thousands. Left false (the file is read as a
+    // large one is) when the file could not be read so. The bytes are the file examined only
+    // while UnchangedSinceExamined(): the count asks that before it uses them, which also sees
+    // a file written or replaced while it was read.
+    bool readWhole = false;
+    std::string contents;
 
     bool IsRegularFile() const { return kind == InputKind::Regular; }
     // What the count knows of a regular file, to see it change while it is read; nothing for a
@@ -52,6 +60,8 @@ struct InputFacts {
     bool IsDocument() const { return documentKind != DocumentKind::None; }
     // A copy of standard input too short for the classification.
     bool IsShortStandardInput() const;
+    // The path still names the file examined, with the size and modification time it had.
+    bool UnchangedSinceExamined() const;
     // The other path names this file too (the same name, another name, a link).
     bool SameFileAs(const std::string& otherPath) const;
 };
@@ -75,9 +85,14 @@ InputFacts ExamineStream(PeekableSource& stream);
 std::u16string WhyNotARegularFile(const InputFacts& facts, std::u16string_view what);
 std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view what);
 
+// The largest file the classification reads whole (InputFacts::readWhole).
+inline constexpr int64_t kReadWholeBytes = int64_t{1} << 16;
+
 // The classification of ClassifyTextFile (limit kClassificationLimit; threshold 0 for a text
 // file, as its check uses, and 1 for a document): made at the first call, kept for the others.
 // A short standard input is text, UTF-8 when its bytes look it.
+// A small regular file that is no document is classified from its bytes, read whole
+// (readWhole); any other file from the file itself.
 const InputFacts& ClassifyInput(InputFacts& facts);
 
 }  // namespace zqf

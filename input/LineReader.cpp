@@ -87,12 +87,15 @@ SystemError LineReader::OpenRange(const FileHandle& file, const std::string& pat
     return {};
 }
 
-void LineReader::Open(ByteSource& source) {
+void LineReader::Open(ByteSource& source, int64_t length) {
     Close();
     Reset(0, -1);
     path_.clear();
     source_ = &source;
-    readSize_ = blockSize_;
+    const auto block = static_cast<int64_t>(blockSize_);
+    readSize_ = length < 0 ? blockSize_
+                           : static_cast<size_t>(std::clamp<int64_t>(
+                                 length + 1, std::min(kSmallestBuffer, block), block));
     buffer_.assign(readSize_, '\0');
 }
 

@@ -43,8 +43,9 @@ class LineReader {
     // are compared with expected (the name is the caller's to compare, once, at the end).
     SystemError OpenRange(const FileHandle& file, const std::string& path, int64_t begin,
                           int64_t end, const FileIdentity& expected = {});
-    // Reads a stream from where it stands to its end (it cannot rewind).
-    void Open(ByteSource& source);
+    // Reads a stream from where it stands to its end (it cannot rewind). length: what the
+    // stream is known to hold, when it is, so that a short one gets a buffer of its size.
+    void Open(ByteSource& source, int64_t length = -1);
     void Close();
     bool IsOpen() const { return file_.IsOpen() || shared_ != nullptr || source_ != nullptr; }
 

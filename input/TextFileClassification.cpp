@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,8 @@ constexpr std::u16string_view kLineBreak = u"\r\n";
 
 // Reads count bytes from the start (fewer only at the end of the file); false with errno set on
 // a read error.
-bool ReadStart(const FileHandle& file, std::vector<unsigned char>& bytes, size_t count) {
+template <class Source>
+bool ReadStart(const Source& file, std::vector<unsigned char>& bytes, size_t count) {
     bytes.resize(count);
     const ssize_t got = file.ReadFullyAt(bytes.data(), count, 0);
     if (got < 0) return false;
@@ -66,7 +68,8 @@ namespace {
 // pair ends an empty line, which does not count, so it needs no test of its own. A read error
 // counts as no such line. The file is read up to its length as classified; the block is no
 // larger than that, as many files are small and some counts classify thousands.
-bool FirstLinesSuggestUtf8(const FileHandle& file, int64_t length) {
+template <class Source>
+bool FirstLinesSuggestUtf8(const Source& file, int64_t length) {
     static constexpr std::string_view kPatterns[] = {"charset=UTF-8", "charset=\"UTF-8\"",
                                                      "\xE2\x80"};
     constexpr size_t kCarried = 14;  // one less than the longest pattern
@@ -107,9 +110,19 @@ bool FirstLinesSuggestUtf8(const FileHandle& file, int64_t length) {
 class Utf8Validation {
   public:
     void Add(std::string_view bytes) {
-        for (char c : bytes) {
+        for (size_t at = 0; at < bytes.size(); ++at) {
             if (invalid_) return;
-            const auto b = static_cast<unsigned char>(c);
+            // ASCII between sequences, eight bytes at a time.
+            if (pending_ == 0) {
+                while (bytes.size() - at >= 8) {
+                    uint64_t eight = 0;
+                    std::memcpy(&eight, bytes.data() + at, 8);
+                    if ((eight & 0x8080808080808080U) != 0) break;
+                    at += 8;
+                }
+                if (at == bytes.size()) return;
+            }
+            const auto b = static_cast<unsigned char>(bytes[at]);
             if (pending_ > 0) {
                 if (b < low_ || b > high_) {
                     invalid_ = true;
@@ -153,8 +166,8 @@ class Utf8Validation {
 };
 
 // Whether the file, whose first bytes are start, looks UTF-8 over its first kUtf8ExaminedBytes.
-bool ContentLooksUtf8(const FileHandle& file, const std::vector<unsigned char>& start,
-                      int64_t length) {
+template <class Source>
+bool ContentLooksUtf8(const Source& file, const std::vector<unsigned char>& start, int64_t length) {
     Utf8Validation validation;
     validation.Add(std::string_view(reinterpret_cast<const char*>(start.data()), start.size()));
     const int64_t examined = std::min<int64_t>(length, kUtf8ExaminedBytes);
@@ -199,7 +212,8 @@ int MarkOfFirstBytes(const std::array<unsigned char, 5>& b, bool xmlName) {
 }
 
 // DetectEncodingMark on the open file, whose length is given.
-int EncodingMarkOf(const FileHandle& file, int64_t length, const std::string& path) {
+template <class Source>
+int EncodingMarkOf(const Source& file, int64_t length, const std::string& path) {
     std::array<unsigned char, 5> b{};
     if (length < 0) return kClassReadError;
     if (length == 0) return kClassZeroLength;
@@ -241,17 +255,28 @@ int ClassifyByControlCharacters(const unsigned char* bytes, size_t n, long limit
     bool crSeen = false;
     bool lfSeen = false;
     long count = 0;
+    // Once a fifth of the limit has been seen, a share ten times the threshold settles it. The
+    // share only falls between two control bytes, so it is tested at the first byte past that
+    // fifth and after each control byte from there on, which settles it at the same byte as a
+    // test after every byte would.
+    const double fifth = static_cast<double>(limit) / 5;
+    const size_t first = fifth < 1                         ? 1
+                         : fifth >= static_cast<double>(n) ? n + 1
+                                                           : static_cast<size_t>(fifth) + 1;
     for (size_t i = 1; i <= n; ++i) {
-        unsigned char c = bytes[i - 1];
-        if (c == 10) {
-            lfSeen = true;
-        } else if (c == 13) {
-            crSeen = true;
-        } else if (IsControlByte(c)) {
-            ++count;
+        const unsigned char c = bytes[i - 1];
+        bool control = false;
+        if (c < 32) {
+            if (c == 10) {
+                lfSeen = true;
+            } else if (c == 13) {
+                crSeen = true;
+            } else if (IsControlByte(c)) {
+                ++count;
+                control = true;
+            }
         }
-        // Once a fifth of the limit has been seen, a share ten times the threshold settles it.
-        if (static_cast<double>(i) > static_cast<double>(limit) / 5) {
+        if (i >= first && (control || i == first)) {
             share = static_cast<double>(count) * 100 / static_cast<double>(i);
             if (share > 10 * threshold) return kClassNotText;
         }
@@ -261,6 +286,45 @@ int ClassifyByControlCharacters(const unsigned char* bytes, size_t n, long limit
     if (crSeen == lfSeen) return kClassText;
     return lfSeen ? kClassUnixText : kClassMacText;
 }
+
+// The classification of an open file (or of its bytes) of the given length.
+template <class Source>
+int ClassifyOpenFile(const Source& file, int64_t length, const std::string& path, long limit,
+                     double threshold, double& share, bool& utf8Flag) {
+    const int mark = EncodingMarkOf(file, length, path);
+    if (mark < 0 || mark == kClassRtf) return mark;
+    if (const int marked = MarkedClass(mark, utf8Flag); marked != 0) return marked;
+    std::vector<unsigned char> bytes;
+    if (!ReadStart(file, bytes,
+                   static_cast<size_t>(std::min<int64_t>(length, std::max<long>(limit, 0))))) {
+        return CodeForErrno(errno);
+    }
+    const int code =
+        ClassifyByControlCharacters(bytes.data(), bytes.size(), limit, threshold, share);
+    if (code == kClassNotText) return code;
+    // Text without a mark or a declaration may still be UTF-8, as most text here is; only text
+    // gets this test, so a binary file never passes as UTF-8.
+    if (ContentLooksUtf8(file, bytes, length)) utf8Flag = true;
+    return code;
+}
+
+// A file's bytes read already, looked at as the classification looks at an open file.
+class BytesAt {
+  public:
+    explicit BytesAt(std::string_view bytes) : bytes_(bytes) {}
+    ssize_t ReadAt(void* into, size_t count, int64_t offset) const {
+        if (offset < 0 || offset >= std::ssize(bytes_)) return 0;
+        const size_t n = std::min(count, bytes_.size() - static_cast<size_t>(offset));
+        std::memcpy(into, bytes_.data() + offset, n);
+        return static_cast<ssize_t>(n);
+    }
+    ssize_t ReadFullyAt(void* into, size_t count, int64_t offset) const {
+        return ReadAt(into, count, offset);
+    }
+
+  private:
+    std::string_view bytes_;
+};
 
 }  // namespace
 
@@ -280,22 +344,13 @@ int ClassifyTextFile(const std::string& path, long limit, double threshold, doub
                      bool& utf8Flag) {
     FileHandle file;
     if (int code = OpenForClassification(path, file); code != 0) return code;
-    const int64_t length = file.Length();
-    const int mark = EncodingMarkOf(file, length, path);
-    if (mark < 0 || mark == kClassRtf) return mark;
-    if (const int marked = MarkedClass(mark, utf8Flag); marked != 0) return marked;
-    std::vector<unsigned char> bytes;
-    if (!ReadStart(file, bytes,
-                   static_cast<size_t>(std::min<int64_t>(length, std::max<long>(limit, 0))))) {
-        return CodeForErrno(errno);
-    }
-    const int code =
-        ClassifyByControlCharacters(bytes.data(), bytes.size(), limit, threshold, share);
-    if (code == kClassNotText) return code;
-    // Text without a mark or a declaration may still be UTF-8, as most text here is; only text
-    // gets this test, so a binary file never passes as UTF-8.
-    if (ContentLooksUtf8(file, bytes, length)) utf8Flag = true;
-    return code;
+    return ClassifyOpenFile(file, file.Length(), path, limit, threshold, share, utf8Flag);
+}
+
+int ClassifyTextFileBytes(const std::string& path, std::string_view bytes, long limit,
+                          double threshold, double& share, bool& utf8Flag) {
+    return ClassifyOpenFile(BytesAt{bytes}, std::ssize(bytes), path, limit, threshold, share,
+                            utf8Flag);
 }
 
 int ClassifyTextBytes(std::string_view head, bool more, long limit, double threshold, double& share,

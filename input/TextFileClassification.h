@@ -64,6 +64,11 @@ bool IsTextOrMarkupExtension(const std::string& path);
 int ClassifyTextFile(const std::string& path, long limit, double threshold, double& share,
                      bool& utf8Flag);
 
+// The same classification of a regular file from its bytes, read whole already (the name gives
+// the XML and declaration tests, as for the file itself).
+int ClassifyTextFileBytes(const std::string& path, std::string_view bytes, long limit,
+                          double threshold, double& share, bool& utf8Flag);
+
 // The same classification of a stream from its first bytes (head; more: the stream goes on past
 // them): the marks of its first bytes (it has no name, so no XML or declaration test), the
 // control-character share of the first limit bytes and the UTF-8 test of the first

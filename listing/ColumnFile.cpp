@@ -2,6 +2,7 @@
 #include "listing/ColumnFile.h"
 
 #include <array>
+#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -15,11 +16,16 @@ namespace {
 
 constexpr size_t kChunkBytes = size_t{1} << 16;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// The keys with their quotes.
-constexpr std::array<std::u16string_view, 8> kJsonKeys = {
-    u"\"rank\"",       u"\"frequency\"",         u"\"word\"",  u"\"percent\"",
-    u"\"perMillion\"", u"\"cumulativePercent\"", u"\"files\"", u"\"filesPercent\""};
-constexpr std::u16string_view kJsonPerFileKey = u"\"perFile\"";
+// The keys with their quotes, after the ", " that separates them from the value before.
+constexpr std::array<std::string_view, 8> kJsonSeparatedKeys = {
+    ", \"rank\": ",       ", \"frequency\": ",         ", \"word\": ",  ", \"percent\": ",
+    ", \"perMillion\": ", ", \"cumulativePercent\": ", ", \"files\": ", ", \"filesPercent\": "};
+
+void AppendDecimal(std::string& out, int64_t value) {
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, static_cast<size_t>(end - digits));
+}
 
 // TSV has no quoting: a tab or line break, which the word rules never let into a word, would
 // end its field or row, so it is written as a space.
@@ -48,54 +54,65 @@ std::u16string CsvField(std::u16string_view text, char16_t delimiter) {
 }
 
 std::u16string JsonString(std::u16string_view text) {
-    static constexpr char16_t kHex[] = u"0123456789abcdef";
-    std::u16string literal = u"\"";
-    for (char16_t c : text) {
+    std::string literal;
+    AppendJsonString(literal, text);
+    return Utf8ToUtf16(literal);
+}
+
+void AppendJsonString(std::string& out, std::u16string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    size_t plain = 0;  // text before it is written
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const bool escaped = c < 0x20 || c == u'"' || c == u'\\' || c == 0x2028 || c == 0x2029;
+        if (!escaped) continue;
+        AppendUtf8(out, text.substr(plain, i - plain));
+        plain = i + 1;
         switch (c) {
             case u'"':
-                literal += u"\\\"";
+                out += "\\\"";
                 break;
             case u'\\':
-                literal += u"\\\\";
+                out += "\\\\";
                 break;
             case u'\b':
-                literal += u"\\b";
+                out += "\\b";
                 break;
             case u'\f':
-                literal += u"\\f";
+                out += "\\f";
                 break;
             case u'\n':
-                literal += u"\\n";
+                out += "\\n";
                 break;
             case u'\r':
-                literal += u"\\r";
+                out += "\\r";
                 break;
             case u'\t':
-                literal += u"\\t";
+                out += "\\t";
                 break;
             default:
-                if (c < 0x20 || c == 0x2028 || c == 0x2029) {
-                    literal += u"\\u";
-                    for (int shift = 12; shift >= 0; shift -= 4)
-                        literal += kHex[(c >> shift) & 0xF];
-                } else {
-                    literal += c;
-                }
+                out += "\\u";
+                for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
         }
     }
-    literal += u'"';
-    return literal;
+    AppendUtf8(out, text.substr(plain));
+    out += '"';
 }
 
 ColumnFileSink::ColumnFileSink(std::function<bool(std::string_view)> write, const ListingData& data,
-                               const ListingOptions& options)
+                               const ListingOptions& options,
+                               std::optional<int64_t> listedOccurrences)
     : write_(std::move(write)),
       data_(data),
       kind_(options.outputFileKind),
       delimiter_(kind_ == OutputFileKind::Tsv ? u'\t' : options.csvDelimiter),
       // Where ";" separates the fields, the numbers are read with a decimal comma.
       decimal_(IsCsvKind(kind_) && delimiter_ == kCsvSemicolon ? u',' : u'.') {
-    if (options.chkRelativeColumns) relative_.emplace(ListedOccurrences(data), decimal_);
+    if (options.chkRelativeColumns) {
+        relative_.emplace(listedOccurrences ? *listedOccurrences : ListedOccurrences(data),
+                          decimal_);
+    }
     if (data.files != nullptr) {
         fileColumns_ = options.blnFileColumns;
         perFileColumns_ = options.blnPerFileColumns && data.files->PerFileCounts();
@@ -107,6 +124,11 @@ std::u16string ColumnFileSink::Field(std::u16string_view text) const {
     if (kind_ == OutputFileKind::Json) return JsonString(text);
     if (IsCsvKind(kind_)) return CsvField(SpreadsheetSafeText(text), delimiter_);
     return TsvField(text);
+}
+
+void ColumnFileSink::ContinueAfter(int64_t occurrencesBefore) {
+    firstObject_ = false;
+    if (relative_) relative_->StartAfter(occurrencesBefore);
 }
 
 void ColumnFileSink::Begin() {
@@ -145,67 +167,69 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
     word = first == std::u16string_view::npos
                ? std::u16string_view()
                : word.substr(first, word.find_last_not_of(u' ') - first + 1);
-    // Each value with its key's place in kJsonKeys.
-    std::vector<std::pair<size_t, std::u16string>> values = {{0, DecimalText(entry.lngFreqRank)},
-                                                             {1, DecimalText(entry.lngFrequency)},
-                                                             {2, Field(word)}};
+    // The row goes straight into the buffer as UTF-8: the numbers by to_chars and the fixed
+    // points by hand, with no string made per value.
+    const bool json = kind_ == OutputFileKind::Json;
+    const std::string separator(1, static_cast<char>(delimiter_));
+    const auto before = [&](size_t key) -> std::string_view {
+        return json ? kJsonSeparatedKeys[key] : std::string_view(separator);
+    };
+    if (json) {
+        buffer_ += firstObject_ ? "\r\n{" : ",\r\n{";
+        firstObject_ = false;
+        buffer_ += kJsonSeparatedKeys[0].substr(2);
+    }
+    AppendDecimal(buffer_, entry.lngFreqRank);
+    buffer_ += before(1);
+    AppendDecimal(buffer_, entry.lngFrequency);
+    buffer_ += before(2);
+    AppendField(word);
     if (relative_) {
-        RelativeColumns columns = relative_->Next(entry.lngFrequency);
-        values.emplace_back(3, std::move(columns.percent));
-        values.emplace_back(4, std::move(columns.perMillion));
-        values.emplace_back(5, std::move(columns.cumulativePercent));
+        relative_->AppendNext(entry.lngFrequency, {before(3), before(4), before(5)}, buffer_);
     }
     if (fileColumns_) {
         const int64_t files = data_.files->FilesContaining(index);
-        values.emplace_back(6, DecimalText(files));
-        values.emplace_back(7, PercentText(files, data_.files->NumberOfFiles(), decimal_));
+        buffer_ += before(6);
+        AppendDecimal(buffer_, files);
+        buffer_ += before(7);
+        AppendPercent(files, data_.files->NumberOfFiles(), static_cast<char>(decimal_), buffer_);
     }
     // A word's count in every file, 0 where it does not occur.
-    std::vector<std::u16string> perFile;
     if (perFileColumns_) {
-        perFile.assign(data_.files->FileNames().size(), u"0");
+        perFile_.assign(data_.files->FileNames().size(), 0);
         for (const FileFrequency& counted : data_.files->CountsOf(index)) {
-            if (counted.file < perFile.size()) perFile[counted.file] = DecimalText(counted.count);
+            if (counted.file < perFile_.size()) perFile_[counted.file] = counted.count;
         }
-    }
-
-    std::u16string row;
-    if (kind_ == OutputFileKind::Json) {
-        row = firstObject_ ? u"\r\n{" : u",\r\n{";
-        firstObject_ = false;
-        for (size_t i = 0; i < values.size(); ++i) {
-            if (i > 0) row += u", ";
-            row += kJsonKeys[values[i].first];
-            row += u": ";
-            row += values[i].second;
-        }
-        if (perFileColumns_) {
-            row += u", ";
-            row += kJsonPerFileKey;
-            row += u": {";
-            const std::vector<std::u16string>& names = data_.files->FileNames();
-            for (size_t file = 0; file < perFile.size(); ++file) {
-                if (file > 0) row += u", ";
-                row += JsonString(names[file]);
-                row += u": ";
-                row += perFile[file];
+        if (json) buffer_ += ", \"perFile\": {";
+        const std::vector<std::u16string>& names = data_.files->FileNames();
+        for (size_t file = 0; file < perFile_.size(); ++file) {
+            if (json) {
+                if (file > 0) buffer_ += ", ";
+                AppendJsonString(buffer_, names[file]);
+                buffer_ += ": ";
+            } else {
+                buffer_ += separator;
             }
-            row += u'}';
+            AppendDecimal(buffer_, perFile_[file]);
         }
-        row += u'}';
-    } else {
-        for (size_t i = 0; i < values.size(); ++i) {
-            if (i > 0) row += delimiter_;
-            row += values[i].second;
-        }
-        for (const std::u16string& count : perFile) {
-            row += delimiter_;
-            row += count;
-        }
-        row += u"\r\n";
+        if (json) buffer_ += '}';
     }
-    buffer_ += Utf16ToUtf8(row);
+    buffer_ += json ? "}" : "\r\n";
     if (buffer_.size() >= kChunkBytes) Flush();
+}
+
+void ColumnFileSink::AppendField(std::u16string_view text) {
+    if (kind_ == OutputFileKind::Json) {
+        AppendJsonString(buffer_, text);
+    } else if (IsCsvKind(kind_)) {
+        AppendUtf8(buffer_, CsvField(SpreadsheetSafeText(text), delimiter_));
+    } else {
+        const size_t start = buffer_.size();
+        AppendUtf8(buffer_, text);
+        for (size_t i = start; i < buffer_.size(); ++i) {
+            if (buffer_[i] == '\t' || buffer_[i] == '\r' || buffer_[i] == '\n') buffer_[i] = ' ';
+        }
+    }
 }
 
 void ColumnFileSink::Finish(bool /*byFrequency*/) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "listing/ListingData.h"
 #include "listing/ListingOptions.h"
@@ -24,16 +25,26 @@ namespace zqf {
 class ColumnFileSink : public ListingSink {
   public:
     // write gets the bytes in chunks; returning false (a failed write) stops further output.
-    // The kind, the CSV separator and the relative columns come from options.
+    // The kind, the CSV separator and the relative columns come from options; the relative
+    // columns' total is listedOccurrences when given (the sinks of a listing's chunks share
+    // it), else ListedOccurrences(data).
     ColumnFileSink(std::function<bool(std::string_view)> write, const ListingData& data,
-                   const ListingOptions& options);
+                   const ListingOptions& options,
+                   std::optional<int64_t> listedOccurrences = std::nullopt);
 
     // The byte-order mark, the header row, or the array's opening bracket.
     void Begin();
+    // The rows go on after others (a chunk of a longer listing): the first JSON object is
+    // separated from the one before it, and the running share of the relative columns starts
+    // from the occurrences of the words listed before.
+    void ContinueAfter(int64_t occurrencesBefore);
+    // Hands on what is still buffered, without ending the table.
+    void FlushRows() { Flush(); }
     // The display format's header line has no place in a table.
     void Header(std::u16string_view /*line*/) override {}
     // The row of the entry at this table index; the laid-out line is not used.
     void Entry(int64_t index, std::u16string_view line) override;
+    bool WantsLines() const override { return false; }
     // Closes the JSON array (also after a stop, so the file stays valid) and hands on the rest.
     void Finish(bool byFrequency) override;
     bool Failed() const { return failed_; }
@@ -41,8 +52,9 @@ class ColumnFileSink : public ListingSink {
   private:
     void Flush();
     // A text field of the kind: a JSON string, a CSV field with the spreadsheet protection, or
-    // a TSV field.
+    // a TSV field; the second form appends it to the buffer as UTF-8.
     std::u16string Field(std::u16string_view text) const;
+    void AppendField(std::u16string_view text);
 
     std::function<bool(std::string_view)> write_;
     const ListingData& data_;
@@ -55,6 +67,7 @@ class ColumnFileSink : public ListingSink {
     bool firstObject_ = true;
     bool failed_ = false;
     std::string buffer_;
+    std::vector<int64_t> perFile_;  // reused: a word's count in each file
 };
 
 // A CSV field: quoted, with its double quotes doubled, when it holds the separator, a double
@@ -63,6 +76,7 @@ std::u16string CsvField(std::u16string_view text, char16_t delimiter);
 // A JSON string literal with its quotes: ", \ and control characters escaped, and U+2028 and
 // U+2029, which some JavaScript readers take for line ends.
 std::u16string JsonString(std::u16string_view text);
+void AppendJsonString(std::string& out, std::u16string_view text);
 
 // The header titles of the first three columns.
 inline constexpr std::u16string_view kRankColumnTitle = u"Rank";

@@ -23,6 +23,10 @@ struct ListingData {
     // A count of several files: how the words are spread over them (indexed by this table's
     // indices), or null. Not owned.
     const FileFrequencies* files = nullptr;
+    // The frequency chain visits the included entries in the order of their ranks (1, 2, 3 ...),
+    // as a table's frequency ordering leaves them: a listing by frequency may then find its
+    // entries by rank instead of walking the chain.
+    bool blnRanksInChainOrder = false;
 
     // The view of a table after its ordering steps; the table must outlive the view.
     static ListingData Of(const WordTable& table) {
@@ -33,6 +37,7 @@ struct ListingData {
         data.lngFirstFreq = table.lngFirstFreq;
         data.lngMaxFrequency = table.lngMaxFrequency;
         data.intMaxWordLengthFound = table.intMaxWordLengthFound;
+        data.blnRanksInChainOrder = true;
         return data;
     }
     // The view of entries 1..size()-1 of a plain array (element 0 unused); the totals are the

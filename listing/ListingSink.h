@@ -12,8 +12,12 @@ class ListingSink {
     virtual ~ListingSink() = default;
     // The header line (no header in format 9).
     virtual void Header(std::u16string_view line) = 0;
-    // One listed entry (index is its table index): its laid-out line, or in format 9 the word.
+    // One listed entry (index is its table index): its laid-out line, or in format 9 the word;
+    // an empty line for a sink that wants none.
     virtual void Entry(int64_t index, std::u16string_view line) = 0;
+    // Whether Entry reads its line; a sink that makes its rows from the entries says no, and the
+    // listing lays no line out for it.
+    virtual bool WantsLines() const { return true; }
     // Called after every 20th listed line (afterLoop false) and once after the loop (true), with
     // the name under which a list that does not fit is reported. Returning false inside the loop
     // ends the listing at once.

@@ -3,7 +3,12 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <vector>
+
+#include "listing/ChunkedListing.h"
 #include "listing/ColumnFile.h"
+#include "listing/RelativeFrequencies.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/FileReplacement.h"
@@ -127,12 +132,92 @@ ListingEnd ListInto(ListingSink& sink, const ListingData& data, const ListingOpt
     return lister.ListInChosenOrder();
 }
 
+// The pass of a long list in chunks laid out on worker threads, each by a sink of the file's
+// kind that starts where the chunks before it leave the file.
+OutputFilePass WriteInChunks(const std::function<bool(std::string_view)>& write,
+                             const ListingData& data, const ListingOptions& options,
+                             RunControl* run, const std::vector<uint32_t>& order) {
+    OutputFilePass pass;
+    const auto appendTo = [](std::string& bytes) {
+        return [&bytes](std::string_view chunk) {
+            bytes += chunk;
+            return true;
+        };
+    };
+    bool failed = false;
+    const auto writeChunk = [&](std::string_view bytes) {
+        failed = failed || !write(bytes);
+        return !failed;
+    };
+    const auto lister = [&](ListingSink& sink) {
+        WordLister lines(data, options, sink);
+        lines.blnWritingToFile = true;
+        lines.PrepareColumns();
+        return lines;
+    };
+    if (options.outputFileKind == OutputFileKind::Ansi) {
+        OutputFileSink file(write, IsOneLine(options));
+        file.HintLines(options.chkOutputWithCommas);
+        WordLister header(data, options, file);
+        header.blnWritingToFile = true;
+        header.ComputeColumnWidths(header.intRankWidth, header.intFreqWidth, header.intWordWidth);
+        if (!file.Flush()) {
+            pass.writeFailed = true;
+            return pass;
+        }
+        std::atomic<int64_t> unrepresentable{0};
+        pass.end = ListInChunks(
+            order,
+            [&](size_t first, size_t count, std::string& bytes) {
+                OutputFileSink chunk(appendTo(bytes), IsOneLine(options));
+                if (first > 0) chunk.ContinueLine();
+                lister(chunk).ListEntries(order.data() + first, count);
+                chunk.Flush();
+                unrepresentable += chunk.UnrepresentableEntries();
+            },
+            writeChunk, run);
+        pass.writeFailed = failed;
+        pass.lngUnrepresentableWords = unrepresentable.load();
+        return pass;
+    }
+    // The relative columns' total, worked out once for all the chunks.
+    const int64_t listed = options.chkRelativeColumns ? ListedOccurrences(data) : 0;
+    ColumnFileSink table(write, data, options, listed);
+    table.Begin();
+    table.FlushRows();
+    const std::vector<int64_t> before =
+        options.chkRelativeColumns ? OccurrencesBeforeChunks(data, order) : std::vector<int64_t>();
+    failed = table.Failed();
+    if (!failed) {
+        pass.end = ListInChunks(
+            order,
+            [&](size_t first, size_t count, std::string& bytes) {
+                ColumnFileSink chunk(appendTo(bytes), data, options, listed);
+                if (first > 0) {
+                    chunk.ContinueAfter(before.empty() ? 0 : before[first / kListingChunkEntries]);
+                }
+                lister(chunk).ListEntries(order.data() + first, count);
+                chunk.FlushRows();
+            },
+            writeChunk, run);
+    }
+    if (!failed) {
+        table.Finish(options.intWordOrder != kOrderAlphabetical);
+        failed = table.Failed();
+    }
+    pass.writeFailed = failed;
+    return pass;
+}
+
 }  // namespace
 
 OutputFilePass WriteOutputFilePass(const std::function<bool(std::string_view)>& write,
                                    const ListingData& data, const ListingOptions& options,
                                    RunControl* run) {
     OutputFilePass pass;
+    if (const std::vector<uint32_t> order = ChunkedListingOrder(data, options); !order.empty()) {
+        return WriteInChunks(write, data, options, run, order);
+    }
     if (options.outputFileKind == OutputFileKind::Ansi) {
         OutputFileSink file(write, IsOneLine(options));
         file.HintLines(options.chkOutputWithCommas);

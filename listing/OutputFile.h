@@ -28,6 +28,9 @@ class OutputFileSink : public ListingSink {
     ~OutputFileSink() override;
 
     void HintLines(bool withCommas);
+    // The entries go on a line that others have started (a chunk of a longer listing in the
+    // one-line format): the first one is joined to it with ", " too.
+    void ContinueLine() { oneLineStarted_ = true; }
     void Header(std::u16string_view line) override;
     void Entry(int64_t index, std::u16string_view line) override;
     // Hands on what is still buffered; false when a write failed.

@@ -17,13 +17,26 @@ uint64_t ScaledShare(int64_t value, int64_t total, uint64_t scale) {
     return static_cast<uint64_t>(numerator / (static_cast<Wide>(total) * 2));
 }
 
-// 123456 with 4 decimals -> "12.3456".
-std::u16string FixedPoint(uint64_t units, int decimals, char16_t separator) {
-    std::u16string text = DecimalText(static_cast<int64_t>(units));
-    if (text.size() <= static_cast<size_t>(decimals)) {
-        text.insert(0, static_cast<size_t>(decimals) + 1 - text.size(), u'0');
+// 123456 with 4 decimals -> "12.3456", appended to out; the digits are made by hand, with no
+// locale or stream machinery, as a listing of millions of words writes millions of them.
+template <class Text>
+void AppendFixedPoint(uint64_t units, int decimals, typename Text::value_type separator,
+                      Text& out) {
+    char digits[24];
+    size_t n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0 || n <= static_cast<size_t>(decimals));
+    while (n > 0) {
+        if (n == static_cast<size_t>(decimals)) out.push_back(separator);
+        out.push_back(static_cast<typename Text::value_type>(digits[--n]));
     }
-    text.insert(text.size() - static_cast<size_t>(decimals), 1, separator);
+}
+
+std::u16string FixedPoint(uint64_t units, int decimals, char16_t separator) {
+    std::u16string text;
+    AppendFixedPoint(units, decimals, separator, text);
     return text;
 }
 
@@ -45,6 +58,10 @@ std::u16string PercentText(int64_t part, int64_t whole, char16_t decimalSeparato
     return FixedPoint(ScaledShare(part, whole, kPercentScale), 4, decimalSeparator);
 }
 
+void AppendPercent(int64_t part, int64_t whole, char decimalSeparator, std::string& out) {
+    AppendFixedPoint(ScaledShare(part, whole, kPercentScale), 4, decimalSeparator, out);
+}
+
 RelativeFrequencies::RelativeFrequencies(int64_t listedOccurrences, char16_t decimalSeparator)
     : total_(listedOccurrences), decimalSeparator_(decimalSeparator) {}
 
@@ -58,6 +75,19 @@ RelativeColumns RelativeFrequencies::Next(int64_t frequency) {
     columns.cumulativePercent =
         FixedPoint(ScaledShare(running_, total_, kPercentScale), 4, decimalSeparator_);
     return columns;
+}
+
+void RelativeFrequencies::AppendNext(int64_t frequency,
+                                     const std::array<std::string_view, 3>& before,
+                                     std::string& out) {
+    running_ += frequency;
+    const auto decimal = static_cast<char>(decimalSeparator_);
+    out += before[0];
+    AppendFixedPoint(ScaledShare(frequency, total_, kPercentScale), 4, decimal, out);
+    out += before[1];
+    AppendFixedPoint(ScaledShare(frequency, total_, kPerMillionScale), 2, decimal, out);
+    out += before[2];
+    AppendFixedPoint(ScaledShare(running_, total_, kPercentScale), 4, decimal, out);
 }
 
 }  // namespace zqf

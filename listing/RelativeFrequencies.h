@@ -29,6 +29,12 @@ class RelativeFrequencies {
   public:
     explicit RelativeFrequencies(int64_t listedOccurrences, char16_t decimalSeparator = u'.');
     RelativeColumns Next(int64_t frequency);
+    // The running share goes on from the occurrences of the words listed before these.
+    void StartAfter(int64_t occurrencesBefore) { running_ = occurrencesBefore; }
+    // The same columns as ASCII, each after its text of before (a separator, a key), appended to
+    // out: for the writers that build their bytes in one buffer.
+    void AppendNext(int64_t frequency, const std::array<std::string_view, 3>& before,
+                    std::string& out);
 
   private:
     int64_t total_;
@@ -37,8 +43,9 @@ class RelativeFrequencies {
 };
 
 // part / whole in percent with four decimals, rounded half up ("37.5000"); 0 for an empty
-// whole.
+// whole. The second form appends it to out as ASCII.
 std::u16string PercentText(int64_t part, int64_t whole, char16_t decimalSeparator = u'.');
+void AppendPercent(int64_t part, int64_t whole, char decimalSeparator, std::string& out);
 
 // The titles of the three columns in the tables, and in the command line's listing.
 inline constexpr std::array<std::u16string_view, 3> kRelativeColumnTitles = {

@@ -31,14 +31,22 @@ WordLister::WordLister(const ListingData& data, const ListingOptions& options, L
     : data_(data), options_(options), sink_(sink) {}
 
 void WordLister::ComputeColumnWidths(int& rankWidth, int& freqWidth, int& wordWidth) {
-    int minWidth = options_.intMinWidth;
-    rankWidth = std::max(DecimalDigits(data_.lngNumWordsIncluded), minWidth);
-    freqWidth = std::max(DecimalDigits(data_.lngMaxFrequency), minWidth);
-    wordWidth = std::max(data_.intMaxWordLengthFound, minWidth);
-    intRankWidth = rankWidth;
-    intFreqWidth = freqWidth;
-    intWordWidth = wordWidth;
+    PrepareColumns();
+    rankWidth = intRankWidth;
+    freqWidth = intFreqWidth;
+    wordWidth = intWordWidth;
     DisplayNextLine(0);
+}
+
+void WordLister::PrepareColumns() {
+    int minWidth = options_.intMinWidth;
+    intRankWidth = std::max(DecimalDigits(data_.lngNumWordsIncluded), minWidth);
+    intFreqWidth = std::max(DecimalDigits(data_.lngMaxFrequency), minWidth);
+    intWordWidth = std::max(data_.intMaxWordLengthFound, minWidth);
+}
+
+void WordLister::ListEntries(const uint32_t* indices, size_t count) {
+    for (size_t k = 0; k < count; ++k) DisplayNextLine(indices[k]);
 }
 
 std::u16string WordLister::RankField(int64_t index) const {
@@ -117,6 +125,10 @@ std::u16string WordLister::BuildLine(int64_t index) const {
 }
 
 void WordLister::DisplayNextLine(int64_t index) {
+    if (index != 0 && !sink_.WantsLines()) {
+        sink_.Entry(index, {});
+        return;
+    }
     if (options_.intDisplayFormat == kFormatWordCommas) {
         if (index != 0) sink_.Entry(index, TrimSpaces(data_.entry(index).strWord));
         return;

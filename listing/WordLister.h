@@ -21,6 +21,12 @@ class WordLister {
 
     // Sets the three widths and sends the header line (none in format 9).
     void ComputeColumnWidths(int& rankWidth, int& freqWidth, int& wordWidth);
+    // Sets the three widths alone, for a lister that lays out only a stretch of the entries.
+    void PrepareColumns();
+    // Hands the lines of these entries (table indices, in the order given) to the sink, with no
+    // header, no updates, no stop checks and no end: one stretch of a listing that several
+    // threads lay out (ChunkedListing).
+    void ListEntries(const uint32_t* indices, size_t count);
     // Right-aligned rank or frequency of an entry; the column title for index 0.
     std::u16string RankField(int64_t index) const;
     std::u16string FreqField(int64_t index) const;

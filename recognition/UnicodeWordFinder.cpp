@@ -1,6 +1,6 @@
-// The Unicode word mode's tokenizer. ICU finds the word runs; everything after that (which
-// characters a word keeps, the word rules, the counting path) follows the default tokenizer as
-// closely as words of other scripts allow.
+// The Unicode word mode's tokenizer. The word runs are ICU's (WordBoundaries finds them as ICU
+// does); everything after that (which characters a word keeps, the word rules, the counting
+// path) follows the default tokenizer as closely as words of other scripts allow.
 #include "recognition/UnicodeWordFinder.h"
 
 #include <unicode/brkiter.h>
@@ -17,12 +17,14 @@
 #include <climits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "recognition/CharacterClasses.h"
 #include "recognition/MarkupSkipping.h"
 #include "recognition/PluralToSingular.h"
 #include "recognition/TextOperations.h"
 #include "recognition/UnicodeFolding.h"
+#include "recognition/WordBoundaries.h"
 #include "recognition/WordScanner.h"
 
 namespace zqf {
@@ -38,6 +40,16 @@ constexpr UChar32 kMiddleDot = 0x00B7;
 constexpr UChar32 kHebrewGeresh = 0x05F3;
 constexpr UChar32 kHebrewGershayim = 0x05F4;
 
+// u_charType, with the ASCII characters from a table: most characters of most texts.
+int8_t CharType(UChar32 c) {
+    static const std::array<int8_t, 0x80> ascii = [] {
+        std::array<int8_t, 0x80> types{};
+        for (UChar32 a = 0; a < 0x80; ++a) types[static_cast<size_t>(a)] = u_charType(a);
+        return types;
+    }();
+    return c >= 0 && c < 0x80 ? ascii[static_cast<size_t>(c)] : u_charType(c);
+}
+
 bool IsLetterCategory(int8_t category) {
     return category >= U_UPPERCASE_LETTER && category <= U_OTHER_LETTER;
 }
@@ -46,7 +58,7 @@ bool IsMarkCategory(int8_t category) {
            category == U_COMBINING_SPACING_MARK;
 }
 bool IsLetterOrNumberOrMark(UChar32 c) {
-    const int8_t category = u_charType(c);
+    const int8_t category = CharType(c);
     return IsLetterCategory(category) || IsMarkCategory(category) ||
            category == U_DECIMAL_DIGIT_NUMBER || category == U_LETTER_NUMBER;
 }
@@ -80,7 +92,7 @@ struct AllowedCharacters {
     }
 
     Role RoleOf(UChar32 c) const {
-        const int8_t category = u_charType(c);
+        const int8_t category = CharType(c);
         if (IsLetterCategory(category) || IsMarkCategory(category) || category == U_LETTER_NUMBER) {
             return Role::Keep;
         }
@@ -116,7 +128,7 @@ bool IsLatinScriptWord(std::u16string_view word) {
     if (IsAscii(word)) return true;
     for (size_t i = 0; i < word.size();) {
         const UChar32 c = CodePointAt(word, i);
-        if (!IsLetterCategory(u_charType(c))) continue;
+        if (!IsLetterCategory(CharType(c))) continue;
         UErrorCode status = U_ZERO_ERROR;
         const UScriptCode script = uscript_getScript(c, &status);
         if (script != USCRIPT_LATIN && script != USCRIPT_COMMON && script != USCRIPT_INHERITED) {
@@ -132,7 +144,7 @@ bool IsSyllabicScriptWord(std::u16string_view word) {
     bool any = false;
     for (size_t i = 0; i < word.size();) {
         const UChar32 c = CodePointAt(word, i);
-        if (!IsLetterCategory(u_charType(c))) continue;
+        if (!IsLetterCategory(CharType(c))) continue;
         UErrorCode status = U_ZERO_ERROR;
         switch (uscript_getScript(c, &status)) {
             case USCRIPT_HAN:
@@ -246,7 +258,7 @@ size_t WindowEnd(std::u16string_view text, size_t start) {
         const char16_t before = text[p - 1];
         const char16_t after = text[p];
         if (U16_IS_SURROGATE(before) || U16_IS_SURROGATE(after)) continue;
-        if (!IsLetterOrNumberOrMark(before) && !IsMarkCategory(u_charType(after))) return p;
+        if (!IsLetterOrNumberOrMark(before) && !IsMarkCategory(CharType(after))) return p;
     }
     return cut;
 }
@@ -258,17 +270,19 @@ bool IsUnicodeWordCharacter(char32_t c, std::u16string_view strExtraWordChars) {
 }
 
 struct UnicodeWordFinder::Impl {
-    std::unique_ptr<icu::BreakIterator> words;
+    WordBoundaries boundaries;
+    std::vector<WordRun> runs;
     std::unique_ptr<icu::BreakIterator> clusters;
     std::u16string piece;
     std::u16string word;
     std::u16string scratch;
+    // The roles of the ASCII characters under the extra word characters they were made for.
+    std::array<Role, 0x80> asciiRoles{};
+    std::u16string asciiRolesFor;
+    bool asciiRolesMade = false;
 
     Impl() {
         UErrorCode status = U_ZERO_ERROR;
-        words.reset(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
-        if (U_FAILURE(status)) words.reset();
-        status = U_ZERO_ERROR;
         clusters.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
         if (U_FAILURE(status)) clusters.reset();
     }
@@ -277,7 +291,9 @@ struct UnicodeWordFinder::Impl {
     // stop request ended the line.
     bool FindWordsIn(WordScanner& scanner, size_t from, size_t to);
     bool TakeRun(WordScanner& scanner, std::u16string_view run);
-    bool TakePiece(WordScanner& scanner, std::u16string_view piece);
+    // ascii: the piece is all ASCII, which spares it the look-ups of other characters.
+    bool TakePiece(WordScanner& scanner, std::u16string_view piece, bool ascii = false);
+    const std::array<Role, 0x80>& AsciiRoles(std::u16string_view extraWordChars);
     int64_t ClusterCount(std::u16string_view text);
     bool IsRepetitionOfOneCluster(std::u16string_view text);
 };
@@ -301,15 +317,10 @@ bool UnicodeWordFinder::Impl::FindWordsIn(WordScanner& scanner, size_t from, siz
         return true;
     };
 
-    if (words) {
-        // The string is an alias of the line, alive for as long as the iterator reads it.
-        const icu::UnicodeString alias(false, text.data(), static_cast<int32_t>(text.size()));
-        words->setText(alias);
-        int32_t start = words->first();
-        for (int32_t end = words->next(); end != icu::BreakIterator::DONE;
-             start = end, end = words->next()) {
-            if (words->getRuleStatus() < UBRK_WORD_NONE_LIMIT) continue;
-            if (!take(static_cast<size_t>(start), static_cast<size_t>(end))) return false;
+    if (boundaries.HasIcu()) {
+        boundaries.FindWordRuns(text, runs);
+        for (const WordRun& run : runs) {
+            if (!take(run.start, run.end)) return false;
         }
     } else {
         // Without ICU's rules, runs of letters, marks and digits.
@@ -329,7 +340,23 @@ bool UnicodeWordFinder::Impl::FindWordsIn(WordScanner& scanner, size_t from, siz
     return !open || TakeRun(scanner, text.substr(runStart, runEnd - runStart));
 }
 
+const std::array<Role, 0x80>& UnicodeWordFinder::Impl::AsciiRoles(
+    std::u16string_view extraWordChars) {
+    if (!asciiRolesMade || extraWordChars != asciiRolesFor) {
+        const AllowedCharacters allowed(extraWordChars);
+        for (char16_t c = 0; c < 0x80; ++c) asciiRoles[c] = allowed.RoleOf(c);
+        asciiRolesFor.assign(extraWordChars);
+        asciiRolesMade = true;
+    }
+    return asciiRoles;
+}
+
 bool UnicodeWordFinder::Impl::TakeRun(WordScanner& scanner, std::u16string_view run) {
+    // A run of ASCII characters that are all kept, as most runs of most texts are, is a piece.
+    const std::array<Role, 0x80>& roles = AsciiRoles(scanner.strExtraWordChars);
+    size_t plain = 0;
+    while (plain < run.size() && run[plain] < 0x80 && roles[run[plain]] == Role::Keep) ++plain;
+    if (plain == run.size()) return TakePiece(scanner, run, true);
     const AllowedCharacters allowed(scanner.strExtraWordChars);
     // Most runs keep every character and go on as they stand; the others are built up in
     // piece, which nothing else touches until the word has been handed on.
@@ -359,13 +386,19 @@ bool UnicodeWordFinder::Impl::TakeRun(WordScanner& scanner, std::u16string_view 
 }
 
 // One word through the rules of GetNextWord and the final acceptance, then to the table.
-bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_view raw) {
+bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_view raw, bool ascii) {
     // A word starts with a letter or a digit and ends with a letter, a mark or a digit.
     size_t first = 0;
-    while (first < raw.size()) {
+    const auto isAsciiLetterOrDigit = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z');
+    };
+    if (ascii) {
+        while (first < raw.size() && !isAsciiLetterOrDigit(raw[first])) ++first;
+    }
+    while (!ascii && first < raw.size()) {
         size_t next = first;
         const UChar32 c = CodePointAt(raw, next);
-        const int8_t category = u_charType(c);
+        const int8_t category = CharType(c);
         if (IsLetterCategory(category) || category == U_DECIMAL_DIGIT_NUMBER ||
             category == U_LETTER_NUMBER) {
             break;
@@ -373,7 +406,10 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
         first = next;
     }
     size_t last = raw.size();
-    while (last > first) {
+    if (ascii) {
+        while (last > first && !isAsciiLetterOrDigit(raw[last - 1])) --last;
+    }
+    while (!ascii && last > first) {
         size_t before = last;
         UChar32 c = 0;
         U16_PREV(raw.data(), first, before, c);
@@ -394,7 +430,9 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
         NormalizeNfcInPlace(word);
     }
 
-    const bool latin = IsLatinScriptWord(word);
+    // Folding may take a word out of ASCII (I in Turkish), never into it.
+    const bool asciiWord = ascii && IsAscii(word);
+    const bool latin = asciiWord || IsLatinScriptWord(word);
     if (options.chkDropFinalS && scanner.intLanguageSelected == 0 && !reading && latin) {
         const PluralEdit edit = FindPluralEdit(word, options.chkCaseSignificant);
         if (edit.changed) {
@@ -413,7 +451,9 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
 
     bool accepted = !word.empty() && static_cast<int64_t>(word.size()) <=
                                          static_cast<int64_t>(scanner.intMaxPermittedWordLength);
-    if (accepted && !IsSyllabicScriptWord(word)) {
+    if (accepted && asciiWord) {
+        accepted = word.size() > 2 && !IsRepetitionOfOneChar(word);
+    } else if (accepted && !IsSyllabicScriptWord(word)) {
         accepted = ClusterCount(word) > 2 && !IsRepetitionOfOneCluster(word);
     }
     if (accepted && latin && IsRomanNumeral(word)) accepted = false;

@@ -25,6 +25,8 @@ void AppendAnsi(std::string& out, std::u16string_view text);
 // UTF-8 <-> UTF-16 for the command line, the toolkit and tests. Malformed UTF-8 becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view text);
+// The same appended to out: writers that build their output in one buffer.
+void AppendUtf8(std::string& out, std::u16string_view text);
 
 // Appends the code point cp (at most U+10FFFF, not a surrogate) as UTF-16: one code unit, or a
 // surrogate pair above U+FFFF.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "input/CountWordsInFileInParallel.h"
 #include "input/TextFileClassification.h"
@@ -204,12 +205,22 @@ FileCountResult FileCount::Scan(bool keepWords) {
     scan.wordsShownAsFound = hooks_ != nullptr && hooks_->ShowsWordsAsFound();
     if (!keepWords) table_.Reset();
     scanner_.run.ClearStop();
+    // A small file read whole by its classification is counted from those bytes while it is
+    // still the file examined; one that changed while it was read or since (while a question
+    // was asked, say) is read again, which reports the change.
+    std::optional<MemorySource> whole;
     if (facts_.IsDocument()) {
         if (!ReadDocument(scan)) return result;
     } else {
         scan.path = facts_.path;
-        scan.expected = facts_.Identity();
-        scan.source = facts_.stream;
+        if (ClassifyInput(facts_).readWhole && facts_.UnchangedSinceExamined()) {
+            whole.emplace(facts_.contents);
+            scan.source = &*whole;
+            scan.sourceLength = std::ssize(facts_.contents);
+        } else {
+            scan.expected = facts_.Identity();
+            scan.source = facts_.stream;
+        }
         scan.blnUtf8 = blnUtf8_;
         scan.intLineEndingKind = ClassifyInput(facts_).classification;
         // A stream's length is not known: no progress, and no split.

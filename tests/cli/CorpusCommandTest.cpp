@@ -327,5 +327,23 @@ TEST_F(CorpusCommandTest, TheOutputFileInACountedFolderIsNotCounted) {
     EXPECT_EQ(ReadWholeFile(list).find("old"), std::string::npos);
 }
 
+// The first count of the process in the Unicode word mode is a corpus count, so its workers make
+// their word finders, and ICU its data, at the same time (the thread-sanitizer stage of the test
+// command runs this test in a process of its own).
+TEST_F(CorpusCommandTest, WordsInEveryScriptOnEveryWorkerAtOnce) {
+    for (int file = 0; file < 8; ++file) {
+        folder.Write("texts/more/" + std::to_string(file) + ".txt",
+                     "\xD0\x91\xD1\x83\xD0\xBB\xD0\xBE\xD0\xBA \xE4\xB8\xAD\xE6\x96\x87 "
+                     "the sea\r\n");
+    }
+    const RunResult result = RunCount({"--unicode", "--recursive", "--order", "freq",
+                                       "--output-format", "csv", "-o", "-", folder.File("texts")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "Rank,Frequency,Word\r\n1,14,the\r\n2,11,sea\r\n3,8,\xD0\xB1\xD1\x83\xD0\xBB\xD0\xBE"
+              "\xD0\xBA\r\n4,8,\xE4\xB8\xAD\xE6\x96\x87\r\n5,3,harbour\r\n6,2,ships\r\n7,1,and"
+              "\r\n8,1,lighthouse\r\n");
+}
+
 }  // namespace
 }  // namespace zqf

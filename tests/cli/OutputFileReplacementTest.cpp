@@ -216,6 +216,23 @@ TEST(InputFileChange, AFileThatGrowsWhileItIsReadIsAnErrorThatNamesIt) {
     EXPECT_EQ(out.str(), "and, harbour, ships, the\n");
 }
 
+// A small file is read whole when it is classified; one that grows after that, before its
+// words are read, is read again, so that the change is seen as in a large file.
+TEST(InputFileChange, ASmallFileThatGrowsAfterItsClassificationIsAnError) {
+    TempFolder folder;
+    const std::string input = folder.Write("small.txt", "the harbour\rand the ships\r");
+    blnMacNoticeShown = false;
+    ActionAtFirstWrite errBuffer(
+        [&] { std::ofstream(input, std::ios::binary | std::ios::app) << "more words\r"; });
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostream err(&errBuffer);
+    EXPECT_EQ(RunCountCommand({"--format", "9", input}, in, out, err), 1);
+    EXPECT_NE(errBuffer.str().find(input + ": Input file changed while it was read: it grew"),
+              std::string::npos)
+        << errBuffer.str();
+}
+
 }  // namespace
 }  // namespace zqf
 

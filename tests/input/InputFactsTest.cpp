@@ -73,6 +73,44 @@ TEST(InputFacts, TheClassificationIsMadeOnce) {
     EXPECT_TRUE(facts.looksUtf8);
 }
 
+// A small file is read once, whole, by its classification, and its words are counted from those
+// bytes; a larger file, a document or a copy of standard input is classified from the file.
+TEST(InputFacts, ASmallFileIsReadWholeByItsClassification) {
+    TempFolder folder;
+    const std::string small = "caf\xC3\xA9 au lait\r\nline two\r\n";
+    const std::string large(static_cast<size_t>(kReadWholeBytes) + 1, 'a');
+    const struct {
+        const char* name;
+        std::string path;
+        bool fromStandardInput;
+        bool whole;
+    } rows[] = {
+        {"small", folder.Write("a.txt", small), false, true},
+        {"empty", folder.Write("empty.txt", ""), false, true},
+        {"at the limit", folder.Write("limit.txt", large.substr(1)), false, true},
+        {"past the limit", folder.Write("large.txt", large), false, false},
+        {"document", kDocx + "sample.docx", false, false},
+        {"standard input", folder.Write("stdin", small), true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        InputFacts facts = ExamineInput(row.path, row.fromStandardInput);
+        ClassifyInput(facts);
+        EXPECT_EQ(facts.readWhole, row.whole);
+        if (row.whole) {
+            EXPECT_EQ(std::ssize(facts.contents), facts.size);
+        }
+        double share = -1;
+        bool utf8 = false;
+        EXPECT_EQ(facts.classification, ClassifyTextFile(row.path, kClassificationLimit,
+                                                         facts.IsDocument() ? 1 : 0, share, utf8));
+        EXPECT_EQ(facts.looksUtf8, utf8);
+    }
+    InputFacts facts = ExamineInput(folder.File("a.txt"));
+    ClassifyInput(facts);
+    EXPECT_EQ(facts.contents, small);
+}
+
 // Piped in, fewer than five bytes are a short text, UTF-8 when they look it.
 TEST(InputFacts, AShortStandardInputIsText) {
     TempFolder folder;

@@ -87,6 +87,14 @@ TEST(ClassifyTextFile, CodesForMarksDeclarationsAndLineEnds) {
         bool utf8 = false;
         EXPECT_EQ(ClassifyTextFile(path, kClassificationLimit, 0, share, utf8), c.code);
         EXPECT_EQ(utf8, c.utf8);
+        // The same file's bytes, read whole already, classify alike.
+        double bytesShare = -1;
+        bool bytesUtf8 = false;
+        EXPECT_EQ(
+            ClassifyTextFileBytes(path, c.bytes, kClassificationLimit, 0, bytesShare, bytesUtf8),
+            c.code);
+        EXPECT_EQ(bytesUtf8, c.utf8);
+        EXPECT_EQ(bytesShare, share);
         ::unlink(path.c_str());
     }
     EXPECT_EQ(DetectEncodingMark(""), -5);
@@ -141,6 +149,14 @@ TEST(ClassifyTextFile, TextThatIsValidUtf8LooksUtf8) {
         bool utf8 = false;
         EXPECT_EQ(ClassifyTextFile(path, kClassificationLimit, 0, share, utf8), c.code);
         EXPECT_EQ(utf8, c.utf8);
+        // The same file's bytes, read whole already, classify alike.
+        double bytesShare = -1;
+        bool bytesUtf8 = false;
+        EXPECT_EQ(
+            ClassifyTextFileBytes(path, c.bytes, kClassificationLimit, 0, bytesShare, bytesUtf8),
+            c.code);
+        EXPECT_EQ(bytesUtf8, c.utf8);
+        EXPECT_EQ(bytesShare, share);
         ::unlink(path.c_str());
     }
 }
