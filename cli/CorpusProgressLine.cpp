@@ -21,7 +21,8 @@ void CorpusProgressLine::Progress(const CorpusProgress& progress) {
     if (!enabled_) return;
     std::u16string line = FormatGroupedInteger(progress.filesDone) + u" of " +
                           FormatGroupedInteger(progress.files) + u" files, " +
-                          FormatFileSize(progress.bytesDone, 1) + u": " + progress.currentFile;
+                          FormatBinaryFileSize(progress.bytesDone, UserNumberSeparators()) + u": " +
+                          progress.currentFile;
     // One column stays free, so that the line never wraps.
     const size_t room = static_cast<size_t>(columns_) - 1;
     if (line.size() > room) line = line.substr(0, room - 1) + u"\u2026";

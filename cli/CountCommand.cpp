@@ -4,7 +4,9 @@
 // standard output or into the output file. Every notice goes to standard error.
 #include "cli/CountCommand.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <istream>
 #include <new>
 #include <optional>
@@ -42,7 +44,9 @@
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/FileReplacement.h"
+#include "services/FileSystem.h"
 #include "services/NumberFormat.h"
+#include "services/PathText.h"
 #include "services/ProgramFolder.h"
 #include "services/ProgramText.h"
 #include "services/SystemError.h"
@@ -142,6 +146,25 @@ class CountCommand : private CountFrontEnd {
     int RefuseFile(const std::string& path, const std::u16string& text) {
         return Refuse(messages_.NameOf(path) + u": " + text);
     }
+    // An output file named .csv, .tsv or .json is written as that table when nothing chose a
+    // kind or the comma layout (--output-format, --commas, a settings file): a data tool reads
+    // such a file as UTF-8 and would choke on the Windows-1252 text and its hint lines.
+    void KindByExtension() {
+        if (!ToFile() || settings_.intOutputFileFormat != static_cast<int>(OutputFileKind::Ansi) ||
+            settings_.chkOutputWithCommas != 0) {
+            return;
+        }
+        for (const SettingStep& step : options_.steps) {
+            if (step.flag != nullptr &&
+                (step.flag->name == "--output-format" || step.flag->name == "--commas")) {
+                return;
+            }
+        }
+        if (std::optional<OutputFileKind> kind =
+                OutputFileKindOfExtension(LowerCaseExtensionOf(*options_.outputFile))) {
+            settings_.intOutputFileFormat = static_cast<int>(*kind);
+        }
+    }
     void ReportUnrepresentableWords(int64_t count) {
         if (count == 0) return;
         messages_.Notice(UnrepresentableWordsNotice(count) +
@@ -151,12 +174,16 @@ class CountCommand : private CountFrontEnd {
     bool ToFile() const { return options_.outputFile && !IsStandardOutput(options_.outputFile); }
     bool OutputFileCanBeWritten(const std::string& path);
     std::string UsageOfFileColumns() const;
+    bool ManyFileColumnsConfirmed(const std::vector<CorpusFile>& files);
+    bool ManyFileColumnsConfirmed(int64_t counted);
     std::string FirstTextFile(const std::vector<CorpusFile>& files, bool& looksUtf8) const;
     int CountInputs();
     int MergePartialTables();
     // The exit status of a run the session ended.
     int StatusOf(const CountRunResult& result);
     bool ListWords();
+    void ListOnStandardOutput(const ListingData& data, const ListingOptions& listing,
+                              const std::function<bool(std::string_view)>& writeOut);
 
     // The answers to the count session.
     SavedSettings RunSettings(const CountInput& input) override;
@@ -169,7 +196,7 @@ class CountCommand : private CountFrontEnd {
     void EndReading(const ReadingEnd& end) override;
     // Memory ran out while the words were counted: nothing is listed (a partial list would
     // replace the previous output file, or stand on standard output, as if it were the count).
-    bool ListAfterReading(bool /*stopped*/) override { return !outOfMemory_; }
+    bool ListAfterReading(bool /*stopped*/) override;
     void ListCountedWords() override;
     bool KeepsCountedWords() const override { return options_.partial; }
     void KeepCountedWords() override;
@@ -194,7 +221,8 @@ class CountCommand : private CountFrontEnd {
     // The reading ended early (a reading error, a table that could not grow): the words before
     // are listed, and the status is 1.
     bool countFailed_ = false;
-    bool outOfMemory_ = false;  // the table could not grow: nothing is listed
+    bool outOfMemory_ = false;   // the table could not grow: nothing is listed
+    bool usageRefused_ = false;  // the count was refused with a usage error
     int listStatus_ = kExitRefused;
     // How the words are spread over the files, when a column of it is asked for.
     std::optional<FileFrequencies> files_;
@@ -202,6 +230,7 @@ class CountCommand : private CountFrontEnd {
 };
 
 int CountCommand::Run(const std::vector<std::string>& args) {
+    options_.standardInputWithoutInputs = !environment_.stdinIsTerminal;
     std::string usageError = ParseCountCommandOptions(args, options_);
     if (!usageError.empty()) return Usage(usageError);
     if (options_.help) {
@@ -214,11 +243,14 @@ int CountCommand::Run(const std::vector<std::string>& args) {
     }
     int32_t status = LoadProgramText("zqf.dat");
     if (status <= 0) {
-        ReportProgramTextFailure(messages_, status, ProgramTextPath("zqf.dat"));
+        const std::string path = ProgramTextPath("zqf.dat");
+        messages_.AboutFile(FromUtf8(path), messages_.NameOf(path));
+        ReportProgramTextFailure(messages_, status, path);
         return kExitRefused;
     }
     std::u16string settingsError = ApplySteps(options_, settings_, commonWords_);
     if (!settingsError.empty()) return Refuse(settingsError);
+    KindByExtension();
     // Common words are dropped only when a list of them is chosen, and nothing is shown while
     // words are found.
     if (commonWords_.kind == CommonWordsChoice::Kind::None) settings_.chkIgnoreCommonWords = 0;
@@ -257,12 +289,16 @@ int CountCommand::Run(const std::vector<std::string>& args) {
             return StatusOf(session_.CountFile(environment_.standardInputFile, true, *this));
         }
         if (!standardInput.IsDocument()) {
+            // The stream's messages call it by its name.
+            messages_.AboutFile(std::u16string(kStandardInputName),
+                                std::u16string(kStandardInputName));
             return StatusOf(session_.CountStream(standardInput.Stream(), *this));
         }
         messages_.NamePath(standardInput.DocumentPath(), std::u16string(kStandardInputName));
         return StatusOf(session_.CountFile(standardInput.DocumentPath(), false, *this));
     }
-    singleFileName_ = FromUtf8(input);
+    singleFileName_ = PathTitle(input);
+    messages_.AboutFile(FromUtf8(input), messages_.NameOf(input));
     return StatusOf(session_.CountFile(input, false, *this));
 }
 
@@ -279,6 +315,29 @@ std::string CountCommand::UsageOfFileColumns() const {
                "output file and to the listing on standard output: add --output-format KIND";
     }
     return {};
+}
+
+// CSV and TSV give every row a column per file, so that their size grows by files times words:
+// more than kManyFiles files ask for --per-file=many first (JSON lists only the files that hold
+// each word).
+bool CountCommand::ManyFileColumnsConfirmed(const std::vector<CorpusFile>& files) {
+    // A partial table has no rows: the merge that lists its files asks.
+    if (options_.partial) return true;
+    return ManyFileColumnsConfirmed(std::count_if(
+        files.begin(), files.end(), [](const CorpusFile& file) { return file.skipped.empty(); }));
+}
+
+bool CountCommand::ManyFileColumnsConfirmed(int64_t counted) {
+    const auto kind = static_cast<OutputFileKind>(settings_.intOutputFileFormat);
+    if (!options_.perFile || options_.perFileMany || kind == OutputFileKind::Json) return true;
+    if (counted <= kManyFiles) return true;
+    const std::string number = Utf16ToUtf8(FormatGroupedInteger(counted));
+    Usage("--per-file with " + number + " files gives every row of the " +
+          std::string(OutputFileKindName(kind)) + " file " + number +
+          " columns, so that it grows by files times words: give --per-file=many to write it "
+          "so, or use --output-format json, which lists only the files that hold each word");
+    usageRefused_ = true;
+    return false;
 }
 
 // The first file of the list that is a text file, for the language guess of
@@ -399,6 +458,12 @@ bool CountCommand::ListWords() {
             Utf16ToUtf8(NoWordsMessage(table.lngNumWords, settings_.chkIgnoreInfrequentWords != 0,
                                        settings_.intThresholdIndex));
         (options_.outputFile ? err_ : out_) << text << "\n";
+        // A table of no words is still a table: its header row, or an empty array, which a
+        // reader of the kind parses where a missing or empty file would fail it.
+        if (!options_.outputFile || listing.outputFileKind == OutputFileKind::Ansi) return listed;
+    }
+    if (!options_.outputFile) {
+        ListOnStandardOutput(data, listing, writeOut);
     } else if (IsStandardOutput(options_.outputFile)) {
         OutputFilePass pass = WriteOutputFilePass(writeOut, data, listing, &session_.Run());
         out_.flush();
@@ -421,23 +486,27 @@ bool CountCommand::ListWords() {
         } else {
             ReportUnrepresentableWords(written.lngUnrepresentableWords);
         }
-    } else {
-        bool oneLine = listing.intDisplayFormat == kFormatWordCommas;
-        StreamListing stream(writeOut, oneLine);
-        // The one-line format has no rows to give relative columns.
-        std::optional<RelativeColumnsSink> relative;
-        if (listing.chkRelativeColumns && !oneLine) relative.emplace(stream, data);
-        ListingSink& inner = relative ? static_cast<ListingSink&>(*relative) : stream;
-        // The files' columns come after the relative ones, as in the tables.
-        std::optional<FileColumnsSink> fileColumns;
-        if (listing.blnFileColumns && files_ && !oneLine) fileColumns.emplace(inner, *files_);
-        ListingSink& sink = fileColumns ? static_cast<ListingSink&>(*fileColumns) : inner;
-        WordLister lister(data, listing, sink);
-        lister.run = &session_.Run();
-        lister.ListInChosenOrder();
-        out_.flush();
     }
     return listed;
+}
+
+// The output box's lines on standard output.
+void CountCommand::ListOnStandardOutput(const ListingData& data, const ListingOptions& listing,
+                                        const std::function<bool(std::string_view)>& writeOut) {
+    bool oneLine = listing.intDisplayFormat == kFormatWordCommas;
+    StreamListing stream(writeOut, oneLine);
+    // The one-line format has no rows to give relative columns.
+    std::optional<RelativeColumnsSink> relative;
+    if (listing.chkRelativeColumns && !oneLine) relative.emplace(stream, data);
+    ListingSink& inner = relative ? static_cast<ListingSink&>(*relative) : stream;
+    // The files' columns come after the relative ones, as in the tables.
+    std::optional<FileColumnsSink> fileColumns;
+    if (listing.blnFileColumns && files_ && !oneLine) fileColumns.emplace(inner, *files_);
+    ListingSink& sink = fileColumns ? static_cast<ListingSink&>(*fileColumns) : inner;
+    WordLister lister(data, listing, sink);
+    lister.run = &session_.Run();
+    lister.ListInChosenOrder();
+    out_.flush();
 }
 
 void CountCommand::ListCountedWords() {
@@ -475,7 +544,10 @@ void CountCommand::ListCountedWords() {
             }
         }
     }
-    listStatus_ = listed && !countFailed_ ? kExitListed : kExitRefused;
+    // As wc and sort do, a file named on the command line that could not be counted makes the
+    // status 1 even though the others were listed (files left out of a folder do not).
+    listStatus_ =
+        listed && !countFailed_ && !corpusCount_.namedFileLeftOut ? kExitListed : kExitRefused;
 }
 
 // The table as counted (or the sum of the partial tables), with its totals, the files' columns
@@ -523,12 +595,21 @@ void CountCommand::KeepCountedWords() {
     listStatus_ = countFailed_ ? kExitRefused : kExitListed;
 }
 
+// A merge's files are known once its tables are read: a list of their columns asks as a count
+// of as many files does, before anything is listed.
+bool CountCommand::ListAfterReading(bool /*stopped*/) {
+    if (outOfMemory_) return false;
+    return !options_.merge || options_.partial ||
+           ManyFileColumnsConfirmed(partialTables_.facts.filesCounted);
+}
+
 int CountCommand::StatusOf(const CountRunResult& result) {
     // A step that failed: the ordering of a table too large to order.
     if (result.error) {
         messages_.ShowMessage(ErrorReport(result.error.number, result.error.description, u"DoIt"));
         return kExitRefused;
     }
+    if (usageRefused_) return kExitUsage;
     return result.finished ? listStatus_ : kExitRefused;
 }
 
@@ -547,6 +628,7 @@ SavedSettings CountCommand::RunSettings(const CountInput& input) {
 bool CountCommand::PrepareWordLists(const CountInput& input) {
     // Partial tables hold the word lists they were counted with.
     if (input.source == CountSource::PartialTables) return true;
+    if (input.files != nullptr && !ManyFileColumnsConfirmed(*input.files)) return false;
     bool guessAsUtf8 = false;
     std::string guessFrom;
     std::string_view guessStart;

@@ -18,6 +18,9 @@ struct CountCommandEnvironment {
     // names it ("/proc/self/fd/0"), so that it is counted as that file is (split across cores,
     // its changes seen), still without a copy; empty for a pipe, a terminal or a test's text.
     std::string standardInputFile;
+    // Standard input is a terminal: with no INPUT that is a usage error; otherwise standard
+    // input is counted, as wc and sort do.
+    bool stdinIsTerminal = true;
     // The most distinct words the count's table may take, 0 for no limit other than memory:
     // tests stand for memory running out with it.
     int64_t tableWordLimit = 0;

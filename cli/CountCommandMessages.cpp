@@ -9,6 +9,7 @@
 #include "main_window/run/CorpusFiles.h"
 #include "main_window/run/FileCount.h"
 #include "services/CodePage.h"
+#include "services/PathText.h"
 #include "services/SystemError.h"
 #include "services/TextFunctions.h"
 
@@ -27,16 +28,36 @@ void CountCommandMessages::NamePath(const std::string& path, std::u16string name
     names_.emplace_back(Utf8ToUtf16(path), std::move(name));
 }
 
-std::u16string CountCommandMessages::NameOf(const std::string& path) const {
-    return Shown(Utf8ToUtf16(path));
+void CountCommandMessages::AboutFile(std::u16string pathText, std::u16string name) {
+    filePath_ = std::move(pathText);
+    fileName_ = std::move(name);
 }
 
-std::u16string CountCommandMessages::Shown(std::u16string text) const {
+std::u16string CountCommandMessages::NameOf(const std::string& path) const {
+    const std::u16string text = Utf8ToUtf16(path);
+    for (const auto& [named, name] : names_) {
+        if (named == text) return name;
+    }
+    return PathShown(path);
+}
+
+std::u16string CountCommandMessages::Advised(std::u16string text) {
     ReplaceAll(text, zqf::kCopyTextAdvice, kCopyTextAdvice);
     ReplaceAll(text, zqf::kConvertMacLineEndsAdvice, kConvertMacLineEndsAdvice);
     ReplaceAll(text, zqf::kFolderWithinFolderAdvice, kFolderWithinFolderAdvice);
-    for (const auto& [path, name] : names_) ReplaceAll(text, path, name);
     return text;
+}
+
+std::u16string CountCommandMessages::Shown(std::u16string text) const {
+    text = Advised(std::move(text));
+    if (!filePath_.empty() && text.find(filePath_) != std::u16string::npos) {
+        return FileNotice(text, filePath_, fileName_);
+    }
+    for (const auto& [path, name] : names_) {
+        if (text.find(path) != std::u16string::npos) return FileNotice(text, path, name);
+    }
+    // A corpus's notices name their files already.
+    return OneLineNotice(text);
 }
 
 MsgAnswer CountCommandMessages::Answer(const MessageBoxRequest& request) const {
@@ -45,7 +66,7 @@ MsgAnswer CountCommandMessages::Answer(const MessageBoxRequest& request) const {
     // Reading a document whose checksum failed could count damaged text: stop instead. (The
     // question may come with the name of its file in front.)
     const bool damagedDocument =
-        request.text.find(u"Invalid checksum found when processing") != std::u16string::npos;
+        request.text.find(u"Invalid checksum found") != std::u16string::npos;
     return AnswerByPolicy(damagedDocument ? AnswerPolicy::No : AnswerPolicy::Yes, request.buttons,
                           request.defaultButton);
 }
@@ -54,11 +75,11 @@ MsgAnswer CountCommandMessages::ShowMessage(const MessageBoxRequest& request) {
     if (request.title == kEncodingQuestionTitle) return encodingAnswer_;
     MessageBoxRequest shown = request;
     shown.text = Shown(request.text);
-    printer_.ShowMessage(shown);
     const MsgAnswer answer = Answer(request);
     if (request.buttons != MsgButtons::OK) {
-        err_ << "zqf-count: (answered " << (answer == MsgAnswer::No ? "No" : "Yes") << ")\n";
+        shown.text += answer == MsgAnswer::No ? u" (answered No)" : u" (answered Yes)";
     }
+    printer_.ShowMessage(shown);
     return answer;
 }
 

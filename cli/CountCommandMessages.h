@@ -10,12 +10,13 @@
 
 #include "cli/StderrMessageBoxService.h"
 #include "input/InputFacts.h"
+#include "services/NoticeText.h"
 
 namespace zqf {
 
 class CountCommandMessages : public MessageBoxService {
   public:
-    explicit CountCommandMessages(std::ostream& err) : printer_(err), err_(err) {}
+    explicit CountCommandMessages(std::ostream& err) : printer_(err) {}
 
     // Notices are printed; a question is printed with the answer given to it. Questions go on
     // (Yes, OK), except the checksum question of a damaged document, which stops the count.
@@ -28,12 +29,18 @@ class CountCommandMessages : public MessageBoxService {
     // The answer to the encoding question, which is not printed: --encoding answers it.
     void AnswerEncodingQuestion(MsgAnswer answer) { encodingAnswer_ = answer; }
 
-    // Prints a notice of the command line's own.
-    void Notice(const std::u16string& text) { printer_.ShowMessage({Shown(text), {}, {}, {}, {}}); }
+    // Prints a notice of the command line's own, which names its file itself.
+    void Notice(const std::u16string& text) {
+        printer_.ShowMessage({OneLineNotice(Advised(text)), {}, {}, {}, {}});
+    }
 
     // Messages name this path as name instead (the copy of standard input as "standard input").
     void NamePath(const std::string& path, std::u16string name);
-    // What messages call the path.
+    // The input a count of one file reads, as the core's messages write it: a message that
+    // holds it becomes "NAME: reason" on one line.
+    void AboutFile(std::u16string pathText, std::u16string name);
+    // What messages call the path: its name, or the path with its control characters and the
+    // bytes that are not UTF-8 escaped.
     std::u16string NameOf(const std::string& path) const;
 
     // The command line's advice in place of the window's.
@@ -42,11 +49,15 @@ class CountCommandMessages : public MessageBoxService {
     static const std::u16string_view kFolderWithinFolderAdvice;
 
   private:
+    // The text with the command line's advice.
+    static std::u16string Advised(std::u16string text);
+    // A message of the core as one line, naming its file in front when it is about one.
     std::u16string Shown(std::u16string text) const;
 
     StderrMessageBoxService printer_;
-    std::ostream& err_;
     std::vector<std::pair<std::u16string, std::u16string>> names_;
+    std::u16string filePath_;  // AboutFile
+    std::u16string fileName_;
     MsgAnswer encodingAnswer_ = MsgAnswer::Yes;
 };
 

@@ -233,6 +233,14 @@ std::u16string ApplySettingsFile(const SettingStep& step, SavedSettings& setting
     return {};
 }
 
+// --per-file, or --per-file=many to confirm the columns of more than kManyFiles files.
+std::string ParsePerFile(const Flag& flag, const std::string& value, CountCommandOptions& options) {
+    if (!value.empty() && value != "many") return NotTaken(flag, "no value or =many", value);
+    options.perFile = true;
+    options.perFileMany = value == "many";
+    return {};
+}
+
 using S = SavedSettings;
 using O = CountCommandOptions;
 
@@ -267,6 +275,10 @@ const std::vector<Flag> kFlags = {
      "add the columns percent, per million and cumulative percent\n"
      "(CSV, TSV, JSON and the listing on standard output)",
      ParseSwitch, SetCheckBox<&S::chkRelativeColumns, 1>},
+    {"--no-guard", Value::None, Section::Listing, "--no-guard",
+     "write CSV words as they are: by default a word a spreadsheet\n"
+     "would convert (007, 1-2, true, =1+1) is written as =\"007\"",
+     ParseSwitch, SetCheckBox<&S::chkSpreadsheetGuard, 0>},
     {"--top", Value::Required, Section::Listing, "--top N",
      "list only the N most frequent words (in the chosen order)",
      ParseTop},
@@ -335,10 +347,12 @@ const std::vector<Flag> kFlags = {
      "of the files counted that hold the word (CSV, TSV, JSON and the\n"
      "listing on standard output)",
      ParseChoice<&O::documentFrequency>},
-    {"--per-file", Value::None, Section::Corpus, "--per-file",
+    {"--per-file", Value::Optional, Section::Corpus, "--per-file[=many]",
      "add a column per file counted with the word's count in it\n"
-     "(CSV, TSV and JSON; titled by the file's name)",
-     ParseChoice<&O::perFile>},
+     "(CSV, TSV; titled by the file's name; JSON: an object of\n"
+     "the files that hold the word); more than 1,000 files in CSV\n"
+     "or TSV need =many, as every row gets a column per file",
+     ParsePerFile},
     {"--partial", Value::None, Section::Parts, "--partial",
      "write the count's table, before its ordering, to -o PART (a\n"
      "partial table: the words with their counts, the totals, the\n"
@@ -361,68 +375,101 @@ const std::vector<Flag> kFlags = {
 
 // The help text of the sections, and what closes some of them.
 constexpr std::string_view kUsageStart =
-    "Usage: zqf-count [options] INPUT...\n"
-    "Counts how often each distinct word occurs in INPUT (a text, web, XML or PHP file, a\n"
-    "docx, odt, epub or pdf document, or - for standard input read as a text file) and lists\n"
-    "the words. Several INPUTs, or a folder (its files in the order of their names), are\n"
-    "counted into one list, each file read as it would be alone; hidden files and files that\n"
-    "cannot be counted are skipped, each with a notice.\n"
-    "\n";
+    "Usage: zqf-count [options] [INPUT...]\n\n"
+    "Counts how often each distinct word occurs in INPUT (a text, web, XML or PHP file, a "
+    "docx, odt, epub or pdf document, or - for standard input read as a text file) and lists "
+    "the words. Without INPUT, standard input is read unless it is a terminal. Several "
+    "INPUTs, or a folder (its files in the order of their names), are counted into one list, "
+    "each file read as it would be alone; hidden files and files that cannot be counted are "
+    "skipped, each with a notice. A long option may be shortened to any prefix that names "
+    "no other.";
 constexpr std::string_view kSectionTitles[] = {"Listing:\n",        "Words:\n",
                                                "Input:\n",          "Several inputs or a folder:\n",
                                                "Partial tables:\n", "Other:\n"};
 constexpr std::string_view kWordsSectionEnd =
-    "  Whatever the options, these are never counted: words of fewer than 3 or more than 80\n"
-    "  characters; runs of one repeated character (\"aaa\"); words made only of the letters\n"
-    "  of Roman numerals, i v x l c d m (\"xiv\", also \"mix\" and \"mild\"; dim, mid, vim, cid,\n"
-    "  lid, livid, vivid, civil and dill are kept). In a web, XML or PHP file tags, scripts,\n"
-    "  styles and comments are skipped and character entities decoded; in any other file\n"
-    "  text from /* to */ and from // to the end of the line is skipped as a comment.\n"
-    "  With --unicode, the least length counts characters as readers see them (a letter\n"
-    "  with its accents is one); Chinese, Japanese, Korean and Yi words may be shorter and\n"
-    "  may repeat one character; the Roman-numeral, no-vowel and plural rules apply to\n"
-    "  words in the Latin script only.\n";
+    "Whatever the options, these are never counted: words of fewer than 3 or more than 80 "
+    "characters; runs of one repeated character (\"aaa\"); words made only of the letters of "
+    "Roman numerals, i v x l c d m (\"xiv\", also \"mix\" and \"mild\"; dim, mid, vim, cid, lid, "
+    "livid, vivid, civil and dill are kept). In a web, XML or PHP file tags, scripts, styles "
+    "and comments are skipped and character entities decoded; in any other file text from /* "
+    "to */ and from // to the end of the line is skipped as a comment. With --unicode, the "
+    "least length counts characters as readers see them (a letter with its accents is one); "
+    "Chinese, Japanese, Korean and Yi words may be shorter and may repeat one character; the "
+    "Roman-numeral, no-vowel and plural rules apply to words in the Latin script only.";
 constexpr std::string_view kUsageEnd =
-    "\n"
-    "Exit status: 0 when a list was produced (even an empty one), 1 when the input was refused\n"
-    "(of several inputs: every file), a file could not be read to its end or changed while it\n"
-    "was read, memory ran out (then nothing is listed and FILE is left as it was) or an error\n"
-    "stopped the count (a write error on standard output or standard error too; a closed pipe\n"
-    "ends the listing quietly), 2 for a usage error, and 130, 143 or 129 when SIGINT, SIGTERM or\n"
-    "SIGHUP ended the run (nothing is left behind, and FILE keeps what it held). With --partial:\n"
-    "0 when the table was written, also when no file could be counted, and 1 when a file could\n"
-    "not be read to its end (the table is written all the same) or the table could not be\n"
-    "written; a merge exits as the one count of all the tables' inputs would.\n";
+    "Notices go to standard error, one line each: zqf-count: NAME: reason, with control "
+    "characters in names escaped (\\033, \\n) and bytes that are not UTF-8 as \\xFF.\n\n"
+    "Exit status: 0 when a list was produced (even an empty one), 1 when the input was "
+    "refused, a named INPUT could not be counted (also when others were; a file skipped in a "
+    "folder does not count), a file could not be read to its end or changed while it was "
+    "read, memory ran out (then nothing is listed and FILE is left as it was) or an error "
+    "stopped the count (a write error on standard output or standard error too; a closed "
+    "pipe ends the listing quietly), 2 for a usage error, and 130, 143 or 129 when SIGINT, "
+    "SIGTERM or SIGHUP ended the run (nothing is left behind, and FILE keeps what it held). With "
+    "--partial: 0 when the table was written, also when no file could be counted, and 1 when "
+    "a file could not be read to its end (the table is written all the same) or the table "
+    "could not be written; a merge exits as the one count of all the tables' inputs would.";
 // The help of a flag starts in this column; a longer label keeps two spaces before it.
 constexpr size_t kHelpColumn = 26;
+// No line of the help is wider than a terminal's 80 columns (one stays free, so that no
+// terminal wraps early).
+constexpr size_t kHelpWidth = 79;
+
+// The text's words filled into lines of at most kHelpWidth columns: the first goes on after
+// line (which ends where the text starts), the others start at column indent. A "\n" in the
+// text is a space; an empty line ("\n\n") stays a paragraph break.
+std::string Filled(std::string line, std::string_view text, size_t indent) {
+    std::string filled;
+    bool lineHasWords = false;
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text.substr(at, 2) == "\n\n") {
+            filled += line + "\n\n";
+            line = std::string(indent, ' ');
+            lineHasWords = false;
+            at += 2;
+            continue;
+        }
+        if (text[at] == ' ' || text[at] == '\n') {
+            ++at;
+            continue;
+        }
+        const size_t end = std::min(text.find_first_of(" \n", at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        at = end;
+        if (lineHasWords && line.size() + 1 + word.size() > kHelpWidth) {
+            filled += line + "\n";
+            line = std::string(indent, ' ');
+            lineHasWords = false;
+        }
+        if (lineHasWords) line += ' ';
+        line += word;
+        lineHasWords = true;
+    }
+    return filled + line + "\n";
+}
 
 std::string UsageText() {
-    std::string text(kUsageStart);
+    std::string text = Filled("", kUsageStart, 0) + "\n";
     for (size_t section = 0; section < std::size(kSectionTitles); ++section) {
         text += kSectionTitles[section];
         for (const Flag& flag : kFlags) {
             if (static_cast<size_t>(flag.section) != section || flag.helpLabel.empty()) continue;
             std::string line = "  ";
             line += flag.helpLabel;
-            std::string_view help = flag.help;
-            bool first = true;
-            while (!help.empty()) {
-                const size_t end = std::min(help.find('\n'), help.size());
-                if (first) {
-                    line += line.size() < kHelpColumn ? std::string(kHelpColumn - line.size(), ' ')
-                                                      : std::string(2, ' ');
-                } else {
-                    line += "\n" + std::string(kHelpColumn, ' ');
-                }
-                line += help.substr(0, end);
-                help.remove_prefix(std::min(end + 1, help.size()));
-                first = false;
+            if (flag.help.empty()) {
+                text += line + "\n";
+                continue;
             }
-            text += line + "\n";
+            line += line.size() < kHelpColumn ? std::string(kHelpColumn - line.size(), ' ')
+                                              : std::string(2, ' ');
+            text += Filled(line, flag.help, kHelpColumn);
         }
-        if (static_cast<Section>(section) == Section::Words) text += kWordsSectionEnd;
+        if (static_cast<Section>(section) == Section::Words) {
+            text += Filled("  ", kWordsSectionEnd, 2);
+        }
     }
-    text += kUsageEnd;
+    text += "\n" + Filled("", kUsageEnd, 0);
     return text;
 }
 
@@ -468,9 +515,27 @@ std::string PartialTablesUsage(const CountCommandOptions& options,
     return {};
 }
 
-const Flag* FindFlag(std::string_view name) {
+// The flag of this name or, for a long option, the one flag whose name it begins (as getopt_long
+// takes "--ord" for "--order"); null with the usage error when there is none or several.
+const Flag* FindFlag(std::string_view name, std::string& error) {
     for (const Flag& flag : kFlags) {
         if (flag.name == name) return &flag;
+    }
+    std::vector<const Flag*> candidates;
+    if (name.starts_with("--") && name.size() > 2) {
+        for (const Flag& flag : kFlags) {
+            if (flag.name.starts_with(name)) candidates.push_back(&flag);
+        }
+    }
+    if (candidates.size() == 1) return candidates[0];
+    if (candidates.empty()) {
+        error = "unknown option " + std::string(name);
+    } else {
+        error = "option " + std::string(name) + " is ambiguous; it may be";
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            error += i == 0 ? " " : i + 1 == candidates.size() ? " or " : ", ";
+            error += candidates[i]->name;
+        }
     }
     return nullptr;
 }
@@ -504,13 +569,22 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
         if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
             name = arg.substr(0, eq);
             inlineValue = arg.substr(eq + 1);
+        } else if (arg.rfind("--", 0) != 0 && arg.size() > 2) {
+            // A short option's value may follow it at once: -oFILE.
+            name = arg.substr(0, 2);
+            inlineValue = arg.substr(2);
         }
-        const Flag* flag = FindFlag(name);
-        if (flag == nullptr || (flag->value == Value::None && inlineValue)) {
+        std::string unknown;
+        const Flag* flag = FindFlag(name, unknown);
+        if (flag == nullptr) return name.starts_with("--") ? unknown : "unknown option " + arg;
+        if (flag->value == Value::None && inlineValue) return "unknown option " + arg;
+        if (!name.starts_with("--") && inlineValue && flag->value != Value::Required) {
             return "unknown option " + arg;
         }
         std::string value;
-        if (flag->value == Value::Required) {
+        if (flag->value == Value::Optional) {
+            value = inlineValue.value_or("");
+        } else if (flag->value == Value::Required) {
             if (inlineValue) {
                 value = *inlineValue;
             } else if (i + 1 < args.size()) {
@@ -523,7 +597,10 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
         given.push_back(flag);
     }
     if (options.help || options.version) return {};
-    if (inputs.empty()) return "no input file given";
+    if (inputs.empty()) {
+        if (!options.standardInputWithoutInputs) return "no input file given";
+        inputs.emplace_back("-");
+    }
     if (std::count(inputs.begin(), inputs.end(), "-") > 1) {
         return "standard input (-) can be given only once";
     }

@@ -33,6 +33,8 @@ struct SettingStep {
 struct CountCommandOptions {
     std::vector<SettingStep> steps;
     std::vector<std::string> inputs;  // at least one; "-" for standard input
+    // Set before parsing: with no INPUT, standard input is read (it is not a terminal).
+    bool standardInputWithoutInputs = false;
     std::optional<std::string> outputFile;
     int64_t top = 0;  // --top N: only ranks 1 to N; 0 for all
     EncodingChoice encoding = EncodingChoice::Auto;
@@ -42,6 +44,8 @@ struct CountCommandOptions {
     bool recursive = false;
     bool documentFrequency = false;
     bool perFile = false;
+    // --per-file=many: the columns of more than kManyFiles files, confirmed.
+    bool perFileMany = false;
     // The output file's kind was last set by --output-format, not by a settings file.
     bool outputFormatAsked = false;
     // Partial tables: the count's table written as counted (-o PART), or the INPUTs are partial
@@ -60,6 +64,7 @@ struct CountCommandFlag {
         None,      // a switch; --name=value is an unknown option
         Required,  // the next argument or --name=value
         Ignored,   // a switch that takes --name=value as well (--help, --version)
+        Optional,  // a switch that may take --name=value (never the next argument)
     };
     enum class Section { Listing, Words, Input, Corpus, Parts, Other };
 
@@ -80,6 +85,10 @@ struct CountCommandFlag {
     std::u16string (*apply)(const SettingStep& step, SavedSettings& settings,
                             CommonWordsChoice& commonWords) = nullptr;
 };
+
+// Above this many files, CSV and TSV columns per file ask for --per-file=many: every row gets a
+// column per file, so the file grows by files times words.
+inline constexpr int64_t kManyFiles = 1000;
 
 // The flags in the order of the help text.
 const std::vector<CountCommandFlag>& CountCommandFlags();

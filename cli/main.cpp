@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     zqf::CountCommandEnvironment environment;
     environment.stderrIsTerminal = isatty(STDERR_FILENO) == 1;
+    environment.stdinIsTerminal = isatty(STDIN_FILENO) == 1;
     if (winsize size{}; environment.stderrIsTerminal &&
                         ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
         environment.terminalColumns = size.ws_col;

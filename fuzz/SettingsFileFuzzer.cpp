@@ -79,6 +79,7 @@ SavedSettings RecordFrom(OptionBytes& bytes) {
         ++bit;
     }
     record.chkTurkicCaseFolding = Bit(lists, 5) ? 1 : 0;
+    record.chkSpreadsheetGuard = Bit(lists, 6) ? 1 : 0;
     return record;
 }
 

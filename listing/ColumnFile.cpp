@@ -108,7 +108,8 @@ ColumnFileSink::ColumnFileSink(std::function<bool(std::string_view)> write, cons
       kind_(options.outputFileKind),
       delimiter_(kind_ == OutputFileKind::Tsv ? u'\t' : options.csvDelimiter),
       // Where ";" separates the fields, the numbers are read with a decimal comma.
-      decimal_(IsCsvKind(kind_) && delimiter_ == kCsvSemicolon ? u',' : u'.') {
+      decimal_(IsCsvKind(kind_) && delimiter_ == kCsvSemicolon ? u',' : u'.'),
+      spreadsheetGuard_(options.chkSpreadsheetGuard) {
     if (options.chkRelativeColumns) {
         relative_.emplace(listedOccurrences ? *listedOccurrences : ListedOccurrences(data),
                           decimal_);
@@ -122,9 +123,15 @@ ColumnFileSink::ColumnFileSink(std::function<bool(std::string_view)> write, cons
 
 std::u16string ColumnFileSink::Field(std::u16string_view text) const {
     if (kind_ == OutputFileKind::Json) return JsonString(text);
-    if (IsCsvKind(kind_)) return CsvField(SpreadsheetSafeText(text), delimiter_);
+    if (IsCsvKind(kind_)) return CsvField(Guarded(text), delimiter_);
     return TsvField(text);
 }
+
+std::u16string ColumnFileSink::Guarded(std::u16string_view text) const {
+    return spreadsheetGuard_ ? SpreadsheetSafeText(text) : std::u16string(text);
+}
+
+std::string_view ColumnFileSink::LineEnd() const { return IsCsvKind(kind_) ? "\r\n" : "\n"; }
 
 void ColumnFileSink::ContinueAfter(int64_t occurrencesBefore) {
     firstObject_ = false;
@@ -149,15 +156,16 @@ void ColumnFileSink::Begin() {
         if (!row.empty()) row += delimiter_;
         row += IsCsvKind(kind_) ? CsvField(title, delimiter_) : TsvField(title);
     }
-    // The files' names are outside text: in CSV they get the words' protection too.
+    // A title is never protected as a word is: a spreadsheet shows the header row as it is
+    // typed, and a script would find "=" and quotes in its column names.
     if (perFileColumns_) {
         for (const std::u16string& name : data_.files->FileNames()) {
             row += delimiter_;
-            row += Field(name);
+            row += IsCsvKind(kind_) ? CsvField(name, delimiter_) : TsvField(name);
         }
     }
-    row += u"\r\n";
     buffer_ += Utf16ToUtf8(row);
+    buffer_ += LineEnd();
 }
 
 void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
@@ -175,7 +183,7 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
         return json ? kJsonSeparatedKeys[key] : std::string_view(separator);
     };
     if (json) {
-        buffer_ += firstObject_ ? "\r\n{" : ",\r\n{";
+        buffer_ += firstObject_ ? "\n{" : ",\n{";
         firstObject_ = false;
         buffer_ += kJsonSeparatedKeys[0].substr(2);
     }
@@ -194,27 +202,34 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
         buffer_ += before(7);
         AppendPercent(files, data_.files->NumberOfFiles(), static_cast<char>(decimal_), buffer_);
     }
-    // A word's count in every file, 0 where it does not occur.
-    if (perFileColumns_) {
+    // JSON lists only the files that hold the word, so that its size follows the counts, not
+    // files times words.
+    if (perFileColumns_ && json) {
+        buffer_ += ", \"perFile\": {";
+        const std::vector<std::u16string>& names = data_.files->FileNames();
+        bool firstFile = true;
+        for (const FileFrequency& counted : data_.files->CountsOf(index)) {
+            if (counted.file >= names.size()) continue;
+            if (!firstFile) buffer_ += ", ";
+            firstFile = false;
+            AppendJsonString(buffer_, names[counted.file]);
+            buffer_ += ": ";
+            AppendDecimal(buffer_, counted.count);
+        }
+        buffer_ += '}';
+    }
+    // In CSV and TSV a word's count in every file, 0 where it does not occur.
+    if (perFileColumns_ && !json) {
         perFile_.assign(data_.files->FileNames().size(), 0);
         for (const FileFrequency& counted : data_.files->CountsOf(index)) {
             if (counted.file < perFile_.size()) perFile_[counted.file] = counted.count;
         }
-        if (json) buffer_ += ", \"perFile\": {";
-        const std::vector<std::u16string>& names = data_.files->FileNames();
-        for (size_t file = 0; file < perFile_.size(); ++file) {
-            if (json) {
-                if (file > 0) buffer_ += ", ";
-                AppendJsonString(buffer_, names[file]);
-                buffer_ += ": ";
-            } else {
-                buffer_ += separator;
-            }
-            AppendDecimal(buffer_, perFile_[file]);
+        for (const int64_t count : perFile_) {
+            buffer_ += separator;
+            AppendDecimal(buffer_, count);
         }
-        if (json) buffer_ += '}';
     }
-    buffer_ += json ? "}" : "\r\n";
+    buffer_ += json ? "}" : LineEnd();
     if (buffer_.size() >= kChunkBytes) Flush();
 }
 
@@ -222,7 +237,7 @@ void ColumnFileSink::AppendField(std::u16string_view text) {
     if (kind_ == OutputFileKind::Json) {
         AppendJsonString(buffer_, text);
     } else if (IsCsvKind(kind_)) {
-        AppendUtf8(buffer_, CsvField(SpreadsheetSafeText(text), delimiter_));
+        AppendUtf8(buffer_, CsvField(Guarded(text), delimiter_));
     } else {
         const size_t start = buffer_.size();
         AppendUtf8(buffer_, text);
@@ -233,7 +248,7 @@ void ColumnFileSink::AppendField(std::u16string_view text) {
 }
 
 void ColumnFileSink::Finish(bool /*byFrequency*/) {
-    if (kind_ == OutputFileKind::Json) buffer_ += "\r\n]\r\n";
+    if (kind_ == OutputFileKind::Json) buffer_ += "\n]\n";
     Flush();
 }
 

@@ -2,9 +2,10 @@
 // columns rank, frequency and word, and on request percent, per million and cumulative percent,
 // whatever the display format. CSV follows RFC 4180 (one header row, fields quoted where needed,
 // CR LF), optionally after a byte-order mark; TSV is the same table separated by tabs without
-// quoting; JSON is an array of objects with the same columns. A count of several files can add
-// the number and percent of the files each word occurs in, and its count in each file (in JSON
-// an object "perFile" of the files' names and counts).
+// quoting; JSON is an array of objects with the same columns; TSV and JSON end their lines with
+// LF. A count of several files can add the number and percent of the files each word occurs in,
+// and its count in each file (in JSON an object "perFile" of the names of the files that hold
+// the word and its counts there).
 #pragma once
 
 #include <array>
@@ -55,12 +56,18 @@ class ColumnFileSink : public ListingSink {
     // a TSV field; the second form appends it to the buffer as UTF-8.
     std::u16string Field(std::u16string_view text) const;
     void AppendField(std::u16string_view text);
+    // A CSV word with the spreadsheet protection, unless it is switched off.
+    std::u16string Guarded(std::u16string_view text) const;
+    // CSV ends its rows with CR LF (RFC 4180); TSV and JSON with LF, as the tools that read
+    // them (cut, awk, line readers) expect.
+    std::string_view LineEnd() const;
 
     std::function<bool(std::string_view)> write_;
     const ListingData& data_;
     OutputFileKind kind_;
     char16_t delimiter_;
     char16_t decimal_;
+    bool spreadsheetGuard_;
     std::optional<RelativeFrequencies> relative_;
     bool fileColumns_ = false;
     bool perFileColumns_ = false;

@@ -1,10 +1,27 @@
 // The words' counts per file, gathered by place and turned around to table order.
 #include "listing/FileFrequencies.h"
 
+#include "services/TextFunctions.h"
+
 namespace zqf {
 
-uint32_t FileFrequencies::AddFile(std::u16string name) {
-    if (perFileCounts_) names_.push_back(std::move(name));
+uint32_t FileFrequencies::AddFile(std::u16string name, std::u16string longName) {
+    if (perFileCounts_) {
+        if (titles_.contains(name)) {
+            if (!longName.empty() && !titles_.contains(longName)) {
+                name = std::move(longName);
+            } else {
+                std::u16string numbered;
+                for (int64_t n = 2;; ++n) {
+                    numbered = name + u" (" + DecimalText(n) + u")";
+                    if (!titles_.contains(numbered)) break;
+                }
+                name = std::move(numbered);
+            }
+        }
+        titles_.insert(name);
+        names_.push_back(std::move(name));
+    }
     return static_cast<uint32_t>(files_++);
 }
 

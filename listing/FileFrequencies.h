@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "word_table/WordTable.h"
@@ -29,8 +30,10 @@ class FileFrequencies {
     explicit FileFrequencies(bool perFileCounts = false) : perFileCounts_(perFileCounts) {}
 
     // A file counted, with the name that titles its column (kept with perFileCounts only);
-    // returns its number.
-    uint32_t AddFile(std::u16string name);
+    // returns its number. Titles are unique: a name met before is replaced by longName (the
+    // path from the root, say), and where that is taken too (or empty) " (2)", " (3)" … is
+    // added, so that no column and no JSON key hides another.
+    uint32_t AddFile(std::u16string name, std::u16string longName = {});
     // The word at this place of the table's order of discovery occurs count times in the file;
     // once per file and word, and the files' words in the order of the files.
     void Add(uint32_t file, uint32_t place, int64_t count);
@@ -69,6 +72,7 @@ class FileFrequencies {
     bool perFileCounts_;
     int64_t files_ = 0;
     std::vector<std::u16string> names_;
+    std::unordered_set<std::u16string> titles_;  // names_, to find a name met before
     // Before IndexBy: by place (element 0 unused), and the pairs in file order.
     std::vector<uint32_t> filesByPlace_;
     std::vector<Pair> pairs_;

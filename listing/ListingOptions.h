@@ -37,6 +37,9 @@ struct ListingOptions {
     // The UTF-8 tables (and the command line's standard output) add percent, per million and
     // cumulative percent columns.
     bool chkRelativeColumns = false;
+    // CSV writes a word a spreadsheet would convert (a number, a date, a formula) as a formula
+    // whose result is the word as text; off, words are written as they are.
+    bool chkSpreadsheetGuard = true;
     // Only the entries ranked 1 to lngTop in frequency order are listed, in the chosen order;
     // 0 lists all.
     int64_t lngTop = 0;

@@ -26,4 +26,11 @@ std::optional<OutputFileKind> OutputFileKindAt(int position) {
     return static_cast<OutputFileKind>(position);
 }
 
+std::optional<OutputFileKind> OutputFileKindOfExtension(std::string_view extension) {
+    if (extension == "csv") return OutputFileKind::Csv;
+    if (extension == "tsv") return OutputFileKind::Tsv;
+    if (extension == "json") return OutputFileKind::Json;
+    return std::nullopt;
+}
+
 }  // namespace zqf

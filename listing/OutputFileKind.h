@@ -24,6 +24,9 @@ std::string_view OutputFileKindName(OutputFileKind kind);
 std::optional<OutputFileKind> OutputFileKindNamed(std::string_view name);
 // The kind at a list position, or none outside the list.
 std::optional<OutputFileKind> OutputFileKindAt(int position);
+// The UTF-8 table a file of this (lower-cased) extension is read as by data tools: csv, tsv,
+// json; none for any other extension.
+std::optional<OutputFileKind> OutputFileKindOfExtension(std::string_view extension);
 
 // The separators the CSV kinds offer: "," and ";" (which spreadsheets in locales with a decimal
 // comma expect).

@@ -2,6 +2,7 @@
 #include "listing/SpreadsheetText.h"
 
 #include <unicode/uchar.h>
+#include <unicode/utf16.h>
 
 #include <array>
 
@@ -11,17 +12,18 @@ namespace {
 
 // Characters that make a typed cell a formula, an error value or a signed number, or that a
 // spreadsheet drops or splits at the start of a cell.
-bool StartsAFormula(char16_t c) {
+bool StartsAFormula(UChar32 c) {
     switch (c) {
         case u'=':
         case u'+':
         case u'-':
         case u'@':
         case u'#':
-        case u'\uFF1D':  // full-width = + - @, which East Asian spreadsheets treat alike
+        case u'\uFF1D':  // full-width = + - @ #, which East Asian spreadsheets treat alike
         case u'\uFF0B':
         case u'\uFF0D':
         case u'\uFF20':
+        case u'\uFF03':
         case u'\t':
         case u'\r':
         case u'\n':
@@ -49,8 +51,15 @@ constexpr std::array<std::u16string_view, 10> kTruthValueNames = {
 
 bool SpreadsheetWouldConvert(std::u16string_view text) {
     if (text.empty()) return false;
-    if (StartsAFormula(text.front())) return true;
-    for (char16_t c : text) {
+    // By code points, so that a digit outside the 16-bit range (the mathematical digits, the
+    // digits of scripts in the supplementary planes) is seen as one.
+    const auto length = static_cast<int32_t>(text.size());
+    int32_t i = 0;
+    UChar32 c = 0;
+    U16_NEXT(text.data(), i, length, c);
+    if (StartsAFormula(c)) return true;
+    for (i = 0; i < length;) {
+        U16_NEXT(text.data(), i, length, c);
         if (u_charType(c) == U_DECIMAL_DIGIT_NUMBER) return true;
     }
     for (std::u16string_view name : kTruthValueNames) {

@@ -1,7 +1,9 @@
 // The elapsed-time and file-size formatters.
 #include "services/Formatters.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "services/FileSystem.h"
 #include "services/TextFunctions.h"
@@ -35,6 +37,23 @@ std::u16string FormatFileSize(int64_t bytes, int decimals, const NumberSeparator
         return FormatGroupedHundredths((bytes * 100 + 512) / 1024, separators) + u" Kb";
     }
     return FormatGroupedHundredths((bytes * 100 + 524288) / 1048576, separators) + u" Mb";
+}
+
+std::u16string FormatBinaryFileSize(int64_t bytes, const NumberSeparators& separators) {
+    if (bytes < 1024) return DecimalText(bytes) + u" bytes";
+    constexpr std::u16string_view kUnits[] = {u" KiB", u" MiB", u" GiB"};
+    int64_t unit = 1024;
+    size_t index = 0;
+    // The next unit once the size rounds to 1,024.00 of this one or more would be clumsy; up to
+    // there a size stays in the smaller unit, as FormatFileSize does.
+    while (index + 1 < std::size(kUnits) && bytes >= unit * 1024) {
+        unit *= 1024;
+        ++index;
+    }
+    // Rounded to hundredths, halves away from zero, in integers; split so that no product
+    // overflows.
+    const int64_t hundredths = bytes / unit * 100 + (bytes % unit * 100 + unit / 2) / unit;
+    return FormatGroupedHundredths(hundredths, separators) + std::u16string(kUnits[index]);
 }
 
 std::u16string FormatFileSize(int64_t bytes, int decimals) {

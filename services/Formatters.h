@@ -17,6 +17,10 @@ std::u16string FormatElapsedSeconds(int64_t seconds);
 std::u16string FormatFileSize(int64_t bytes, int decimals);
 std::u16string FormatFileSize(int64_t bytes, int decimals, const NumberSeparators& separators);
 
+// The same sizes with the units they are in, as a terminal's reader expects: "n bytes", then
+// "KiB", "MiB" and "GiB" (powers of 1024), two decimals and grouped digits ("1.50 MiB").
+std::u16string FormatBinaryFileSize(int64_t bytes, const NumberSeparators& separators);
+
 // FormatFileSize of the file's length; empty for an empty path or a missing file.
 std::u16string FileSizeText(const std::string& path, int decimals);
 

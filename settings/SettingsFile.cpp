@@ -181,6 +181,7 @@ constexpr OptionBoxLine kOptionBoxLines[] = {
     {u"RelativeColumns", &SavedSettings::chkRelativeColumns},
     {u"UnicodeWords", &SavedSettings::chkUnicodeWords},
     {u"TurkicCaseFolding", &SavedSettings::chkTurkicCaseFolding},
+    {u"SpreadsheetGuard", &SavedSettings::chkSpreadsheetGuard},
 };
 
 // The KEY=VALUE lines of the options that differ from their defaults.

@@ -61,6 +61,8 @@ struct SavedSettings {
     int chkRelativeColumns = 0;         // RelativeColumns=0|1
     int chkUnicodeWords = 0;            // UnicodeWords=0|1: words in every script
     int chkTurkicCaseFolding = 0;  // TurkicCaseFolding=0|1: in that mode, I and İ as in Turkish
+    // SpreadsheetGuard=0|1: CSV writes the words a spreadsheet would convert as text formulas
+    int chkSpreadsheetGuard = 1;
     // Not in the file: the main window's UTF-8 box, set for each input (by the user, or by the
     // answer to the encoding question).
     int chkUTF8 = 0;

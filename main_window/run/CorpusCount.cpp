@@ -9,9 +9,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "input/CountWordsInFileInParallel.h"
@@ -21,6 +23,8 @@
 #include "main_window/run/FileCount.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
+#include "services/NoticeText.h"
+#include "services/PathText.h"
 #include "services/RunInOrder.h"
 #include "word_table/ParallelWork.h"
 
@@ -220,7 +224,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
         return std::move(outcome);
     };
     const auto skip = [&](std::u16string_view reason) {
-        messages_.Note(file.Name() + u": skipped: " + std::u16string(reason));
+        messages_.Note(file.ShownName() + u": skipped: " + std::u16string(reason));
         return done();
     };
     if (!file.skipped.empty()) {
@@ -271,7 +275,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     outcome.counted = true;
     if (result.tableError) run.tableError = result.tableError;
     if (result.scan.error) {
-        messages_.Note(file.Name() + u": " +
+        messages_.Note(file.ShownName() + u": " +
                        (result.scan.change != FileChange::None
                             ? FileChangedNotice(result.scan.change)
                             : ReadErrorNotice(result.scan.error)));
@@ -291,13 +295,22 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     return done();
 }
 
-// The notice names the file, by its name or by its path (which the message service may show
-// under another name), or gets the name in front.
+// A file's column title when its name is met twice: its path from the root (standard input
+// has none).
+std::u16string LongName(const CorpusFile& file) {
+    if (file.fromStandardInput || !file.name.empty()) return {};
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file.path, error);
+    return error ? std::u16string() : PathTitle(absolute.lexically_normal().string());
+}
+
+// The notice as one line that starts with the file's name, the path taken out of its text.
 MessageBoxRequest NamingTheFile(MessageBoxRequest request, const CorpusFile& file) {
-    const std::u16string name = file.Name();
-    if (request.text.find(name) == std::u16string::npos &&
-        request.text.find(Utf8ToUtf16(file.path)) == std::u16string::npos) {
-        request.text = name + u": " + request.text;
+    const std::u16string name = file.ShownName();
+    if (request.text.starts_with(name + u": ")) {
+        request.text = OneLineNotice(request.text);
+    } else {
+        request.text = FileNotice(request.text, Utf8ToUtf16(file.path), name);
     }
     return request;
 }
@@ -326,7 +339,7 @@ class CorpusCounter {
         hooks_.Progress({progress_.filesDone.load(std::memory_order_relaxed),
                          static_cast<int64_t>(files_.size()),
                          progress_.bytesDone.load(std::memory_order_relaxed),
-                         current < files_.size() ? files_[current].Name() : std::u16string()});
+                         current < files_.size() ? files_[current].ShownName() : std::u16string()});
     }
 
     const std::vector<CorpusFile>& files_;
@@ -360,10 +373,12 @@ void CorpusCounter::AddRun(CountedRun& run) {
         }
         if (outcome.counted) {
             ++result_.filesCounted;
-            fileNumbers[i] = result_.files.AddFile(
-                result_.files.PerFileCounts() ? file.Name() : std::u16string());
+            fileNumbers[i] = result_.files.PerFileCounts()
+                                 ? result_.files.AddFile(file.Name(), LongName(file))
+                                 : result_.files.AddFile({});
         } else {
             ++result_.filesSkipped;
+            if (file.named) result_.namedFileLeftOut = true;
         }
         if (outcome.readError) result_.readErrors = true;
     }

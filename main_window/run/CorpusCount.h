@@ -63,6 +63,8 @@ struct CorpusCountResult {
     // A file could not be read to its end (its notice was shown); its words before the error
     // are counted.
     bool readErrors = false;
+    // A file named as an input itself (CorpusFile::named) was left out.
+    bool namedFileLeftOut = false;
     // The table could not grow: the count ended there, keeping the words counted before.
     SystemError tableError;
     bool stopped = false;  // a stop request of the run control ended it early

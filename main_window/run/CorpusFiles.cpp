@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "services/CodePage.h"
+#include "services/PathText.h"
 #include "services/SystemError.h"
 
 namespace zqf {
@@ -35,17 +36,22 @@ class Lister {
 
     void AddInput(const CorpusInput& input) {
         const std::u16string& name = input.name;  // empty: the path
+        const size_t first = files_.size();
         if (input.fromStandardInput) {
             files_.push_back({input.path, name, true, {}, input.stream});
-            return;
+        } else {
+            struct stat info {};
+            const bool found = ::stat(input.path.c_str(), &info) == 0;
+            if (found && S_ISDIR(info.st_mode)) {
+                AddFolder(input.path, name);
+            } else {
+                AddFile(input.path, name, found && S_ISREG(info.st_mode), info.st_dev, info.st_ino);
+            }
         }
-        struct stat info {};
-        const bool found = ::stat(input.path.c_str(), &info) == 0;
-        if (found && S_ISDIR(info.st_mode)) {
-            AddFolder(input.path, name);
-            return;
+        // The input's own entry: the file, or the folder's when it cannot be read.
+        for (size_t i = first; i < files_.size(); ++i) {
+            if (files_[i].path == input.path) files_[i].named = true;
         }
-        AddFile(input.path, name, found && S_ISREG(info.st_mode), info.st_dev, info.st_ino);
     }
 
     std::vector<CorpusFile> Take() {
@@ -59,7 +65,7 @@ class Lister {
     // name: empty for the path, as in CorpusFile.
     void Skip(const std::string& path, const std::u16string& name, std::u16string_view reason) {
         CorpusFile file{path, name, false, {}};
-        file.skipped = file.Name() + u": skipped: " + std::u16string(reason);
+        file.skipped = file.ShownName() + u": skipped: " + std::u16string(reason);
         files_.push_back(std::move(file));
     }
 
@@ -85,8 +91,9 @@ class Lister {
             if (identities_[first].first != identity) continue;
             while (first > 0 && identities_[first - 1].first == identity) --first;
             CorpusFile& file = files_[at];
-            const std::u16string name = file.Name();
-            const std::u16string firstName = files_[identities_[first].second].Name();
+            file.named = false;
+            const std::u16string name = file.ShownName();
+            const std::u16string firstName = files_[identities_[first].second].ShownName();
             file.skipped = name + u": skipped: " +
                            (firstName == name ? std::u16string(u"it is given more than once.")
                                               : u"the same file as " + firstName + u".");
@@ -195,7 +202,9 @@ class Lister {
 
 }  // namespace
 
-std::u16string CorpusFile::Name() const { return name.empty() ? Utf8ToUtf16(path) : name; }
+std::u16string CorpusFile::Name() const { return name.empty() ? PathTitle(path) : name; }
+
+std::u16string CorpusFile::ShownName() const { return name.empty() ? PathShown(path) : name; }
 
 std::vector<CorpusFile> ListCorpusFiles(const std::vector<CorpusInput>& inputs, bool recursive,
                                         const std::string& outputFile) {

@@ -38,9 +38,17 @@ struct CorpusFile {
     // Not counted: the whole notice ("dir/.profile: skipped: a hidden file."); empty otherwise.
     std::u16string skipped;
     PeekableSource* stream = nullptr;  // standard input read as a stream
+    // Named as an input itself (a file, standard input, or a folder that cannot be read), not
+    // found in a folder: a count that leaves it out has failed for it. A file given again is
+    // not, as its first place counts it.
+    bool named = false;
 
-    // What notices and the per-file columns call it.
+    // What the per-file columns call it: the name, or the path with its bytes that are not
+    // UTF-8 escaped (PathTitle).
     std::u16string Name() const;
+    // What notices and the progress line call it: the same with control characters escaped
+    // too (PathShown).
+    std::u16string ShownName() const;
 };
 
 // A folder's entries in ascending order of their names' bytes; a folder among them (with

@@ -38,6 +38,7 @@ ListingOptions ListingOptionsOf(const SavedSettings& settings, int64_t lngTop) {
         OutputFileKindAt(settings.intOutputFileFormat).value_or(kInitialOutputFileKind);
     listing.csvDelimiter = settings.csvDelimiter;
     listing.chkRelativeColumns = settings.chkRelativeColumns != 0;
+    listing.chkSpreadsheetGuard = settings.chkSpreadsheetGuard != 0;
     listing.lngTop = lngTop;
     return listing;
 }

@@ -185,6 +185,7 @@ void frmMain::ApplyNewerOptions(const SavedSettings& values) {
     params.cboOutputFileFormat.SetListIndex(values.intOutputFileFormat);
     params.cboCsvDelimiter.SetListIndex(CsvDelimiterPosition(values.csvDelimiter));
     params.chkRelativeColumns.SetValue(values.chkRelativeColumns);
+    params.chkSpreadsheetGuard.SetValue(values.chkSpreadsheetGuard);
     params.chkUnicodeWords.SetValue(values.chkUnicodeWords);
     params.chkTurkicCaseFolding.SetValue(values.chkTurkicCaseFolding);
 }

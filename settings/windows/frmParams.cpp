@@ -86,6 +86,7 @@ void frmParams::SetDesignProperties() {
         {lblCsvDelimiter, u"CSV separator:", u'c', {}, &cboCsvDelimiter},
         {cboCsvDelimiter, {}, 0, u"CSV separator"},
         {chkRelativeColumns, u"Relative columns", u'r'},
+        {chkSpreadsheetGuard, u"Keep 007 as text", u'0'},
         {fraCommentMarkers, u"Comments"},
         {chkAllowCommentMarkers, u"Allow start- and end-comment markers", u'k'},
         {lblFirstPair, u"1st pair:", u'1', {}, &txbStartComment(0)},
@@ -127,6 +128,9 @@ void frmParams::SetDesignProperties() {
         cboCsvDelimiter.AddItem(std::u16string(1, delimiter));
     chkRelativeColumns.SetToolTipText(
         u"Percent, per million and cumulative percent in the CSV, TSV and JSON files.");
+    chkSpreadsheetGuard.SetToolTipText(
+        u"In CSV files, words a spreadsheet would convert (007, 1-2, true, =1+1) are written as "
+        u"formulas that keep them as text (=\"007\").");
     txbStartComment(0).SetText(u"/*");
     txbEndComment(0).SetText(u"*/");
     txbStartComment(1).SetText(u"//");
@@ -161,7 +165,8 @@ void frmParams::LayOut() {
     fraOutput.Move(Px(340), Px(4), Px(292), Px(136));
     chkOutputWithCommas.Move(Px(352), Px(22), Px(276), rowHeight);
     chkWarnOnOverwrite.Move(Px(352), Px(42), Px(276), rowHeight);
-    chkSaveStateOnQuit.Move(Px(352), Px(62), Px(276), rowHeight);
+    chkSaveStateOnQuit.Move(Px(352), Px(62), Px(140), rowHeight);
+    chkSpreadsheetGuard.Move(Px(494), Px(62), Px(130), rowHeight);
     lblOutputFileFormat.Move(Px(352), Px(88), Px(48), Px(18));
     cboOutputFileFormat.Move(Px(402), Px(84), Px(222), Px(24));
     lblCsvDelimiter.Move(Px(352), Px(116), Px(84), Px(18));
@@ -216,6 +221,7 @@ void frmParams::LayOut() {
                  &cboOutputFileFormat,
                  &cboCsvDelimiter,
                  &chkRelativeColumns,
+                 &chkSpreadsheetGuard,
                  &chkAllowCommentMarkers,
                  &txbStartComment(0),
                  &txbEndComment(0),
@@ -337,6 +343,7 @@ constexpr OptionBox kOptionBoxes[] = {
     {&frmParams::chkUnicodeWords, &SavedSettings::chkUnicodeWords},
     {&frmParams::chkTurkicCaseFolding, &SavedSettings::chkTurkicCaseFolding},
     {&frmParams::chkRelativeColumns, &SavedSettings::chkRelativeColumns},
+    {&frmParams::chkSpreadsheetGuard, &SavedSettings::chkSpreadsheetGuard},
 };
 
 // The CSV separator's position in its list; the first for a character it does not offer.

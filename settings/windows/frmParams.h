@@ -92,6 +92,7 @@ class frmParams : public Form {
     Label lblCsvDelimiter{*this, "lblCsvDelimiter"};
     ComboBox cboCsvDelimiter{*this, "cboCsvDelimiter"};
     CheckBox chkRelativeColumns{*this, "chkRelativeColumns"};
+    CheckBox chkSpreadsheetGuard{*this, "chkSpreadsheetGuard"};
     Frame fraCommentMarkers{*this, "fraCommentMarkers"};
     CheckBox chkAllowCommentMarkers{*this, "chkAllowCommentMarkers"};
     Label lblFirstPair{*this, "lblFirstPair"};

@@ -136,13 +136,10 @@ TEST_F(CorpusCommandTest, ACountFailsOnlyWhenNoFileCanBeCounted) {
               "zqf-count: DIR/letter.rtf: skipped: it is an RTF file.\n"
               "zqf-count: DIR/tiny.txt: skipped: it contains only from 1 to 4 bytes.\n"
               "zqf-count: DIR/missing.txt: skipped: it does not exist.\n"
-              "zqf-count: Invalid checksum found when processing\n"
               "zqf-count: " +
                   kData +
-                  "docx/corrupted.docx\n"
-                  "\n"
-                  "zqf-count: Do you wish to scan this file anyway?\n"
-                  "zqf-count: (answered No)\n"
+                  "docx/corrupted.docx: Invalid checksum found. Do you wish to scan this file "
+                  "anyway? (answered No)\n"
                   "zqf-count: No file was counted.\n");
     EXPECT_EQ(result.out, "");
     // An empty folder has no file to count either.
@@ -207,27 +204,27 @@ TEST_F(CorpusCommandTest, TheDocumentFrequencyAndPerFileColumnsInEveryKindOfTabl
     const RunResult tsv = run({"--output-format", "tsv", "--top", "3", "-o", "-"});
     EXPECT_EQ(tsv.out,
               "Rank\tFrequency\tWord\tFiles\tFiles percent\ttexts/more/page.html\t"
-              "texts/sea.txt\ttexts/ships.txt\r\n"
-              "1\t6\tthe\t3\t100.0000\t2\t3\t1\r\n"
-              "2\t3\tharbour\t3\t100.0000\t1\t1\t1\r\n"
-              "3\t3\tsea\t2\t66.6667\t0\t2\t1\r\n");
+              "texts/sea.txt\ttexts/ships.txt\n"
+              "1\t6\tthe\t3\t100.0000\t2\t3\t1\n"
+              "2\t3\tharbour\t3\t100.0000\t1\t1\t1\n"
+              "3\t3\tsea\t2\t66.6667\t0\t2\t1\n");
     const RunResult json = run({"--output-format", "json", "--top", "2", "-o", "-"});
     EXPECT_EQ(json.out,
-              "[\r\n"
+              "[\n"
               "{\"rank\": 1, \"frequency\": 6, \"word\": \"the\", \"files\": 3, \"filesPercent\": "
               "100.0000, \"perFile\": {\"texts/more/page.html\": 2, \"texts/sea.txt\": 3, "
-              "\"texts/ships.txt\": 1}},\r\n"
+              "\"texts/ships.txt\": 1}},\n"
               "{\"rank\": 2, \"frequency\": 3, \"word\": \"harbour\", \"files\": 3, "
               "\"filesPercent\": 100.0000, \"perFile\": {\"texts/more/page.html\": 1, "
-              "\"texts/sea.txt\": 1, \"texts/ships.txt\": 1}}\r\n"
-              "]\r\n");
-    // A file's name that a spreadsheet would read as a number or a formula is protected in
-    // CSV as the words are.
+              "\"texts/sea.txt\": 1, \"texts/ships.txt\": 1}}\n"
+              "]\n");
+    // A column title is never protected as a word is, a name that a spreadsheet would read as
+    // a formula neither: the header row is read as it is.
     folder.Write("=1+2.txt", "the harbour\r\n");
     EXPECT_EQ(RunCount({"--per-file", "--top", "1", "--output-format", "csv", "-o", "-", "=1+2.txt",
                         "texts/sea.txt"})
                   .out,
-              "Rank,Frequency,Word,\"=\"\"=1+2.txt\"\"\",texts/sea.txt\r\n"
+              "Rank,Frequency,Word,=1+2.txt,texts/sea.txt\r\n"
               "1,4,the,1,3\r\n");
     // The document frequency goes in front of the listing on standard output too.
     const RunResult listing = RunCount({"--recursive", "--order", "freq", "--document-frequency",
@@ -248,12 +245,12 @@ TEST_F(CorpusCommandTest, StandardInputAndASingleInputHaveTheirColumns) {
                                     "sea shanties at sea\n");
     EXPECT_EQ(both.status, 0);
     EXPECT_EQ(Relative(both.out, folder.Path()),
-              "Rank\tFrequency\tWord\tstandard input\tDIR/texts/sea.txt\r\n"
-              "1\t4\tsea\t2\t2\r\n"
-              "2\t3\tthe\t0\t3\r\n"
-              "3\t1\tand\t0\t1\r\n"
-              "4\t1\tharbour\t0\t1\r\n"
-              "5\t1\tshanties\t1\t0\r\n");
+              "Rank\tFrequency\tWord\tstandard input\tDIR/texts/sea.txt\n"
+              "1\t4\tsea\t2\t2\n"
+              "2\t3\tthe\t0\t3\n"
+              "3\t1\tand\t0\t1\n"
+              "4\t1\tharbour\t0\t1\n"
+              "5\t1\tshanties\t1\t0\n");
     const RunResult single = RunCount({"--order", "freq", "--document-frequency", "--per-file",
                                        "--output-format", "csv", "-o", "-", "-"},
                                       "sea shanties at sea\n");

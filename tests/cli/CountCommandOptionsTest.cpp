@@ -102,11 +102,66 @@ TEST(CountCommandOptions, UsageErrors) {
         {{"--recursive=yes", "a"}, "unknown option --recursive=yes"},
         {{"-o", "", "a"}, "option -o needs a file name"},
         {{"--common-words=", "a"}, "--common-words needs a language, auto or a file"},
+        // A prefix that names several flags lists them.
+        {{"--o", "freq", "a"}, "option --o is ambiguous; it may be --order or --output-format"},
+        {{"--no", "a"}, "option --no is ambiguous; it may be --no-guard or --no-hyphens"},
+        {{"--h", "a"}, "option --h is ambiguous; it may be --hyphens or --help"},
+        {{"--ordr", "freq", "a"}, "unknown option --ordr"},
+        {{"-x", "a"}, "unknown option -x"},
+        {{"-xfile", "a"}, "unknown option -xfile"},
+        {{"-hx", "a"}, "unknown option -hx"},
+        {{"--per-file=all", "a"}, "--per-file takes no value or =many, not 'all'"},
+        {{"--case", "--ord=", "a"}, "--order takes alpha or freq, not ''"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
         CountCommandOptions options;
         EXPECT_EQ(ParseCountCommandOptions(row.args, options), row.message);
+    }
+}
+
+// As getopt_long takes them: a unique prefix of a long option, a short option's value joined
+// to it, --name=value.
+TEST(CountCommandOptions, AbbreviationsAndJoinedValues) {
+    const struct {
+        std::vector<std::string> args;
+        std::string_view flag;  // of the one step recorded
+        int number;
+        std::string outputFile;
+    } rows[] = {
+        {{"--ord", "freq", "a"}, "--order", 1, ""},
+        {{"--orde=freq", "a"}, "--order", 1, ""},
+        {{"--output-f", "json", "-o", "x.json", "a"}, "--output-format", 4, "x.json"},
+        {{"--no-g", "-owords.csv", "a"}, "--no-guard", 0, "words.csv"},
+        {{"--order", "freq", "-o-", "a"}, "--order", 1, "-"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.args[0]);
+        CountCommandOptions options;
+        ASSERT_EQ(ParseCountCommandOptions(row.args, options), "");
+        ASSERT_EQ(options.steps.size(), 1u);
+        EXPECT_EQ(FlagOf(options.steps[0]), row.flag);
+        EXPECT_EQ(options.steps[0].number, row.number);
+        EXPECT_EQ(options.outputFile.value_or(""), row.outputFile);
+        EXPECT_EQ(options.inputs, std::vector<std::string>{"a"});
+    }
+    CountCommandOptions recursive;
+    ASSERT_EQ(ParseCountCommandOptions({"--rec", "--per", "--doc", "a"}, recursive), "");
+    EXPECT_TRUE(recursive.recursive && recursive.perFile && recursive.documentFrequency);
+    EXPECT_FALSE(recursive.perFileMany);
+    CountCommandOptions many;
+    ASSERT_EQ(ParseCountCommandOptions({"--per-file=many", "a"}, many), "");
+    EXPECT_TRUE(many.perFile && many.perFileMany);
+}
+
+// The help fits a terminal of 80 columns.
+TEST(CountCommandOptions, HelpFitsEightyColumns) {
+    const std::string& usage = CountCommandUsage();
+    for (size_t start = 0, end = 0; start < usage.size(); start = end + 1) {
+        end = usage.find('\n', start);
+        const std::string line = usage.substr(start, end - start);
+        EXPECT_LT(line.size(), 80u) << line;
+        EXPECT_FALSE(line.ends_with(" ")) << line;
     }
 }
 

@@ -50,12 +50,13 @@ TEST(CountCommand, RefusesInputsThatCannotBeCounted) {
     const std::string corruptedStored = kData + "docx/corrupted-stored.docx";
     const std::string noDocument = kData + "docx/no-document.docx";
     const std::string truncated = kData + "docx/truncated.docx";
+    // Every notice is one line that starts with the file's name.
     const std::string notText =
-        "zqf-count: is not an ANSI or UTF-8 encoded text file.\n"
-        "zqf-count: It appears to be a binary file.\n";
+        ": is not an ANSI or UTF-8 encoded text file. It appears to be a binary file.";
     const std::string fifo = folder.File("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string checksum = "zqf-count: Invalid checksum found when processing\n";
+    const std::string checksum =
+        ": Invalid checksum found. Do you wish to scan this file anyway? (answered No)\n";
     const Row rows[] = {
         {"missing", missing, "zqf-count: " + missing + ": Input file does not exist.\n"},
         {"in a missing folder", folder.File("gone/a.txt"),
@@ -66,34 +67,24 @@ TEST(CountCommand, RefusesInputsThatCannotBeCounted) {
              "and redirect standard input from it.\n"},
         {"a device", "/dev/null", "zqf-count: /dev/null: Input file is a device, not a file.\n"},
         {"empty", empty, "zqf-count: " + empty + ": Input file is zero-length.\n"},
-        {"1 to 4 bytes", tiny,
-         "zqf-count: File " + tiny + "\nzqf-count: contains only from 1 to 4 bytes.\n"},
-        {"binary", bin, "zqf-count: " + bin + "\n" + notText},
+        {"1 to 4 bytes", tiny, "zqf-count: " + tiny + ": contains only from 1 to 4 bytes.\n"},
+        {"binary", bin, "zqf-count: " + bin + notText + "\n"},
         {"one control character", oneControl,
-         "zqf-count: " + oneControl + "\n" + notText +
-             "\n"
-             "zqf-count: If it holds text, you could save that as a text file with its "
-             "associated application and count the text file.\n"},
-        {"RTF", rtf, "zqf-count: File " + rtf + "\nzqf-count: is an RTF file.\n"},
+         "zqf-count: " + oneControl + notText +
+             " If it holds text, you could save that as a text file with its associated "
+             "application and count the text file.\n"},
+        {"RTF", rtf, "zqf-count: " + rtf + ": is an RTF file.\n"},
         {"UTF-16 little-endian", littleEndian,
-         "zqf-count: File " + littleEndian +
-             "\nzqf-count: is a Unicode file but not UTF-8 encoded.\n"},
+         "zqf-count: " + littleEndian + ": is a Unicode file but not UTF-8 encoded.\n"},
         {"UTF-16 big-endian", bigEndian,
-         "zqf-count: File " + bigEndian +
-             "\nzqf-count: is a Unicode file but not UTF-8 encoded.\n"},
+         "zqf-count: " + bigEndian + ": is a Unicode file but not UTF-8 encoded.\n"},
         // The checksum question is answered No: a damaged document is not counted.
-        {"corrupted docx", corrupted,
-         checksum + "zqf-count: " + corrupted +
-             "\n\nzqf-count: Do you wish to scan this file anyway?\nzqf-count: (answered No)\n"},
-        {"corrupted stored docx", corruptedStored,
-         checksum + "zqf-count: " + corruptedStored +
-             "\n\nzqf-count: Do you wish to scan this file anyway?\nzqf-count: (answered No)\n"},
+        {"corrupted docx", corrupted, "zqf-count: " + corrupted + checksum},
+        {"corrupted stored docx", corruptedStored, "zqf-count: " + corruptedStored + checksum},
         {"docx without document.xml", noDocument,
-         "zqf-count: File not found (word/document.xml) when processing \nzqf-count: " +
-             noDocument + "\n"},
+         "zqf-count: " + noDocument + ": File not found (word/document.xml).\n"},
         {"truncated docx", truncated,
-         "zqf-count: Invalid file format (Not a zip archive) when processing \nzqf-count: " +
-             truncated + "\n"},
+         "zqf-count: " + truncated + ": Invalid file format (Not a zip archive).\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -126,14 +117,14 @@ TEST(CountCommand, CommonWordsFileThatIsNoFile) {
 }
 
 TEST(CountCommand, RefusesSevenBitAsciiWithUtf8OrADocument) {
-    const std::string tail = "zqf-count: allowing only 7-bit ASCII characters.\n";
+    const std::string tail = "allowing only 7-bit ASCII characters.\n";
     RunResult utf8 = RunCount({"--ascii-only", "--encoding", "utf8", kData + "ansi_text.txt"});
     EXPECT_EQ(utf8.status, 1);
-    EXPECT_EQ(utf8.err, "zqf-count: Scanning as UTF-8 is not compatible with\n" + tail);
+    EXPECT_EQ(utf8.err, "zqf-count: Scanning as UTF-8 is not compatible with " + tail);
     EXPECT_EQ(utf8.out, "");
     RunResult docx = RunCount({"--ascii-only", kData + "docx/edited.docx"});
     EXPECT_EQ(docx.status, 1);
-    EXPECT_EQ(docx.err, "zqf-count: Scanning a 'docx' file is not compatible with\n" + tail);
+    EXPECT_EQ(docx.err, "zqf-count: Scanning a 'docx' file is not compatible with " + tail);
     EXPECT_EQ(docx.out, "");
 }
 
@@ -230,7 +221,7 @@ TEST(CountCommand, HelpStatesTheRulesThatDropWordsAndTheExitStatuses) {
     EXPECT_EQ(result.err, "");
     for (const char* part :
          {"Exit status: 0 when a list was produced", "fewer than 3", "runs of one repeated",
-          "Roman numerals", "no vowel", "from // to the end of the line",
+          "Roman numerals", "no vowel", "to the end of the line is skipped as a comment",
           "--commas                comma-separated layout of the output file (-o)",
           "-o - writes those bytes to standard output", "--lf-lines              accepted and",
           "130, 143 or 129"}) {
@@ -276,9 +267,8 @@ TEST(CountCommand, ShortAndEmptyStandardInput) {
     RunResult binary = RunCount({"-"}, std::string("abc\0\0\0def", 9));
     EXPECT_EQ(binary.status, 1);
     EXPECT_EQ(binary.err,
-              "zqf-count: standard input\n"
-              "zqf-count: is not an ANSI or UTF-8 encoded text file.\n"
-              "zqf-count: It appears to be a binary file.\n");
+              "zqf-count: standard input: is not an ANSI or UTF-8 encoded text file. It appears "
+              "to be a binary file.\n");
 }
 
 // UTF-8 without a byte-order mark, a declaration or curly quotes was read as ANSI ("cafã",
@@ -531,12 +521,10 @@ TEST(CountCommand, MacLineEndsAreCountedAfterTheNotice) {
     blnMacNoticeShown = false;  // shown once per process, as after start-up
     RunResult result = RunCount({"--format", "8", path});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "zqf-count: File " + path +
-                              "\n"
-                              "zqf-count: has Macintosh-type line endings (CR).\n"
-                              "\n"
-                              "zqf-count: Each CR ends a line, so the file is counted as it is;\n"
-                              "zqf-count: tr '\\r' '\\n' converts its line ends to LF.\n");
+    EXPECT_EQ(result.err, "zqf-count: " + path +
+                              ": has Macintosh-type line endings (CR). Each CR ends a line, so "
+                              "the file is counted as it is; tr '\\r' '\\n' converts its line "
+                              "ends to LF.\n");
     EXPECT_EQ(result.out, "Word (longest has 5 characters)\nend\nlines\nold\n");
 }
 
@@ -630,10 +618,10 @@ TEST(CountCommand, WritesEveryKindOfOutputFile) {
         {{"--output-format=csv-bom", "--delimiter", ";", "--relative", "--top", "2"},
          "\xEF\xBB\xBFRank;Frequency;Word;Percent;Per million;Cumulative percent\r\n"
          "1;3;the;37,5000;375000,00;37,5000\r\n2;2;sea;25,0000;250000,00;62,5000\r\n"},
-        {{"--output-format", "tsv", "--top", "1"}, "Rank\tFrequency\tWord\r\n1\t3\tthe\r\n"},
+        {{"--output-format", "tsv", "--top", "1"}, "Rank\tFrequency\tWord\n1\t3\tthe\n"},
         {{"--output-format", "json", "--top", "1", "--relative"},
-         "[\r\n{\"rank\": 1, \"frequency\": 3, \"word\": \"the\", \"percent\": 37.5000, "
-         "\"perMillion\": 375000.00, \"cumulativePercent\": 37.5000}\r\n]\r\n"},
+         "[\n{\"rank\": 1, \"frequency\": 3, \"word\": \"the\", \"percent\": 37.5000, "
+         "\"perMillion\": 375000.00, \"cumulativePercent\": 37.5000}\n]\n"},
         // The Windows-1252 file keeps its layout; --top shortens it.
         {{"--top", "2", "--format", "8", "--relative"},
          "\"To open this file in Excel state that it is delimited by spaces.\r\n"
@@ -680,9 +668,9 @@ TEST(CountCommand, SettingsFilesCarryTheOutputFileKind) {
     RunResult result = RunCount({"--settings", folder.File("tsv.zqf"), "-o", out, input});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(ReadWholeFile(out),
-              "Rank\tFrequency\tWord\tPercent\tPer million\tCumulative percent\r\n"
-              "1\t2\ttide\t66.6667\t666666.67\t66.6667\r\n"
-              "2\t1\twind\t33.3333\t333333.33\t100.0000\r\n");
+              "Rank\tFrequency\tWord\tPercent\tPer million\tCumulative percent\n"
+              "1\t2\ttide\t66.6667\t666666.67\t66.6667\n"
+              "2\t1\twind\t33.3333\t333333.33\t100.0000\n");
     // Without -o the kind of the settings file does not change the listing.
     RunResult listing = RunCount({"--settings", folder.File("tsv.zqf"), "--format", "8", input});
     EXPECT_EQ(listing.status, 0);
@@ -739,8 +727,8 @@ TEST(CountCommand, TheUnicodeWordModeFindsTheWordsOfEveryScript) {
     RunResult refused = RunCount({"--ignore", "мир", input});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
-              "zqf-count: The character м occurs in some word to ignore\n"
-              "zqf-count: but is not currently set as a character allowed in a word.\n");
+              "zqf-count: The character м occurs in some word to ignore but is not currently "
+              "set as a character allowed in a word.\n");
 
     SavedSettings saved;
     saved.chkUnicodeWords = 1;
@@ -753,7 +741,8 @@ TEST(CountCommand, TheUnicodeWordModeFindsTheWordsOfEveryScript) {
     EXPECT_EQ(csv.status, 0) << csv.err;
     EXPECT_EQ(ReadWholeFile(out), "Rank,Frequency,Word\r\n1,2,тест\r\n2,1,мир\r\n");
     // The Windows-1252 file cannot hold them, and says so.
-    RunResult ansi = RunCount({"--unicode", "--top", "2", "-o", out, folder.File("ru.txt")});
+    RunResult ansi = RunCount(
+        {"--unicode", "--top", "2", "-o", folder.File("words.txt"), folder.File("ru.txt")});
     EXPECT_EQ(ansi.status, 0);
     EXPECT_EQ(ansi.err,
               "zqf-count: 2 listed words have characters that the Windows (ANSI) output file "

@@ -113,21 +113,21 @@ TEST_F(DocumentCommand, RefusalsNameTheFileAndSayWhy) {
         const RunResult result = Run({path});
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "zqf-count: " + path + "\nzqf-count: " + c.reason + "\n");
+        EXPECT_EQ(result.err, "zqf-count: " + path + ": " + c.reason + "\n");
     }
     // A damaged archive is not counted: the checksum question is answered No.
     const std::string corrupted = kDocuments + "corrupted.epub";
     const RunResult damaged = Run({corrupted});
     EXPECT_EQ(damaged.status, 1);
     EXPECT_EQ(damaged.err,
-              "zqf-count: Invalid checksum found when processing\nzqf-count: " + corrupted +
-                  "\n\nzqf-count: Do you wish to scan this file anyway?\n"
-                  "zqf-count: (answered No)\n");
+              "zqf-count: " + corrupted +
+                  ": Invalid checksum found. Do you wish to scan this file anyway? (answered "
+                  "No)\n");
     const RunResult ascii = Run({"--ascii-only", kDocuments + "known-words.pdf"});
     EXPECT_EQ(ascii.status, 1);
     EXPECT_EQ(ascii.err,
-              "zqf-count: Scanning a 'pdf' file is not compatible with\n"
-              "zqf-count: allowing only 7-bit ASCII characters.\n");
+              "zqf-count: Scanning a 'pdf' file is not compatible with allowing only 7-bit ASCII "
+              "characters.\n");
 }
 
 TEST_F(DocumentCommand, AFolderOfDocumentsIsACorpus) {
@@ -138,8 +138,8 @@ TEST_F(DocumentCommand, AFolderOfDocumentsIsACorpus) {
     const RunResult corpus = Run({"--stats", "--order", "freq", "--top", "2", folder.Path()});
     EXPECT_EQ(corpus.status, 0);
     EXPECT_TRUE(corpus.err.starts_with("zqf-count: " + folder.File("image-only.pdf") +
-                                       "\nzqf-count: This PDF holds no text to count; it may be "
-                                       "scanned pages.\n"))
+                                       ": This PDF holds no text to count; it may be scanned "
+                                       "pages.\n"))
         << corpus.err;
     EXPECT_NE(corpus.out.find("      1      14  the\n"), std::string::npos) << corpus.out;
     EXPECT_NE(corpus.err.find("Number of files counted: 2\n"), std::string::npos) << corpus.err;

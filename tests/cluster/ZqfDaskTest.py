@@ -159,7 +159,7 @@ def main():
             scheduler = ["--scheduler", cluster.scheduler_address]
             compare("CSV with the files' columns and the statistics",
                     ["--recursive", "--order", "freq", "--output-format", "csv",
-                     "--document-frequency", "--per-file", "--stats", "-o", "words.csv"],
+                     "--document-frequency", "--per-file=many", "--stats", "-o", "words.csv"],
                     ["corpus"], root, scheduler + ["--shards", "16"], "words.csv")
             compare("the ANSI file in a deep tree of merges",
                     ["--recursive", "--format", "1", "--commas", "--min-frequency", "3",

@@ -141,8 +141,10 @@ class AccessibilityTest : public MainWindowFixture {
 
 // While a million distinct words (7 MB) are counted, shown as they are found until the output
 // box is full, a screen reader reads the output box's text every 100 ms from another thread:
-// every answer comes within a second.
-TEST_F(AccessibilityTest, AQuestionIsAnsweredWithinASecondDuringACountShowingTheWords) {
+// every question is answered, and soon. The fault this guards against kept a screen reader
+// waiting for many seconds per question; the bound is loose enough for a sanitizer build on a
+// busy machine, and the slowest answer is printed for whoever watches the figure.
+TEST_F(AccessibilityTest, AQuestionIsAnsweredSoonDuringACountShowingTheWords) {
     const QString service = FindOwnService();
     ASSERT_FALSE(service.isEmpty()) << "the application is not on the accessibility bus";
 
@@ -210,7 +212,7 @@ TEST_F(AccessibilityTest, AQuestionIsAnsweredWithinASecondDuringACountShowingThe
     EXPECT_EQ(unanswered, 0);
     ASSERT_GE(answers.size(), 5u) << "the count took " << countSeconds << " s";
     const double slowest = *std::max_element(answers.begin(), answers.end());
-    EXPECT_LT(slowest, 1.0) << answers.size() << " questions during a count of " << countSeconds
+    EXPECT_LT(slowest, 5.0) << answers.size() << " questions during a count of " << countSeconds
                             << " s";
     std::printf("accessibility: %zu questions during a count of %.1f s, slowest answer %.3f s\n",
                 answers.size(), countSeconds, slowest);

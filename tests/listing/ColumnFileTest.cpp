@@ -19,6 +19,7 @@ struct FileCase {
     int order;
     int64_t top;
     std::string expected;
+    bool guard = true;  // the spreadsheet guard of CSV words
 };
 
 const std::string kBom = "\xEF\xBB\xBF";
@@ -61,39 +62,48 @@ const FileCase kFileCases[] = {
      "3,2,\"=\"\"007\"\"\",10.0000,100000.00,10.0000\r\n"
      "2,4,żółć,20.0000,200000.00,30.0000\r\n"
      "1,8,кошка,40.0000,400000.00,70.0000\r\n"},
-    // Words as they are; the line break that no counted word can hold becomes spaces.
+    // Without the guard a CSV word is only quoted where CSV needs it.
+    {"CsvWithoutGuard", OutputFileKind::Csv, u',', false, kOrderByFrequency, 4,
+     "Rank,Frequency,Word\r\n"
+     "1,8,кошка\r\n"
+     "2,4,żółć\r\n"
+     "3,2,007\r\n"
+     "4,2,=1+1\r\n",
+     false},
+    // Words as they are; the line break that no counted word can hold becomes spaces; lines end
+    // with LF.
     {"TsvAlphabetical", OutputFileKind::Tsv, u';', false, kOrderAlphabetical, 0,
-     "Rank\tFrequency\tWord\r\n"
-     "3\t2\t007\r\n"
-     "4\t2\t=1+1\r\n"
-     "5\t1\ta,b\r\n"
-     "6\t1\tsay \"hi\"\r\n"
-     "7\t1\ttwo  lines\r\n"
-     "2\t4\tżółć\r\n"
-     "8\t1\tλέξη\r\n"
-     "1\t8\tкошка\r\n"},
+     "Rank\tFrequency\tWord\n"
+     "3\t2\t007\n"
+     "4\t2\t=1+1\n"
+     "5\t1\ta,b\n"
+     "6\t1\tsay \"hi\"\n"
+     "7\t1\ttwo  lines\n"
+     "2\t4\tżółć\n"
+     "8\t1\tλέξη\n"
+     "1\t8\tкошка\n"},
     {"TsvTopTwoRelative", OutputFileKind::Tsv, u',', true, kOrderByFrequency, 2,
-     "Rank\tFrequency\tWord\tPercent\tPer million\tCumulative percent\r\n"
-     "1\t8\tкошка\t40.0000\t400000.00\t40.0000\r\n"
-     "2\t4\tżółć\t20.0000\t200000.00\t60.0000\r\n"},
+     "Rank\tFrequency\tWord\tPercent\tPer million\tCumulative percent\n"
+     "1\t8\tкошка\t40.0000\t400000.00\t40.0000\n"
+     "2\t4\tżółć\t20.0000\t200000.00\t60.0000\n"},
     {"JsonByFrequency", OutputFileKind::Json, u';', false, kOrderByFrequency, 0,
-     "[\r\n"
-     "{\"rank\": 1, \"frequency\": 8, \"word\": \"кошка\"},\r\n"
-     "{\"rank\": 2, \"frequency\": 4, \"word\": \"żółć\"},\r\n"
-     "{\"rank\": 3, \"frequency\": 2, \"word\": \"007\"},\r\n"
-     "{\"rank\": 4, \"frequency\": 2, \"word\": \"=1+1\"},\r\n"
-     "{\"rank\": 5, \"frequency\": 1, \"word\": \"a,b\"},\r\n"
-     "{\"rank\": 6, \"frequency\": 1, \"word\": \"say \\\"hi\\\"\"},\r\n"
-     "{\"rank\": 7, \"frequency\": 1, \"word\": \"two\\r\\nlines\"},\r\n"
-     "{\"rank\": 8, \"frequency\": 1, \"word\": \"λέξη\"}\r\n"
-     "]\r\n"},
+     "[\n"
+     "{\"rank\": 1, \"frequency\": 8, \"word\": \"кошка\"},\n"
+     "{\"rank\": 2, \"frequency\": 4, \"word\": \"żółć\"},\n"
+     "{\"rank\": 3, \"frequency\": 2, \"word\": \"007\"},\n"
+     "{\"rank\": 4, \"frequency\": 2, \"word\": \"=1+1\"},\n"
+     "{\"rank\": 5, \"frequency\": 1, \"word\": \"a,b\"},\n"
+     "{\"rank\": 6, \"frequency\": 1, \"word\": \"say \\\"hi\\\"\"},\n"
+     "{\"rank\": 7, \"frequency\": 1, \"word\": \"two\\r\\nlines\"},\n"
+     "{\"rank\": 8, \"frequency\": 1, \"word\": \"λέξη\"}\n"
+     "]\n"},
     {"JsonTopTwoRelative", OutputFileKind::Json, u';', true, kOrderByFrequency, 2,
-     "[\r\n"
+     "[\n"
      "{\"rank\": 1, \"frequency\": 8, \"word\": \"кошка\", \"percent\": 40.0000, "
-     "\"perMillion\": 400000.00, \"cumulativePercent\": 40.0000},\r\n"
+     "\"perMillion\": 400000.00, \"cumulativePercent\": 40.0000},\n"
      "{\"rank\": 2, \"frequency\": 4, \"word\": \"żółć\", \"percent\": 20.0000, "
-     "\"perMillion\": 200000.00, \"cumulativePercent\": 60.0000}\r\n"
-     "]\r\n"},
+     "\"perMillion\": 200000.00, \"cumulativePercent\": 60.0000}\n"
+     "]\n"},
 };
 
 class ColumnFiles : public ::testing::TestWithParam<FileCase> {};
@@ -107,6 +117,7 @@ TEST_P(ColumnFiles, AreExactlyTheExpectedBytes) {
     options.chkRelativeColumns = c.relative;
     options.intWordOrder = c.order;
     options.lngTop = c.top;
+    options.chkSpreadsheetGuard = c.guard;
     // The display format and the comma layout belong to the Windows-1252 file only.
     options.intDisplayFormat = kFormatWordCommas;
     options.chkOutputWithCommas = true;
@@ -126,7 +137,7 @@ TEST(ColumnFile, AStoppedJsonFileIsStillAnArray) {
     RunControl run;
     run.blnStop = true;  // the listing checks after each entry
     EXPECT_EQ(OutputFileBytes(words.data, options, &run),
-              "[\r\n{\"rank\": 1, \"frequency\": 8, \"word\": \"кошка\"}\r\n]\r\n");
+              "[\n{\"rank\": 1, \"frequency\": 8, \"word\": \"кошка\"}\n]\n");
 }
 
 TEST(AnsiFileOfTheSameWords, LosesTheLettersItCannotHoldAndCountsTheirWords) {
@@ -207,6 +218,16 @@ TEST(SpreadsheetText, TextsASpreadsheetWouldTakeForSomethingElse) {
          "a",
          true},                      // full-width =
         {"\xD9\xA1\xD9\xA2", true},  // Arabic-Indic digits
+        // Regression: the check looked at UTF-16 units one by one, and missed a full-width #
+        // and the digits outside the 16-bit range.
+        {"\xEF\xBC\x83N/A", true},  // full-width #
+        {"ab\xF0\x9D\x9F\x8E\xF0\x9D\x9F\x8F"
+         "cd",
+         true},                       // mathematical bold 0 and 1
+        {"\xF0\x91\x81\xA7x", true},  // Brahmi digit zero
+        {"\xF0\x9D\x90\x80"
+         "bc",
+         false},  // mathematical bold A is a letter
         {"\tx", true},
         {"the", false},
         {"café", false},

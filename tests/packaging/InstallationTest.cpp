@@ -122,6 +122,7 @@ TEST(InstallationTest, InstalledProgramsFindTheirDataInAnyPrefix) {
     prefix = fs::canonical(prefix).string();
 
     std::set<std::string> expected = {"bin/zqf-count", "share/man/man1/zqf-count.1.gz",
+                                      "share/bash-completion/completions/zqf-count",
                                       "share/doc/zqf/copyright", "share/doc/zqf/changelog.gz"};
     for (const std::string& name : FilesUnder(std::string(ZQF_SOURCE_DIR) + "/data")) {
         expected.insert("share/zqf/" + name);
@@ -169,8 +170,7 @@ TEST(InstallationTest, InstalledProgramsFindTheirDataInAnyPrefix) {
         RunShellCommand(inScratch + ShellQuoted(prefix + "/bin/zqf-count") + arguments);
     EXPECT_EQ(count.status, 1);
     EXPECT_EQ(count.out, "");
-    EXPECT_EQ(count.err,
-              "zqf-count: Cannot open file containing program text.\nzqf-count: " + missed + "\n");
+    EXPECT_EQ(count.err, "zqf-count: " + missed + ": Cannot open file containing program text.\n");
 #ifdef ZQF_EXECUTABLE
     ShellCommandResult refused = RunShellCommand(inScratch + window);
     EXPECT_EQ(refused.status, 1);

@@ -51,6 +51,24 @@ TEST(FormatFileSize, BytesKilobytesAndMegabytesWithTwoDecimals) {
     }
 }
 
+TEST(FormatBinaryFileSize, SaysTheBinaryUnitsItCounts) {
+    const NumberSeparators english;
+    const struct {
+        int64_t bytes;
+        const char* text;
+    } cases[] = {{1023, "1023 bytes"},
+                 {1024, "1.00 KiB"},
+                 {1152, "1.13 KiB"},
+                 {1048575, "1,024.00 KiB"},
+                 {1048576, "1.00 MiB"},
+                 {5000000000, "4.66 GiB"},
+                 {int64_t{1} << 50, "1,048,576.00 GiB"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(FormatBinaryFileSize(c.bytes, english), U(c.text));
+    }
+}
+
 TEST(FormatFileSize, FollowsTheLocaleSeparators) {
     const NumberSeparators german{u".", u","};
     EXPECT_EQ(FormatFileSize(1048575, 2, german), U("1.024,00 Kb"));

@@ -305,6 +305,7 @@ SavedSettings WithNewOptions(SavedSettings s) {
     s.chkRelativeColumns = 1;
     s.chkUnicodeWords = 1;
     s.chkTurkicCaseFolding = 1;
+    s.chkSpreadsheetGuard = 0;
     return s;
 }
 
@@ -315,6 +316,7 @@ SavedSettings WithoutNewOptions(SavedSettings s) {
     s.chkRelativeColumns = defaults.chkRelativeColumns;
     s.chkUnicodeWords = defaults.chkUnicodeWords;
     s.chkTurkicCaseFolding = defaults.chkTurkicCaseFolding;
+    s.chkSpreadsheetGuard = defaults.chkSpreadsheetGuard;
     return s;
 }
 
@@ -323,7 +325,7 @@ TEST(SettingsFileOptions, FollowTheThirtyNineLinesUnchanged) {
     std::string layout = SettingsFileBytes(Distinct());
     EXPECT_EQ(bytes, layout +
                          "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n"
-                         "UnicodeWords=1\r\nTurkicCaseFolding=1\r\n");
+                         "UnicodeWords=1\r\nTurkicCaseFolding=1\r\nSpreadsheetGuard=0\r\n");
     // Only the options that differ from their defaults are written.
     SavedSettings json = Distinct();
     json.intOutputFileFormat = 4;
@@ -358,6 +360,7 @@ TEST(SettingsFileOptions, AThirtyNineLineFileGivesThemTheirDefaults) {
     EXPECT_EQ(read.values.chkRelativeColumns, 0);
     EXPECT_EQ(read.values.chkUnicodeWords, 0);
     EXPECT_EQ(read.values.chkTurkicCaseFolding, 0);
+    EXPECT_EQ(read.values.chkSpreadsheetGuard, 1);
     // A file that ends early keeps them as they were, like every line it did not reach.
     SettingsFileReadResult shortFile = ParseSettingsFile(FirstLines(20), current);
     EXPECT_EQ(shortFile.values.intOutputFileFormat, 2);

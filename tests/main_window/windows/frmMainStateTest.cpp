@@ -101,7 +101,8 @@ class frmMainStateTest : public CountWindowFixture {
                  {&p.chkIgnoreNoVowel, v.chkIgnoreNoVowel},
                  {&p.chkRelativeColumns, v.chkRelativeColumns},
                  {&p.chkUnicodeWords, v.chkUnicodeWords},
-                 {&p.chkTurkicCaseFolding, v.chkTurkicCaseFolding}}) {
+                 {&p.chkTurkicCaseFolding, v.chkTurkicCaseFolding},
+                 {&p.chkSpreadsheetGuard, v.chkSpreadsheetGuard}}) {
             box->SetValue(value);
         }
         main->cboWordOrder.SetListIndex(v.intWordOrder);
@@ -150,6 +151,7 @@ class frmMainStateTest : public CountWindowFixture {
         v.chkRelativeColumns = 1;
         v.chkUnicodeWords = 1;
         v.chkTurkicCaseFolding = 1;
+        v.chkSpreadsheetGuard = 0;
         return v;
     }
 };
