@@ -22,6 +22,7 @@
 #include "cli/WithoutInformation.h"
 #include "input/InputFacts.h"
 #include "input/TextFileClassification.h"
+#include "listing/Concordance.h"
 #include "listing/FileColumnsSink.h"
 #include "listing/FileFrequencies.h"
 #include "listing/ListingOptions.h"
@@ -177,8 +178,14 @@ class CountCommand : private CountFrontEnd {
     bool ManyFileColumnsConfirmed(const std::vector<CorpusFile>& files);
     bool ManyFileColumnsConfirmed(int64_t counted);
     std::string FirstTextFile(const std::vector<CorpusFile>& files, bool& looksUtf8) const;
+    // The corpus of the inputs (standard input as a stream, or a document's copy); false when
+    // standard input cannot be read (said why).
+    bool CorpusOfInputs(StandardInput& standardInput, CorpusRequest& request);
     int CountInputs();
     int MergePartialTables();
+    // --concordance: the lines of the word's places instead of the list, written as they are
+    // found, through the count session's steps for the inputs.
+    int RunConcordance();
     // The exit status of a run the session ended.
     int StatusOf(const CountRunResult& result);
     bool ListWords();
@@ -200,6 +207,7 @@ class CountCommand : private CountFrontEnd {
     void ListCountedWords() override;
     bool KeepsCountedWords() const override { return options_.partial; }
     void KeepCountedWords() override;
+    void ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) override;
 
     std::istream& in_;
     std::ostream& out_;
@@ -214,6 +222,7 @@ class CountCommand : private CountFrontEnd {
     CountSession session_;
     // A count of several inputs or a folder; what its count found, and its progress line.
     bool corpus_ = false;
+    bool concordance_ = false;
     CorpusCountResult corpusCount_;
     // A merge of partial tables: what they hold besides their words.
     PartialTablesResult partialTables_;
@@ -275,6 +284,7 @@ int CountCommand::Run(const std::vector<std::string>& args) {
 
     if (options_.merge) return MergePartialTables();
     corpus_ = options_.inputs.size() > 1 || IsFolderInput(options_.inputs[0]);
+    if (options_.concordance) return RunConcordance();
     // A partial table is counted as a corpus, whose files are left out with a notice each (so
     // that a shard's, and a merge's, file totals are the count's).
     if (corpus_ || options_.partial) return CountInputs();
@@ -360,10 +370,8 @@ std::string CountCommand::FirstTextFile(const std::vector<CorpusFile>& files,
 // A count of several inputs or folders: the list of their files, then the session's steps as
 // for one file, every file counted into one table and listed once. A file that cannot be
 // counted is skipped with its notice; the count fails only when no file could be counted.
-int CountCommand::CountInputs() {
-    StandardInput standardInput(in_);
+bool CountCommand::CorpusOfInputs(StandardInput& standardInput, CorpusRequest& request) {
     bool standardInputListed = false;
-    CorpusRequest request;
     request.recursive = options_.recursive;
     request.shard = options_.shard;
     request.options.fileCounts = options_.documentFrequency;
@@ -376,7 +384,10 @@ int CountCommand::CountInputs() {
         // Standard input is read once: given again, it has nothing left.
         if (standardInputListed) continue;
         standardInputListed = true;
-        if (std::u16string error = standardInput.Open(); !error.empty()) return Refuse(error);
+        if (std::u16string error = standardInput.Open(); !error.empty()) {
+            Refuse(error);
+            return false;
+        }
         if (standardInput.IsDocument()) {
             messages_.NamePath(standardInput.DocumentPath(), std::u16string(kStandardInputName));
             request.inputs.push_back(
@@ -391,6 +402,13 @@ int CountCommand::CountInputs() {
         }
     }
     corpusProgress_.emplace(err_, messages_, environment_);
+    return true;
+}
+
+int CountCommand::CountInputs() {
+    StandardInput standardInput(in_);
+    CorpusRequest request;
+    if (!CorpusOfInputs(standardInput, request)) return kExitRefused;
     return StatusOf(session_.CountCorpus(request, *this, *corpusProgress_, corpusCount_));
 }
 
@@ -409,6 +427,90 @@ int CountCommand::MergePartialTables() {
         }
     }
     return StatusOf(session_.CountPartialTables(request, *this, partialTables_));
+}
+
+// The lines go to standard output as text (UTF-8, LF), or with -o as a table: TSV unless
+// --output-format names another UTF-8 kind. A file is written whole once every line is, or left
+// as it was.
+int CountCommand::RunConcordance() {
+    concordance_ = true;
+    const ContextWidth width{ContextUnit::Words, options_.contextWords.value_or(5)};
+    auto kind = static_cast<OutputFileKind>(settings_.intOutputFileFormat);
+    if (kind == OutputFileKind::Ansi) kind = OutputFileKind::Tsv;
+    std::optional<FileReplacement> replacement;
+    SystemError writeError;
+    const auto write = [&](std::string_view bytes) {
+        if (writeError) return false;
+        if (!ToFile()) {
+            out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            return static_cast<bool>(out_);
+        }
+        // Begun at the first bytes, after the run's own check of the file.
+        if (!replacement) {
+            replacement.emplace(*options_.outputFile);
+            writeError = replacement->Begin();
+        }
+        if (!writeError) writeError = replacement->Write(bytes);
+        return !writeError;
+    };
+    // A table's header and end are the file writer's; the lines come from where they are found.
+    std::optional<ConcordanceFileWriter> table;
+    if (options_.outputFile) {
+        table.emplace(kind, settings_.csvDelimiter, write);
+        table->Begin();
+        table->Flush();
+    }
+    Concordance concordance(0);
+    concordance.WriteAsFound({!options_.outputFile, kind, settings_.csvDelimiter, width},
+                             [&](std::string_view bytes) { write(bytes); });
+    const ConcordanceRequest request{FromUtf8(*options_.concordance), &concordance, std::nullopt,
+                                     /*asTyped=*/true};
+    CountRunResult result;
+    StandardInput standardInput(in_);
+    if (corpus_) {
+        CorpusRequest corpus;
+        if (!CorpusOfInputs(standardInput, corpus)) return kExitRefused;
+        result =
+            session_.ConcordanceOfCorpus(corpus, request, *this, *corpusProgress_, corpusCount_);
+    } else if (options_.inputs[0] == "-") {
+        // Read as a stream, with no copy, unless it is a document; named "standard input".
+        if (std::u16string error = standardInput.Open(); !error.empty()) return Refuse(error);
+        concordance.SetFileNames({std::u16string(kStandardInputName)});
+        if (standardInput.IsDocument()) {
+            messages_.NamePath(standardInput.DocumentPath(), std::u16string(kStandardInputName));
+            result =
+                session_.ConcordanceOfFile(standardInput.DocumentPath(), false, request, *this);
+        } else if (!environment_.standardInputFile.empty()) {
+            messages_.NamePath(environment_.standardInputFile, std::u16string(kStandardInputName));
+            result =
+                session_.ConcordanceOfFile(environment_.standardInputFile, true, request, *this);
+        } else {
+            result = session_.ConcordanceOfStream(standardInput.Stream(), request, *this);
+        }
+    } else {
+        result = session_.ConcordanceOfFile(options_.inputs[0], false, request, *this);
+    }
+    if (!result.finished) return StatusOf(result);
+    concordance.Flush();
+    if (table) table->Finish();
+    out_.flush();
+    if (ToFile()) {
+        if (!replacement) write({});
+        if (!writeError) writeError = replacement->Commit();
+        if (writeError) {
+            const bool direct = replacement->WritesDirectly();
+            replacement->Abandon();
+            RefuseFile(*options_.outputFile,
+                       u"Output file cannot be written: " + ReasonText(writeError) +
+                           (direct ? u"; part of the lines may have reached it."
+                                   : u"; the file is left as it was."));
+            return kExitRefused;
+        }
+    }
+    if (concordance.Found() == 0) {
+        messages_.Notice(u"\u201C" + request.word + u"\u201D was not found.");
+    }
+    return countFailed_ ? kExitRefused : kExitListed;
 }
 
 int CountCommand::Finish(int status) {
@@ -566,6 +668,11 @@ void CountCommand::KeepCountedWords() {
         facts.totalOccurrences = session_.Scanner().lngTotalNumOccurrences;
         facts.filesCounted = corpusCount_.filesCounted;
         facts.filesSkipped = corpusCount_.filesSkipped;
+        // Said after the listing of the merge, as one count says it after its own.
+        for (const LettersNotCounted& file : corpusCount_.lettersNotCounted) {
+            facts.lettersNotCounted.push_back(
+                {file.name.empty() ? messages_.NameOf(file.path) : file.name, file.letters});
+        }
     }
     facts.fileCounts = options_.documentFrequency || options_.perFile;
     facts.perFileCounts = options_.perFile;
@@ -601,6 +708,16 @@ bool CountCommand::ListAfterReading(bool /*stopped*/) {
     if (outOfMemory_) return false;
     return !options_.merge || options_.partial ||
            ManyFileColumnsConfirmed(partialTables_.facts.filesCounted);
+}
+
+// One line for each file, after the listing: "FILE: 1,234 letters outside Windows-1252 were not
+// counted as letters; --unicode counts words in every script."
+void CountCommand::ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) {
+    for (const LettersNotCounted& file : letters) {
+        const std::u16string name = file.name.empty() ? messages_.NameOf(file.path) : file.name;
+        messages_.Notice(name + u": " + LettersNotCountedText(file.letters) +
+                         u"; --unicode counts words in every script.");
+    }
 }
 
 int CountCommand::StatusOf(const CountRunResult& result) {
@@ -685,6 +802,7 @@ void CountCommand::ShowRefusal(const CountRefusal& refusal) {
             Refuse(TempFolderFailureText(refusal.errnoValue));
             break;
         case CountRefusalReason::PartialTable:
+        case CountRefusalReason::NotAWord:
             Refuse(refusal.notice.text);
             break;
         case CountRefusalReason::NoFileCounted:
@@ -758,9 +876,10 @@ void CountCommand::EndReading(const ReadingEnd& end) {
             Refuse(text);
         }
     } else if (end.file != nullptr) {
-        RefuseFile(end.file->path, u"Input file cannot be read to its end: " +
-                                       ReasonText(end.error) +
-                                       u"; the words read before the error are listed.");
+        RefuseFile(end.file->path,
+                   u"Input file cannot be read to its end: " + ReasonText(end.error) +
+                       (concordance_ ? u"; the lines found before the error are listed."
+                                     : u"; the words read before the error are listed."));
     }
 }
 

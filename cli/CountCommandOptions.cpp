@@ -165,6 +165,22 @@ std::string ParseShard(const Flag& flag, const std::string& text, CountCommandOp
     return {};
 }
 
+std::string ParseConcordance(const Flag& flag, const std::string& text,
+                             CountCommandOptions& options) {
+    if (text.empty()) return std::string(flag.name) + " needs a word";
+    options.concordance = text;
+    return {};
+}
+
+std::string ParseContext(const Flag& flag, const std::string& text, CountCommandOptions& options) {
+    int number = 0;
+    if (!ParseNumber(text, number) || number < 0 || number > 100) {
+        return NotTaken(flag, "a number of words from 0 to 100", text);
+    }
+    options.contextWords = number;
+    return {};
+}
+
 std::u16string ApplyFormat(const SettingStep& step, SavedSettings& settings,
                            CommonWordsChoice& /*commonWords*/) {
     settings.intDisplayFormat = step.number;
@@ -353,6 +369,16 @@ const std::vector<Flag> kFlags = {
      "the files that hold the word); more than 1,000 files in CSV\n"
      "or TSV need =many, as every row gets a column per file",
      ParsePerFile},
+    {"--concordance", Value::Required, Section::Concordance, "--concordance WORD",
+     "instead of the list, every place of WORD (as the word rules\n"
+     "make it: --plurals --concordance houses finds house and\n"
+     "houses) as a line FILE:LINE: left [WORD] right; with -o, a\n"
+     "table of the columns file, line, left, word, right: tsv, or\n"
+     "csv, csv-bom or json as --output-format says",
+     ParseConcordance},
+    {"--context", Value::Required, Section::Concordance, "--context N",
+     "N words on each side of the word (default 5)",
+     ParseContext},
     {"--partial", Value::None, Section::Parts, "--partial",
      "write the count's table, before its ordering, to -o PART (a\n"
      "partial table: the words with their counts, the totals, the\n"
@@ -383,9 +409,13 @@ constexpr std::string_view kUsageStart =
     "each file read as it would be alone; hidden files and files that cannot be counted are "
     "skipped, each with a notice. A long option may be shortened to any prefix that names "
     "no other.";
-constexpr std::string_view kSectionTitles[] = {"Listing:\n",        "Words:\n",
-                                               "Input:\n",          "Several inputs or a folder:\n",
-                                               "Partial tables:\n", "Other:\n"};
+constexpr std::string_view kSectionTitles[] = {"Listing:\n",
+                                               "Words:\n",
+                                               "Input:\n",
+                                               "Several inputs or a folder:\n",
+                                               "A word in its contexts:\n",
+                                               "Partial tables:\n",
+                                               "Other:\n"};
 constexpr std::string_view kWordsSectionEnd =
     "Whatever the options, these are never counted: words of fewer than 3 or more than 80 "
     "characters; runs of one repeated character (\"aaa\"); words made only of the letters of "
@@ -489,6 +519,10 @@ bool DecidesWhatIsCounted(const Flag& flag) {
 std::string PartialTablesUsage(const CountCommandOptions& options,
                                const std::vector<const Flag*>& given,
                                const std::vector<std::string>& inputs) {
+    if (options.concordance && (options.partial || options.merge)) {
+        return "--concordance lists a word's lines, which partial tables do not hold: it does "
+               "not go with --partial or --merge";
+    }
     if (options.shard && (!options.partial || options.merge)) {
         return options.merge ? "--shard counts a part of the inputs' files, not of partial tables"
                              : "--shard counts a part of the inputs for a partial table: add "
@@ -600,6 +634,12 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
     if (inputs.empty()) {
         if (!options.standardInputWithoutInputs) return "no input file given";
         inputs.emplace_back("-");
+    }
+    if (options.contextWords && !options.concordance) return "--context goes with --concordance";
+    if (options.concordance &&
+        (options.top > 0 || options.stats || options.documentFrequency || options.perFile)) {
+        return "--concordance lists lines, not words: --top, --stats, --document-frequency and "
+               "--per-file do not go with it";
     }
     if (std::count(inputs.begin(), inputs.end(), "-") > 1) {
         return "standard input (-) can be given only once";

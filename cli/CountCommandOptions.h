@@ -44,6 +44,10 @@ struct CountCommandOptions {
     bool recursive = false;
     bool documentFrequency = false;
     bool perFile = false;
+    // --concordance WORD: the lines of the word's places instead of the list (UTF-8), with
+    // --context N words each side.
+    std::optional<std::string> concordance;
+    std::optional<int> contextWords;
     // --per-file=many: the columns of more than kManyFiles files, confirmed.
     bool perFileMany = false;
     // The output file's kind was last set by --output-format, not by a settings file.
@@ -66,7 +70,7 @@ struct CountCommandFlag {
         Ignored,   // a switch that takes --name=value as well (--help, --version)
         Optional,  // a switch that may take --name=value (never the next argument)
     };
-    enum class Section { Listing, Words, Input, Corpus, Parts, Other };
+    enum class Section { Listing, Words, Input, Corpus, Concordance, Parts, Other };
 
     std::string_view name;  // "--format", "-o"
     Value value;

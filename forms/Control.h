@@ -25,7 +25,8 @@ enum class ControlKind {
     Frame,
     Timer,
     Chart,
-    HtmlView
+    HtmlView,
+    Table
 };
 
 // Key codes of the key events, as the windows test them.

@@ -26,9 +26,13 @@ enum class ControlProperty {
     Locked,
     AccessibleName,
     AccessKey,
-    Plot,    // a chart's whole plot was replaced
-    Source,  // an HTML view's page
-    Anchor,  // the place an HTML view scrolls to
+    Plot,           // a chart's whole plot was replaced
+    Source,         // an HTML view's page
+    Anchor,         // the place an HTML view scrolls to
+    Columns,        // a table's columns
+    Rows,           // a table's rows: their number or their cells
+    SortIndicator,  // the arrow in a table's column title
+    TopRow,         // the first row in a table's view
 };
 
 class ControlPeer {

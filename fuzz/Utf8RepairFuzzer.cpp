@@ -25,8 +25,11 @@ size_t CountOccurrences(std::u16string_view text, std::u16string_view part) {
     return count;
 }
 
+// The leads of the sequences the repair turns into characters: C2, C3, C4 8D, and the other
+// characters of Windows-1252 (C5, C6 and CB for the letters and modifiers, E2 for † ‡ ‰ € ™).
 bool HasRepairLead(std::u16string_view text) {
-    return text.find_first_of(u"\u00C2\u00C3\u00C4") != std::u16string_view::npos;
+    return text.find_first_of(u"\u00C2\u00C3\u00C4\u00C5\u00C6\u00CB\u00E2") !=
+           std::u16string_view::npos;
 }
 
 void CheckPunctuation(std::u16string_view text) {
@@ -44,10 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::u16string text =
         DecodeAnsi(std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::u16string repaired = RepairUtf8(text);
+    int64_t lettersOutsideAnsi = 0;
+    const std::u16string repaired = RepairUtf8(text, lettersOutsideAnsi);
     // Every repair turns two or three characters into one or none.
     ZQF_FUZZ_CHECK(repaired.size() <= text.size());
     if (!HasRepairLead(text)) ZQF_FUZZ_CHECK(repaired == text);
+    // A letter counted is a sequence of two bytes or more that stays as its bytes.
+    ZQF_FUZZ_CHECK(lettersOutsideAnsi >= 0 &&
+                   2 * static_cast<size_t>(lettersOutsideAnsi) <= repaired.size());
+    ZQF_FUZZ_CHECK(RepairUtf8(text) == repaired);
 
     CheckPunctuation(text);
     CheckPunctuation(repaired);

@@ -3,7 +3,7 @@
 # format's description in listing/PartialTableFormat.h by this script alone (no zqf-count), so
 # that they also show the description is enough to write a table: tables without and with the
 # files' columns, words of every length of UTF-8, a pair of surrogates and a lone one, an empty
-# table, and one of another version.
+# table, a table of the first version (no letters field), and one of a version to come.
 import os
 import struct
 import sys
@@ -30,8 +30,9 @@ def text(units):
 
 
 def table(words, rules=(("case", "no"),), files=None, per_file=False, corpus=False,
-          incomplete=False, occurrences=None, skipped=0, version=1):
-    """words: (word, frequency, [(file, count), ...]) in ascending order of their units."""
+          incomplete=False, occurrences=None, skipped=0, letters=(), version=2):
+    """words: (word, frequency, [(file, count), ...]) in ascending order of their units;
+    letters: (file's name, letters not counted), from version 2 on."""
     flags = (1 if files is not None else 0) | (2 if per_file else 0) | (4 if corpus else 0) | \
         (8 if incomplete else 0)
     header = b"\x89ZQFPT\r\n" + struct.pack("<I", version) + number(flags) + number(len(rules))
@@ -43,6 +44,10 @@ def table(words, rules=(("case", "no"),), files=None, per_file=False, corpus=Fal
     if per_file:
         for name in files:
             header += text(name)
+    if version >= 2:
+        header += number(len(letters))
+        for name, count in letters:
+            header += text(name) + number(count)
     header += number(len(words))
     data = header + struct.pack("<I", zlib.crc32(header))
     previous = ""
@@ -77,7 +82,8 @@ seeds = {
     "per-file.part": table(
         [("harbour", 2, [(0, 1), (1, 1)]), ("sea", 3, [(0, 2), (1, 1)]),
          ("ships", 2, [(1, 2)]), ("the", 4, [(0, 3), (1, 1)])],
-        files=["sea.txt", "ships.txt"], per_file=True, corpus=True, skipped=1),
+        files=["sea.txt", "ships.txt"], per_file=True, corpus=True, skipped=1,
+        letters=[("ships.txt", 1234)]),
     "document-frequency.part": table(
         [("and", 1, [(0, 1)]), ("the", 4, [(0, 3), (1, 1)])], files=["", ""],
         incomplete=True),
@@ -86,7 +92,8 @@ seeds = {
          "\u00e9" * 70, "applesauce", "apple"], key=key)],
         rules=(("case", "yes"), ("unicode", "yes"), ("ignore", " the and "))),
     "empty.part": table([]),
-    "version-2.part": table([("sea", 1, [])], version=2),
+    "version-1.part": table([("sea", 1, [])], version=1),
+    "version-3.part": table([("sea", 1, [])], version=3),
 }
 for name, data in seeds.items():
     with open(os.path.join(out, name), "wb") as seed:

@@ -76,7 +76,7 @@ bool ScanDecodedLine(std::u16string& line, bool repair, bool folded, WordScanner
         scanner.ScanLine(std::move(line));
         return true;
     }
-    if (repair) line = FixUtf8Punctuation(RepairUtf8(line));
+    if (repair) line = FixUtf8Punctuation(RepairUtf8(line, scanner.lngLettersOutsideAnsi));
     if (!scanner.options.chkCaseSignificant && !folded) LowerCaseWithAccentsInPlace(line);
     scanner.ScanLine(std::move(line));
     return true;
@@ -164,6 +164,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
             }
 
             // The head may have switched UTF-8 on, so the choice is made for each line.
+            scanner.lngLineNumber = reader.LinesRead();
             const bool repair = IsUtf8Line(settings, scanner, result.blnUtf8);
             const bool scanned =
                 decoded ? ScanDecodedLine(line, repair, false, scanner)

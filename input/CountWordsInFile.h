@@ -8,6 +8,7 @@
 
 #include "input/ByteSource.h"
 #include "input/LineReader.h"
+#include "recognition/SplitWordSink.h"
 #include "recognition/WordScanner.h"
 #include "services/FileIdentity.h"
 #include "services/SystemError.h"
@@ -32,6 +33,9 @@ struct FileScanSettings {
     int intLineEndingKind = 1;  // bytes counted per line end: 1 for kinds above 1, else 2
     int64_t totalBytes = 0;     // what progress is measured against
     bool showProgress = false;  // the input file is longer than 10240 bytes
+    // The words go through the scanner to this sink, not to the table (a concordance): a split
+    // reading gives each part a sink of its own and adds them up in order. Not owned.
+    SplitWordSink* split = nullptr;
     // Each word is shown as it is found (a display of words as found in the word path): the
     // file is read by one thread, in order.
     bool wordsShownAsFound = false;

@@ -76,17 +76,22 @@ int64_t NextLineStart(const FileHandle& file, int64_t from, int64_t size) {
 // One part of the file with everything its scan needs and leaves.
 struct Part {
     Part(int64_t from, int64_t to, const WordScanner& settings, const WordFilters& filterSettings,
-         const WordTable& tableSettings)
+         const WordTable& tableSettings, SplitWordSink* split)
         : begin(from),
           end(to),
           table(tableSettings.EmptyCopy()),
-          filters(filterSettings, table),
-          scanner(settings, filters, quiet) {}
+          sink(split != nullptr ? split->NewPart() : nullptr),
+          filters(filterSettings, sink ? static_cast<WordSink&>(*sink) : table),
+          scanner(settings, filters, quiet) {
+        if (sink) sink->ReadBy(scanner);
+    }
 
     int64_t begin;
     int64_t end;
     WordTable table;
-    WordFilters filters;  // in front of table, so the part never moves
+    // The part's own sink when the words go to a split sink rather than the table.
+    std::unique_ptr<SplitWordSink> sink;
+    WordFilters filters;  // in front of table (or sink), so the part never moves
     RunControl quiet;     // a part's tokenizer never stops mid-line and never yields
     WordScanner scanner;  // counts through filters
     int startState = -1;  // the comment state the last scan started from
@@ -95,6 +100,7 @@ struct Part {
     // its end, less when a stop request ended it (begin when the part was never scanned).
     int64_t scannedTo = begin;
     int64_t bytesCounted = 0;
+    int64_t lines = 0;  // the lines the last scan read, numbered from the part's start
     SystemError error;
     FileChange change = FileChange::None;               // the error is the file's change
     bool outOfMemory = false;                           // the error is memory running out
@@ -109,7 +115,9 @@ struct Part {
 void ScanPart(const FileHandle& file, Part& part, int startState, int64_t limit,
               const FileScanSettings& settings, const RunControl* stopper, RunControl* serving) {
     part.table.Reset();
+    if (part.sink) part.sink->Clear();
     part.scanner.lngTotalNumOccurrences = 0;
+    part.scanner.lngLettersOutsideAnsi = 0;
     part.scanner.intWithinComment = startState;
     part.startState = startState;
     part.scannedTo = part.begin;
@@ -139,8 +147,10 @@ void ScanPart(const FileHandle& file, Part& part, int startState, int64_t limit,
             if (part.bytesCounted > part.progressBytes.load(std::memory_order_relaxed)) {
                 part.progressBytes.store(part.bytesCounted, std::memory_order_relaxed);
             }
+            part.scanner.lngLineNumber = reader.LinesRead();
             ScanLineBytes(bytes, repair, foldWhileDecoding, part.scanner, line);
         }
+        part.lines = reader.LinesRead();
         part.error = reader.Error();
         part.change = reader.Change();
         if (!part.error) part.scannedTo = reader.NextLineOffset();
@@ -197,7 +207,7 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                        const FileScanSettings& settings, WordScanner& scanner,
                        const WordFilters& filters, WordTable& table, ProgressDrawing& progress,
                        FileScanHooks* hooks, unsigned threads, ParallelScanLayout layout,
-                       int64_t bytesBefore) {
+                       int64_t bytesBefore, int64_t& linesBefore) {
     RoundOutcome outcome;
     outcome.endState = startState;
     RunControl& run = scanner.run;
@@ -215,7 +225,8 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                 const int64_t end = begin + partBytes >= size
                                         ? size
                                         : NextLineStart(file, begin + partBytes - 1, size);
-                parts.push_back(std::make_unique<Part>(begin, end, scanner, filters, table));
+                parts.push_back(
+                    std::make_unique<Part>(begin, end, scanner, filters, table, settings.split));
                 if (threads > 0 && layout.workerPartWordLimit > 0) {
                     parts.back()->table.SetCapacityLimit(layout.workerPartWordLimit);
                 }
@@ -264,12 +275,16 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         }
         if (part.scannedTo == part.begin) part.endState = state;  // never scanned
         // The count's table takes the part's words whole or none of them, past the filters (the
-        // part's own filters let them through). Memory that runs out (not the table's limit on
-        // its number of words) comes while the table makes room for the part, before any of its
-        // words is added.
+        // part's own filters let them through); a split sink takes the part's places. Memory
+        // that runs out (not the table's limit on its number of words) comes while the table
+        // makes room for the part, before any of its words is added.
         bool memoryRanOut = false;
         const SystemError added = TrapOutOfMemory([&] {
             try {
+                if (settings.split != nullptr) {
+                    settings.split->AddPart(*part.sink, linesBefore);
+                    return;
+                }
                 table.AddWordsOf(std::move(part.table));
             } catch (const std::bad_alloc&) {
                 memoryRanOut = true;
@@ -279,8 +294,9 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         if (added) {
             // The parts under way may hold the memory the table needs: without them, and one
             // small part at a time, the rest is counted again from here. Alone, the table
-            // itself does not fit.
-            if (memoryRanOut && threads > 0) {
+            // itself does not fit. A split sink may have taken part of the part: it is not
+            // added again.
+            if (memoryRanOut && threads > 0 && settings.split == nullptr) {
                 outcome.againFrom = part.begin;
                 return true;
             }
@@ -290,9 +306,11 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         state = part.endState;
         if (!outcome.error) {
             scanner.lngTotalNumOccurrences += part.scanner.lngTotalNumOccurrences;
+            scanner.lngLettersOutsideAnsi += part.scanner.lngLettersOutsideAnsi;
             outcome.bytesCounted += part.bytesCounted;
         }
         part.table.Reset();
+        linesBefore += part.lines;
         if (!outcome.error) {
             outcome.error = part.error;
             outcome.change = part.change;
@@ -365,10 +383,11 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     // A stop that the user takes back lets the scan go on from the line where it stopped.
     int64_t from = 0;
     int state = -1;
+    int64_t lines = 0;
     for (;;) {
         const RoundOutcome round =
             ScanRound(file, size, from, state, settings, scanner, filters, table, progress, hooks,
-                      threads, layout, result.bytesCounted);
+                      threads, layout, result.bytesCounted, lines);
         result.bytesCounted += round.bytesCounted;
         state = round.endState;
         if (round.againFrom >= 0) {

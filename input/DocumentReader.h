@@ -82,6 +82,9 @@ struct DocumentText {
     // The extension whose markup rules read it ("xhtml" for a book's pages); empty for the
     // input's own.
     std::u16string markupExtension;
+    // The letters the reading met that Windows-1252 cannot hold and the text file no longer
+    // holds as such: the docx's repaired runs' (a UTF-8 text's are counted as it is read).
+    int64_t lettersOutsideAnsi = 0;
 };
 
 enum class DocumentReading {

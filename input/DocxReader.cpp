@@ -11,6 +11,7 @@
 
 #include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
+#include "recognition/LettersOutsideAnsi.h"
 #include "services/CodePage.h"
 #include "services/FileHandle.h"
 #include "services/FileSystem.h"
@@ -22,6 +23,94 @@ namespace zqf {
 namespace {
 
 constexpr const char* kDocumentEntry = "word/document.xml";
+
+std::u16string Utf16Of(char32_t c) {
+    if (c < 0x10000) return std::u16string(1, static_cast<char16_t>(c));
+    c -= 0x10000;
+    return {static_cast<char16_t>(0xD800 + (c >> 10)), static_cast<char16_t>(0xDC00 + (c & 0x3FF))};
+}
+
+// A character XML allows in a document.
+bool IsXmlCharacter(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The reference at p: "&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#233;" or "&#xE9;". Its
+// character in c and the position of its ";" in end; false when there is none there (what is
+// not a reference stays text).
+bool XmlReferenceAt(std::u16string_view text, size_t p, size_t& end, char32_t& c) {
+    static constexpr std::array<std::pair<std::u16string_view, char16_t>, 5> kEntities = {
+        {{u"&amp;", u'&'},
+         {u"&lt;", u'<'},
+         {u"&gt;", u'>'},
+         {u"&quot;", u'"'},
+         {u"&apos;", u'\''}}};
+    const std::u16string_view rest = text.substr(p);
+    for (const auto& [entity, character] : kEntities) {
+        if (rest.substr(0, entity.size()) == entity) {
+            c = character;
+            end = p + entity.size() - 1;
+            return true;
+        }
+    }
+    if (rest.size() < 4 || rest[1] != u'#') return false;
+    const bool hex = rest[2] == u'x';
+    size_t i = hex ? 3 : 2;
+    const size_t digitsStart = i;
+    char32_t value = 0;
+    for (; i < rest.size(); ++i) {
+        const char16_t d = rest[i];
+        int digit = -1;
+        if (d >= u'0' && d <= u'9') digit = d - u'0';
+        if (hex && d >= u'a' && d <= u'f') digit = d - u'a' + 10;
+        if (hex && d >= u'A' && d <= u'F') digit = d - u'A' + 10;
+        if (digit < 0) break;
+        value =
+            std::min<char32_t>(value * (hex ? 16 : 10) + static_cast<char32_t>(digit), 0x110000);
+    }
+    if (i == digitsStart || i >= rest.size() || rest[i] != u';' || !IsXmlCharacter(value)) {
+        return false;
+    }
+    c = value;
+    end = p + i;
+    return true;
+}
+
+// The five entities of XML and its numeric references in a run replaced by their characters,
+// left to right, so that what one gives ("&amp;lt;" gives "&lt;") is text, as the document shows
+// it. A repaired run takes the character as the default rules read it: a quote or dash of
+// Windows-1252 as its ASCII stand-in, a letter Windows-1252 cannot hold as itself (no letter to
+// those rules, and written as "?"), counted in lettersOutsideAnsi. A run kept as the document's
+// bytes takes the character's UTF-8 bytes, which the Unicode word mode decodes with the rest.
+void DecodeXmlReferences(std::u16string& run, bool repaired, int64_t& lettersOutsideAnsi) {
+    size_t p = run.find(u'&');
+    if (p == std::u16string::npos) return;
+    std::u16string out(run, 0, p);
+    size_t copied = p;
+    for (; p != std::u16string::npos; p = run.find(u'&', p + 1)) {
+        size_t end = 0;
+        char32_t c = 0;
+        if (!XmlReferenceAt(run, p, end, c)) continue;
+        out.append(run, copied, p - copied);
+        copied = end + 1;
+        p = end;
+        if (!repaired) {
+            const std::string bytes = Utf16ToUtf8(Utf16Of(c));
+            for (char byte : bytes) out.push_back(AnsiChr(static_cast<unsigned char>(byte)));
+            continue;
+        }
+        if (c < 0x10000 && IsAnsiCharacter(static_cast<char16_t>(c))) {
+            const char16_t standIn = QuoteOrDashStandIn(static_cast<char16_t>(c));
+            out.push_back(standIn != 0 ? standIn : static_cast<char16_t>(c));
+            continue;
+        }
+        out += Utf16Of(c);
+        if (IsLetterOutsideAnsi(c)) ++lettersOutsideAnsi;
+    }
+    out.append(run, copied);
+    run.swap(out);
+}
 
 // Finds the next occurrence of one of the needles at or after a position that only grows, so
 // that each is searched for once per occurrence and a walk over the whole part stays linear.
@@ -203,6 +292,7 @@ DocumentReading DocxReader::WriteText(const std::string& path, DocumentText& tex
     text.path = DocxTextFilePath(path, strDocxTempFolder);
     text.utf8 = false;
     text.markupExtension.clear();
+    text.lettersOutsideAnsi = lngLettersOutsideAnsi;
     error =
         WriteLinesToFile(text.path, DocxTextRuns, 0, static_cast<int64_t>(DocxTextRuns.size()) - 1,
                          /*noLineBreaks=*/false, /*breakAfterSentences=*/true);
@@ -238,6 +328,7 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
                                   std::vector<std::u16string>& runs, int64_t& size,
                                   bool showProgress) {
     runs.assign(1, std::u16string());
+    lngLettersOutsideAnsi = 0;
     int64_t n = 0;
     if (showProgress && size <= 1024000) showProgress = false;
     size = 0;
@@ -282,10 +373,9 @@ int64_t DocxReader::DocxXmlToRuns(std::u16string_view xml, int64_t position,
             if (t.find_first_not_of(u' ') == std::u16string::npos) {
                 t = u" ";
             } else {
-                ReplaceAll(t, u"&amp;", u"&");
-                ReplaceAll(t, u"&lt;", u"<");
-                ReplaceAll(t, u"&gt;", u">");
-                if (blnRepairRuns) t = FixUtf8Punctuation(RepairUtf8(t));
+                // After the repair, so that a character a reference gives is not repaired again.
+                if (blnRepairRuns) t = FixUtf8Punctuation(RepairUtf8(t, lngLettersOutsideAnsi));
+                DecodeXmlReferences(t, blnRepairRuns, lngLettersOutsideAnsi);
             }
             size += static_cast<int64_t>(t.size());
             if (n == 0) {

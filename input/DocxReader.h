@@ -77,6 +77,9 @@ class DocxReader : public DocumentReader {
     std::string strDocumentXmlPath;  // strDocxTempFolder + "word/document.xml"
     int64_t lngDocumentXmlLength = 0;
     std::vector<std::u16string> DocxTextRuns{std::u16string()};
+    // The letters of the runs walked last that Windows-1252 cannot hold, when the runs are
+    // repaired (the default rules then do not count them as letters).
+    int64_t lngLettersOutsideAnsi = 0;
 };
 
 }  // namespace zqf

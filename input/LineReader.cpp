@@ -37,6 +37,7 @@ void LineReader::Reset(int64_t begin, int64_t end) {
     skipLineFeed_ = false;
     nextCarriageReturnKnown_ = false;
     bytesRead_ = 0;
+    linesRead_ = 0;
     position_ = std::max<int64_t>(begin, 0);
     rangeEnd_ = end;
 }
@@ -211,7 +212,7 @@ int64_t LineReader::NextLineOffset() {
     return position_ - static_cast<int64_t>(end_ - start_);
 }
 
-SystemError LineReader::Rewind(int64_t offset) {
+SystemError LineReader::Rewind(int64_t offset, int64_t linesBefore) {
     if (source_ != nullptr) return error_ = SystemErrorFromErrno(ESPIPE, path_);
     if (!IsOpen()) return error_;
     if (shared_ == nullptr && ::lseek(file_.Get(), static_cast<off_t>(offset), SEEK_SET) < 0) {
@@ -223,6 +224,7 @@ SystemError LineReader::Rewind(int64_t offset) {
     skipLineFeed_ = false;
     nextCarriageReturnKnown_ = false;
     position_ = offset;
+    linesRead_ = linesBefore;
     return {};
 }
 
@@ -249,6 +251,7 @@ bool LineReader::ReadLine(std::string_view& line) {
         if (found != nullptr) {
             size_t at = static_cast<size_t>(found - base);
             line = std::string_view(base + start_, at - start_);
+            ++linesRead_;
             start_ = scanFrom_ = at + 1;
             if (*found == '\r') {
                 if (start_ < end_) {
@@ -262,6 +265,7 @@ bool LineReader::ReadLine(std::string_view& line) {
         scanFrom_ = end_;
         if (eof_) {
             line = std::string_view(base + start_, end_ - start_);
+            ++linesRead_;
             start_ = scanFrom_ = end_;
             return true;
         }

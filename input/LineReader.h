@@ -59,12 +59,15 @@ class LineReader {
     FileChange Change() const { return change_; }
     // Bytes taken from the file so far.
     size_t BytesRead() const { return bytesRead_; }
+    // The lines read so far (of the range, for a reader of a range): the number of the line
+    // ReadLine gave last, 1 for the first.
+    int64_t LinesRead() const { return linesRead_; }
     // The file offset where the next line starts (the end of the range or file when none is
     // left); -1 after a read error.
     int64_t NextLineOffset();
     // Goes back (or on) to a line start given by NextLineOffset: the next ReadLine reads the line
-    // that starts there. The file must be one that can seek.
-    SystemError Rewind(int64_t offset);
+    // that starts there, which comes after linesBefore lines. The file must be one that can seek.
+    SystemError Rewind(int64_t offset, int64_t linesBefore);
 
   private:
     // Makes at least one unread byte available; false at the end of the file or on an error.
@@ -96,6 +99,7 @@ class LineReader {
     size_t nextCarriageReturn_ = 0;  // the next CR in the buffer, or end_
     bool nextCarriageReturnKnown_ = false;
     size_t bytesRead_ = 0;
+    int64_t linesRead_ = 0;
     int64_t rangeEnd_ = -1;  // where reading stops; -1 reads to the end of the file
     int64_t position_ = 0;   // file offset of the next byte to read
     SystemError error_;

@@ -40,6 +40,7 @@ size_t FindAsciiNoCase(std::string_view bytes, std::string_view needle) {
 std::u16string SkipHtmlHead(std::u16string line, LineReader& file, bool& utf8Flag) {
     std::u16string doctypeLine = line;
     const int64_t afterDoctypeLine = file.NextLineOffset();
+    const int64_t linesBefore = file.LinesRead();
     for (;;) {
         if (!utf8Flag && (FindAsciiNoCase(line, "CHARSET=UTF-8") != std::string_view::npos ||
                           FindAsciiNoCase(line, "CHARSET=\"UTF-8\"") != std::string_view::npos)) {
@@ -58,7 +59,8 @@ std::u16string SkipHtmlHead(std::u16string line, LineReader& file, bool& utf8Fla
     }
     // A read error stays with the reader for the caller to report; only a file that ended
     // without a head end goes back.
-    if (file.Error() || afterDoctypeLine < 0 || file.Rewind(afterDoctypeLine)) return {};
+    if (file.Error() || afterDoctypeLine < 0 || file.Rewind(afterDoctypeLine, linesBefore))
+        return {};
     return doctypeLine;
 }
 

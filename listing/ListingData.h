@@ -23,6 +23,9 @@ struct ListingData {
     // A count of several files: how the words are spread over them (indexed by this table's
     // indices), or null. Not owned.
     const FileFrequencies* files = nullptr;
+    // The occurrences of all listed words, which the relative columns are shares of, when the
+    // view holds only some of them (a filtered word list); -1: the included entries' own.
+    int64_t lngListedOccurrences = -1;
     // The frequency chain visits the included entries in the order of their ranks (1, 2, 3 ...),
     // as a table's frequency ordering leaves them: a listing by frequency may then find its
     // entries by rank instead of walking the chain.

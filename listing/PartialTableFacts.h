@@ -16,6 +16,15 @@ struct PartialTableRule {
     bool operator==(const PartialTableRule&) const = default;
 };
 
+// A file whose letters outside Windows-1252 the default word rules did not count as letters,
+// as its notice after the listing names it.
+struct PartialTableLetters {
+    std::u16string name;
+    int64_t letters = 0;  // at least 1
+
+    bool operator==(const PartialTableLetters&) const = default;
+};
+
 struct PartialTableFacts {
     // The options that decide what a word is, in their fixed order.
     std::vector<PartialTableRule> rules;
@@ -32,6 +41,9 @@ struct PartialTableFacts {
     int64_t filesSkipped = 0;
     // With perFileCounts: the names of the files counted, in their order.
     std::vector<std::u16string> fileNames;
+    // The files that held letters the default rules could not hold, in the order of the files
+    // (the counts' notices, which a merge gives after its listing as one count would).
+    std::vector<PartialTableLetters> lettersNotCounted;
     int64_t numberOfWords = 0;
 
     bool operator==(const PartialTableFacts&) const = default;

@@ -114,6 +114,8 @@ std::u16string PartialTableMerge::AcceptFacts(const PartialTableReader& reader,
         facts_.fileNames.insert(facts_.fileNames.end(), facts.fileNames.begin(),
                                 facts.fileNames.end());
     }
+    facts_.lettersNotCounted.insert(facts_.lettersNotCounted.end(), facts.lettersNotCounted.begin(),
+                                    facts.lettersNotCounted.end());
     facts_.corpus = facts_.corpus || facts.corpus;
     facts_.incomplete = facts_.incomplete || facts.incomplete;
     if (facts.filesCounted + facts.filesSkipped > 0) ++tablesWithFiles_;

@@ -41,7 +41,8 @@ std::u16string PartialTableErrorText(const PartialTableError& error) {
             return u"not a partial table (zqf-count --partial writes them).";
         case PartialTableProblem::OtherVersion:
             return u"a partial table of format version " + DecimalText(error.version) +
-                   u", which this zqf-count does not read (it reads version " +
+                   u", which this zqf-count does not read (it reads versions " +
+                   DecimalText(kPartialTableOldestVersion) + u" to " +
                    DecimalText(kPartialTableVersion) + u").";
         case PartialTableProblem::Truncated:
             return u"the partial table is truncated (it ends before its last record and its "
@@ -205,7 +206,7 @@ void PartialTableReader::ReadHeader() {
     }
     const uint32_t version = Fixed32(buffer_.data() + pos_ + magic);
     pos_ += magic + 4;
-    if (version != kPartialTableVersion) {
+    if (version < kPartialTableOldestVersion || version > kPartialTableVersion) {
         error_.problem = PartialTableProblem::OtherVersion;
         error_.version = version;
         finished_ = true;
@@ -245,6 +246,26 @@ void PartialTableReader::ReadHeader() {
         for (uint64_t f = 0; f < counted; ++f) {
             if (!Text(name, false)) return;
             facts_.fileNames.push_back(name);
+        }
+    }
+    if (version >= 2) {
+        uint64_t files = 0;
+        if (!Number(files)) return;
+        // Each file held some, counted or left out on the way.
+        if (files > counted + skipped) {
+            Damaged(u"its header does not read");
+            return;
+        }
+        PartialTableLetters file;
+        for (uint64_t f = 0; f < files; ++f) {
+            uint64_t letters = 0;
+            if (!Text(file.name, false) || !Number(letters)) return;
+            if (letters == 0 || letters > kMaxCount) {
+                Damaged(u"its header does not read");
+                return;
+            }
+            file.letters = static_cast<int64_t>(letters);
+            facts_.lettersNotCounted.push_back(file);
         }
     }
     uint64_t words = 0;

@@ -98,7 +98,11 @@ void PartialTableWriter::Begin(const PartialTableFacts& facts) {
     wordsLeft_ = facts.numberOfWords;
     if (facts.totalOccurrences < 0 || facts.filesCounted < 0 || facts.filesSkipped < 0 ||
         facts.numberOfWords < 0 || facts.rules.size() > kPartialMaxRules ||
-        (perFileCounts_ && facts.fileNames.size() != static_cast<size_t>(facts.filesCounted))) {
+        (perFileCounts_ && facts.fileNames.size() != static_cast<size_t>(facts.filesCounted)) ||
+        facts.lettersNotCounted.size() >
+            static_cast<uint64_t>(facts.filesCounted) + static_cast<uint64_t>(facts.filesSkipped) ||
+        std::any_of(facts.lettersNotCounted.begin(), facts.lettersNotCounted.end(),
+                    [](const PartialTableLetters& file) { return file.letters < 1; })) {
         failed_ = true;
     }
     buffer_.append(kPartialTableMagic);
@@ -118,6 +122,12 @@ void PartialTableWriter::Begin(const PartialTableFacts& facts) {
             Text(name);
             if (buffer_.size() >= kChunkBytes) Flush();
         }
+    }
+    Number(facts.lettersNotCounted.size());
+    for (const PartialTableLetters& file : facts.lettersNotCounted) {
+        Text(file.name);
+        Number(static_cast<uint64_t>(file.letters));
+        if (buffer_.size() >= kChunkBytes) Flush();
     }
     Number(static_cast<uint64_t>(facts.numberOfWords));
     Check();

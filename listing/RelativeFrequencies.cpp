@@ -46,6 +46,7 @@ constexpr uint64_t kPerMillionScale = 1000000ULL * 100;  // per million, two dec
 }  // namespace
 
 int64_t ListedOccurrences(const ListingData& data) {
+    if (data.lngListedOccurrences >= 0) return data.lngListedOccurrences;
     int64_t total = 0;
     for (int64_t i = 1; i <= data.lngNumWords; ++i) {
         const WordEntryView entry = data.entry(i);
@@ -65,16 +66,21 @@ void AppendPercent(int64_t part, int64_t whole, char decimalSeparator, std::stri
 RelativeFrequencies::RelativeFrequencies(int64_t listedOccurrences, char16_t decimalSeparator)
     : total_(listedOccurrences), decimalSeparator_(decimalSeparator) {}
 
-RelativeColumns RelativeFrequencies::Next(int64_t frequency) {
-    running_ += frequency;
+RelativeColumns RelativeColumnsOf(int64_t frequency, int64_t cumulative, int64_t listedOccurrences,
+                                  char16_t decimalSeparator) {
     RelativeColumns columns;
     columns.percent =
-        FixedPoint(ScaledShare(frequency, total_, kPercentScale), 4, decimalSeparator_);
-    columns.perMillion =
-        FixedPoint(ScaledShare(frequency, total_, kPerMillionScale), 2, decimalSeparator_);
+        FixedPoint(ScaledShare(frequency, listedOccurrences, kPercentScale), 4, decimalSeparator);
+    columns.perMillion = FixedPoint(ScaledShare(frequency, listedOccurrences, kPerMillionScale), 2,
+                                    decimalSeparator);
     columns.cumulativePercent =
-        FixedPoint(ScaledShare(running_, total_, kPercentScale), 4, decimalSeparator_);
+        FixedPoint(ScaledShare(cumulative, listedOccurrences, kPercentScale), 4, decimalSeparator);
     return columns;
+}
+
+RelativeColumns RelativeFrequencies::Next(int64_t frequency) {
+    running_ += frequency;
+    return RelativeColumnsOf(frequency, running_, total_, decimalSeparator_);
 }
 
 void RelativeFrequencies::AppendNext(int64_t frequency,

@@ -13,7 +13,9 @@
 namespace zqf {
 
 // The occurrences of every included entry: what the shares are shares of. A list cut to its top
-// ranks keeps this total, so its cumulative percent tells how much of the text the top covers.
+// ranks keeps this total, so its cumulative percent tells how much of the text the top covers;
+// so does a view of some of the listed words that gives the total of the whole list
+// (ListingData::lngListedOccurrences).
 int64_t ListedOccurrences(const ListingData& data);
 
 struct RelativeColumns {
@@ -21,6 +23,11 @@ struct RelativeColumns {
     std::u16string perMillion;         // two decimals
     std::u16string cumulativePercent;  // four decimals
 };
+
+// The columns of a word of this frequency, with cumulative the occurrences of the words listed
+// up to it and it included, all shares of listedOccurrences.
+RelativeColumns RelativeColumnsOf(int64_t frequency, int64_t cumulative, int64_t listedOccurrences,
+                                  char16_t decimalSeparator = u'.');
 
 // Gives the columns of the listed entries one after the other, in the order they are listed.
 // Values are rounded half up from the exact fractions, so the last entry of a whole list has a

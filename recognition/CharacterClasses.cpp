@@ -105,6 +105,13 @@ bool HasNoVowel(std::u16string_view word) {
     return true;
 }
 
+char16_t QuoteOrDashStandIn(char16_t c) {
+    if (c >= 0x2010 && c <= 0x2013) return u'-';
+    if (c >= 0x2018 && c <= 0x201B) return u'\'';
+    if (c >= 0x201C && c <= 0x201F) return u'"';
+    return 0;
+}
+
 bool IsSevenBitAscii(std::u16string_view word) {
     if (word.empty()) return false;
     for (char16_t c : word) {

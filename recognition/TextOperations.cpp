@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "recognition/CharacterClasses.h"
 #include "services/CaseMapping.h"
 #include "services/CodePage.h"
 
@@ -190,7 +191,8 @@ void TrimControlCharsInPlace(std::u16string& text) {
 namespace {
 
 bool IsWordChar(char16_t c, std::u16string_view allowedChars) {
-    const unsigned b = c & 0xFFu;
+    if (c > 0xFFu) return IsAnsiLetterAboveLatin1(c);
+    const unsigned b = c;
     const bool letter = (b >= 65 && b <= 90) || (b >= 97 && b <= 122) || (b >= 192 && b <= 214) ||
                         (b >= 216 && b <= 246) || b >= 248;
     return letter || InSet(allowedChars, AnsiChr(b));

@@ -60,6 +60,12 @@ void NormalizeNfcInPlace(std::u16string& text) {
     text.swap(normalized);
 }
 
+void FoldApostrophesInPlace(std::u16string& word) {
+    for (char16_t& c : word) {
+        if (c == u'\u2019' || c == u'\u2018' || c == u'\u02BC') c = u'\'';
+    }
+}
+
 void FoldWord(std::u16string_view word, bool turkic, std::u16string& out) {
     if (IsAscii(word)) {
         out.assign(word);
@@ -70,6 +76,7 @@ void FoldWord(std::u16string_view word, bool turkic, std::u16string& out) {
     }
     std::u16string composed;
     NormalizeNfc(word, composed);
+    FoldApostrophesInPlace(composed);
     // Full folding turns one code unit into at most three.
     if (composed.size() > INT32_MAX / 3) {
         out.swap(composed);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,8 @@ bool IsLetterOrNumberOrMark(UChar32 c) {
 }
 
 bool IsHyphen(UChar32 c) { return c == u'-' || c == 0x2010 || c == 0x2011; }
-bool IsApostrophe(UChar32 c) { return c == u'\'' || c == 0x2019 || c == 0x2018; }
+// U+02BC is a letter to Unicode, but written for an apostrophe it is read as one.
+bool IsApostrophe(UChar32 c) { return c == u'\'' || c == 0x2019 || c == 0x2018 || c == 0x02BC; }
 
 UChar32 CodePointAt(std::u16string_view text, size_t& i) {
     UChar32 c = 0;
@@ -92,6 +94,7 @@ struct AllowedCharacters {
     }
 
     Role RoleOf(UChar32 c) const {
+        if (IsApostrophe(c)) return apostrophes ? Role::Keep : Role::Split;
         const int8_t category = CharType(c);
         if (IsLetterCategory(category) || IsMarkCategory(category) || category == U_LETTER_NUMBER) {
             return Role::Keep;
@@ -104,7 +107,6 @@ struct AllowedCharacters {
             return Role::Keep;  // ICU puts them inside a word only between letters
         }
         if (IsHyphen(c)) return hyphens ? Role::Keep : Role::Split;
-        if (IsApostrophe(c)) return apostrophes ? Role::Keep : Role::Split;
         if (c < 0x10000 && extra.find(static_cast<char16_t>(c)) != std::u16string_view::npos) {
             return Role::Keep;
         }
@@ -205,48 +207,6 @@ bool HasNoLatinVowel(std::u16string_view word) {
     return true;
 }
 
-// Numeric character references (&#1087; &#x43F;) to letters, marks and digits replaced by their
-// characters. Other references stay, and the markup rules skip them as they skip every "&#";
-// so an escaped "<" never turns into the start of a tag.
-void DecodeNumericWordCharacterReferences(std::u16string& text) {
-    size_t p = text.find(u"&#");
-    if (p == std::u16string::npos) return;
-    std::u16string out;
-    size_t copied = 0;
-    for (; p != std::u16string::npos; p = text.find(u"&#", p + 1)) {
-        size_t i = p + 2;
-        const bool hex = i < text.size() && (text[i] == u'x' || text[i] == u'X');
-        if (hex) ++i;
-        const size_t digitsStart = i;
-        // Past U+10FFFF the value stays there: such a reference is no character, however long.
-        UChar32 value = 0;
-        while (i < text.size()) {
-            const char16_t d = text[i];
-            int digit = -1;
-            if (d >= u'0' && d <= u'9') digit = d - u'0';
-            if (hex && d >= u'a' && d <= u'f') digit = d - u'a' + 10;
-            if (hex && d >= u'A' && d <= u'F') digit = d - u'A' + 10;
-            if (digit < 0) break;
-            value = std::min<UChar32>(value * (hex ? 16 : 10) + digit, 0x110000);
-            ++i;
-        }
-        if (i == digitsStart || i >= text.size() || text[i] != u';') continue;
-        if (value > 0x10FFFF || U_IS_SURROGATE(value) || !IsLetterOrNumberOrMark(value)) continue;
-        out.append(text, copied, p - copied);
-        if (value >= 0x10000) {
-            out.push_back(U16_LEAD(value));
-            out.push_back(U16_TRAIL(value));
-        } else {
-            out.push_back(static_cast<char16_t>(value));
-        }
-        copied = i + 1;
-        p = i;
-    }
-    if (copied == 0) return;
-    out.append(text, copied);
-    text.swap(out);
-}
-
 // Where the window that starts at start ends: the end of the text, or just after the last
 // character of the window that cannot be part of a word and is not followed by a mark (which
 // might combine with it). A window without such a character is cut at its full length.
@@ -291,6 +251,8 @@ struct UnicodeWordFinder::Impl {
     // stop request ended the line.
     bool FindWordsIn(WordScanner& scanner, size_t from, size_t to);
     bool TakeRun(WordScanner& scanner, std::u16string_view run);
+    // The run TakeRun works on, a view of the scanner's line.
+    std::u16string_view runInLine;
     // ascii: the piece is all ASCII, which spares it the look-ups of other characters.
     bool TakePiece(WordScanner& scanner, std::u16string_view piece, bool ascii = false);
     const std::array<Role, 0x80>& AsciiRoles(std::u16string_view extraWordChars);
@@ -352,6 +314,7 @@ const std::array<Role, 0x80>& UnicodeWordFinder::Impl::AsciiRoles(
 }
 
 bool UnicodeWordFinder::Impl::TakeRun(WordScanner& scanner, std::u16string_view run) {
+    runInLine = run;
     // A run of ASCII characters that are all kept, as most runs of most texts are, is a piece.
     const std::array<Role, 0x80>& roles = AsciiRoles(scanner.strExtraWordChars);
     size_t plain = 0;
@@ -428,6 +391,7 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
         // mark leaves them to be composed.
         word.assign(raw);
         NormalizeNfcInPlace(word);
+        FoldApostrophesInPlace(word);
     }
 
     // Folding may take a word out of ASCII (I in Turkish), never into it.
@@ -462,6 +426,17 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
             scanner.table.AddWordToList(word);
         } else {
             ++scanner.lngTotalNumOccurrences;
+            // The piece's place in the line: itself when it is part of the line, else the run
+            // it was built from.
+            const std::u16string_view line = scanner.strLine;
+            const std::less_equal<const char16_t*> notAfter;
+            const std::u16string_view place =
+                notAfter(line.data(), raw.data()) &&
+                        notAfter(raw.data() + raw.size(), line.data() + line.size())
+                    ? raw
+                    : runInLine;
+            scanner.lngWordStart = place.data() - line.data();
+            scanner.lngWordEnd = scanner.lngWordStart + static_cast<int64_t>(place.size());
             scanner.table.GetWords2(word);
         }
     }
@@ -498,14 +473,14 @@ UnicodeWordFinder::~UnicodeWordFinder() = default;
 
 void UnicodeWordFinder::FindWords(WordScanner& scanner) {
     std::u16string& line = scanner.strLine;
+    scanner.intWithinCommentAtLineStart = scanner.intWithinComment;
     CleanLineInPlace(line, false, false);
     if (scanner.blnReadingWords) {
         scanner.blnCommentsPossible = true;
     } else {
         scanner.blnCommentsPossible = scanner.intNumCommentMarkers >= 1;
         if (scanner.blnCharacterEntitiesPossible && line.find(u'&') != std::u16string::npos) {
-            line = DecodeCharacterEntities(line);
-            DecodeNumericWordCharacterReferences(line);
+            line = DecodeCharacterEntities(line, /*unicodeWords=*/true);
         }
     }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "recognition/CharacterClasses.h"
 #include "recognition/TextOperations.h"
 
 namespace zqf {
@@ -14,10 +15,8 @@ class WordCharacterTable {
     WordCharacterTable() { Build({}); }
     explicit WordCharacterTable(std::u16string_view allowedChars) { Build(allowedChars); }
 
-    // IsWordCharacter looks only at the low byte, so its answer for the 256 bytes is its answer
-    // for every character. Characters above U+00FF are thus classified by their low byte (rather
-    // than taken as non-letters): œ, Œ, š and Ÿ are letters, Š, Ž, ž, the typographic quotes and
-    // dashes are not, and the left single quote (U+2018) does not match itself in allowedChars.
+    // Below U+0100 the answer is IsWordCharacter's; above it only the letters of Windows-1252
+    // (Š Œ Ž š œ ž Ÿ) are word characters, whatever allowedChars holds.
     void Build(std::u16string_view allowedChars) {
         for (unsigned b = 0; b < 256; ++b) {
             const auto c = static_cast<char16_t>(b);
@@ -25,7 +24,9 @@ class WordCharacterTable {
         }
     }
 
-    bool operator()(char16_t c) const { return isWord_[c & 0xFFu]; }
+    bool operator()(char16_t c) const {
+        return c <= 0xFFu ? isWord_[c] : IsAnsiLetterAboveLatin1(c);
+    }
 
   private:
     std::array<bool, 256> isWord_{};

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "recognition/CharacterClasses.h"
@@ -85,6 +88,28 @@ bool IsAcceptedWord(std::u16string_view word, int64_t maxLength) {
     return true;
 }
 
+using ClassTable = std::array<uint8_t, 0x10000>;
+
+// The class table of a set of extra characters (key), made from the classes of the characters
+// below U+0100 on first use and kept for the life of the program: there are a handful of sets
+// (the options' combinations, a word list's), and the scanners of a split scan or a corpus share
+// one. Above U+00FF the letters of Windows-1252 take the class of b, a letter and no vowel.
+const uint8_t* SharedClassTable(const std::u16string& key, const std::array<uint8_t, 256>& low) {
+    static std::mutex mutex;
+    static std::map<std::u16string, std::unique_ptr<ClassTable>> tables;
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::unique_ptr<ClassTable>& table = tables[key];
+    if (!table) {
+        table = std::make_unique<ClassTable>();
+        std::copy(low.begin(), low.end(), table->begin());
+        for (char16_t letter :
+             {u'\u0152', u'\u0153', u'\u0160', u'\u0161', u'\u0178', u'\u017D', u'\u017E'}) {
+            (*table)[letter] = low[u'b'];
+        }
+    }
+    return table->data();
+}
+
 }  // namespace
 
 WordScanner::WordScanner(WordSink& sink, RunControl& runControl) : table(sink), run(runControl) {}
@@ -124,12 +149,14 @@ void WordScanner::PrepareWordCharacterTables() {
     if (tablesBuilt_ && strExtraWordChars == tablesBuiltFor_) return;
     isWordChar_.Build(strExtraWordChars);
     isStartChar_.Build(RemoveChars(strExtraWordChars, strProhibitedInitialOrFinalChars));
+    std::array<uint8_t, 256> low{};
     for (unsigned b = 0; b < 256; ++b) {
         const auto c = static_cast<char16_t>(b);
-        classes_[b] = static_cast<uint8_t>((isWordChar_(c) ? kWordBit : 0) |
-                                           (isStartChar_(c) ? kStartBit : 0) |
-                                           (HasVowel({&c, 1}) ? kVowelBit : 0));
+        low[b] = static_cast<uint8_t>((isWordChar_(c) ? kWordBit : 0) |
+                                      (isStartChar_(c) ? kStartBit : 0) |
+                                      (HasVowel({&c, 1}) ? kVowelBit : 0));
     }
+    classes_ = SharedClassTable(strExtraWordChars, low);
     tablesBuiltFor_ = strExtraWordChars;
     tablesBuilt_ = true;
 }
@@ -197,13 +224,15 @@ void WordScanner::GetWordsFromLine() {
         unicodeWords_->FindWords(*this);
         return;
     }
+    intWithinCommentAtLineStart = intWithinComment;
     CleanLineInPlace(strLine, false, !blnReadingWords);
     if (blnReadingWords) {
         blnCommentsPossible = true;
     } else {
         blnCommentsPossible = intNumCommentMarkers >= 1;
         if (blnCharacterEntitiesPossible && strLine.find(u'&') != std::u16string::npos) {
-            strLine = DecodeCharacterEntities(strLine);
+            strLine =
+                DecodeCharacterEntities(strLine, /*unicodeWords=*/false, &lngLettersOutsideAnsi);
         }
     }
     PrepareWordCharacterTables();
@@ -231,7 +260,7 @@ void WordScanner::GetWordsFromLine() {
         const char16_t* text = strLine.data();
         const size_t size = strLine.size();
         const auto at = static_cast<size_t>(lngLP - 1);
-        if ((classes_[text[at] & 0xFFu] & kStartBit) == 0) {
+        if ((classes_[text[at]] & kStartBit) == 0) {
             // On to the next character that is not a space, if any.
             size_t next = at + 1;
             while (next < size && text[next] == u' ') ++next;
@@ -252,6 +281,8 @@ void WordScanner::GetWordsFromLine() {
                 table.AddWordToList(word);
             } else {
                 ++lngTotalNumOccurrences;
+                lngWordStart = static_cast<int64_t>(at);
+                lngWordEnd = static_cast<int64_t>(end);
                 table.GetWords2(word);
             }
         }
@@ -264,8 +295,9 @@ void WordScanner::GetWordsFromLine() {
         const char16_t* after = strLine.data();
         const size_t length = strLine.size();
         if (end + 1 < length) {
-            const unsigned b = after[end] & 0xFFu;
-            if ((classes_[b] & kStartBit) == 0 && !(commentsPossible && markerMayStart_[b])) {
+            const char16_t c = after[end];
+            if ((classes_[c] & kStartBit) == 0 &&
+                !(commentsPossible && markerMayStart_[c & 0xFFu])) {
                 size_t next = end + 1;
                 while (next < length && after[next] == u' ') ++next;
                 if (next >= length) return;
@@ -315,40 +347,29 @@ std::u16string WordScanner::GetNextWord() {
 
 // Eight characters at a time while they lie before limit: their classes are gathered into one
 // mask, four bits a character, without a branch per character, so the end of a run costs no
-// mispredicted branch of its own; the rest one by one. The vowel bits hold for characters below
-// U+0100 only, so a run near a character above that has its vowels looked for again.
+// mispredicted branch of its own; the rest one by one.
 size_t WordScanner::FindRunEnd(const char16_t* text, size_t at, size_t limit,
                                bool& hasVowel) const {
     static_assert(kWordBit == 1 && kStartBit == 2 && kVowelBit == 4);
-    constexpr uint32_t kHighBit = 8;             // the character is above U+00FF
     constexpr uint32_t kWordBits = 0x11111111u;  // bit 4i for the characters i = 0 to 7
     constexpr uint32_t kVowelBits = kWordBits << 2;
-    const uint8_t* classes = classes_.data();
-    const auto classOf = [classes](char16_t c) {
-        return static_cast<uint32_t>(classes[c & 0xFFu]) | (c > 0xFFu ? kHighBit : 0u);
-    };
-    uint32_t seen = classOf(text[at]);  // the start character is a word character too
+    const uint8_t* classes = classes_;
+    uint32_t seen = classes[text[at]];  // the start character is a word character too
     size_t end = at + 1;
     for (;;) {
         if (end + 8 > limit) {
             while (end < limit) {
-                const uint32_t k = classOf(text[end]);
+                const uint32_t k = classes[text[end]];
                 if ((k & kWordBit) == 0) break;
                 seen |= k;
                 ++end;
             }
             break;
         }
-        // A character above U+00FF anywhere in the block counts as one in the run: the vowels
-        // are then looked for again, which gives the same answer.
         uint32_t mask = 0;
-        unsigned units = 0;
         for (unsigned i = 0; i < 8; ++i) {
-            const char16_t c = text[end + i];
-            mask |= static_cast<uint32_t>(classes[c & 0xFFu]) << (4 * i);
-            units |= c;
+            mask |= static_cast<uint32_t>(classes[text[end + i]]) << (4 * i);
         }
-        seen |= units > 0xFFu ? kHighBit : 0u;
         const uint32_t notWord = ~mask & kWordBits;
         if (notWord != 0) {
             const int n = std::countr_zero(notWord);  // four times the run's characters here
@@ -359,7 +380,7 @@ size_t WordScanner::FindRunEnd(const char16_t* text, size_t at, size_t limit,
         seen |= (mask & kVowelBits) != 0 ? kVowelBit : 0u;
         end += 8;
     }
-    hasVowel = (seen & kHighBit) == 0 ? (seen & kVowelBit) != 0 : HasVowel({text + at, end - at});
+    hasVowel = (seen & kVowelBit) != 0;
     return end;
 }
 

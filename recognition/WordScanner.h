@@ -110,6 +110,9 @@ class WordScanner {
     bool blnCharacterEntitiesPossible = false;
     bool blnReadingWords = false;
     int64_t lngTotalNumOccurrences = 0;
+    // The letters Windows-1252 cannot hold that the default rules met in the text read (in
+    // UTF-8 lines, character references, the clipboard) and so did not count as letters.
+    int64_t lngLettersOutsideAnsi = 0;
     int intMaxPermittedWordLength = 80;
     std::u16string strExtraWordChars;
     std::array<std::u16string, 10> StartCommentMarkers;
@@ -147,12 +150,14 @@ class WordScanner {
 
     WordCharacterTable isWordChar_;   // letters and strExtraWordChars
     WordCharacterTable isStartChar_;  // letters and strExtraWordChars less the prohibited
-    // The two tables and the vowels by low byte in one, for the scan's inner loop: kWordBit,
-    // kStartBit, and kVowelBit for the characters below U+0100 that are vowels.
+    // The two tables and the vowels in one, for the scan's inner loop: kWordBit, kStartBit, and
+    // kVowelBit for the vowels (all below U+0100), for every UTF-16 code unit. Above U+00FF
+    // only the letters of Windows-1252 (Š Œ Ž š œ ž Ÿ) have bits, those of a word and start
+    // character. One table for each set of extra characters, shared by the scanners.
     static constexpr uint8_t kWordBit = 1;
     static constexpr uint8_t kStartBit = 2;
     static constexpr uint8_t kVowelBit = 4;
-    std::array<uint8_t, 256> classes_{};
+    const uint8_t* classes_ = nullptr;
     std::u16string tablesBuiltFor_;
     bool tablesBuilt_ = false;
     std::u16string scratchWord_;
@@ -160,6 +165,20 @@ class WordScanner {
     std::array<std::u16string, 10> filterBuiltFor_;
     int filterBuiltForCount_ = -1;
     std::unique_ptr<UnicodeWordFinder> unicodeWords_;  // made on the first line of that mode
+
+  public:
+    // Where the words stand, for a sink that shows them in their lines (a concordance): the line
+    // of the input being scanned as its reading loop numbers it (1 for the first, 0 when the
+    // loop numbers none), the comment state strLine began in, and the run of strLine (0-based,
+    // first character and the one after the run) the word handed on last was taken from. (After
+    // the scan's own state, whose place in memory the inner loop is tuned to.)
+    int64_t lngLineNumber = 0;
+    int intWithinCommentAtLineStart = -1;
+    int64_t lngWordStart = 0;
+    int64_t lngWordEnd = 0;
+    // Whether c may begin a start marker of the pairs the last line was scanned with, in either
+    // case (false: it begins none), by the scan's own filter.
+    bool MayStartCommentMarker(char16_t c) const { return markerMayStart_[c & 0xFFu]; }
 };
 
 // "-'.:,()+": may continue a word, never start one.

@@ -1,10 +1,14 @@
 // Guessing the language of an input file.
 #include "settings/CommonWordsLanguage.h"
 
+#include <unordered_set>
+#include <utility>
+
 #include "input/ReadFirstLines.h"
 #include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
 #include "recognition/MarkupSkipping.h"
+#include "recognition/TextOperations.h"
 #include "services/CodePage.h"
 #include "services/ProgramFolder.h"
 
@@ -33,12 +37,66 @@ std::u16string QuotedCodeAt(std::u16string_view text, size_t at) {
     return {};
 }
 
-int CountOf(std::u16string_view text, std::u16string_view letters) {
-    int count = 0;
-    for (char16_t c : text) {
-        if (letters.find(c) != std::u16string_view::npos) ++count;
+// The least share of a text's words that a language's list must hold for the guess to name
+// that language: on a paragraph the right list holds a fifth to a half of the words, the lists
+// of the other languages seldom more than an eighth, and of other languages (Danish, Dutch) less.
+constexpr double kLeastShare = 0.10;
+
+// The words of text as the default rules see letters, lower-cased, of three letters or more
+// (no shorter word is in a list), each handed to take.
+template <typename Take>
+void ForEachWord(std::u16string_view text, Take take) {
+    auto isLetter = [](char16_t c) { return IsWordCharacter(std::u16string_view(&c, 1), u""); };
+    for (size_t i = 0; i < text.size();) {
+        if (!isLetter(text[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && isLetter(text[end])) ++end;
+        if (end - i >= 3) take(LowerCaseWithAccents(text.substr(i, end - i)));
+        i = end;
     }
-    return count;
+}
+
+// A shipped list without its "//" and "/* */" comments, as the common-words reader skips them.
+std::u16string WithoutComments(std::u16string_view text) {
+    std::u16string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text.substr(i, 2) == u"//") {
+            const size_t end = text.find_first_of(u"\r\n", i);
+            i = end == std::u16string_view::npos ? text.size() : end;
+        } else if (text.substr(i, 2) == u"/*") {
+            const size_t end = text.find(u"*/", i + 2);
+            i = end == std::u16string_view::npos ? text.size() : end + 2;
+        } else {
+            out.push_back(text[i++]);
+        }
+    }
+    return out;
+}
+
+using LanguageLists = std::array<std::unordered_set<std::u16string>, kAllLanguagesIndex>;
+
+// The common words of the six shipped lists, read once from the program folder.
+const LanguageLists& ShippedLists() {
+    static const LanguageLists lists = [] {
+        LanguageLists read;
+        for (int i = 0; i < kAllLanguagesIndex; ++i) {
+            std::u16string errorText;
+            int32_t errorNumber = 0;
+            int32_t linesRead = 0;
+            const std::u16string text = ReadFirstLines(
+                CommonWordsFilePath(i), errorText, errorNumber, linesRead, /*skipEmpty=*/true,
+                /*maximum=*/0, /*repair=*/false, /*fix=*/false, /*joinWithSpace=*/false,
+                /*joinWithSlash=*/false);
+            auto& words = read[static_cast<size_t>(i)];
+            ForEachWord(WithoutComments(text),
+                        [&](std::u16string word) { words.insert(std::move(word)); });
+        }
+        return read;
+    }();
+    return lists;
 }
 
 std::string Extension(const std::string& path) {
@@ -97,11 +155,36 @@ std::u16string LanguageCodeOfText(std::u16string_view firstTenLines,
 
     std::u16string text = DecodeLikeTheCount(firstFortyLines, utf8);
     if (isHtml) text = DecodeCharacterEntities(text);
-    if (CountOf(text, u"äöüß") >= 3) code = u"de";
-    if (code.empty() && CountOf(text, u"àçèêìîòôùû") >= 3) code = u"fr";
-    if (code.empty() && CountOf(text, u"äëïüñ") >= 3) code = u"es";
-    if (code.empty()) code = u"en";
-    return code;
+    // A declared language of none of the six (nl, say) stays unless the words name one.
+    std::u16string guessed = GuessedLanguageOfWords(text);
+    if (!guessed.empty() || !code.empty()) return guessed.empty() ? code : guessed;
+    return u"en";
+}
+
+std::u16string LanguageCodeOfWords(std::u16string_view text) {
+    std::u16string guessed = GuessedLanguageOfWords(text);
+    return guessed.empty() ? u"en" : guessed;
+}
+
+std::u16string GuessedLanguageOfWords(std::u16string_view text) {
+    const LanguageLists& lists = ShippedLists();
+    std::array<int64_t, kAllLanguagesIndex> found{};
+    int64_t words = 0;
+    ForEachWord(text, [&](const std::u16string& word) {
+        ++words;
+        for (size_t i = 0; i < lists.size(); ++i) {
+            if (lists[i].count(word) != 0) ++found[i];
+        }
+    });
+    // The largest share wins; of equal shares the language listed first.
+    size_t best = 0;
+    for (size_t i = 1; i < found.size(); ++i) {
+        if (found[i] > found[best]) best = i;
+    }
+    if (words == 0 || static_cast<double>(found[best]) < kLeastShare * static_cast<double>(words)) {
+        return {};
+    }
+    return std::u16string(kLanguageCodes.substr(best * 3, 2));
 }
 
 namespace {

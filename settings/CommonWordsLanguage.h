@@ -1,5 +1,5 @@
 // The six languages whose common words ship with the program, their files, and the guess of an
-// input file's language from its first lines (a lang= or content= declaration, else its letters).
+// input file's language from its first lines (a lang= or content= declaration, else its words).
 #pragma once
 
 #include <array>
@@ -31,10 +31,12 @@ int LanguageIndexOfCode(std::u16string_view code);
 // The path of a language's common-words file in the program folder.
 std::string CommonWordsFilePath(int languageIndex);
 
-// The two-letter language code of a text file, guessed from its first lines; "en" when nothing
-// points elsewhere. A declared code outside the six languages is returned as it is. utf8: the
-// count reads the file as UTF-8 (it looks UTF-8, or the user chose UTF-8), so the lines are
-// decoded as the count decodes them; lines that contain "utf-8" are decoded in any case.
+// The two-letter language code of a text file, guessed from its first lines: a lang= or content=
+// declaration in the first 10, else the shipped list of common words that holds the largest
+// share of the words of the first 40 (GuessedLanguageOfWords); "en" when nothing points elsewhere.
+// A declared code outside the six languages is returned as it is. utf8: the count reads the file as
+// UTF-8 (it looks UTF-8, or the user chose UTF-8), so the lines are decoded as the count decodes
+// them; lines that contain "utf-8" are decoded in any case.
 std::u16string LanguageCodeOfFile(const std::string& path, bool utf8 = false);
 
 // The same guess from the texts read: the first 10 and the first 40 non-empty lines, each
@@ -42,6 +44,13 @@ std::u16string LanguageCodeOfFile(const std::string& path, bool utf8 = false);
 std::u16string LanguageCodeOfText(std::u16string_view firstTenLines,
                                   std::u16string_view firstFortyLines, bool isHtml,
                                   bool utf8 = false);
+
+// The language whose shipped common-words list holds the largest share of the words of text (of
+// three letters or more, lower-cased; of equal shares the language listed first); empty when no
+// list holds at least one in ten of them.
+std::u16string GuessedLanguageOfWords(std::u16string_view text);
+// The same, "en" in place of empty.
+std::u16string LanguageCodeOfWords(std::u16string_view text);
 
 // The common-words file that suits the input file, or empty when its language is none of the
 // six (the current choice then stays).

@@ -100,9 +100,13 @@ WordsToIgnore NormalizeWordsToIgnoreForUnicodeWords(std::u16string_view boxText,
 
 std::u16string DisallowedCharacterMessage(std::u16string_view wordsToIgnore,
                                           std::u16string_view strExtraWordChars) {
+    // The letters of the tokenizer: those of strAllLetters, and Ž and ž, the two letters that
+    // Windows-1252 gained later.
     return FirstDisallowedCharacterMessage(wordsToIgnore, false, [&](char32_t c) {
-        return c < 0x10000 && (strAllLetters.find(static_cast<char16_t>(c)) != npos16 ||
-                               strExtraWordChars.find(static_cast<char16_t>(c)) != npos16);
+        if (c >= 0x10000) return false;
+        const auto unit = static_cast<char16_t>(c);
+        return strAllLetters.find(unit) != npos16 || IsAnsiLetterAboveLatin1(unit) ||
+               strExtraWordChars.find(unit) != npos16;
     });
 }
 

@@ -19,6 +19,14 @@ WordFilters::WordFilters(const WordFilters& settings, WordSink& next)
       wordForms(settings.wordForms),
       next_(next) {}
 
+void WordFilters::TakeSettingsOf(const WordFilters& settings) {
+    options = settings.options;
+    strWordsToIgnore = settings.strWordsToIgnore;
+    CommonWords = settings.CommonWords;
+    lngNumCommonWords = settings.lngNumCommonWords;
+    wordForms = settings.wordForms;
+}
+
 void WordFilters::Filter(std::u16string_view word) {
     if (options.chkOnly7bitASCII && !IsSevenBitAscii(word)) return;
     // Without words to ignore or common words to look up, the lower-cased form is not needed.

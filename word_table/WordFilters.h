@@ -29,6 +29,8 @@ class WordFilters final : public WordSink {
     WordFilters(const WordFilters& settings, WordSink& next);
     WordFilters(const WordFilters&) = delete;
     WordFilters& operator=(const WordFilters&) = delete;
+    // The options, word lists and forms of settings, for filters made before those were ready.
+    void TakeSettingsOf(const WordFilters& settings);
 
     // The three filters, which compare the word's lower-case form (so a word to ignore or a
     // common word is dropped in any letter case); a word that passes goes on unchanged, to

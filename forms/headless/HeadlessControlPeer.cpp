@@ -1,12 +1,32 @@
 // Recording what each control showed, and the timers' periods.
 #include "forms/headless/HeadlessControlPeer.h"
 
+#include <algorithm>
+
 #include "forms/Control.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
 #include "forms/headless/HeadlessPlatform.h"
 
 namespace zqf {
+
+ShownTable ShownTable::Of(const Table& table) {
+    ShownTable shown;
+    for (const TableColumn& column : table.Columns()) shown.titles.push_back(column.title);
+    shown.sortColumn = table.SortColumn();
+    shown.sortDescending = table.SortDescending();
+    shown.rowCount = table.RowCount();
+    shown.topRow = table.TopRow();
+    const int64_t end = std::min<int64_t>(table.RowCount(), table.TopRow() + table.VisibleRows());
+    for (int64_t row = table.TopRow(); row < end; ++row) {
+        std::vector<std::u16string> cells;
+        for (size_t column = 0; column < table.Columns().size(); ++column) {
+            cells.push_back(table.CellText(row, static_cast<int>(column)));
+        }
+        shown.rows.push_back(std::move(cells));
+    }
+    return shown;
+}
 
 HeadlessControlPeer::HeadlessControlPeer(HeadlessPlatform& platform, Control& control)
     : platform_(platform), control_(control), kind_(control.Kind()) {
@@ -17,6 +37,9 @@ HeadlessControlPeer::HeadlessControlPeer(HeadlessPlatform& platform, Control& co
     } else if (kind_ == ControlKind::Chart) {
         plotOnScreen_ = static_cast<const Chart&>(control_).Plot();
         if (plotOnScreen_.kind != ChartKind::Empty) plotsShown_.push_back(plotOnScreen_);
+    } else if (kind_ == ControlKind::Table) {
+        tableOnScreen_ = ShownTable::Of(static_cast<const Table&>(control_));
+        if (!tableOnScreen_.titles.empty()) tablesShown_.push_back(tableOnScreen_);
     } else if (const std::u16string* text = CurrentText()) {
         // What the window shows once it is loaded.
         onScreen_ = *text;
@@ -44,6 +67,7 @@ const std::u16string* HeadlessControlPeer::CurrentText() const {
         case ControlKind::Timer:
         case ControlKind::Chart:
         case ControlKind::HtmlView:
+        case ControlKind::Table:
             break;
     }
     return nullptr;
@@ -59,6 +83,10 @@ void HeadlessControlPeer::PropertyChanged(ControlProperty property) {
         case ControlProperty::Text:
         case ControlProperty::TextAppended:
         case ControlProperty::Plot:
+        case ControlProperty::Columns:
+        case ControlProperty::Rows:
+        case ControlProperty::SortIndicator:
+        case ControlProperty::TopRow:
             if (property != ControlProperty::TextAppended) replaced_ = true;
             if (!dirty_) {
                 dirty_ = true;
@@ -84,6 +112,13 @@ void HeadlessControlPeer::ShowText(bool byRepaint) {
         if (plot == plotOnScreen_) return;
         plotOnScreen_ = plot;
         plotsShown_.push_back(plot);
+        return;
+    }
+    if (kind_ == ControlKind::Table) {
+        ShownTable shown = ShownTable::Of(static_cast<const Table&>(control_));
+        if (shown == tableOnScreen_) return;
+        tableOnScreen_ = shown;
+        tablesShown_.push_back(std::move(shown));
         return;
     }
     const std::u16string* text = CurrentText();

@@ -1,7 +1,7 @@
-// The headless side of one control: it records what the control showed (each caption or text, and
-// each plot of a chart, as it reached the screen, that is at a repaint or when events were
-// served, not each value set in between) and how often it was repainted; a timer's peer keeps
-// its period on the virtual clock.
+// The headless side of one control: it records what the control showed (each caption or text,
+// each plot of a chart and each view of a table, as it reached the screen, that is at a repaint
+// or when events were served, not each value set in between) and how often it was repainted; a
+// timer's peer keeps its period on the virtual clock.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "forms/Chart.h"
 #include "forms/Control.h"
 #include "forms/ControlPeer.h"
+#include "forms/Table.h"
 
 namespace zqf {
 
@@ -27,6 +28,21 @@ struct ShownText {
     bool operator==(const ShownText&) const = default;
 };
 
+// What a table showed: its column titles with the sort arrow, its number of rows, and the cells
+// of the rows in view (from the first row in view, as many as fit).
+struct ShownTable {
+    std::vector<std::u16string> titles;
+    int sortColumn = -1;
+    bool sortDescending = false;
+    int64_t rowCount = 0;
+    int64_t topRow = 0;
+    std::vector<std::vector<std::u16string>> rows;
+
+    bool operator==(const ShownTable&) const = default;
+    // The table's view now.
+    static ShownTable Of(const Table& table);
+};
+
 class HeadlessControlPeer : public ControlPeer {
   public:
     HeadlessControlPeer(HeadlessPlatform& platform, Control& control);
@@ -42,10 +58,13 @@ class HeadlessControlPeer : public ControlPeer {
     const std::vector<ShownText>& Shown() const { return shown_; }
     // A chart's plots as they reached the screen, oldest first.
     const std::vector<ChartPlot>& PlotsShown() const { return plotsShown_; }
+    // A table's views as they reached the screen, oldest first.
+    const std::vector<ShownTable>& TablesShown() const { return tablesShown_; }
     // Empties the record; the next text shown is recorded whole.
     void ForgetShown() {
         shown_.clear();
         plotsShown_.clear();
+        tablesShown_.clear();
         replaced_ = true;
     }
     int Repaints() const { return repaints_; }
@@ -65,6 +84,9 @@ class HeadlessControlPeer : public ControlPeer {
     // A chart's plot as last shown, and the record of them.
     ChartPlot plotOnScreen_;
     std::vector<ChartPlot> plotsShown_;
+    // A table's view as last shown, and the record of them.
+    ShownTable tableOnScreen_;
+    std::vector<ShownTable> tablesShown_;
     int repaints_ = 0;
 };
 

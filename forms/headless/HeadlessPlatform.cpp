@@ -197,6 +197,13 @@ const std::vector<ChartPlot>& HeadlessPlatform::PlotsShown(const Chart& chart) {
     return peer ? peer->PlotsShown() : kNothing;
 }
 
+const std::vector<ShownTable>& HeadlessPlatform::TablesShown(const Table& table) {
+    static const std::vector<ShownTable> kNothing;
+    ShowPendingTexts();
+    const HeadlessControlPeer* peer = PeerOf(table);
+    return peer ? peer->TablesShown() : kNothing;
+}
+
 std::vector<std::u16string> HeadlessPlatform::TextsShown(const Control& control) {
     std::vector<std::u16string> texts;
     for (const ShownText& entry : ShownEntries(control)) {

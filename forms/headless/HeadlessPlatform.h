@@ -11,9 +11,9 @@
 // - Serving events runs the actions scheduled for it: the next serving, the n-th from now, or the
 //   first at which a condition holds. In the deterministic mode (SetEveryYieldServes) every
 //   Yield serves events, so a scheduled click lands at a chosen line, word or entry of a loop.
-// - Each control's peer records what the control showed (see HeadlessControlPeer): texts and
-//   charts' plots reach the "screen" when events are served, at a repaint and when a box or
-//   modal form opens.
+// - Each control's peer records what the control showed (see HeadlessControlPeer): texts,
+//   charts' plots and tables' views reach the "screen" when events are served, at a repaint and
+//   when a box or modal form opens.
 // - A modal form runs the queued modal action and then the clock until it is hidden.
 #pragma once
 
@@ -33,6 +33,7 @@ namespace zqf {
 
 class Chart;
 class Control;
+class Table;
 class Timer;
 
 class HeadlessPlatform : public Platform {
@@ -109,6 +110,8 @@ class HeadlessPlatform : public Platform {
     const std::vector<ShownText>& ShownEntries(const Control& control);
     // The plots a chart showed, oldest first (pending ones shown first, as for texts).
     const std::vector<ChartPlot>& PlotsShown(const Chart& chart);
+    // The views a table showed, oldest first (pending ones shown first, as for texts).
+    const std::vector<ShownTable>& TablesShown(const Table& table);
     // Brings every control's pending text to the record, as serving events does.
     void ShowPendingTexts();
     // Empties every control's record; later records start from what is on screen now.

@@ -7,6 +7,7 @@
 #include "forms/ControlTexts.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
+#include "forms/Table.h"
 #include "forms/TextBox.h"
 
 namespace zqf {
@@ -45,7 +46,35 @@ bool ScriptedUser::SelectText(TextBox& box, int start, int length) {
 bool ScriptedUser::PressKey(Control& control, int keyCode, int shift) {
     if (!MoveFocus(control)) return false;
     control.KeyDownFromUser(keyCode, shift);
+    // A table's widget activates the current row on Enter and copies on Ctrl+C, as the Qt one.
+    if (control.Kind() == ControlKind::Table) {
+        auto& table = static_cast<Table&>(control);
+        if (keyCode == kKeyReturn && shift == 0) table.ActivateFromUser(table.CurrentRow());
+        if (keyCode == 'C' && shift == kCtrlMask) table.CopyFromUser();
+    }
     control.KeyUpFromUser(keyCode, shift);
+    return true;
+}
+
+bool ScriptedUser::ClickColumnTitle(Table& table, int column) {
+    if (!Reachable(table) || column < 0 || column >= static_cast<int>(table.Columns().size())) {
+        return false;
+    }
+    table.ColumnTitleClickFromUser(column);
+    return true;
+}
+
+bool ScriptedUser::SelectRows(Table& table, const std::vector<TableRowRange>& ranges,
+                              int64_t current) {
+    if (!MoveFocus(table)) return false;
+    table.SelectionFromUser(ranges, current);
+    table.ScrollTo(table.CurrentRow());
+    return true;
+}
+
+bool ScriptedUser::DoubleClick(Table& table, int64_t row) {
+    if (row < 0 || row >= table.RowCount() || !SelectRows(table, {{row, row}}, row)) return false;
+    table.ActivateFromUser(row);
     return true;
 }
 

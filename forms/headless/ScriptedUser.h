@@ -5,8 +5,11 @@
 // disabled, or its form not shown).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "forms/Table.h"
 
 namespace zqf {
 
@@ -22,8 +25,16 @@ class ScriptedUser {
     // Focuses the box and replaces its text, as typing over it does.
     bool Type(TextBox& box, std::u16string text);
     bool SelectText(TextBox& box, int start, int length);
-    // Focuses the control, then key down and key up.
+    // Focuses the control, then key down and key up; in a table Enter activates the current row
+    // and Ctrl+C copies, as the widget does.
     bool PressKey(Control& control, int keyCode, int shift = 0);
+    // A click on a table's column title.
+    bool ClickColumnTitle(Table& table, int column);
+    // Rows selected with the mouse or the keyboard (Shift, Ctrl), current the row the keyboard
+    // is left on, which comes into view.
+    bool SelectRows(Table& table, const std::vector<TableRowRange>& ranges, int64_t current);
+    // A double click on a row: it is selected, current and activated.
+    bool DoubleClick(Table& table, int64_t row);
     bool Pick(ComboBox& box, int index);
     void Resize(Form& form, int width, int height);
     void Minimize(Form& form);

@@ -28,11 +28,13 @@
 #include "forms/HtmlView.h"
 #include "forms/Label.h"
 #include "forms/OptionButton.h"
+#include "forms/Table.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
 #include "forms/qt/QtChartPeer.h"
 #include "forms/qt/QtFileDrop.h"
 #include "forms/qt/QtPlatform.h"
+#include "forms/qt/QtTablePeer.h"
 #include "forms/qt/QtText.h"
 
 namespace zqf {
@@ -537,6 +539,9 @@ std::unique_ptr<QtControlPeer> QtControlPeer::Create(Control& control, QWidget* 
         case ControlKind::HtmlView:
             peer.reset(new HtmlViewPeer(static_cast<HtmlView&>(control), window, platform));
             break;
+        case ControlKind::Table:
+            peer = CreateTablePeer(static_cast<Table&>(control), window, platform);
+            break;
     }
     control.AttachPeer(peer.get());
     peer->PushAll();
@@ -547,12 +552,13 @@ std::unique_ptr<QtControlPeer> QtControlPeer::Create(Control& control, QWidget* 
 
 void QtControlPeer::PushAll() {
     for (ControlProperty property :
-         {ControlProperty::Font, ControlProperty::Caption, ControlProperty::Items,
-          ControlProperty::Value, ControlProperty::ListIndex, ControlProperty::Text,
-          ControlProperty::Locked, ControlProperty::Alignment, ControlProperty::Geometry,
-          ControlProperty::Enabled, ControlProperty::Visible, ControlProperty::ToolTip,
+         {ControlProperty::Font,     ControlProperty::Caption,        ControlProperty::Items,
+          ControlProperty::Value,    ControlProperty::ListIndex,      ControlProperty::Text,
+          ControlProperty::Locked,   ControlProperty::Alignment,      ControlProperty::Geometry,
+          ControlProperty::Enabled,  ControlProperty::Visible,        ControlProperty::ToolTip,
           ControlProperty::Interval, ControlProperty::AccessibleName, ControlProperty::AccessKey,
-          ControlProperty::Plot, ControlProperty::Source}) {
+          ControlProperty::Plot,     ControlProperty::Source,         ControlProperty::Columns,
+          ControlProperty::Rows,     ControlProperty::SortIndicator}) {
         PropertyChanged(property);
     }
 }

@@ -1,6 +1,6 @@
 // The Qt widgets behind the control models, one peer class per control kind: QLabel,
 // QLineEdit/QPlainTextEdit, QCheckBox, QRadioButton, QComboBox, QPushButton, QGroupBox, QTimer,
-// and a chart's QChartView (QtChartPeer.h).
+// a chart's QChartView (QtChartPeer.h) and a table's QTableView (QtTablePeer.h).
 // Model changes are pushed to the widget with its signals blocked; the widget's user signals
 // call the model's "...FromUser" entry points. Text-box text is pushed lazily (see QtPlatform).
 // Each widget carries the control's accessible name; files dropped on a widget and Escape

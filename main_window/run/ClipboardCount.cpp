@@ -1,7 +1,10 @@
 // The clipboard source's limits, notices, control-character test and count.
 #include "main_window/run/ClipboardCount.h"
 
+#include "main_window/run/LettersNotCounted.h"
 #include "recognition/CharacterClasses.h"
+#include "recognition/LettersOutsideAnsi.h"
+#include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/NumberFormat.h"
 #include "services/ProgramText.h"
@@ -41,9 +44,14 @@ MessageBoxRequest ClipboardErrorNotice(const SystemError& error, int64_t length,
     return {text, GetProgramText(kTextErrorTitle), MsgIcon::Exclamation, MsgButtons::OK};
 }
 
-MessageBoxRequest ClipboardNotWordsNotice() {
-    return {u"The text on the clipboard does not consist\r\nsolely of natural language words.",
-            u"Invalid input", MsgIcon::Exclamation, MsgButtons::OK};
+MessageBoxRequest ClipboardNotWordsNotice(bool otherScripts) {
+    std::u16string text =
+        u"The text on the clipboard does not consist\r\nsolely of natural language words.";
+    if (otherScripts) {
+        text += u"\r\n\r\n";
+        text += kClipboardOtherScriptsHint;
+    }
+    return {text, u"Invalid input", MsgIcon::Exclamation, MsgButtons::OK};
 }
 
 bool HasNoControlChars(std::u16string_view text, int32_t maxChars, bool allowLineControls,
@@ -62,19 +70,51 @@ bool HasNoControlChars(std::u16string_view text, int32_t maxChars, bool allowLin
 }
 
 bool ClipboardTextAcceptable(std::u16string_view text, const WordScanner& scanner) {
-    return HasNoControlChars(text, kClipboardCharsExamined, /*allowLineControls=*/true,
-                             /*wholeCode=*/scanner.options.chkUnicodeWords);
+    if (scanner.options.chkUnicodeWords) return AcceptedInEveryScript(text);
+    // A quote or dash of Windows-1252 (U+2018 to U+201E, low bytes 0x13 to 0x1E) is no control
+    // character: only the characters it cannot hold are judged by their low byte.
+    std::u16string judged(text.substr(0, kClipboardCharsExamined));
+    for (char16_t& c : judged) {
+        if (c > 0xFF && IsAnsiCharacter(c)) c = u'a';
+    }
+    return HasNoControlChars(judged, kClipboardCharsExamined, /*allowLineControls=*/true);
 }
 
-SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordTable& table) {
+bool AcceptedInEveryScript(std::u16string_view text) {
+    return HasNoControlChars(text, kClipboardCharsExamined, /*allowLineControls=*/true,
+                             /*wholeCode=*/true);
+}
+
+SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordTable& table,
+                               bool numberedLines) {
     scanner.Prepare(ScanSource::Clipboard);
     return TrapOutOfMemory([&] {
         table.Reset();
         scanner.run.ClearStop();
         if (text.empty()) return;
+        if (!scanner.options.chkUnicodeWords) {
+            scanner.lngLettersOutsideAnsi += CountLettersOutsideAnsi(text);
+        }
         // The Unicode word mode folds each word as it finds it, as for every source.
         if (!scanner.options.chkCaseSignificant && !scanner.options.chkUnicodeWords) {
             LowerCaseWithAccentsInPlace(text);
+        }
+        if (numberedLines) {
+            const std::u16string_view whole = text;
+            size_t start = 0;
+            for (int64_t number = 1; start <= whole.size() && !scanner.run.StopRequested();
+                 ++number) {
+                size_t end = whole.find_first_of(u"\r\n", start);
+                if (end == std::u16string_view::npos) end = whole.size();
+                scanner.lngLineNumber = number;
+                scanner.ScanLine(whole.substr(start, end - start));
+                if (end < whole.size() && whole[end] == u'\r' && end + 1 < whole.size() &&
+                    whole[end + 1] == u'\n') {
+                    ++end;
+                }
+                start = end + 1;
+            }
+            return;
         }
         scanner.ScanLine(text);
     });

@@ -37,8 +37,10 @@ MessageBoxRequest ClipboardTooLargeNotice(
 // any other error gives program text 34, its number, ": " and its description. Titled program
 // text 34, with the exclamation icon.
 MessageBoxRequest ClipboardErrorNotice(const SystemError& error, int64_t length, int64_t maxChars);
-// The text holds control characters ("Invalid input"; exclamation icon, OK only).
-MessageBoxRequest ClipboardNotWordsNotice();
+// The text holds control characters ("Invalid input"; exclamation icon, OK only). With
+// otherScripts the refusal is only the default rules': the text would be counted in the
+// Unicode word mode, which the notice then points to (kClipboardOtherScriptsHint).
+MessageBoxRequest ClipboardNotWordsNotice(bool otherScripts = false);
 
 // True when none of the first maxChars characters of text (all of them when maxChars is below
 // 1) is a control character: one whose low eight bits are below 32, tab, line feed, form feed
@@ -47,16 +49,24 @@ MessageBoxRequest ClipboardNotWordsNotice();
 bool HasNoControlChars(std::u16string_view text, int32_t maxChars, bool allowLineControls,
                        bool wholeCode = false);
 // The test the clipboard count makes of its text: the first kClipboardCharsExamined characters,
-// line controls allowed; the low eight bits, except in the Unicode word mode, which counts words
-// of every script.
+// line controls allowed; the low eight bits of a character that Windows-1252 cannot hold (a
+// character of Windows-1252, such as its quotes and dashes, by its own code), except in the
+// Unicode word mode, which counts words of every script and tests every whole code.
 bool ClipboardTextAcceptable(std::u16string_view text, const WordScanner& scanner);
+// Whether the Unicode word mode's test accepts the text.
+bool AcceptedInEveryScript(std::u16string_view text);
 
-// The count of a clipboard text: the table emptied, the stop request cleared, the scanner
-// prepared for text without comments or markup (ScanSource::Clipboard), text lower-cased in place
-// unless case is significant or the Unicode word mode folds its words itself, then handed to the
-// tokenizer whole; its line breaks separate words as any other non-word character does. A table
-// that cannot grow ends the count with the words found so far, and its error is returned; none
-// otherwise, also after a stop request.
-SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordTable& table);
+// The count of a clipboard text: its letters that the default rules cannot hold added to
+// scanner.lngLettersOutsideAnsi (in those rules), the table emptied, the stop request cleared,
+// the scanner prepared for text without comments or markup (ScanSource::Clipboard), text
+// lower-cased in place unless case is significant or the Unicode word mode folds its words
+// itself, then handed to the tokenizer whole; its line breaks separate words as any other
+// non-word character does. A table that cannot grow ends the count with the words found so far,
+// and its error is returned; none otherwise, also after a stop request. With numberedLines the
+// text's lines (ended by CR LF, CR or LF) go to the tokenizer one by one, numbered from 1, for a
+// sink that shows words in their lines: the same words, as nothing in clipboard text joins two
+// lines.
+SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordTable& table,
+                               bool numberedLines = false);
 
 }  // namespace zqf

@@ -142,6 +142,7 @@ struct FileOutcome {
     double share = 0;
     int64_t size = 0;
     bool readError = false;
+    int64_t lettersOutsideAnsi = 0;  // letters the default rules cannot hold
     // With per-file counts: each word of the file, its place in the run's table and its count.
     std::vector<std::pair<uint32_t, int64_t>> places;
 };
@@ -152,6 +153,8 @@ struct CountedRun {
     size_t end = 0;
     std::vector<FileOutcome> outcomes;  // one per file reached
     WordTable table;
+    // The run's words when they go to a split sink rather than a table.
+    std::unique_ptr<SplitWordSink> part;
     int64_t occurrences = 0;
     SystemError tableError;  // the table could not grow: the run ended at its last file reached
 };
@@ -175,9 +178,11 @@ class CorpusWorker {
           messages_(hooks),
           runTable_(table.EmptyCopy()),
           fileTable_(table.EmptyCopy()),
-          filters_(filters, fileCounts ? fileTable_ : runTable_),
+          part_(options.split != nullptr ? options.split->NewPart() : nullptr),
+          filters_(filters, WordsGoTo()),
           scanner_(scanner, filters_, quiet_),
           readers_(messages_, quiet_) {
+        if (part_) part_->ReadBy(scanner_);
         readers_.CopySettingsFrom(readers);
     }
 
@@ -186,6 +191,10 @@ class CorpusWorker {
   private:
     FileOutcome CountFile(const CorpusFile& file, CountedRun& run);
     WordTable& Counting() { return fileCounts_ ? fileTable_ : runTable_; }
+    WordSink& WordsGoTo() {
+        if (part_) return *part_;
+        return Counting();
+    }
 
     const CorpusCountOptions& options_;
     bool fileCounts_;
@@ -193,8 +202,9 @@ class CorpusWorker {
     DeferredMessages messages_;
     RunControl quiet_;  // a worker never stops on its own and never serves events
     WordTable runTable_;
-    WordTable fileTable_;  // with file counts, each file is counted alone first
-    WordFilters filters_;  // in front of the table the files are counted into
+    WordTable fileTable_;                  // with file counts, each file is counted alone first
+    std::unique_ptr<SplitWordSink> part_;  // the words of a run, for a split sink
+    WordFilters filters_;                  // in front of the table (or part) counted into
     WordScanner scanner_;
     DocumentReaders readers_;
 };
@@ -204,6 +214,7 @@ void CorpusWorker::CountRun(const std::vector<CorpusFile>& files, CountedRun& ru
     scanner_.lngTotalNumOccurrences = 0;
     for (size_t k = run.first; k < run.end; ++k) {
         progress.current.store(k, std::memory_order_relaxed);
+        if (part_) part_->BeginFile(k);
         run.outcomes.push_back(CountFile(files[k], run));
         progress.filesDone.fetch_add(1, std::memory_order_relaxed);
         if (run.outcomes.back().counted) {
@@ -213,6 +224,11 @@ void CorpusWorker::CountRun(const std::vector<CorpusFile>& files, CountedRun& ru
     }
     run.occurrences = scanner_.lngTotalNumOccurrences;
     run.table = runTable_.TakeWords();
+    if (part_) {
+        // The worker's sink reads on; the run takes its words.
+        run.part = part_->NewPart();
+        run.part->AddPart(*part_, 0);
+    }
 }
 
 // The steps of a file's count, in the order the count of that file alone takes them, with a
@@ -236,6 +252,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     const WordFilterOptions filters = filters_.options;
     SavedSettings settings = options_.settings;
     FileCount count(scanner_, filters_, counting, readers_, messages_);
+    count.ReadInto(part_.get());
     InputFacts& input = file.stream != nullptr ? count.ExamineStream(*file.stream)
                                                : count.Examine(file.path, file.fromStandardInput);
     outcome.size = input.size;
@@ -273,6 +290,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     filters_.options = filters;
     if (!result.gathered) return done();
     outcome.counted = true;
+    outcome.lettersOutsideAnsi = result.lettersOutsideAnsi;
     if (result.tableError) run.tableError = result.tableError;
     if (result.scan.error) {
         messages_.Note(file.ShownName() + u": " +
@@ -321,7 +339,8 @@ class CorpusCounter {
                   WordScanner& scanner, const WordFilters& filters, WordTable& table,
                   MessageBoxService& messages, CorpusCountHooks& hooks)
         : files_(files),
-          fileCounts_(options.fileCounts || options.perFileCounts),
+          fileCounts_(options.split == nullptr && (options.fileCounts || options.perFileCounts)),
+          split_(options.split),
           scanner_(scanner),
           filters_(filters),
           table_(table),
@@ -344,6 +363,7 @@ class CorpusCounter {
 
     const std::vector<CorpusFile>& files_;
     bool fileCounts_;
+    SplitWordSink* split_;
     WordScanner& scanner_;
     const WordFilters& filters_;
     WordTable& table_;
@@ -381,8 +401,16 @@ void CorpusCounter::AddRun(CountedRun& run) {
             if (file.named) result_.namedFileLeftOut = true;
         }
         if (outcome.readError) result_.readErrors = true;
+        if (outcome.lettersOutsideAnsi > 0) {
+            result_.lettersNotCounted.push_back(
+                {file.path, file.Name(), outcome.lettersOutsideAnsi});
+        }
     }
     const SystemError error = TrapOutOfMemory([&] {
+        if (split_ != nullptr) {
+            split_->AddPart(*run.part, 0);
+            return;
+        }
         if (!fileCounts_) {
             table_.AddWordsOf(std::move(run.table));
             return;

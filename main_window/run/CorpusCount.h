@@ -16,6 +16,8 @@
 #include "input/DocumentReaders.h"
 #include "listing/FileFrequencies.h"
 #include "main_window/run/CorpusFiles.h"
+#include "main_window/run/LettersNotCounted.h"
+#include "recognition/SplitWordSink.h"
 #include "recognition/WordScanner.h"
 #include "services/FileIdentity.h"
 #include "services/SystemError.h"
@@ -34,6 +36,10 @@ struct CorpusCountOptions {
     bool perFileCounts = false;  // and its count in each (implies fileCounts)
     unsigned threads = 0;        // 0: one for every CPU the process may use
     size_t filesPerRun = 0;      // 0: chosen by the number of files and threads
+    // The words go to this sink instead of the table (a concordance of the files): each run of
+    // files is read into a part of its own, told each file's place in the list, and the parts
+    // are added up in the order of the list. Not owned.
+    SplitWordSink* split = nullptr;
 };
 
 struct CorpusProgress {
@@ -70,6 +76,8 @@ struct CorpusCountResult {
     bool stopped = false;  // a stop request of the run control ended it early
     // The files counted, with the spread of the words over them when asked.
     FileFrequencies files;
+    // The files whose letters the default rules could not all hold, in the order of the list.
+    std::vector<LettersNotCounted> lettersNotCounted;
 };
 
 // The notice of a file that cannot be read to its end, after its name ("the file cannot be read

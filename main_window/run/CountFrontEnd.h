@@ -15,6 +15,7 @@
 #include "main_window/run/CorpusFiles.h"
 #include "main_window/run/CountOrdering.h"
 #include "main_window/run/FileCount.h"
+#include "main_window/run/LettersNotCounted.h"
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
 #include "settings/SettingsFile.h"
@@ -37,6 +38,7 @@ enum class CountRefusalReason {
     NotWords,              // the clipboard's text holds control characters
     NoFileCounted,         // no file of a corpus could be counted
     PartialTable,          // a partial table to add up was refused (notice: why, naming it)
+    NotAWord,              // a concordance's word is no word under the run's rules
 };
 
 struct CountRefusal {
@@ -155,6 +157,10 @@ class CountFrontEnd {
     virtual OrderingHooks* OrderingDisplay() { return nullptr; }
     // The ordered table is listed: the statistics, the output file and the listing.
     virtual void ListCountedWords() = 0;
+    // After the listing, once: the default rules met letters that Windows-1252 cannot hold and
+    // did not count them as letters (one entry for each file that held some, in the order of
+    // the files; for the clipboard one without a path).
+    virtual void ShowLettersNotCounted(const std::vector<LettersNotCounted>& /*letters*/) {}
 };
 
 }  // namespace zqf

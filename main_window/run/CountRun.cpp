@@ -25,6 +25,7 @@ void StartCountRun(WordScanner& scanner, WordsAsFoundDisplay* display) {
     scanner.blnReadingWords = false;
     scanner.blnCharacterEntitiesPossible = false;
     scanner.lngTotalNumOccurrences = 0;
+    scanner.lngLettersOutsideAnsi = 0;
     if (display != nullptr) display->StartRun();
 }
 

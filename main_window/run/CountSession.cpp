@@ -3,12 +3,14 @@
 
 #include <exception>
 
+#include "listing/ConcordanceSink.h"
 #include "listing/PartialTableReader.h"
 #include "main_window/run/ClipboardCount.h"
 #include "main_window/run/CountRun.h"
 #include "main_window/run/CountSettings.h"
 #include "main_window/run/FileCount.h"
 #include "main_window/run/PartialTableRules.h"
+#include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/FileSystem.h"
 #include "services/ProgramText.h"
@@ -32,6 +34,30 @@ CountRunResult Refuse(CountFrontEnd& frontEnd, const CountRefusal& refusal) {
 
 }  // namespace
 
+// What a reading fills: the count's word path (tokenizer, filters, table), or a concordance's.
+struct CountSession::Reading {
+    WordScanner& scanner;
+    WordFilters& filters;
+    WordTable& table;
+    ConcordanceSink* sink = nullptr;  // a concordance's
+    const ConcordanceRequest* request = nullptr;
+};
+
+// A concordance's word path: its tokenizer, the run's filters (their settings and word lists
+// taken from the count's once those are ready) and its sink at the end, where the count's path
+// has the table; and a table that stays empty: the steps read the table's options and the number
+// of its words (none, so a stop ends the reading at once).
+struct CountSession::ConcordanceReading {
+    ConcordanceReading(const ConcordanceRequest& request, RunControl& run)
+        : sink(request.word, *request.concordance), filters(sink), scanner(filters, run) {
+        sink.ReadBy(scanner);
+    }
+    ConcordanceSink sink;
+    WordFilters filters;
+    WordTable table;
+    WordScanner scanner;
+};
+
 CountSession::CountSession(MessageBoxService& messages) : messages_(messages), filters_(table_) {}
 
 CountSession::CountSession(MessageBoxService& messages, YieldThrottle& throttle,
@@ -45,7 +71,8 @@ CountSession::CountSession(MessageBoxService& messages, YieldThrottle& throttle,
                                         : static_cast<WordSink&>(table_)) {}
 
 bool CountSession::Begin(const SavedSettings& settings, std::string_view document,
-                         const CountInput& input, CountFrontEnd& frontEnd, CountRunResult& result) {
+                         const CountInput& input, CountFrontEnd& frontEnd, CountRunResult& result,
+                         Reading& reading) {
     if (auto refusal =
             IncompatibleSettings(settings.chkUTF8 == 1, settings.chkOnly7bitASCII != 0, document)) {
         result = Refuse(frontEnd, CountRefusal(CountRefusalReason::IncompatibleSettings, *refusal));
@@ -57,7 +84,29 @@ bool CountSession::Begin(const SavedSettings& settings, std::string_view documen
         result = {};
         return false;
     }
-    StartCountRun(scanner_, wordsAsFound_.get());
+    if (reading.sink != nullptr) {
+        // The concordance's path under the same rules, with the word lists just made ready for
+        // the count's filters; the language they chose decides on plurals.
+        ConfigureScan(settings, reading.scanner, reading.filters, reading.table);
+        reading.filters.TakeSettingsOf(filters_);
+        reading.scanner.intLanguageSelected = scanner_.intLanguageSelected;
+        if (reading.request->asTyped) {
+            const std::u16string word =
+                ConcordanceWord(reading.request->word, settings, scanner_.intLanguageSelected);
+            if (word.empty()) {
+                result =
+                    Refuse(frontEnd,
+                           CountRefusal(CountRefusalReason::NotAWord,
+                                        ErrorNotice(u"\u201C" + reading.request->word +
+                                                    u"\u201D is not a word under these rules.")));
+                return false;
+            }
+            reading.sink->SetWord(word);
+        }
+        StartCountRun(reading.scanner);
+    } else {
+        StartCountRun(scanner_, wordsAsFound_.get());
+    }
     frontEnd.BeginRun();
     // A file that cannot be written is reported before anything is counted.
     const OutputFileCheck output = frontEnd.CheckOutputFile();
@@ -71,25 +120,70 @@ bool CountSession::Begin(const SavedSettings& settings, std::string_view documen
 
 CountRunResult CountSession::CountFile(const std::string& path, bool fromStandardInput,
                                        CountFrontEnd& frontEnd) {
+    return RunFile(path, fromStandardInput, frontEnd, nullptr);
+}
+
+CountRunResult CountSession::ConcordanceOfFile(const std::string& path, bool fromStandardInput,
+                                               const ConcordanceRequest& request,
+                                               CountFrontEnd& frontEnd) {
+    return RunFile(path, fromStandardInput, frontEnd, &request);
+}
+
+CountRunResult CountSession::RunFile(const std::string& path, bool fromStandardInput,
+                                     CountFrontEnd& frontEnd, const ConcordanceRequest* request) {
+    std::optional<ConcordanceReading> concordance;
+    if (request != nullptr) {
+        concordance.emplace(*request, run_);
+        if (request->concordance->FileNames().empty()) {
+            request->concordance->SetFileNames({Utf8ToUtf16(path)});
+        }
+    }
+    Reading reading{concordance ? concordance->scanner : scanner_,
+                    concordance ? concordance->filters : filters_,
+                    concordance ? concordance->table : table_,
+                    concordance ? &concordance->sink : nullptr, request};
     // A document's extraction goes with the count, on every way out.
-    FileCount count(scanner_, filters_, table_, readers_, messages_, frontEnd.ReadingDisplay());
+    FileCount count(reading.scanner, reading.filters, reading.table, readers_, messages_,
+                    frontEnd.ReadingDisplay());
+    count.ReadInto(reading.sink);
     count.Examine(path, fromStandardInput);
-    return CountExamined(count, frontEnd);
+    return CountExamined(count, frontEnd, reading);
 }
 
 CountRunResult CountSession::CountStream(PeekableSource& stream, CountFrontEnd& frontEnd) {
-    FileCount count(scanner_, filters_, table_, readers_, messages_, frontEnd.ReadingDisplay());
-    count.ExamineStream(stream);
-    return CountExamined(count, frontEnd);
+    return RunStream(stream, frontEnd, nullptr);
 }
 
-CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& frontEnd) {
+CountRunResult CountSession::ConcordanceOfStream(PeekableSource& stream,
+                                                 const ConcordanceRequest& request,
+                                                 CountFrontEnd& frontEnd) {
+    return RunStream(stream, frontEnd, &request);
+}
+
+CountRunResult CountSession::RunStream(PeekableSource& stream, CountFrontEnd& frontEnd,
+                                       const ConcordanceRequest* request) {
+    std::optional<ConcordanceReading> concordance;
+    if (request != nullptr) concordance.emplace(*request, run_);
+    Reading reading{concordance ? concordance->scanner : scanner_,
+                    concordance ? concordance->filters : filters_,
+                    concordance ? concordance->table : table_,
+                    concordance ? &concordance->sink : nullptr, request};
+    FileCount count(reading.scanner, reading.filters, reading.table, readers_, messages_,
+                    frontEnd.ReadingDisplay());
+    count.ReadInto(reading.sink);
+    count.ExamineStream(stream);
+    return CountExamined(count, frontEnd, reading);
+}
+
+CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& frontEnd,
+                                           Reading& reading) {
     InputFacts& input = count.Facts();
     const std::string& path = input.path;
+    const ConcordanceRequest* request = reading.request;
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});
     CountRunResult result;
     if (!Begin(settings, input.IsDocument() ? input.extension : std::string(),
-               {.source = CountSource::File, .file = &input}, frontEnd, result)) {
+               {.source = CountSource::File, .file = &input}, frontEnd, result, reading)) {
         return result;
     }
     if (path.empty()) {
@@ -127,7 +221,11 @@ CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& fron
         if (!count.CheckTextFile()) {
             return Refuse(frontEnd, CountRefusal(CountRefusalReason::NotText, {}, path));
         }
-        if (!count.DecideEncoding(settings)) {
+        if (request != nullptr && request->utf8) {
+            // Read again with the encoding its count settled.
+            count.SetEncoding(*request->utf8);
+            settings.chkUTF8 = *request->utf8 ? 1 : 0;
+        } else if (!count.DecideEncoding(settings)) {
             return Refuse(frontEnd, CountRefusal(CountRefusalReason::EncodingCancelled, {}, path));
         }
         totalBytes = input.size;
@@ -170,51 +268,110 @@ CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& fron
         end.error = scanned.scan.error;
         end.change = scanned.scan.change;
     }
-    if (end.tableError) MatchTotalToTheTable();
+    if (end.tableError && request == nullptr) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     if (!scanned.gathered) return {};
-    return Finish(frontEnd);
+    if (request != nullptr) return {true, end.tableError ? end.error : SystemError{}};
+    std::vector<LettersNotCounted> letters;
+    if (scanned.lettersOutsideAnsi > 0) letters.push_back({path, {}, scanned.lettersOutsideAnsi});
+    return Finish(frontEnd, letters);
 }
 
 CountRunResult CountSession::CountClipboard(const std::string& inputFileNamed,
                                             CountFrontEnd& frontEnd) {
+    return RunClipboard(inputFileNamed, frontEnd, nullptr);
+}
+
+CountRunResult CountSession::ConcordanceOfClipboard(const std::string& inputFileNamed,
+                                                    const ConcordanceRequest& request,
+                                                    CountFrontEnd& frontEnd) {
+    return RunClipboard(inputFileNamed, frontEnd, &request);
+}
+
+CountRunResult CountSession::RunClipboard(const std::string& inputFileNamed,
+                                          CountFrontEnd& frontEnd,
+                                          const ConcordanceRequest* request) {
+    std::optional<ConcordanceReading> concordance;
+    if (request != nullptr) {
+        concordance.emplace(*request, run_);
+        if (request->concordance->FileNames().empty()) {
+            request->concordance->SetFileNames({u"clipboard"});
+        }
+    }
+    Reading reading{concordance ? concordance->scanner : scanner_,
+                    concordance ? concordance->filters : filters_,
+                    concordance ? concordance->table : table_,
+                    concordance ? &concordance->sink : nullptr, request};
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::Clipboard});
     CountRunResult result;
     const std::string named =
         IsDocumentFile(inputFileNamed) ? LowerCaseExtensionOf(inputFileNamed) : std::string();
-    if (!Begin(settings, named, {.source = CountSource::Clipboard}, frontEnd, result)) {
+    if (!Begin(settings, named, {.source = CountSource::Clipboard}, frontEnd, result, reading)) {
         return result;
     }
     std::u16string* text = frontEnd.ClipboardText();
     if (text == nullptr) return Refuse(frontEnd, CountRefusal(CountRefusalReason::Clipboard));
-    if (!ClipboardTextAcceptable(*text, scanner_)) {
+    if (!ClipboardTextAcceptable(*text, reading.scanner)) {
         return Refuse(frontEnd,
-                      CountRefusal(CountRefusalReason::NotWords, ClipboardNotWordsNotice()));
+                      CountRefusal(CountRefusalReason::NotWords,
+                                   ClipboardNotWordsNotice(AcceptedInEveryScript(*text))));
     }
     // From here on the run goes on to the listing, whatever happens.
     ReadingEnd end(CountSource::Clipboard, kClipboardScanProcedure);
     try {
         frontEnd.BeginReading({.source = CountSource::Clipboard});
-        end.error = CountClipboardText(*text, scanner_, table_);
+        // A concordance numbers the text's lines.
+        end.error = CountClipboardText(*text, reading.scanner, reading.table,
+                                       /*numberedLines=*/request != nullptr);
     } catch (const std::exception& exception) {
         end.error = ErrorOfException(exception);
     }
     end.tableError = static_cast<bool>(end.error);
-    if (end.tableError) MatchTotalToTheTable();
+    if (end.tableError && request == nullptr) MatchTotalToTheTable();
     frontEnd.EndReading(end);
-    return Finish(frontEnd);
+    if (request != nullptr) return {true, end.error};
+    std::vector<LettersNotCounted> letters;
+    if (scanner_.lngLettersOutsideAnsi > 0) {
+        letters.push_back({{}, {}, scanner_.lngLettersOutsideAnsi});
+    }
+    return Finish(frontEnd, letters);
 }
 
 CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFrontEnd& frontEnd,
                                          CorpusCountHooks& hooks, CorpusCountResult& counted) {
+    return RunCorpus(request, frontEnd, hooks, counted, nullptr);
+}
+
+CountRunResult CountSession::ConcordanceOfCorpus(const CorpusRequest& corpus,
+                                                 const ConcordanceRequest& request,
+                                                 CountFrontEnd& frontEnd, CorpusCountHooks& hooks,
+                                                 CorpusCountResult& counted) {
+    return RunCorpus(corpus, frontEnd, hooks, counted, &request);
+}
+
+CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontEnd& frontEnd,
+                                       CorpusCountHooks& hooks, CorpusCountResult& counted,
+                                       const ConcordanceRequest* concordanceRequest) {
+    std::optional<ConcordanceReading> concordance;
+    if (concordanceRequest != nullptr) concordance.emplace(*concordanceRequest, run_);
+    Reading reading{concordance ? concordance->scanner : scanner_,
+                    concordance ? concordance->filters : filters_,
+                    concordance ? concordance->table : table_,
+                    concordance ? &concordance->sink : nullptr, concordanceRequest};
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::Corpus});
     // The files, each left-out entry at its place; the output file is never one of them.
     std::vector<CorpusFile> files =
         ListCorpusFiles(request.inputs, request.recursive, frontEnd.OutputFileNamed());
     if (request.shard) files = CorpusShard(files, *request.shard);
+    if (concordanceRequest != nullptr) {
+        std::vector<std::u16string> names;
+        names.reserve(files.size());
+        for (const CorpusFile& file : files) names.push_back(file.Name());
+        concordanceRequest->concordance->SetFileNames(std::move(names));
+    }
     CountRunResult result;
     if (!Begin(settings, /*document=*/"", {.source = CountSource::Corpus, .files = &files},
-               frontEnd, result)) {
+               frontEnd, result, reading)) {
         return result;
     }
     // The files' own refusals leave them out one by one; a document as the output file would
@@ -228,19 +385,21 @@ CountRunResult CountSession::CountCorpus(const CorpusRequest& request, CountFron
     CorpusCountOptions options = request.options;
     // Each file's encoding question is settled in a copy of the record, as for that file alone.
     options.settings = settings;
-    counted =
-        zqf::CountCorpus(files, options, scanner_, filters_, table_, readers_, messages_, hooks);
+    options.split = reading.sink;
+    counted = zqf::CountCorpus(files, options, reading.scanner, reading.filters, reading.table,
+                               readers_, messages_, hooks);
     ReadingEnd end(CountSource::Corpus, kFileScanProcedure);
     end.error = counted.tableError;
     end.tableError = static_cast<bool>(counted.tableError);
-    if (end.tableError) MatchTotalToTheTable();
+    if (end.tableError && concordanceRequest == nullptr) MatchTotalToTheTable();
     frontEnd.EndReading(end);
     // A part of a collection may hold no file that counts.
     if (counted.filesCounted == 0 && !frontEnd.KeepsCountedWords()) {
         return Refuse(frontEnd,
                       CountRefusal(CountRefusalReason::NoFileCounted, ErrorNotice(kNoFileCounted)));
     }
-    return Finish(frontEnd);
+    if (concordanceRequest != nullptr) return {true, end.error};
+    return Finish(frontEnd, counted.lettersNotCounted);
 }
 
 CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& request,
@@ -262,8 +421,9 @@ CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& requ
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::PartialTables});
     if (!first.Error()) ApplyPartialTableRules(first.Facts().rules, settings, filters_);
     CountRunResult result;
-    if (!Begin(settings, /*document=*/"", {.source = CountSource::PartialTables}, frontEnd,
-               result)) {
+    Reading reading{scanner_, filters_, table_};
+    if (!Begin(settings, /*document=*/"", {.source = CountSource::PartialTables}, frontEnd, result,
+               reading)) {
         return result;
     }
     const std::string output = frontEnd.OutputFileNamed();
@@ -305,10 +465,46 @@ CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& requ
         return Refuse(frontEnd,
                       CountRefusal(CountRefusalReason::NoFileCounted, ErrorNotice(kNoFileCounted)));
     }
-    return Finish(frontEnd);
+    // The letters the tables' counts did not count, as those counts would have said after the
+    // listing, in the order of the tables.
+    std::vector<LettersNotCounted> letters;
+    letters.reserve(merged.facts.lettersNotCounted.size());
+    for (const PartialTableLetters& file : merged.facts.lettersNotCounted) {
+        letters.push_back({{}, file.name, file.letters});
+    }
+    return Finish(frontEnd, letters);
 }
 
-CountRunResult CountSession::Finish(CountFrontEnd& frontEnd) {
+std::u16string CountSession::ConcordanceWord(std::u16string_view text,
+                                             const SavedSettings& settings,
+                                             int intLanguageSelected) {
+    // The first word the clipboard's count of the text hands on, past the filters' options (no
+    // word lists: a word to ignore is still a word, with no places).
+    class FirstWord : public WordSink {
+      public:
+        void GetWords2(std::u16string_view word) override { AddWordToList(word); }
+        void AddWordToList(std::u16string_view word) override {
+            if (!found) first.assign(word);
+            found = true;
+        }
+        std::u16string first;
+        bool found = false;
+    };
+    FirstWord sink;
+    WordFilters filters(sink);
+    RunControl run;
+    WordScanner scanner(filters, run);
+    WordTable table;
+    ConfigureScan(settings, scanner, filters, table);
+    StartCountRun(scanner);
+    scanner.intLanguageSelected = intLanguageSelected;
+    std::u16string copy(text);
+    CountClipboardText(copy, scanner, table);
+    return sink.first;
+}
+
+CountRunResult CountSession::Finish(CountFrontEnd& frontEnd,
+                                    const std::vector<LettersNotCounted>& lettersNotCounted) {
     if (!frontEnd.ListAfterReading(run_.StopRequested())) return {};
     if (frontEnd.KeepsCountedWords()) {
         frontEnd.KeepCountedWords();
@@ -320,6 +516,7 @@ CountRunResult CountSession::Finish(CountFrontEnd& frontEnd) {
         return {true, error};
     }
     frontEnd.ListCountedWords();
+    if (!lettersNotCounted.empty()) frontEnd.ShowLettersNotCounted(lettersNotCounted);
     return {true, {}};
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "input/DocumentReaders.h"
+#include "listing/Concordance.h"
 #include "listing/FileFrequencies.h"
 #include "listing/ListWordsRun.h"
 #include "listing/ListingData.h"
@@ -71,6 +72,18 @@ struct PartialTablesRequest {
 struct PartialTablesResult {
     PartialTableFacts facts;
     FileFrequencies files;
+};
+
+// A concordance: the word whose places are wanted and where they go; for an input read again
+// after its count, the encoding that count settled.
+struct ConcordanceRequest {
+    // The word as the run counted it, or with asTyped as the user gave it: made a word by the
+    // run's rules, once they are set (ConcordanceWord; a run's refusal when it holds none).
+    std::u16string word;
+    Concordance* concordance = nullptr;  // not owned
+    // chkUTF8 as the count of this input settled it: the encoding question is not asked again.
+    std::optional<bool> utf8;
+    bool asTyped = false;
 };
 
 class CountSession {
@@ -125,21 +138,60 @@ class CountSession {
     CountRunResult CountPartialTables(const PartialTablesRequest& request, CountFrontEnd& frontEnd,
                                       PartialTablesResult& merged);
 
+    // The concordance of a word: the same run of the same steps for the same source (its
+    // settings, refusals, questions and reading), with the words going to the concordance
+    // instead of the table, which keeps the last count's words; no ordering and no listing
+    // follow. The front end answers as for a count (its ListAfterReading, BeginOrdering and
+    // ListCountedWords are not asked). The files' names are the paths, or the corpus's names.
+    CountRunResult ConcordanceOfFile(const std::string& path, bool fromStandardInput,
+                                     const ConcordanceRequest& request, CountFrontEnd& frontEnd);
+    // A stream's is named by the front end (SetFileNames of the concordance).
+    CountRunResult ConcordanceOfStream(PeekableSource& stream, const ConcordanceRequest& request,
+                                       CountFrontEnd& frontEnd);
+    CountRunResult ConcordanceOfClipboard(const std::string& inputFileNamed,
+                                          const ConcordanceRequest& request,
+                                          CountFrontEnd& frontEnd);
+    CountRunResult ConcordanceOfCorpus(const CorpusRequest& corpus,
+                                       const ConcordanceRequest& request, CountFrontEnd& frontEnd,
+                                       CorpusCountHooks& hooks, CorpusCountResult& counted);
+
+    // The word a concordance looks for, as the rules of settings (and the language of the common
+    // words, which decides on plurals) make the text into a word: the first word the tokenizer
+    // finds in it as in clipboard text (lower-cased, an English plural as its singular, …);
+    // empty when it holds none.
+    static std::u16string ConcordanceWord(std::u16string_view text, const SavedSettings& settings,
+                                          int intLanguageSelected = 0);
+
   private:
+    // The tokenizer and table a reading goes to: the count's, or a concordance's.
+    struct Reading;
+    struct ConcordanceReading;
+    CountRunResult RunFile(const std::string& path, bool fromStandardInput, CountFrontEnd& frontEnd,
+                           const ConcordanceRequest* request);
+    CountRunResult RunStream(PeekableSource& stream, CountFrontEnd& frontEnd,
+                             const ConcordanceRequest* request);
+    CountRunResult RunClipboard(const std::string& inputFileNamed, CountFrontEnd& frontEnd,
+                                const ConcordanceRequest* request);
+    CountRunResult RunCorpus(const CorpusRequest& corpus, CountFrontEnd& frontEnd,
+                             CorpusCountHooks& hooks, CorpusCountResult& counted,
+                             const ConcordanceRequest* request);
     // The steps every source starts with, up to the elapsed time; false when the run ended
     // there (result says how).
     // document: the input document's extension, which words the refusal of incompatible
     // settings (empty for a text file).
     bool Begin(const SavedSettings& settings, std::string_view document, const CountInput& input,
-               CountFrontEnd& frontEnd, CountRunResult& result);
-    // A file's or a stream's count once it is examined, from the settings record on.
-    CountRunResult CountExamined(FileCount& count, CountFrontEnd& frontEnd);
+               CountFrontEnd& frontEnd, CountRunResult& result, Reading& reading);
+    // A file's or a stream's count (or concordance) once it is examined, from the settings
+    // record on.
+    CountRunResult CountExamined(FileCount& count, CountFrontEnd& frontEnd, Reading& reading);
     // After a table that could not grow, the occurrences counted become those the table holds:
     // the words whose adding failed (and the parts of a split scan that could not be added
     // whole) are not in the list, so the total that describes the list leaves them out too.
     void MatchTotalToTheTable() { scanner_.lngTotalNumOccurrences = table_.TotalFrequency(); }
-    // After the reading: the decision to list, the ordering and the listing.
-    CountRunResult Finish(CountFrontEnd& frontEnd);
+    // After the reading: the decision to list, the ordering, the listing, and the letters the
+    // reading could not count as letters.
+    CountRunResult Finish(CountFrontEnd& frontEnd,
+                          const std::vector<LettersNotCounted>& lettersNotCounted);
 
     MessageBoxService& messages_;
     RunControl run_;

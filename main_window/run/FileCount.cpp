@@ -193,6 +193,8 @@ bool FileCount::ReadDocument(FileScanSettings& scan) {
     scan.intLineEndingKind =
         facts_.blnDocxInput ? ClassifyInput(facts_).classification : kClassText;
     scan.totalBytes = FileLength(text.path);
+    // A docx's runs were repaired as they were read (its text file holds Windows-1252 only).
+    scanner_.lngLettersOutsideAnsi += text.lettersOutsideAnsi;
     hooks.DocumentTextWritten(scan.totalBytes);
     return true;
 }
@@ -202,9 +204,11 @@ FileCountResult FileCount::Scan(bool keepWords) {
     FileScanSettings scan;
     scan.extension = Utf8ToUtf16(facts_.extension);
     scan.showProgress = ShowsProgress();
+    scan.split = split_;
     scan.wordsShownAsFound = hooks_ != nullptr && hooks_->ShowsWordsAsFound();
     if (!keepWords) table_.Reset();
     scanner_.run.ClearStop();
+    const int64_t lettersBefore = scanner_.lngLettersOutsideAnsi;
     // A small file read whole by its classification is counted from those bytes while it is
     // still the file examined; one that changed while it was read or since (while a question
     // was asked, say) is read again, which reports the change.
@@ -254,6 +258,7 @@ FileCountResult FileCount::Scan(bool keepWords) {
             result.scan.change = change;
         }
     }
+    result.lettersOutsideAnsi = scanner_.lngLettersOutsideAnsi - lettersBefore;
     return result;
 }
 

@@ -77,6 +77,9 @@ struct FileCountResult {
     bool gathered = false;
     FileScanResult scan;     // stopped, the reading error, the bytes counted
     SystemError tableError;  // the word table could not grow; the words before stay counted
+    // The letters of the file (of a document's text) that the default rules cannot hold, and
+    // so did not count as letters; also added to the scanner's lngLettersOutsideAnsi.
+    int64_t lettersOutsideAnsi = 0;
 };
 
 // The procedure name the errors of the reading are reported under.
@@ -122,6 +125,13 @@ class FileCount {
     // as chkUTF8 then says. False on Cancel.
     bool DecideEncoding(SavedSettings& settings);
 
+    // The encoding a run settled for this input before, for the input read again: the reading
+    // decodes UTF-8 as utf8 says, and DecideEncoding is not asked.
+    void SetEncoding(bool utf8) { blnUtf8_ = utf8; }
+    // The words go through the scanner to split instead of the table (a concordance), also in a
+    // split reading. Null: to the table.
+    void ReadInto(SplitWordSink* split) { split_ = split; }
+
     // Whether the progress bar is drawn (an input file longer than kProgressBarMinimumBytes; a
     // stream, whose length is not known, has none).
     bool ShowsProgress() const {
@@ -153,6 +163,7 @@ class FileCount {
     int64_t documentBytes_ = 0;  // the length of a document's text part
     int prepareErrno_ = 0;
     bool blnUtf8_ = false;
+    SplitWordSink* split_ = nullptr;
 };
 
 }  // namespace zqf

@@ -1,5 +1,5 @@
 // The main window outside the count run:
-//   frmMain, Params, Help, PopUpWindow, Chart, Manual
+//   frmMain, Params, Help, PopUpWindow, Chart, WordList, Manual
 //                        construction and the other windows, made on first use
 //   SetDesignProperties, WireHandlers, Form_Resize, LayOut
 //                        design and layout
@@ -23,6 +23,8 @@
 #include "input/TextFileClassification.h"
 #include "listing/ListingOptions.h"
 #include "listing/windows/frmChart.h"
+#include "listing/windows/frmConcordance.h"
+#include "listing/windows/frmWordList.h"
 #include "services/ErrorReport.h"
 #include "services/FileReplacement.h"
 #include "services/NumberFormat.h"
@@ -113,6 +115,14 @@ frmChart& frmMain::Chart() {
     return *chart_;
 }
 
+frmWordList& frmMain::WordList() {
+    if (!wordList_) {
+        WordListOwner& concordances = *this;
+        wordList_ = std::make_unique<frmWordList>(GetPlatform(), *this, concordances);
+    }
+    return *wordList_;
+}
+
 void frmMain::SetDesignProperties() {
     SetCaption(u"ZQF word frequency counter");
     Move(0, 0, Px(kDesignWidth) + kFrameWidth, Px(kDesignHeight) + kFrameHeight);
@@ -123,6 +133,8 @@ void frmMain::SetDesignProperties() {
     cmdListWords.SetFontBold(true);
     cmdChart.SetToolTipText(
         u"The most frequent words of the list, and their ranks and frequencies");
+    cmdWordList.SetToolTipText(
+        u"Every word of the list in a table to sort and search, and each word in its contexts");
     txbOutput.SetMultiLine(true);
     txbOutput.SetVerticalScrollBar(true);
     txbOutput.SetFont({"Courier New", 10, false});
@@ -170,6 +182,7 @@ void frmMain::SetDesignProperties() {
         {lblDisplayFormat, u"Format:", u'r', {}, &cboDisplayFormat},
         {cboDisplayFormat, {}, 0, u"Format"},
         {cmdChart, u"Chart", u'a'},
+        {cmdWordList, u"Word list", u't'},
         {cmdSetParameters, u"Settings", u's'},
         {txbOutput, {}, 0, u"Words and their frequencies"},
         {txbIntro, {}, 0, u"Introduction"},
@@ -183,7 +196,7 @@ void frmMain::SetDesignProperties() {
         {lblOnlineDocumentation, u"Online user manual", u'm'},
         {lblKestrinSystems, u"ZQF project", u'z'},
         {lblKS_URL, {}, 0, u"Web address"},
-        {cmdClearOutput, u"Clear textbox", u't'},
+        {cmdClearOutput, u"Clear textbox", u'x'},
         {cmdCopyToClipboard, {}, u'y'},
         {cmdSaveState, u"Save settings", u'v'},
         {cmdHelp, u"Help", u'h'},
@@ -210,6 +223,7 @@ void frmMain::SetDesignProperties() {
                  &cboWordOrder,
                  &cboDisplayFormat,
                  &cmdChart,
+                 &cmdWordList,
                  &txbOutput,
                  &txbIntro,
                  &lblOnlineDocumentation,
@@ -237,6 +251,7 @@ void frmMain::WireHandlers() {
     cboWordOrder.onClick = [this] { cboWordOrder_Click(); };
     cboDisplayFormat.onClick = [this] { cboDisplayFormat_Click(); };
     cmdChart.onClick = [this] { cmdChart_Click(); };
+    cmdWordList.onClick = [this] { cmdWordList_Click(); };
     cmdSetParameters.onClick = [this] { cmdSetParameters_Click(); };
     txbIntro.onClick = [this] { txbIntro_Click(); };
     lblOnlineDocumentation.onClick = [this] { lblOnlineDocumentation_Click(); };
@@ -286,13 +301,14 @@ void frmMain::LayOut() {
     place(chkDisableOutputToFile, w - m - 12 - checkWidth, 85, checkWidth, 22);
 
     place(Frame2, m, 126, w - 2 * m, 62);
-    place(cmdListWords, m + 12, 146, 130, 32);
-    place(chkSuppressWords, m + 154, 151, 196, 22);
-    place(lblWordOrder, m + 360, 154, 72, 20);
-    place(cboWordOrder, m + 432, 150, 130, 26);
-    place(lblDisplayFormat, m + 574, 154, 50, 20);
-    place(cboDisplayFormat, m + 624, 150, 160, 26);
-    place(cmdChart, m + 796, 148, 72, 28);
+    place(cmdListWords, m + 12, 146, 124, 32);
+    place(chkSuppressWords, m + 146, 151, 190, 22);
+    place(lblWordOrder, m + 342, 154, 72, 20);
+    place(cboWordOrder, m + 414, 150, 112, 26);
+    place(lblDisplayFormat, m + 534, 154, 50, 20);
+    place(cboDisplayFormat, m + 584, 150, 140, 26);
+    place(cmdChart, m + 732, 148, 62, 28);
+    place(cmdWordList, m + 800, 148, 74, 28);
 
     const int top = 198;
     const int bottomBar = h - 38;
@@ -410,6 +426,7 @@ void frmMain::InitializeAtStartUp() {
     txbFile(1).SetEnabled(false);
     cmdClearFile(1).SetEnabled(false);
     cmdChart.SetEnabled(false);
+    cmdWordList.SetEnabled(false);
     // The file dialogs open where the last input file was; the process's working folder stays.
 }
 
@@ -508,6 +525,7 @@ void frmMain::EnableControls(bool enabled) {
     // The chart of the last count, and the settings window's commands that would change the
     // word table or the options under a count, follow the run as well.
     cmdChart.SetEnabled(enabled && ChartAvailable());
+    cmdWordList.SetEnabled(enabled && ChartAvailable());
     if (params_) params_->EnableRunCommands(enabled);
     Refresh();
 }
@@ -543,6 +561,7 @@ void frmMain::Timer1_Timer() {
                                               !params.txbCommonWordsFile.Text().empty());
     params.cmdClearWordsToIgnore.SetEnabled(!running && !params.txbWordsToIgnore.Text().empty());
     cmdChart.SetEnabled(!running && ChartAvailable());
+    cmdWordList.SetEnabled(!running && ChartAvailable());
 }
 
 void frmMain::cmdClearOutput_Click() {

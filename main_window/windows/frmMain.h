@@ -4,7 +4,8 @@
 // of the run's steps), answers the session's decisions (CountFrontEnd), and owns the display that
 // shows the steps' work. Its public fields are the window's own run state; the run state of the
 // core lives in the session's objects, under the names the steps give it. The settings, help,
-// notice and chart windows are created on first use and live as long as it does.
+// notice, chart, word list and concordance windows are created on first use and live as long as
+// it does.
 //
 // Its handlers are split by what they serve, one source file for each group:
 //   frmMain.cpp           design, layout, start-up, the refresh timer, the output box, help,
@@ -20,7 +21,8 @@
 //   frmMainClipboard.cpp  the clipboard source and the window's answers to its count
 //   frmMainFileChoice.cpp the input and output file boxes, their buttons and checks
 //   frmMainListing.cpp    the listing passes, the statistics, the order and format lists, the
-//                         chart
+//                         chart and the word list
+//   frmMainConcordance.cpp the concordance of a listed word: the last run's input read again
 //   frmMainCommonWords.cpp the common words: the default file, reading them, the choice for a
 //                         new input file and for the input file remembered at start-up
 #pragma once
@@ -46,6 +48,8 @@
 #include "forms/Timer.h"
 #include "input/DocxReader.h"
 #include "listing/ListWordsRun.h"
+#include "listing/windows/ConcordanceOwner.h"
+#include "listing/windows/WordListOwner.h"
 #include "main_window/run/ClipboardCount.h"
 #include "main_window/run/CountFrontEnd.h"
 #include "main_window/run/CountSession.h"
@@ -61,12 +65,19 @@
 namespace zqf {
 
 class frmChart;
+class frmWordList;
+class frmConcordance;
+struct WordListSource;
 class frmParams;
 class frmHelp;
 class frmPopUp;
 class frmManual;
 
-class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
+class frmMain : public Form,
+                public SettingsWindowOwner,
+                private CountFrontEnd,
+                private WordListOwner,
+                private ConcordanceOwner {
     // The message boxes of the platform the window is on, whichever service it has installed.
     class PlatformMessages : public MessageBoxService {
       public:
@@ -109,6 +120,8 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     frmHelp& Help();
     frmPopUp& PopUpWindow();
     frmChart& Chart();
+    frmWordList& WordList();
+    frmConcordance& ConcordanceWindow();
     // The manual's own window, for when no other program shows it.
     frmManual& Manual();
     bool ParamsExists() const { return params_ != nullptr; }
@@ -148,7 +161,8 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     void NameInputFile(const std::u16string& path);
     // The input file exists and is not empty; shows its size or says why not.
     bool CheckInputFile(const std::u16string& path);
-    // A count run is in progress: the count button is its stop command.
+    // A count run is in progress (the count button is its stop command), or a concordance reads
+    // the last count's input again.
     bool RunInProgress() const;
 
     // The progress bar in the statistics panel (lblTotalNumOccurrences): its empty form, and
@@ -204,6 +218,7 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     Label lblDisplayFormat{*this, "lblDisplayFormat"};
     ComboBox cboDisplayFormat{*this, "cboDisplayFormat"};
     CommandButton cmdChart{*this, "cmdChart"};
+    CommandButton cmdWordList{*this, "cmdWordList"};
     CommandButton cmdSetParameters{*this, "cmdSetParameters"};
     TextBox txbOutput{*this, "txbOutput"};
     Frame Frame4{*this, "Frame4"};
@@ -262,6 +277,8 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     bool blnStatisticsOfThisRun = false;  // the statistics panel shows this run's figures
     int intProgressPosition = 0;          // last position UpdateProgressBar drew
     int intSavedSuppressWords = 0;        // chkSuppressWords when the reading began
+    // The letters of the run's text that the default rules could not count as letters.
+    int64_t lngLettersNotCounted = 0;
 
     void Form_Load();
     void InitializeAtStartUp();
@@ -327,6 +344,8 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     void BeginOrdering() override;
     OrderingHooks* OrderingDisplay() override { return &display_; }
     void ListCountedWords() override;
+    // Kept for the notice DoIt shows when the run has ended.
+    void ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) override;
     // The reading of each source, begun and ended.
     void BeginFileReading(const ReadingStart& start);
     void EndFileReading(const ReadingEnd& end);
@@ -363,8 +382,16 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     void ListAgain();
     void ShowStatistics();
     void cmdChart_Click();
-    // The last run listed words that the chart can show.
+    // The last run listed words that the chart and the word list can show.
     bool ChartAvailable() const;
+    void cmdWordList_Click();
+    // The list of the last run as the word list window takes it.
+    WordListSource WordListOfLastRun();
+    // What the word list and concordance windows ask (frmMainConcordance.cpp).
+    bool ConcordanceAvailable() const override;
+    void ShowConcordance(std::u16string_view word) override;
+    bool ReadConcordance(std::u16string_view word, Concordance& concordance) override;
+    void StopConcordance() override;
     void cmdClearOutput_Click();
     void chkSuppressWords_Click();
     void optInFile_Click();
@@ -396,6 +423,21 @@ class frmMain : public Form, public SettingsWindowOwner, private CountFrontEnd {
     SavedSettings settings_;
     std::unique_ptr<frmParams> params_;
     std::unique_ptr<frmChart> chart_;
+    std::unique_ptr<frmWordList> wordList_;
+    std::unique_ptr<frmConcordance> concordance_;
+    // The input of the count in progress, and of the last count that listed its words, as a
+    // concordance reads it again: its source, its file, its settings as the run settled them
+    // (the encoding answered), the clipboard's text as it was counted.
+    struct CountedInput {
+        CountSource source = CountSource::File;
+        std::string path;
+        SavedSettings settings;
+        std::u16string clipboard;
+    };
+    std::optional<CountedInput> runInput_;
+    std::optional<CountedInput> listedInput_;
+    // A concordance is being read: no count or listing starts meanwhile.
+    bool blnReadingConcordance = false;
     std::unique_ptr<frmHelp> help_;
     std::unique_ptr<frmPopUp> popUp_;
     std::unique_ptr<frmManual> manual_;

@@ -65,7 +65,10 @@ CountRunResult frmMain::DoItFromClipboard() {
 }
 
 std::u16string* frmMain::ClipboardText() {
-    return CheckClipboardText(/*paste=*/false) ? &strClipboardText : nullptr;
+    if (!CheckClipboardText(/*paste=*/false)) return nullptr;
+    // A concordance reads the text again as it was counted.
+    if (runInput_) runInput_->clipboard = strClipboardText;
+    return &strClipboardText;
 }
 
 void frmMain::BeginClipboardReading() {

@@ -9,6 +9,7 @@
 //                              what the settings window hands to the count
 #include "input/DocumentKind.h"
 #include "input/TextFileClassification.h"
+#include "listing/windows/frmWordList.h"
 #include "main_window/run/CountSettings.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
@@ -46,6 +47,8 @@ void frmMain::AttemptToReadCommonWords() {
         return;
     }
     EnableControls(false);
+    // The reading remakes the table the word list shows.
+    if (wordList_) wordList_->ClearList();
     // The words are read in the word mode the settings give now, as the next count reads its
     // text, so that both fold and compare alike.
     ConfigureScan(CurrentSettings(), Scanner(), Filters(), Table(), session_.WordsAsFound());

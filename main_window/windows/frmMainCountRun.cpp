@@ -4,11 +4,12 @@
 //                       end of the run
 //   RunSettings, PrepareWordLists, BeginRun, CheckOutputFile, StartElapsedTime,
 //   OutputFileNamed, ShowRefusal, BeginReading, EndReading, ListAfterReading, BeginOrdering,
-//   ListCountedWords
+//   ListCountedWords, ShowLettersNotCounted
 //                       the window's answers to the session around every source: the record of
 //                       both windows, the words to ignore checked, the output file's check, the
 //                       refusals as the window shows them, the decision after a stop, the
-//                       ordering's button and the statistics and listing
+//                       ordering's button and the statistics and listing, the letters the
+//                       default rules did not count (shown by DoIt when the run has ended)
 //   ListAfterStop       an interrupted count: what was found, and whether to list it
 //   CheckOutputFileOpens, ReportRunError
 //                       the output file's check before the count, and DoIt's error report
@@ -20,6 +21,7 @@
 
 #include "listing/ChartData.h"
 #include "listing/windows/frmChart.h"
+#include "listing/windows/frmWordList.h"
 #include "main_window/run/CountRun.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
@@ -43,7 +45,7 @@ constexpr int64_t kShortestTimeShown = 4;
 }  // namespace
 
 bool frmMain::RunInProgress() const {
-    return cmdListWords.Caption() == GetProgramText(kTextStopCaption);
+    return blnReadingConcordance || cmdListWords.Caption() == GetProgramText(kTextStopCaption);
 }
 
 void frmMain::cmdListWords_Click() {
@@ -81,14 +83,23 @@ void frmMain::DoIt() {
     EnableControls(true);
     cmdListWords.SetCaption(GetProgramText(kTextCountCaption));
     lblTwirler.SetCaption(u" ");
+    // Once, after the list, with the window ready for the settings window the notice names.
+    if (lngLettersNotCounted > 0) {
+        messages_.ShowMessage(LettersNotCountedNotice(lngLettersNotCounted));
+        lngLettersNotCounted = 0;
+    }
     SetTheFocus();
 }
 
 // The words typed into the settings window's boxes and not yet taken are taken first (a common
 // words file typed there is read now), so that the record is the boxes as they stand.
-SavedSettings frmMain::RunSettings(const CountInput& /*input*/) {
+SavedSettings frmMain::RunSettings(const CountInput& input) {
     Params().TakeTypedBoxes();
-    return CurrentSettings();
+    SavedSettings settings = CurrentSettings();
+    // Kept for a concordance of this input.
+    runInput_ = CountedInput{
+        input.source, input.file != nullptr ? input.file->path : std::string(), settings, {}};
+    return settings;
 }
 
 // The word lists are the settings window's, loaded as they were chosen; the words to ignore must
@@ -102,6 +113,7 @@ bool frmMain::PrepareWordLists(const CountInput& /*input*/) {
 
 void frmMain::BeginRun() {
     blnListingAfterStop = false;
+    lngLettersNotCounted = 0;
     // An error report of this run speaks of this run's list only.
     Listing().blnOutputFileWritten = false;
 }
@@ -156,6 +168,8 @@ void frmMain::ShowRefusal(const CountRefusal& refusal) {
 }
 
 void frmMain::BeginReading(const ReadingStart& start) {
+    // The reading remakes the table the word list shows.
+    if (wordList_) wordList_->ClearList();
     if (start.source == CountSource::Clipboard) {
         BeginClipboardReading();
     } else {
@@ -185,6 +199,7 @@ void frmMain::BeginOrdering() {
 }
 
 void frmMain::ListCountedWords() {
+    listedInput_ = runInput_;
     ShowStatistics();
     // The caption stays the stop caption: a click during the listing stops it.
     blnListShown = true;
@@ -192,6 +207,10 @@ void frmMain::ListCountedWords() {
     ListWords();
     // An open chart shows the new count.
     if (chart_ && chart_->Visible()) chart_->SetChartData(CollectChartData(session_.ListingView()));
+}
+
+void frmMain::ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) {
+    for (const LettersNotCounted& source : letters) lngLettersNotCounted += source.letters;
 }
 
 bool frmMain::ListAfterStop() {

@@ -41,6 +41,8 @@ bool frmMain::CheckFileSource(const InputFacts& /*input*/) {
 }
 
 void frmMain::InputAccepted(const InputFacts& input, const SavedSettings& settings) {
+    // A concordance reads it again as it is read now.
+    if (runInput_) runInput_->settings = settings;
     if (!input.IsDocument()) {
         // The answer to the encoding question, in the boxes it stands for.
         chkUTF8.SetValue(settings.chkUTF8);

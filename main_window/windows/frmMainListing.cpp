@@ -7,10 +7,13 @@
 //                         the same count listed again in the order or format now chosen
 //   cmdChart_Click, ChartAvailable
 //                         the chart of the last count
+//   cmdWordList_Click, WordListOfLastRun
+//                         the word list of the last count
 #include <exception>
 
 #include "listing/OutputFile.h"
 #include "listing/windows/frmChart.h"
+#include "listing/windows/frmWordList.h"
 #include "main_window/run/CountSettings.h"
 #include "main_window/run/CountStatistics.h"
 #include "main_window/windows/frmMain.h"
@@ -42,6 +45,9 @@ void frmMain::ListWords() {
         ReportError(error.number, error.description, u"ListWords");
     }
     TakeListingAnswers();
+    // An open word list shows the list as now listed, in its order.
+    if (wordList_ && wordList_->Visible() && ChartAvailable())
+        wordList_->SetList(WordListOfLastRun());
     if (listing.lngUnrepresentableWords > 0) {
         messages_.Show(UnrepresentableWordsNotice(listing.lngUnrepresentableWords) +
                            u" Choose a UTF-8 kind under Settings, Output file format.",
@@ -97,6 +103,20 @@ bool frmMain::ChartAvailable() const {
 
 void frmMain::cmdChart_Click() {
     if (ChartAvailable()) Chart().ShowChart(ListingData::Of(Table()));
+}
+
+WordListSource frmMain::WordListOfLastRun() {
+    WordListSource source;
+    source.data = ListingData::Of(Table());
+    source.byFrequency = Listing().options.intWordOrder != kOrderAlphabetical;
+    // The options the last run read its words with, whatever the settings window says now.
+    source.recognition = Scanner().options;
+    source.listing = Listing().options;
+    return source;
+}
+
+void frmMain::cmdWordList_Click() {
+    if (ChartAvailable()) WordList().ShowList(WordListOfLastRun());
 }
 
 }  // namespace zqf

@@ -31,6 +31,7 @@ void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
             case ControlKind::Timer:
             case ControlKind::Chart:
             case ControlKind::HtmlView:
+            case ControlKind::Table:
                 break;
         }
     }

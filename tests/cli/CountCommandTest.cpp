@@ -306,6 +306,10 @@ TEST(CountCommand, CommonWordsOfTheLanguageOfAUtf8Text) {
     EXPECT_TRUE(result.err.find("/cwds_fr.txt\n") != std::string::npos) << result.err;
     RunResult piped = RunCount({"--common-words", "auto", "-"}, french);
     EXPECT_TRUE(piped.err.find("/cwds_fr.txt\n") != std::string::npos) << piped.err;
+    // The words decide, as they do for the window's offer: Italian is Italian.
+    RunResult italian = RunCount(
+        {"--common-words", "auto", std::string(ZQF_TEST_DATA_DIR) + "/language/it_whatis.txt"});
+    EXPECT_TRUE(italian.err.find("/cwds_it.txt\n") != std::string::npos) << italian.err;
 }
 
 // "-o -" writes the output file's bytes (hint lines, Windows-1252, CR LF) to standard output.
@@ -748,6 +752,78 @@ TEST(CountCommand, TheUnicodeWordModeFindsTheWordsOfEveryScript) {
               "zqf-count: 2 listed words have characters that the Windows (ANSI) output file "
               "cannot hold; they were written as \"?\". The UTF-8 output file formats (CSV, TSV, "
               "JSON) keep every word intact. Use --output-format csv, csv-bom, tsv or json.\n");
+}
+
+// The default rules cannot hold the letters of other scripts: the count goes on, and after the
+// listing one line on standard error says how many letters were not counted as letters, once per
+// file; the Unicode word mode counts them and says nothing.
+TEST(CountCommand, LettersTheDefaultRulesCannotHoldAreReportedOnce) {
+    TempFolder folder;
+    const std::string czech =
+        folder.Write("czech.txt", "Antonín Dvořák, Leoš Janáček a Bohuslav Martinů.\n");
+    const std::string french = folder.Write("french.txt", "Le cœur de l’œuvre, ma sœur.\n");
+    const std::string page = folder.Write(
+        "page.html", "<p>Dvo&#345;&aacute;k &#x159; &scaron;&iacute;len&yacute;</p>\r\n");
+    const auto notice = [](const std::string& name, const std::string& letters) {
+        return "zqf-count: " + name + ": " + letters +
+               " outside Windows-1252 were not counted as letters; --unicode counts words in "
+               "every script.\n";
+    };
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Row rows[] = {
+        // ř and ů (č becomes c, which is counted).
+        {"a UTF-8 text", {czech}, notice(czech, "2 letters")},
+        {"one letter", {page}, notice(page, "2 letters")},
+        {"the letters Windows-1252 holds", {french}, ""},
+        {"words in every script", {"--unicode", czech}, ""},
+        {"a document's references",
+         {kData + "docx/references.docx"},
+         "zqf-count: " + kData +
+             "docx/references.docx: 1 letter outside Windows-1252 was not counted as a "
+             "letter; --unicode counts words in every script.\n"},
+        // A corpus: one line for each file that holds such letters, in the order of the list.
+        {"a corpus", {czech, french, page}, notice(czech, "2 letters") + notice(page, "2 letters")},
+        {"standard input", {"-"}, notice("standard input", "2 letters")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RunResult result =
+            RunCount(row.args, row.args.back() == "-" ? ReadWholeFile(czech) : std::string());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, row.err);
+        EXPECT_FALSE(result.out.empty()) << "the list comes first";
+    }
+    // The listing is as it was: the bytes of such a letter in UTF-8 stay two characters of
+    // Windows-1252 (ř is "Å™"), of which Å is a letter.
+    EXPECT_EQ(RunCount({"--format", "8", czech}).out,
+              "Word (longest has 8 characters)\nantonín\nbohuslav\ndvoå\njanácek\nleoš\n"
+              "martinå\n");
+
+    std::string many;
+    for (int i = 0; i < 617; ++i) many += "\xC5\x99\xC5\xAF ";
+    RunResult grouped = RunCount({folder.Write("many.txt", many + "words\n")});
+    EXPECT_EQ(grouped.err, notice(folder.File("many.txt"), "1,234 letters"));
+}
+
+// A document whose XML writes its first paragraph with &apos; &quot; &#233; &#x159; &#339;
+// (tests/data/docx/references.docx): each reference is the character it stands for. Before, the
+// list held "apos" and "quot", and "anton", "lant" and "uvre" for Antonín, brûlant and œuvre.
+TEST(CountCommand, ADocumentsReferencesAreItsCharactersInBothModes) {
+    const std::string document = kData + "docx/references.docx";
+    const std::string common = "after\nann\nantonín\nbreak\nbrûlant\ncheap\nchips\ndash\n";
+    RunResult ansi = RunCount({"--format", "8", document});
+    EXPECT_EQ(ansi.out, "Word (longest has 9 characters)\n" + common +
+                            "dvo\nété\nfish\nköln\nlast\nline\nname\noslo\nparagraph\nquoted\n"
+                            "second\nsœur\ntext\ntown\nwith\nzoë\nœuvre\n");
+    RunResult unicode = RunCount({"--unicode", "--format", "8", document});
+    EXPECT_EQ(unicode.out, "Word (longest has 9 characters)\n" + common +
+                               "dvořák\nété\nfish\nköln\nlast\nline\nname\nœuvre\noslo\n"
+                               "paragraph\nquoted\nsecond\nsœur\ntext\ntown\nwith\nzoë\n");
+    EXPECT_EQ(unicode.err, "");
 }
 
 TEST(CountCommand, NoWordsIsStillAList) {

@@ -73,7 +73,13 @@ TEST_F(DocumentCommand, DocumentsListWhatTheirTextLists) {
             args.push_back(c.document);
             const RunResult document = Run(args);
             EXPECT_EQ(document.status, 0) << document.err;
-            EXPECT_EQ(document.err, source.err) << "the statistics";
+            // The same statistics, and the same number of letters the default rules could not
+            // count as letters, each notice naming its own file.
+            std::string named = source.err;
+            if (const size_t at = named.find(c.source); at != std::string::npos) {
+                named.replace(at, c.source.size(), c.document);
+            }
+            EXPECT_EQ(document.err, named) << "the statistics";
             EXPECT_EQ(document.out, source.out);
         }
     }

@@ -27,7 +27,18 @@ struct GoldenCase {
     std::string input;     // path under tests/data/
     std::vector<std::string> options;
     bool toFile;  // -o FILE, else standard output
+    // The letters outside Windows-1252 that the default rules did not count, which the one
+    // line on standard error reports.
+    int64_t lettersNotCounted = 0;
 };
+
+// What standard error holds after the listing of the file (named as given).
+std::string ExpectedErrors(const GoldenCase& golden, const std::string& name) {
+    if (golden.lettersNotCounted == 0) return {};
+    return "zqf-count: " + name + ": " + std::to_string(golden.lettersNotCounted) +
+           " letters outside Windows-1252 were not counted as letters; --unicode counts words "
+           "in every script.\n";
+}
 
 std::string CaseName(const ::testing::TestParamInfo<GoldenCase>& info) {
     std::string name;
@@ -103,7 +114,7 @@ TEST_P(GoldenOutput, MatchesTheExpectedBytes) {
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(RunCountCommand(args, in, out, err), 0) << err.str();
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(err.str(), ExpectedErrors(golden, kData + golden.input));
     const std::string actual = golden.toFile ? ReadWholeFile(outputPath) : out.str();
     if (golden.toFile) {
         EXPECT_EQ(out.str(), "");
@@ -143,14 +154,15 @@ TEST_P(GoldenOutput, AFolderOfTheOneFileListsTheSameBytes) {
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(RunCountCommand(args, in, out, err), 0) << err.str();
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(err.str(), ExpectedErrors(golden, copy));
     const std::string actual = golden.toFile ? ReadWholeFile(outputPath) : out.str();
     const std::string difference =
         FirstDifference(ReadWholeFile(kGolden + golden.expected), actual);
     EXPECT_TRUE(difference.empty()) << golden.expected << ": " << difference;
 }
 
-// The golden case counted into a partial table and the table merged: the same bytes. The case's
+// The golden case counted into a partial table and the table merged: the same bytes, and the same
+// notices (the count says none; the merge, after its listing, those the one count says). The case's
 // listing options go to the merge, its word rules to the count.
 TEST_P(GoldenOutput, ItsPartialTableMergedListsTheSameBytes) {
     const GoldenCase& golden = GetParam();
@@ -180,7 +192,8 @@ TEST_P(GoldenOutput, ItsPartialTableMergedListsTheSameBytes) {
     merge.push_back(folder.File("input.part"));
     std::ostringstream listed;
     ASSERT_EQ(RunCountCommand(merge, in, listed, err), 0) << err.str();
-    EXPECT_EQ(err.str(), "");
+    // The letters the count did not count, said by the merge after its listing.
+    EXPECT_EQ(err.str(), ExpectedErrors(golden, kData + golden.input));
     const std::string actual = golden.toFile ? ReadWholeFile(outputPath) : listed.str();
     const std::string difference =
         FirstDifference(ReadWholeFile(kGolden + golden.expected), actual);
@@ -251,7 +264,9 @@ std::vector<GoldenCase> GoldenCases() {
          "ru_manual_page.txt",
          {"--unicode", "--order", "freq", "--output-format", "csv"},
          true},
-        {"ru_manual_page.stdout.format0.alpha.txt", "ru_manual_page.txt", {}, false},
+        // By the default rules only its Latin words, and a line on standard error says how many
+        // letters were not counted as letters.
+        {"ru_manual_page.stdout.format0.alpha.txt", "ru_manual_page.txt", {}, false, 802},
     };
     cases.insert(cases.end(), listings.begin(), listings.end());
     return cases;

@@ -156,6 +156,47 @@ TEST_F(PartialTableCommandTest, TheShardsOfAFolderMergedAreOneRunOverTheFolder) 
     }
 }
 
+// The letters outside Windows-1252 that the default rules did not count are said once, after
+// the listing, one line per file in the order of the files: by the merge of the tables that
+// carry them (their counts say nothing of them), as by one run over the inputs.
+TEST_F(PartialTableCommandTest, TheLettersNotCountedAreSaidByTheMergeAsByOneRun) {
+    ::mkdir(folder.File("letters").c_str(), 0700);
+    folder.Write("letters/a.txt", "Dvo\xC5\x99\xC3\xA1k a Martin\xC5\xAF\n");
+    folder.Write("letters/b.txt", "The sea.\n");
+    folder.Write("letters/c.txt",
+                 "\xC5\x81\xC3\xB3"
+                 "d\xC5\xBA and \xC5\x81\xC3\xB3"
+                 "d\xC5\xBA\n");
+    const RunResult one = RunCount({"--order", "freq", "letters"});
+    ASSERT_EQ(one.status, 0) << one;
+    ASSERT_EQ(one.err,
+              "zqf-count: letters/a.txt: 2 letters outside Windows-1252 were not counted as "
+              "letters; --unicode counts words in every script.\n"
+              "zqf-count: letters/c.txt: 4 letters outside Windows-1252 were not counted as "
+              "letters; --unicode counts words in every script.\n");
+    for (int shards : {1, 2, 3}) {
+        SCOPED_TRACE(shards);
+        std::vector<std::string> parts;
+        for (int i = 1; i <= shards; ++i) {
+            const std::string path = "parts/letters" + std::to_string(i);
+            const RunResult counted =
+                RunCount({"--partial", "--shard", std::to_string(i) + "/" + std::to_string(shards),
+                          "-o", path, "letters"});
+            EXPECT_EQ(counted, (RunResult{0, "", ""}));
+            parts.push_back(path);
+        }
+        EXPECT_EQ(RunCount(Joined({"--merge", "--order", "freq"}, parts)), one);
+        // Carried through a merge into a partial table, too.
+        ASSERT_EQ(RunCount(Joined({"--merge", "--partial", "-o", "parts/sum"}, parts)).status, 0);
+        EXPECT_EQ(RunCount({"--merge", "--order", "freq", "parts/sum"}), one);
+    }
+    // One file: named as its own run names it.
+    const RunResult alone = RunCount({"letters/c.txt"});
+    ASSERT_EQ(alone.status, 0) << alone;
+    EXPECT_NE(alone.err, "");
+    EXPECT_EQ(RunCount({"--merge", Partial("c", {}, {"letters/c.txt"})}), alone);
+}
+
 // Any grouping of the merge gives the same partial table, byte for byte, and the same list; any
 // order of the tables the same list, with the files' columns in the order of the tables.
 TEST_F(PartialTableCommandTest, TheOrderAndTheShapeOfTheMergeChangeNothingButTheFilesOrder) {
@@ -223,7 +264,7 @@ TEST_F(PartialTableCommandTest, TablesThatCannotBeAddedUpAreRefusedWithTheirMess
     damaged[good.find("harbour")] ^= 0x01;
     folder.Write("parts/damaged", damaged);
     std::string version = good;
-    version[8] = 2;
+    version[8] = 3;
     folder.Write("parts/version", version);
     struct Case {
         std::vector<std::string> args;
@@ -243,8 +284,8 @@ TEST_F(PartialTableCommandTest, TablesThatCannotBeAddedUpAreRefusedWithTheirMess
          "zqf-count: parts/damaged: the partial table is damaged (its checksum does not "
          "match).\n"},
         {{"parts/version", sea},
-         "zqf-count: parts/version: a partial table of format version 2, which this zqf-count "
-         "does not read (it reads version 1).\n"},
+         "zqf-count: parts/version: a partial table of format version 3, which this zqf-count "
+         "does not read (it reads versions 1 to 2).\n"},
         {{sea, "texts/sea.txt"},
          "zqf-count: texts/sea.txt: not a partial table (zqf-count --partial writes them).\n"},
         {{sea, "parts/missing"},

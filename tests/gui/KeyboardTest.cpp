@@ -1,5 +1,6 @@
 // The windows with the keyboard alone, on the real widgets: Tab and Shift+Tab reach every control
-// that can be used, in every window, and a file is counted with keys only (Ctrl+O, the path
+// that can be used, in every window (the word list's and the concordance's are walked in their own
+// test, on a count that has listed words), and a file is counted with keys only (Ctrl+O, the path
 // typed into the file dialog, Enter, Ctrl+Return), its list read from the output box.
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSet>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -19,6 +20,7 @@
 #include "forms/qt/QtText.h"
 #include "gui/GuiApplication.h"
 #include "gui/MainWindowFixture.h"
+#include "gui/TabWalk.h"
 #include "listing/windows/frmChart.h"
 #include "main_window/windows/frmMain.h"
 #include "services/ProgramText.h"
@@ -31,76 +33,6 @@ namespace zqf {
 namespace {
 
 using KeyboardTest = MainWindowFixture;
-
-// Makes the window the active one, as a click on it would (there may be no window manager to
-// do it): keys go to its focus widget, and its shortcuts work.
-bool Activate(QWidget* window) {
-    if (window == nullptr) return false;
-    window->raise();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
-}
-
-// Where a key pressed in the window goes: the widget with the focus.
-QWidget* KeyTarget(QWidget* window) {
-    if (QWidget* focused = QApplication::focusWidget()) return focused;
-    return window->focusWidget() != nullptr ? window->focusWidget() : window;
-}
-
-QString WidgetName(const Control& control) {
-    return QString::fromStdString(control.Index() < 0 ? control.Name()
-                                                      : control.Name() + "(" +
-                                                            std::to_string(control.Index()) + ")");
-}
-
-// The widgets of the form's controls that the user can use now, which Tab must reach.
-QSet<QString> UsableControls(const Form& form) {
-    QSet<QString> names;
-    for (const Control* control : form.Controls()) {
-        if (control->CanTakeFocus() && control->Enabled() && control->Visible()) {
-            names.insert(WidgetName(*control));
-        }
-    }
-    return names;
-}
-
-// The widgets that have the focus as Tab (or Shift+Tab) is pressed, twice round the window.
-QSet<QString> WalkTabs(QWidget* window, int steps, bool backwards) {
-    QSet<QString> visited;
-    for (int step = 0; step < steps; ++step) {
-        QWidget* focused = QApplication::focusWidget();
-        if (focused == nullptr || focused->window() != window) {
-            ADD_FAILURE() << "the focus left " << window->objectName().toStdString();
-            break;
-        }
-        QTest::keyClick(focused, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
-                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        if (QApplication::focusWidget() != nullptr) {
-            visited.insert(QApplication::focusWidget()->objectName());
-        }
-    }
-    return visited;
-}
-
-// extraSteps: the Tab presses that stay inside a control (the links of a page).
-void ExpectTabsReachEveryControl(const Form& form, QWidget* window, int extraSteps = 0) {
-    const QSet<QString> usable = UsableControls(form);
-    const int steps = 2 * static_cast<int>(form.Controls().size()) + extraSteps;
-    for (bool backwards : {false, true}) {
-        SCOPED_TRACE(form.Name() + (backwards ? " Shift+Tab" : " Tab"));
-        const QSet<QString> visited = WalkTabs(window, steps, backwards);
-        QStringList missed(usable.begin(), usable.end());
-        missed.removeIf([&](const QString& name) { return visited.contains(name); });
-        missed.sort();
-        EXPECT_EQ(missed.join(QStringLiteral(", ")).toStdString(), "");
-        QStringList strays(visited.begin(), visited.end());
-        strays.removeIf([&](const QString& name) { return usable.contains(name); });
-        strays.sort();
-        EXPECT_EQ(strays.join(QStringLiteral(", ")).toStdString(), "")
-            << "reached, though not usable";
-    }
-}
 
 TEST_F(KeyboardTest, TabAndShiftTabReachEveryUsableControlOfEveryWindow) {
     DeclineCommonWords();

@@ -1,17 +1,20 @@
 // The Qt backend's services on their own, with a small form: the system clipboard, files dropped
 // on a window and on a text box, Escape, accessible names, a window kept above its owner, the
-// file dialog and its filters.
+// file dialog and its filters; and a virtual table of ten million rows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -24,10 +27,12 @@
 #include "forms/CommonDialog.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
+#include "forms/Table.h"
 #include "forms/TextBox.h"
 #include "forms/qt/QtPlatform.h"
 #include "forms/qt/QtText.h"
 #include "gui/GuiApplication.h"
+#include "services/TextFunctions.h"
 #include "support/TempFolder.h"
 
 namespace zqf {
@@ -252,6 +257,90 @@ TEST(QtTextTest, FileDialogFiltersBecomeQtNameFilters) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ToQtFilter(c.filter), c.expected);
     }
+}
+
+}  // namespace
+}  // namespace zqf
+
+namespace zqf {
+namespace {
+
+class TableForm : public Form {
+  public:
+    explicit TableForm(Platform& platform) : Form(platform, "frmTable") {
+        SetCaption(u"Table test");
+        Move(1500, 1500, 9000, 6000);
+        grdRows.Move(150, 150, 8000, 4500);
+        grdRows.SetColumns({{u"Rank", 1200, Alignment::Right}, {u"Word", 3000}});
+        grdRows.cellText = [this](int64_t row, int column) {
+            ++cellsAsked;
+            return column == 0 ? DecimalText(row + 1) : u"word" + DecimalText(row);
+        };
+        grdRows.SetRows(10'000'000);
+        grdRows.SetAccessibleName(u"Words");
+    }
+    Table grdRows{*this, "grdRows"};
+    int64_t cellsAsked = 0;
+};
+
+// Ten million rows in a QTableView: only the rows drawn are asked for, the title click, the
+// selection, Enter, a double click and Ctrl+C reach the model, and the model's sort arrow,
+// selection and scrolling reach the view.
+TEST(QtTablePeerTest, AVirtualTableOfTenMillionRows) {
+    TableForm form(GuiApplication().Platform());
+    std::vector<std::string> events;
+    form.grdRows.onColumnTitleClick = [&](int column) {
+        events.push_back("title " + std::to_string(column));
+        form.grdRows.SetSortIndicator(column, true);
+    };
+    form.grdRows.onActivate = [&](int64_t row) {
+        events.push_back("activate " + std::to_string(row));
+    };
+    form.grdRows.onCopy = [&] { events.push_back("copy"); };
+    QElapsedTimer shown;
+    shown.start();
+    form.Show();
+    QWidget* window = TopLevel("frmTable");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* view = window->findChild<QTableView*>(QStringLiteral("grdRows"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_LT(shown.elapsed(), 5000);
+    EXPECT_EQ(view->model()->rowCount(), 10'000'000);
+    EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Word"));
+    EXPECT_EQ(view->model()->data(view->model()->index(41, 1)).toString(),
+              QStringLiteral("word41"));
+    EXPECT_EQ(view->accessibleName(), QStringLiteral("Words"));
+    EXPECT_LT(form.cellsAsked, 10'000);  // the rows on the screen, not ten million
+
+    QHeaderView* titles = view->horizontalHeader();
+    QTest::mouseClick(titles->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(titles->sectionViewportPosition(1) + 10, titles->height() / 2));
+    EXPECT_TRUE(titles->isSortIndicatorShown());
+    EXPECT_EQ(titles->sortIndicatorSection(), 1);
+    EXPECT_EQ(titles->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    // The model's selection scrolls the view; the user's reaches the model.
+    form.grdRows.Select({{9'999'000, 9'999'004}}, 9'999'004);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->selectionModel()->isRowSelected(9'999'002, {}));
+    EXPECT_EQ(view->currentIndex().row(), 9'999'004);
+    EXPECT_GE(view->rowAt(view->viewport()->height() - 5), 9'999'000);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(form.grdRows.CurrentRow(), 9'999'005);
+    EXPECT_TRUE(form.grdRows.IsSelected(9'999'005));
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Return);
+    const QRect cell = view->visualRect(view->model()->index(9'999'003, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_EQ(events, (std::vector<std::string>{"title 1", "copy", "activate 9999005",
+                                                "activate 9999003"}));
+    form.grdRows.SetRows(3);
+    QApplication::processEvents();
+    EXPECT_EQ(view->model()->rowCount(), 3);
+    EXPECT_EQ(view->rowAt(0), 0);
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ struct Counter {
 struct Outcome {
     FileScanResult result;
     int64_t occurrences = 0;
+    int64_t lettersOutsideAnsi = 0;
     int commentState = 0;
     std::vector<WordEntry> entries;
     std::vector<std::u16string> discovery;
@@ -102,6 +103,7 @@ Outcome OutcomeOf(Counter& counter, const FileScanResult& result) {
     Outcome outcome;
     outcome.result = result;
     outcome.occurrences = counter.scanner.lngTotalNumOccurrences;
+    outcome.lettersOutsideAnsi = counter.scanner.lngLettersOutsideAnsi;
     outcome.commentState = counter.scanner.intWithinComment;
     outcome.entries = counter.table.Entries();
     outcome.discovery = counter.table.WordsInDiscoveryOrder();
@@ -153,6 +155,7 @@ Outcome ScanSplit(const ScanSetup& setup, const std::string& path, int64_t size,
 void ExpectSameCount(const Outcome& split, const Outcome& serial) {
     EXPECT_EQ(split.result.bytesCounted, serial.result.bytesCounted);
     EXPECT_EQ(split.occurrences, serial.occurrences);
+    EXPECT_EQ(split.lettersOutsideAnsi, serial.lettersOutsideAnsi);
     EXPECT_EQ(split.commentState, serial.commentState);
     EXPECT_EQ(split.discovery, serial.discovery);
     EXPECT_TRUE(split.entries == serial.entries) << "the tables differ";
@@ -177,6 +180,7 @@ std::string MakeText(const ScanSetup& setup, int lines, uint32_t seed) {
         "houses", "cats", "Moses'", "caf\xC3\xA9", "caf\xE9", "\xC3\x9C" "ber", "na\xEFve",
         "\xE2\x80\x9Cquoted\xE2\x80\x9D", "\x93" "curly\x94", "long--dash", "-", "x", ",", ".",
         "&amp;", "&eacute;t\xE9", "\t", "\x01", "  ", "(paren)", "e-mail", "a.b", "\xA0", "it's",
+        "Dvo\xC5\x99\xC3\xA1k", "Dvo&#345;&aacute;k", "c\xC5\x93ur",
     };
     static const char* const kOtherScripts[] = {
         "\xD0\x9C\xD0\xB8\xD1\x80",  // Мир

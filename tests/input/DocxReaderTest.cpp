@@ -83,9 +83,11 @@ TEST_F(DocxReaderTest, TextElementsBecomeRuns) {
          {u"cell"}},
         {"empty self-closing element", "<w:r><w:t/></w:r><w:r><w:t>x</w:t></w:r>", {u"x"}},
         {"only spaces become one space", "<w:t>   </w:t><w:t></w:t>", {u" ", u" "}},
-        {"entities in order",
-         "<w:t>&amp;lt; &lt;b&gt; &amp;amp; &quot;</w:t>",
-         {u"< <b> &amp; &quot;"}},
+        // Regression: the entities were replaced one after the other, so "&amp;lt;" (the
+        // document's own text "&lt;") became "<", and &quot; &apos; stayed as words.
+        {"entities decoded once, left to right",
+         "<w:t>&amp;lt; &lt;b&gt; &amp;amp; &quot;a&quot; &apos;</w:t>",
+         {u"&lt; <b> &amp; \"a\" '"}},
         {"UTF-8 letters and punctuation",
          "<w:t>caf\u00C3\u00A9 it\u00E2\u20AC\u2122s</w:t>",
          {U("café it's")}},
@@ -108,6 +110,49 @@ TEST_F(DocxReaderTest, TabBeforeTheNextRunSeparatesWords) {
     EXPECT_EQ(Walk(u"<w:r><w:t>a</w:t></w:r></w:tc><w:tc><w:p><w:r><w:t>b</w:t></w:r>"),
               (Runs{u"a", u"b"}))
         << "a table cell alone does not separate (no paragraph end between)";
+}
+
+// XML's five entities and its numeric references, in a repaired run and in one that keeps the
+// document's bytes for the Unicode word mode, with the letters the default rules cannot hold.
+TEST_F(DocxReaderTest, ReferencesOfXmlAreDecodedInBothModes) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* repaired;  // as the default rules read the run
+        int64_t lettersOutsideAnsi;
+        const char* bytes;  // the run kept as UTF-8 bytes, as the Unicode word mode reads it
+    } cases[] = {
+        {"entities", "L&apos;&#233;t&#233; &quot;chaud&quot;", "L'été \"chaud\"", 0,
+         "L'\xC3\xA9t\xC3\xA9 \"chaud\""},
+        {"hex references", "br&#xFB;lant &#x159;", "brûlant ř", 1, "br\xC3\xBBlant \xC5\x99"},
+        {"Windows-1252 letters and quotes", "l&#8217;&#339;uvre", "l'œuvre", 0,
+         "l\xE2\x80\x99\xC5\x93uvre"},
+        {"no character is no reference", "&#0; &#xD800; &#x110000; &#; &nbsp;",
+         "&#0; &#xD800; &#x110000; &#; &nbsp;", 0, "&#0; &#xD800; &#x110000; &#; &nbsp;"},
+        {"a character beyond the basic plane", "&#x10330;", "\xF0\x90\x8C\xB0", 1,
+         "\xF0\x90\x8C\xB0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::u16string xml = u"<w:t>" + U(c.text) + u"</w:t>";
+        reader.blnRepairRuns = true;
+        EXPECT_EQ(Walk(xml), Runs{U(c.repaired)});
+        EXPECT_EQ(reader.lngLettersOutsideAnsi, c.lettersOutsideAnsi);
+        reader.blnRepairRuns = false;
+        const Runs runs = Walk(xml);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(EncodeAnsi(runs[0]), c.bytes);
+        EXPECT_EQ(reader.lngLettersOutsideAnsi, 0);
+    }
+}
+
+// The letters of a document's own UTF-8 that Windows-1252 cannot hold are counted as the runs
+// are repaired; those it holds are repaired and not counted.
+TEST_F(DocxReaderTest, RepairedRunsCountTheLettersOutsideWindows1252) {
+    Walk(
+        DecodeAnsi("<w:t>Dvo\xC5\x99\xC3\xA1k</w:t><w:t>c\xC5\x93ur \xC5\xBE</w:t>"
+                   "<w:t>\xD0\xB4\xD0\xB0</w:t>"));
+    EXPECT_EQ(reader.lngLettersOutsideAnsi, 3);
 }
 
 // Without the repairs a run keeps the document's bytes (read one ANSI character per byte), so
@@ -258,7 +303,7 @@ TEST_F(DocxReaderTest, EditedDocumentWithSplitRunsTabsAndEntities) {
     EXPECT_EQ(reader.ReadDocxText(true, text, size, false, false, false), u"");
     EXPECT_EQ(text, U("First paragraph with café, naïve and Ærøskøbing. "
                       "Second paragraph: fish & chips <cheap> \"quoted\" text  --  with a dash. "
-                      "After a line break Name Given Town Zoë Köln Ann Oslo <b> &amp; "
+                      "After a line break Name Given Town Zoë Köln Ann Oslo &lt;b&gt; &amp; "
                       "Last paragraph."));
     EXPECT_EQ(reader.DocxTextRuns, Runs{u""});
     EXPECT_TRUE(std::filesystem::is_empty(tmp.Path())) << "removed without keep folder";

@@ -116,10 +116,13 @@ TEST(LineReader, RewindToANextLineOffsetReadsOnFromThatLine) {
         while (!reader.AtEnd() && reader.ReadLine(line)) rest.emplace_back(line);
         EXPECT_EQ(rest, (Lines{"two", "three", "four"}));
         EXPECT_EQ(reader.NextLineOffset(), 19);
-        ASSERT_FALSE(reader.Rewind(afterFirst));
+        EXPECT_EQ(reader.LinesRead(), 4);
+        ASSERT_FALSE(reader.Rewind(afterFirst, 1));
+        EXPECT_EQ(reader.LinesRead(), 1);
         rest.clear();
         while (!reader.AtEnd() && reader.ReadLine(line)) rest.emplace_back(line);
         EXPECT_EQ(rest, (Lines{"two", "three", "four"}));
+        EXPECT_EQ(reader.LinesRead(), 4);
     }
 }
 

@@ -74,6 +74,7 @@ PartialTableFacts SampleFacts() {
     facts.totalOccurrences = 1234567890123;
     facts.filesCounted = 3;
     facts.filesSkipped = 2;
+    facts.lettersNotCounted = {{u"czech.txt", 2}, {u"\u0159\u00E1dek.txt", 1234567}};
     return facts;
 }
 
@@ -159,15 +160,16 @@ TEST(PartialTable, TheNumberOfFilesAloneAndAnEmptyTableReadBack) {
     EXPECT_TRUE(back.words.empty());
 }
 
-// The magic, the version, a header of one rule, no files and no words, and the two checks.
+// The magic, the version, a header of one rule, no files, no letters and no words, and the two
+// checks.
 TEST(PartialTable, TheBytesOfASmallTableAreTheDocumentedOnes) {
     using namespace std::string_literals;
     PartialTableFacts facts;
     facts.rules = {{u"case", u"no"}};
     facts.totalOccurrences = 300;
     const std::string bytes = Bytes(facts, {u"abc", u"abd"});
-    const std::string header = "\x89ZQFPT\r\n"s + "\x01\0\0\0"s + "\x00\x01\x04"s + "case" +
-                               "\x02no"s + "\xAC\x02"s + "\x00\x00\x02"s;
+    const std::string header = "\x89ZQFPT\r\n"s + "\x02\0\0\0"s + "\x00\x01\x04"s + "case" +
+                               "\x02no"s + "\xAC\x02"s + "\x00\x00\x00\x02"s;
     ASSERT_GE(bytes.size(), header.size() + 4);
     EXPECT_EQ(bytes.substr(0, header.size()), header);
     // abc once, abd twice: two shared units and the rest.
@@ -209,7 +211,7 @@ TEST(PartialTable, FilesThatAreNotPartialTablesOrOfAnotherVersionAreRefused) {
         std::u16string text;
     };
     std::string otherVersion = good;
-    otherVersion[8] = 2;
+    otherVersion[8] = 3;
     const std::string lineEnds = good.substr(0, 6) + "\n" + good.substr(8);
     const std::vector<Case> cases = {
         {"empty", "", u"not a partial table (zqf-count --partial writes them)."},
@@ -217,9 +219,9 @@ TEST(PartialTable, FilesThatAreNotPartialTablesOrOfAnotherVersionAreRefused) {
          u"not a partial table (zqf-count --partial writes them)."},
         {"line ends converted", lineEnds,
          u"not a partial table (zqf-count --partial writes them)."},
-        {"version 2", otherVersion,
-         u"a partial table of format version 2, which this zqf-count does not read (it reads "
-         u"version 1)."},
+        {"version 3", otherVersion,
+         u"a partial table of format version 3, which this zqf-count does not read (it reads "
+         u"versions 1 to 2)."},
         {"magic alone", good.substr(0, 10),
          u"the partial table is truncated (it ends before its last record and its check)."},
     };
@@ -284,6 +286,8 @@ TEST(PartialTable, TablesWrittenFromTheDescriptionByAnotherProgramRead) {
     EXPECT_EQ(back.facts.fileNames, (std::vector<std::u16string>{u"sea.txt", u"ships.txt"}));
     EXPECT_TRUE(back.facts.corpus);
     EXPECT_EQ(back.facts.filesSkipped, 1);
+    EXPECT_EQ(back.facts.lettersNotCounted,
+              (std::vector<PartialTableLetters>{{u"ships.txt", 1234}}));
     EXPECT_EQ(back.words, (std::vector<std::u16string>{u"harbour", u"sea", u"ships", u"the"}));
     EXPECT_EQ(back.perFile[3], (std::vector<FileFrequency>{{0, 3}, {1, 1}}));
     back = Read(seeds + "units.part");
@@ -295,7 +299,12 @@ TEST(PartialTable, TablesWrittenFromTheDescriptionByAnotherProgramRead) {
     for (const char* name : {"words.part", "document-frequency.part", "empty.part"}) {
         EXPECT_FALSE(Read(seeds + name).error) << name;
     }
-    EXPECT_EQ(Read(seeds + "version-2.part").error.problem, PartialTableProblem::OtherVersion);
+    // The first version, without the letters field, still reads.
+    back = Read(seeds + "version-1.part");
+    ASSERT_FALSE(back.error) << Utf16ToUtf8(PartialTableErrorText(back.error));
+    EXPECT_EQ(back.words, (std::vector<std::u16string>{u"sea"}));
+    EXPECT_TRUE(back.facts.lettersNotCounted.empty());
+    EXPECT_EQ(Read(seeds + "version-3.part").error.problem, PartialTableProblem::OtherVersion);
 }
 
 }  // namespace

@@ -255,6 +255,21 @@ TEST(ManualTest, TheListingsItQuotesAreWhatTheProgramPrints) {
     }
 }
 
+// The concordance lines it quotes, of the example text in a.txt, counted where the file is.
+TEST(ManualTest, TheConcordanceItQuotesIsWhatTheProgramPrints) {
+    TempFolder scratch;
+    std::ofstream(scratch.File("a.txt"), std::ios::binary) << kExampleText;
+    const std::string command = "zqf-count --concordance cat --context 2 a.txt";
+    ShellCommandResult run = RunShellCommand("cd " + ShellQuoted(scratch.Path()) + " && " +
+                                             ShellQuoted(ZQF_COUNT_EXECUTABLE) + command.substr(9));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_FALSE(run.out.empty());
+    run.out.pop_back();  // the last line end: the listing ends where the quote does
+    EXPECT_NE(Unescaped(Manual()).find("<pre>" + command + "\n" + run.out + "</pre>"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST(ManualTest, ItNamesEveryOptionOfTheCommandLine) {
     ShellCommandResult help = RunShellCommand(ShellQuoted(ZQF_COUNT_EXECUTABLE) + " --help");
     ASSERT_EQ(help.status, 0);

@@ -107,7 +107,9 @@ TEST(TextOperations, TrimControlChars) {
     EXPECT_EQ(text, u"two words");
 }
 
-TEST(TextOperations, WordCharactersByLowByte) {
+// Below U+0100 by the letter ranges and the allowed characters; above it only the letters of
+// Windows-1252 (Š Œ Ž š œ ž Ÿ).
+TEST(TextOperations, WordCharacters) {
     EXPECT_FALSE(IsWordCharacter(u"", u""));
     EXPECT_TRUE(IsWordCharacter(u"a", u""));
     EXPECT_TRUE(IsWordCharacter(U("ÿ"), u""));
@@ -115,11 +117,16 @@ TEST(TextOperations, WordCharactersByLowByte) {
     EXPECT_FALSE(IsWordCharacter(U("÷"), u""));
     EXPECT_FALSE(IsWordCharacter(u"1", u""));
     EXPECT_TRUE(IsWordCharacter(u"1", u"0123456789"));
-    EXPECT_TRUE(IsWordCharacter(U("œ"), u""));   // U+0153, low byte "S"
-    EXPECT_TRUE(IsWordCharacter(U("Ÿ"), u""));   // U+0178, low byte "x"
-    EXPECT_FALSE(IsWordCharacter(U("Š"), u""));  // U+0160, low byte "`"
+    for (const char* letter : {"Š", "Œ", "Ž", "š", "œ", "ž", "Ÿ"}) {
+        EXPECT_TRUE(IsWordCharacter(U(letter), u"")) << letter;
+    }
+    // Regression: characters above U+00FF were classified by their low byte, so that Š, Ž and
+    // ž ended words while ř (U+0159, low byte "Y"), ˆ and a Cyrillic с were letters and ‰ a 0.
+    EXPECT_FALSE(IsWordCharacter(U("ř"), u""));
+    EXPECT_FALSE(IsWordCharacter(U("ˆ"), u""));
+    EXPECT_FALSE(IsWordCharacter(U("с"), u""));
     EXPECT_FALSE(IsWordCharacter(U("—"), u""));
-    EXPECT_TRUE(IsWordCharacter(U("‰"), u"0123456789"));
+    EXPECT_FALSE(IsWordCharacter(U("‰"), u"0123456789"));
     EXPECT_FALSE(IsWordCharacter(U("‘"), U("'‘")));
     EXPECT_EQ(GetWordLength(u"ab1c d", 1, u""), 2);
     EXPECT_EQ(GetWordLength(u"ab1c d", 1, u"1"), 4);

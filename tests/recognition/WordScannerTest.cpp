@@ -146,16 +146,22 @@ INSTANTIATE_TEST_SUITE_P(
                  u"txt",
                  true},
         ScanCase{"ReadingWordsDropsNoVowel", {u"nth gym"}, {u"gym"}, kNoVowel, u"txt", true},
-        // Characters above U+00FF are judged by their low byte.
+        // Above U+00FF the letters of Windows-1252 are letters, and no other character is a
+        // word character. Regression: they were judged by their low byte, so Š, Ž and ž split
+        // words, ř (low byte "Y") joined them, and ‰ was a digit.
         ScanCase{"OeLigatureIsLetter", {U("œuvre")}, {U("œuvre")}},
-        ScanCase{"CapitalSCaronIsNoLetter", {U("abcŠdef")}, {u"abc", u"def"}, kCase},
-        ScanCase{"PerMilleCountsAsDigit", {U("abc‰def")}, {U("abc‰def")}, kNumerals},
+        ScanCase{"CaronLettersAreLetters",
+                 {U("Šumava žena Žižka")},
+                 {U("Šumava"), U("žena"), U("Žižka")},
+                 kCase},
+        ScanCase{"LetterOutsideWindows1252EndsAWord", {U("Dvořák")}, {u"Dvo"}, kCase},
+        ScanCase{"PerMilleIsNoDigit", {U("abc‰def")}, {u"abc", u"def"}, kNumerals},
         ScanCase{"LeftQuoteDoesNotMatchItself", {U("abc‘def")}, {u"abc", u"def"}, kApostrophes},
-        ScanCase{
-            "LowByte91MatchesLeftQuoteEntry",
-            {U("abcƑdef")},
-            {U("abcƑdef")},
-            RecognitionOptions{.chkCaseSignificant = true, .chkAllowWordsWithApostrophes = true}},
+        // Past the end of a block of eight characters the run goes on as before.
+        ScanCase{"LettersAboveLatin1InLongWords",
+                 {U("abcdefghŠijklmnoœpqrstuvwxyzř")},
+                 {U("abcdefghŠijklmnoœpqrstuvwxyz")},
+                 kCase},
         ScanCase{"RunLimitSplitsLongRun", {Repeat(u"x", 64998) + u"abcde"}, {u"cde"}},
         // Program comments in every plain text file.
         ScanCase{"LineCommentInTextFile", {u"read this // not that"}, {u"read", u"this"}},
@@ -197,9 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"shown"},
                  {},
                  u"html"},
-        ScanCase{"NumericEntitySkippedWithFollowingLetters",
+        // Regression: a numeric reference was skipped with the letters after it.
+        ScanCase{"NumericReferenceDecoded",
                  {u"don&#8217;s book"},
-                 {u"don", u"book"},
+                 {u"don's", u"book"},
                  kApostrophes,
                  u"html"},
         ScanCase{"NamedLookingEntitySkipped", {u"AT&T; rules"}, {u"rules"}, {}, u"html"},

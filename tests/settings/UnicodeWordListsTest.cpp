@@ -28,6 +28,7 @@ TEST(UnicodeWordLists, WordsToIgnoreAreFolded) {
         {"ILIK İzmir", "ilik i\xCC\x87zmir", false},
         {"ILIK İzmir", "izmir ılık", true},
         {"Cafe\xCC\x81 café", "café", false},
+        {"don’t DONʼT don't ‘til", "'til don't", false},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.typed);
@@ -84,6 +85,33 @@ TEST(UnicodeWordLists, CommonWordsAreReadFoldedAndMatchCountedWords) {
     scanner.ScanLine(U("ЭТО Straße ΤΙΣ слово"));
     ASSERT_EQ(table.lngNumWords, 1);
     EXPECT_EQ(Utf16ToUtf8(table[1].strWord), "слово");
+}
+
+// A word list's typographic apostrophes fold as the counted words' do, so that "aujourd’hui" in
+// a list leaves out "aujourd'hui" in the text, and the words to ignore "don't" both spellings.
+TEST(UnicodeWordLists, ApostrophesOfWordListsFoldAsTheCountedWords) {
+    WordTable table;
+    WordFilters filters(table);
+    RunControl run;
+    WordScanner scanner(filters, run);
+    SetUnicodeWordMode(scanner, filters, table, true);
+    scanner.options.chkAllowWordsWithApostrophes = true;
+    ScriptedMessageBoxService messages;
+    CommonWordsReader reader(scanner, filters, table, messages);
+    TempFolder folder;
+    std::u16string path = U(folder.Write("common.txt",
+                                         "\xEF\xBB\xBF"
+                                         "aujourd\xE2\x80\x99hui\r\n"));
+    ASSERT_TRUE(reader.ReadCommonWords(path));
+
+    filters.options.chkIgnoreCommonWords = true;
+    filters.strWordsToIgnore =
+        NormalizeWordsToIgnoreForUnicodeWords(u"don't", false).strWordsToIgnore;
+    table.Reset();
+    scanner.Prepare(ScanSource::File, u"txt");
+    scanner.ScanLine(U("Aujourd'hui don’t DON'T donʼt stop"));
+    ASSERT_EQ(table.lngNumWords, 1);
+    EXPECT_EQ(Utf16ToUtf8(table[1].strWord), "stop");
 }
 
 }  // namespace

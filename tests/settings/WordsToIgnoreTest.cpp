@@ -49,6 +49,11 @@ TEST(WordsToIgnore, CharacterMessages) {
               u"The character \" occurs in some word to ignore\r\n"
               u"but is not a character allowed in a word.");
     EXPECT_EQ(DisallowedCharacterMessage(U("Œuvre ÿes straße"), u""), u"");
+    // Regression: Ž and ž, letters of Windows-1252 that words hold, were refused.
+    EXPECT_EQ(DisallowedCharacterMessage(U("žena muž Žilina"), u""), u"");
+    EXPECT_EQ(DisallowedCharacterMessage(U("dvořák"), u""),
+              U("The character ř occurs in some word to ignore\r\n"
+                "but is not currently set as a character allowed in a word."));
     EXPECT_EQ(DisallowedCharacterMessage(u"x2", u""),
               u"The character 2 occurs in some word to ignore\r\n"
               u"but is not currently set as a character allowed in a word.");

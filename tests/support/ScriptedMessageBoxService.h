@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@ class ScriptedMessageBoxService : public MessageBoxService {
   public:
     MsgAnswer ShowMessage(const MessageBoxRequest& request) override {
         shown.push_back(request);
+        if (whileShown) whileShown(request);
         if (answers.empty()) return DefaultAnswer(request.buttons, request.defaultButton);
         MsgAnswer answer = answers.front();
         answers.pop_front();
@@ -38,6 +40,8 @@ class ScriptedMessageBoxService : public MessageBoxService {
     std::vector<InputBoxRequest> inputBoxesShown;
     std::deque<MsgAnswer> answers;
     std::deque<std::optional<std::u16string>> inputs;
+    // Runs while each box is up, before it is answered: what the program shows at that moment.
+    std::function<void(const MessageBoxRequest&)> whileShown;
 };
 
 }  // namespace zqf

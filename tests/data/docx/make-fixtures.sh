@@ -13,6 +13,8 @@
 #   not-a-zip.docx     a text file with a docx name
 #   scripts.docx       sample.docx with sentences in Czech, Russian, Chinese and Greek in place
 #                      of its first, second and last paragraphs' text
+#   references.docx    sample.docx whose first paragraph is written with XML's entities and
+#                      numeric references (&apos; &quot; &#233; &#x159; …), as some writers do
 set -euo pipefail
 cd "$(dirname "$0")"
 work=$(mktemp -d)
@@ -58,7 +60,21 @@ once('Second paragraph: fish &amp; chips &lt;cheap&gt;', 'Привет, мир &
 once('Last paragraph.', '我们是学生。Ο Σωκράτης ήταν Έλληνας φιλόσοφος.')
 open(path, "w", encoding="utf-8").write(xml)
 PY
-rm -f edited.docx no-document.docx corrupted-stored.docx scripts.docx
+mkdir "$work/references"
+unzip -q sample.docx -d "$work/references"
+python3 - "$work/references/word/document.xml" <<'PY'
+import sys
+path = sys.argv[1]
+xml = open(path, encoding="utf-8").read()
+old = 'First paragraph with café, naïve and Ærøskøbing.'
+assert xml.count(old) == 1
+xml = xml.replace(old, 'L&apos;&#233;t&#233; &quot;br&#xFB;lant&quot; d&apos;Anton&#237;n '
+                       'Dvo&#345;&#225;k, l&#8217;&#339;uvre de sa s&#339;ur.')
+open(path, "w", encoding="utf-8").write(xml)
+PY
+rm -f edited.docx no-document.docx corrupted-stored.docx scripts.docx references.docx
+(cd "$work/references" && zip -q -X -r "$OLDPWD/references.docx" '[Content_Types].xml' _rels \
+    docProps word)
 (cd "$work/scripts" && zip -q -X -r "$OLDPWD/scripts.docx" '[Content_Types].xml' _rels docProps word)
 (cd "$work/parts" && zip -q -X -r "$OLDPWD/edited.docx" '[Content_Types].xml' _rels docProps word)
 (cd "$work/parts" && zip -q -X -r "$OLDPWD/no-document.docx" '[Content_Types].xml' _rels docProps \

@@ -81,6 +81,16 @@ class RecordingFrontEnd : public CountFrontEnd {
         steps.push_back("KeepCountedWords(" + std::to_string(session_.Table().lngNumWords) +
                         " words)");
     }
+    void ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) override {
+        std::string step = "ShowLettersNotCounted(";
+        for (const LettersNotCounted& file : letters) {
+            if (step.back() != '(') step += ", ";
+            const size_t slash = file.path.rfind('/');
+            step += (slash == std::string::npos ? file.path : file.path.substr(slash + 1)) + " " +
+                    std::to_string(file.letters);
+        }
+        steps.push_back(step + ")");
+    }
 
     SavedSettings settings;
     bool wordListsReady = true;
@@ -366,6 +376,45 @@ TEST_F(CountSessionTest, PartialTablesTakeTheSameWay) {
     request.tables = {{a, Utf8ToUtf16(a)}, {b, Utf8ToUtf16(b)}};
     EXPECT_FALSE(session.CountPartialTables(request, overwriting, merged).finished);
     EXPECT_EQ(overwriting.steps, Joined(kBegin, {Refused(CountRefusalReason::OutputIsInput)}));
+}
+
+// After the listing, once, the letters each source held that the default rules cannot hold: a
+// file's, the clipboard's, each file of a corpus that held some, in the order of the list.
+TEST_F(CountSessionTest, TheLettersNotCountedAreShownOnceAfterTheListing) {
+    const std::string czech = folder.Write("czech.txt", "Dvo\xC5\x99\xC3\xA1k a Martin\xC5\xAF\n");
+    EXPECT_TRUE(session.CountFile(czech, false, frontEnd).finished);
+    EXPECT_EQ(frontEnd.steps.back(), "ShowLettersNotCounted(czech.txt 2)");
+    EXPECT_EQ(frontEnd.steps[frontEnd.steps.size() - 2], "ListCountedWords(2 words)");
+
+    RecordingFrontEnd clipboard(session);
+    clipboard.clipboard = u"Dvo\u0159\u00E1k";
+    EXPECT_TRUE(session.CountClipboard("", clipboard).finished);
+    EXPECT_EQ(clipboard.steps.back(), "ShowLettersNotCounted( 1)");
+
+    RecordingFrontEnd unicode(session);
+    unicode.settings.chkUnicodeWords = 1;
+    EXPECT_TRUE(session.CountFile(czech, false, unicode).finished);
+    EXPECT_EQ(unicode.steps.back(), "ListCountedWords(2 words)") << "every letter is held";
+
+    TempFolder corpusFolder;
+    corpusFolder.Write("a.txt", "Dvo\xC5\x99\xC3\xA1k\n");
+    corpusFolder.Write("b.txt", "The sea.\n");
+    corpusFolder.Write("c.txt",
+                       "\xC5\x81\xC3\xB3"
+                       "d\xC5\xBA\n");
+    RecordingFrontEnd corpus(session);
+    CorpusRequest request;
+    request.inputs.push_back({corpusFolder.Path(), {}, false});
+    request.options.threads = 2;
+    request.options.filesPerRun = 1;
+    struct NoHooks : CorpusCountHooks {
+        MsgAnswer Answer(const MessageBoxRequest& request) const override {
+            return DefaultAnswer(request.buttons, request.defaultButton);
+        }
+    } hooks;
+    CorpusCountResult counted;
+    EXPECT_TRUE(session.CountCorpus(request, corpus, hooks, counted).finished);
+    EXPECT_EQ(corpus.steps.back(), "ShowLettersNotCounted(a.txt 1, c.txt 2)");
 }
 
 }  // namespace

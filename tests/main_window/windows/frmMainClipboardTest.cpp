@@ -130,19 +130,29 @@ TEST_F(frmMainClipboardTest, AnEmptyOrTooLargeClipboardIsRefused) {
 // feeds, form feeds and carriage returns are never control characters.
 TEST_F(frmMainClipboardTest, ControlCharactersInTheFirst3000CharactersAreRefused) {
     const std::u16string start(2999, u' ');
+    const std::u16string hint =
+        u"\r\n\r\nIt holds letters that Windows-1252 cannot hold. To count words in every "
+        u"script, tick \"Words in every script (Unicode)\" in the settings window.";
     const struct {
         const char* name;
         std::u16string text;
         bool counted;
+        bool hinted = false;  // the Unicode word mode would count it, and the refusal says so
     } rows[] = {
         {"NUL", std::u16string(u"alpha ") + u'\0' + u" beta", false},
         {"escape at 3000", start + u"\x1B alpha beta", false},
-        {"U+0100, low byte 0", u"alpha \u0100 beta", false},
+        {"U+0100, low byte 0", u"alpha \u0100 beta", false, true},
+        {"a Russian capital, low byte 0x1F", U("alpha Привет beta"), false, true},
+        {"a letter of another script beside a control character",
+         std::u16string(u"alpha \u0100 ") + u'\x1B' + u" beta", false},
         {"escape at 3001",
          start + u" \x1B"
                  u"alpha beta",
          true},
         {"line controls", u"alpha\tbeta\fgamma\r\ndelta\rbeta\nalpha", true},
+        // Regression: the quotes and dashes of Windows-1252 (U+2013 to U+201E) were judged by
+        // their low bytes, 0x13 to 0x1E, so text with typographic quotes was refused.
+        {"typographic quotes and dashes", U("“alpha” – ‘beta’ — alpha’s „beta“"), true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -158,7 +168,8 @@ TEST_F(frmMainClipboardTest, ControlCharactersInTheFirst3000CharactersAreRefused
         if (!row.counted) {
             EXPECT_EQ(BoxTexts(),
                       (std::vector<std::u16string>{u"The text on the clipboard does not consist\r\n"
-                                                   u"solely of natural language words."}));
+                                                   u"solely of natural language words." +
+                                                   (row.hinted ? hint : u"")}));
             EXPECT_EQ(messages.shown.back().title, u"Invalid input");
             EXPECT_EQ(messages.shown.back().icon, MsgIcon::Exclamation);
             EXPECT_EQ(Output(), u"");
@@ -229,6 +240,32 @@ TEST_F(frmMainClipboardTest, TheOutputFileIsTheCommandLinesForTheSameTextInAFile
         EXPECT_EQ(Output(), CommandListing(row.options, input));
         EXPECT_GT(main->Table().lngNumWords, 8);
     }
+}
+
+// The clipboard's letters that Windows-1252 cannot hold end words by the default rules, and the
+// run's end says how many (once); in the Unicode word mode they are words, and nothing is said.
+TEST_F(frmMainClipboardTest, LettersTheDefaultRulesCannotHoldAreNoticedAfterTheList) {
+    main->Params().chkIgnoreCommonWords.SetValue(0);
+    ChooseClipboard(U("Antonín Dvořák, Bohuslav Martinů. Œuvre complète."));
+    BoxTexts();
+    ClickCount();
+    ExpectIdle();
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{
+                              u"2 letters outside Windows-1252 were not counted as letters.\r\n\r\n"
+                              u"To count words in every script, tick \"Words in every script "
+                              u"(Unicode)\" in the settings window."});
+    EXPECT_EQ(Words(), (Counts{{U("antonín"), 1},
+                               {U("bohuslav"), 1},
+                               {U("complète"), 1},
+                               {U("dvo"), 1},
+                               {U("martin"), 1},
+                               {U("œuvre"), 1}}));
+
+    main->Params().chkUnicodeWords.SetValue(1);
+    BoxTexts();
+    ClickCount();
+    for (const std::u16string& box : BoxTexts()) ADD_FAILURE() << Utf16ToUtf8(box);
+    EXPECT_EQ(Words().count(U("dvořák")), 1u);
 }
 
 // Text between comment markers is counted, also right after a file count that ended inside an

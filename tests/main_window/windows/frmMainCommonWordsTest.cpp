@@ -1,5 +1,6 @@
 // The main window's common words: the choice for a new input file by its language (German,
-// French, a declared lang=, a language of none of the six), the question and its answers, a
+// French, Italian, Portuguese, a declared lang=, a language of none of the six), the question
+// and its answers, a
 // missing file at start-up, a reading the user stops, a reading refused during a count, and a
 // count with common words and words to ignore next to zqf-count's.
 #include <gtest/gtest.h>
@@ -120,6 +121,31 @@ TEST_F(frmMainCommonWordsTest, TheDeclaredLanguageOfAPageComesFirst) {
         }
         main->strCommonWordsFile = ProgramFile("cwds_en.txt");
     }
+}
+
+// The window offers what zqf-count's --common-words auto takes: the language of the words.
+// Regression: Italian was offered French, Portuguese and German without umlauts English.
+TEST_F(frmMainCommonWordsTest, TheWordsOfTheInputNameItsLanguage) {
+    const struct {
+        const char* fixture;
+        const char* file;
+    } cases[] = {
+        {"it_whatis.txt", "cwds_it.txt"},
+        {"pt_run-parts.txt", "cwds_pt.txt"},
+        {"es_apt-cache.txt", "cwds_es.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        messages.shown.clear();
+        messages.QueueAnswer(MsgAnswer::No);
+        ChooseInputFile(kTestData + "language/" + c.fixture);
+        EXPECT_EQ(messages.shown, std::vector<MessageBoxRequest>{Question(ProgramFile(c.file))});
+        main->strCommonWordsFile = ProgramFile("cwds_en.txt");
+    }
+    messages.shown.clear();
+    ChooseInputFile(
+        Write("Ohne Umlaute.txt", "Das ist ein Haus mit einem Garten und einer Mauer.\r\n"));
+    EXPECT_EQ(messages.shown.front(), Question(ProgramFile("cwds_de.txt")));
 }
 
 // The all-six file is kept for every input once loaded.

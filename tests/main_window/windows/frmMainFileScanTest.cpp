@@ -1,7 +1,8 @@
 // The file source of the main window's count: the large-input question (its three answers, the
 // elapsed time paused while it is up), the encoding question (its three answers), the refusals
 // of an output file that is the input or a document, a document's count with its progress, the
-// progress bar's threshold, and the words shown as they are found with the box's limit.
+// progress bar's threshold, the words shown as they are found with the box's limit, and the
+// notice of the letters the default rules cannot hold.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -165,6 +166,45 @@ TEST_F(frmMainFileScanTest, TheEncodingQuestionsThreeAnswers) {
                               u"or 'No' to scan it as ANSI."});
     EXPECT_EQ(main->chkUTF8.Value(), 0);
     EXPECT_EQ(Output(), CommandListing({}, kTestData + "ansi_text.txt"));
+}
+
+// A text with letters that Windows-1252 cannot hold is counted by the default rules as ever, and
+// when the run has ended (the list shown, the window ready) one notice says how many letters were
+// not counted as letters and names the settings window's box that counts them; with that box
+// ticked nothing is said.
+TEST_F(frmMainFileScanTest, LettersTheDefaultRulesCannotHoldAreNoticedOnceAfterTheList) {
+    const std::string czech =
+        Write("czech.txt", "Antonín Dvořák, Leoš Janáček a Bohuslav Martinů.\r\n");
+    const MessageBoxRequest notice{
+        u"2 letters outside Windows-1252 were not counted as letters.\r\n\r\n"
+        u"To count words in every script, tick \"Words in every script (Unicode)\" in the "
+        u"settings window.",
+        u"Letters not counted", MsgIcon::Information, MsgButtons::OK};
+    ChooseInputFile(czech);
+    BoxTexts();
+    // The list is in the box and the run over when the notice is up.
+    const std::u16string listing = CommandListing({}, czech);
+    int noticesUp = 0;
+    messages.whileShown = [&](const MessageBoxRequest& request) {
+        if (request.title != notice.title) return;
+        ++noticesUp;
+        EXPECT_EQ(Output(), listing);
+        EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
+        EXPECT_TRUE(main->cmdFile(0).Enabled());
+    };
+    ClickCount();
+    EXPECT_EQ(noticesUp, 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{notice.text});
+    EXPECT_EQ(messages.shown.back(), notice);
+    // Listing the same count again in another order says nothing more.
+    user.Pick(main->cboWordOrder, 1);
+    EXPECT_TRUE(BoxTexts().empty());
+
+    main->Params().chkUnicodeWords.SetValue(1);
+    BoxTexts();  // what switching the mode asks and says
+    ClickCount();
+    for (const std::u16string& text : BoxTexts()) ADD_FAILURE() << Utf16ToUtf8(text);
+    EXPECT_EQ(Output(), CommandListing({"--unicode"}, czech));
 }
 
 // The output file may not be the input, by its name or by another name of the same file, nor a
