@@ -191,6 +191,7 @@ def main():
                   f"usage error: {message} ({err.decode().strip()!r})")
 
         usage(["--partial", "corpus"], "--partial is for zqf-count itself")
+        usage(["--concordance", "sea", "corpus"], "--concordance is for zqf-count itself")
         usage(["-o", "corpus/words.txt", "corpus"], "the output file corpus/words.txt is in")
         usage(["-"], "standard input (-) cannot be counted")
         usage(["--shards", "0", "corpus"], "--shards takes a whole number from 1 up")
