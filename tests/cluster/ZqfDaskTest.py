@@ -36,14 +36,17 @@ def check(condition, what):
 
 def make_corpus(root, files=2000):
     """2,000 files in 40 folders of 5 subfolders: mostly text of a vocabulary with Zipf-like
-    frequencies, hyphens, apostrophes, numerals, capitals and plurals; web pages with markup and
-    entities; C comments in texts; and files the count leaves out (empty, binary, hidden)."""
+    frequencies, hyphens, apostrophes, numerals, capitals and plurals, and letters outside
+    Windows-1252; web pages with markup and entities; C comments in texts; and files the count
+    leaves out (empty, binary, hidden)."""
     rng = random.Random(30)
     syllables = [c + v for c in "bcdfghklmnprstvwz" for v in "aeiouy"]
     vocabulary = ["".join(rng.choice(syllables) for _ in range(rng.randint(1, 4)))
                   for _ in range(4000)]
     vocabulary += ["well-known", "don't", "o'clock", "catch22", "x-ray", "Ships", "ships", "Sea",
-                   "caf\u00e9", "cafe", "na\u00efve", "stra\u00dfe", "mix", "xiv", "aaa"]
+                   "caf\u00e9", "cafe", "na\u00efve", "stra\u00dfe", "mix", "xiv", "aaa",
+                   # letters the default rules cannot hold: each UTF-8 file's notice after the list
+                   "dvo\u0159\u00e1k", "\u0142\u00f3d\u017a"]
     weights = [1.0 / (rank + 1) for rank in range(len(vocabulary))]
 
     def text(words):
