@@ -1,6 +1,7 @@
 // libFuzzer target for the partial-table reader and the merge: any bytes are either refused with
 // a message or read whole; a table that reads is written back to the very same bytes (a table
-// has one way of being written), and merges into a table of its words with its totals.
+// has one way of being written; one of an older version to the current version's form of the
+// same table), and merges into a table of its words with its totals.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "listing/PartialTableFormat.h"
 #include "listing/PartialTableMerge.h"
 #include "listing/PartialTableReader.h"
 #include "listing/PartialTableWriter.h"
@@ -52,7 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     ZQF_FUZZ_CHECK(words == facts.numberOfWords);
     ZQF_FUZZ_CHECK(writer.End());
-    ZQF_FUZZ_CHECK(written == bytes);
+    uint32_t version = 0;
+    for (int i = 3; i >= 0; --i) version = version << 8 | data[kPartialTableMagic.size() + i];
+    if (version == kPartialTableVersion) {
+        ZQF_FUZZ_CHECK(written == bytes);
+    } else {
+        // An older version is written as the current one, which reads back to the same table.
+        PartialTableReader again;
+        ZQF_FUZZ_CHECK(!again.Open(WorkFolder::Instance().Write("again.part", written)));
+        ZQF_FUZZ_CHECK(again.Facts() == facts);
+        int64_t read = 0;
+        while (again.Next(record)) ++read;
+        ZQF_FUZZ_CHECK(!again.Error() && read == words);
+    }
 
     // Merged alone, the table holds every word a count can hold, with its count.
     WordTable table;
