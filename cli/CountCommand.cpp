@@ -357,6 +357,7 @@ std::string CountCommand::FirstTextFile(const std::vector<CorpusFile>& files,
     for (const CorpusFile& file : files) {
         if (!file.skipped.empty()) continue;
         InputFacts facts = ExamineInput(file.path, file.fromStandardInput);
+        facts.decompress = settings_.chkDecompress != 0;
         if (!facts.IsRegularFile() || facts.IsDocument() || facts.size == 0) continue;
         const int code = ClassifyInput(facts).classification;
         if (code != kClassText && code != kClassUnixText && code != kClassMacText) continue;
@@ -437,6 +438,8 @@ int CountCommand::RunConcordance() {
     const ContextWidth width{ContextUnit::Words, options_.contextWords.value_or(5)};
     auto kind = static_cast<OutputFileKind>(settings_.intOutputFileFormat);
     if (kind == OutputFileKind::Ansi) kind = OutputFileKind::Tsv;
+    // CSV fields are guarded as the list's are.
+    const bool guard = ListingOptionsOf(settings_).chkSpreadsheetGuard;
     std::optional<FileReplacement> replacement;
     SystemError writeError;
     const auto write = [&](std::string_view bytes) {
@@ -456,12 +459,12 @@ int CountCommand::RunConcordance() {
     // A table's header and end are the file writer's; the lines come from where they are found.
     std::optional<ConcordanceFileWriter> table;
     if (options_.outputFile) {
-        table.emplace(kind, settings_.csvDelimiter, write);
+        table.emplace(kind, settings_.csvDelimiter, guard, write);
         table->Begin();
         table->Flush();
     }
     Concordance concordance(0);
-    concordance.WriteAsFound({!options_.outputFile, kind, settings_.csvDelimiter, width},
+    concordance.WriteAsFound({!options_.outputFile, kind, settings_.csvDelimiter, guard, width},
                              [&](std::string_view bytes) { write(bytes); });
     const ConcordanceRequest request{FromUtf8(*options_.concordance), &concordance, std::nullopt,
                                      /*asTyped=*/true};
@@ -876,8 +879,11 @@ void CountCommand::EndReading(const ReadingEnd& end) {
             Refuse(text);
         }
     } else if (end.file != nullptr) {
+        // A compressed file's reason is what its library said (or the limit it passed).
         RefuseFile(end.file->path,
-                   u"Input file cannot be read to its end: " + ReasonText(end.error) +
+                   u"Input file cannot be read to its end: " +
+                       (end.decompression ? DecompressionFailureText(end.decompression)
+                                          : ReasonText(end.error)) +
                        (concordance_ ? u"; the lines found before the error are listed."
                                      : u"; the words read before the error are listed."));
     }

@@ -349,6 +349,15 @@ const std::vector<Flag> kFlags = {
      "UTF-8 declaration, or when its first megabyte is valid UTF-8\n"
      "with at least one non-ASCII character",
      ParseEncoding},
+    {"--no-decompress", Value::None, Section::Input, "--no-decompress, --decompress",
+     "read a file whose content is gzip, xz, bzip2 or zstd as its\n"
+     "bytes (refused as binary); by default (or --decompress, after a\n"
+     "settings file with Decompress=0) it is read as the text inside,\n"
+     "whatever its name, and its name without .gz, .xz, .bz2 or .zst\n"
+     "decides the markup",
+     ParseSwitch, SetCheckBox<&S::chkDecompress, 0>},
+    {"--decompress", Value::None, Section::Input, "", "",
+     ParseSwitch, SetCheckBox<&S::chkDecompress, 1>},
     {"--lf-lines", Value::None, Section::Input, "--lf-lines",
      "accepted and ignored: CR LF, LF and CR each end a line",
      ParseLfLines},
@@ -403,12 +412,12 @@ const std::vector<Flag> kFlags = {
 constexpr std::string_view kUsageStart =
     "Usage: zqf-count [options] [INPUT...]\n\n"
     "Counts how often each distinct word occurs in INPUT (a text, web, XML or PHP file, a "
-    "docx, odt, epub or pdf document, or - for standard input read as a text file) and lists "
-    "the words. Without INPUT, standard input is read unless it is a terminal. Several "
-    "INPUTs, or a folder (its files in the order of their names), are counted into one list, "
-    "each file read as it would be alone; hidden files and files that cannot be counted are "
-    "skipped, each with a notice. A long option may be shortened to any prefix that names "
-    "no other.";
+    "docx, odt, epub or pdf document, a text compressed with gzip, xz, bzip2 or zstd, or - "
+    "for standard input read as a text file) and lists the words. Without INPUT, standard "
+    "input is read unless it is a terminal. Several INPUTs, or a folder (its files in the "
+    "order of their names), are counted into one list, each file read as it would be alone; "
+    "hidden files and files that cannot be counted are skipped, each with a notice. A long "
+    "option may be shortened to any prefix that names no other.";
 constexpr std::string_view kSectionTitles[] = {"Listing:\n",
                                                "Words:\n",
                                                "Input:\n",

@@ -125,6 +125,7 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     const int64_t lineEndBytes = settings.intLineEndingKind > 1 ? 1 : 2;
     const bool drawProgress = settings.showProgress && hooks != nullptr && settings.totalBytes > 0;
     const bool foldWhileDecoding = CanFoldWhileDecoding(settings, scanner);
+    const bool compressed = settings.compression != CompressionFormat::None;
     bool headHandled = false;
     ProgressTracker progress;
     std::u16string line;
@@ -135,9 +136,11 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
     LineReader reader;
     const SystemError outOfMemory = TrapOutOfMemory([&] {
         if (settings.source != nullptr) {
-            reader.Open(*settings.source, settings.sourceLength);
+            reader.Open(*settings.source, settings.sourceLength, settings.compression,
+                        settings.decompressionLimits);
         } else {
-            result.error = reader.Open(settings.path, settings.expected);
+            result.error = reader.Open(settings.path, settings.expected, settings.compression,
+                                       settings.decompressionLimits);
             result.change = reader.Change();
             if (result.error) return;
         }
@@ -159,7 +162,8 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
 
             if (int64_t position = 0;
                 drawProgress &&
-                progress.MovedTo(result.bytesCounted, settings.totalBytes, position)) {
+                progress.MovedTo(compressed ? reader.FileBytesRead() : result.bytesCounted,
+                                 settings.totalBytes, position)) {
                 hooks->DrawProgress(position);
             }
 
@@ -188,6 +192,8 @@ FileScanResult CountWordsInFile(const FileScanSettings& settings, WordScanner& s
         result.error = reader.Error();
         result.change = reader.Change();
     }
+    result.decompression = reader.Decompression();
+    result.textBytes = reader.FurthestOffset();
     return result;
 }
 

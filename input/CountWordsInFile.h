@@ -33,6 +33,10 @@ struct FileScanSettings {
     int intLineEndingKind = 1;  // bytes counted per line end: 1 for kinds above 1, else 2
     int64_t totalBytes = 0;     // what progress is measured against
     bool showProgress = false;  // the input file is longer than 10240 bytes
+    // The file's content is compressed: its text is read as it is decompressed (within the
+    // limits), and progress follows the file's own bytes read, not the text's.
+    CompressionFormat compression = CompressionFormat::None;
+    DecompressionLimits decompressionLimits;
     // The words go through the scanner to this sink, not to the table (a concordance): a split
     // reading gives each part a sink of its own and adds them up in order. Not owned.
     SplitWordSink* split = nullptr;
@@ -67,6 +71,10 @@ struct FileScanResult {
     int64_t stoppedAt = -1;
     bool blnUtf8 = false;  // the UTF-8 flag at the end: an HTML head may switch it on
     int64_t bytesCounted = 0;
+    // A compressed file: what ended its text early (error is then DecompressionSystemError's).
+    // The bytes of text read (the text's length when it was read to its end).
+    DecompressionFailure decompression;
+    int64_t textBytes = 0;
 };
 
 // Prepares scanner for the file (its markup by the extension, no comment open, the word

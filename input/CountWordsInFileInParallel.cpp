@@ -340,6 +340,8 @@ bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& sca
     if (settings.extension.find(u"htm") != std::u16string::npos) return false;
     // A stream is read once, from its start to its end.
     if (settings.source != nullptr) return false;
+    // A compressed text cannot be cut into parts without decompressing it all first.
+    if (settings.compression != CompressionFormat::None) return false;
     if (scanner.run.StopRequested() || scanner.blnReadingWords) return false;
     // Words shown as they are found are shown in the order of the file, one by one.
     if (settings.wordsShownAsFound) return false;

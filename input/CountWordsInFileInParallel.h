@@ -25,10 +25,10 @@ struct ParallelScanLayout {
 };
 
 // True when the split loop gives exactly what CountWordsInFile would, and the file is at least
-// minimumBytes long: no HTML head to look for (it may switch UTF-8 decoding on midway), no
-// words shown as they are found (settings.wordsShownAsFound), no stop pending, counting rather
-// than reading a word list, and more than one hardware thread. A run control that serves events
-// is no obstacle: the calling thread serves them while the workers count.
+// minimumBytes long: not compressed, no HTML head to look for (it may switch UTF-8 decoding on
+// midway), no words shown as they are found (settings.wordsShownAsFound), no stop pending,
+// counting rather than reading a word list, and more than one hardware thread. A run control
+// that serves events is no obstacle: the calling thread serves them while the workers count.
 bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& scanner,
                         int64_t minimumBytes = kParallelScanMinimumBytes);
 

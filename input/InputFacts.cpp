@@ -49,6 +49,11 @@ bool InputFacts::IsShortStandardInput() const {
     return fromStandardInput && size < kShortestClassifiedFile;
 }
 
+std::string InputFacts::MarkupExtension() const {
+    if (fromStandardInput || !IsCompressed()) return extension;
+    return LowerCaseExtensionOf(content.innerName);
+}
+
 bool InputFacts::SameFileAs(const std::string& otherPath) const {
     if (otherPath == path) return true;
     struct stat other {};
@@ -152,9 +157,18 @@ const InputFacts& ClassifyInput(InputFacts& facts) {
             facts.looksUtf8 = !head.empty() && LooksUtf8(head, false);
             return facts;
         }
+        const bool more = !facts.stream->EndedWithinPeek();
+        // A compressed stream is read as the text it decompresses to, classified from the text
+        // of the bytes looked at.
+        if (const CompressionFormat format = CompressionOf(head);
+            facts.decompress && format != CompressionFormat::None) {
+            facts.classification =
+                ClassifyCompressedTextBytes(head, more, format, kClassificationLimit, 0,
+                                            facts.share, facts.looksUtf8, facts.content);
+            return facts;
+        }
         facts.classification =
-            ClassifyTextBytes(head, !facts.stream->EndedWithinPeek(), kClassificationLimit, 0,
-                              facts.share, facts.looksUtf8);
+            ClassifyTextBytes(head, more, kClassificationLimit, 0, facts.share, facts.looksUtf8);
         return facts;
     }
     if (facts.IsShortStandardInput()) {
@@ -168,13 +182,19 @@ const InputFacts& ClassifyInput(InputFacts& facts) {
     }
     if (facts.IsRegularFile() && !facts.IsDocument() && !facts.fromStandardInput &&
         facts.size <= kReadWholeBytes && ReadWhole(facts)) {
-        facts.readWhole = true;
-        facts.classification = ClassifyTextFileBytes(
-            facts.path, facts.contents, kClassificationLimit, 0, facts.share, facts.looksUtf8);
-        return facts;
+        // A compressed one is classified by the text inside, which the file's own reading
+        // decompresses (its bytes read whole are given up).
+        if (!facts.decompress || CompressionOf(facts.contents) == CompressionFormat::None) {
+            facts.readWhole = true;
+            facts.classification = ClassifyTextFileBytes(
+                facts.path, facts.contents, kClassificationLimit, 0, facts.share, facts.looksUtf8);
+            return facts;
+        }
+        std::string().swap(facts.contents);
     }
-    facts.classification = ClassifyTextFile(
-        facts.path, kClassificationLimit, facts.IsDocument() ? 1 : 0, facts.share, facts.looksUtf8);
+    facts.classification =
+        ClassifyTextFile(facts.path, kClassificationLimit, facts.IsDocument() ? 1 : 0, facts.share,
+                         facts.looksUtf8, facts.decompress && !facts.IsDocument(), facts.content);
     return facts;
 }
 

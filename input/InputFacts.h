@@ -1,7 +1,8 @@
 // What a count knows of its input file, found out once per run and in the order the steps ask
 // for it: the name (extension, the document test), then whether the file is there, what it is and
-// its size, then its classification (text or not, its line ends, whether it looks UTF-8). The
-// steps of the count read these facts instead of looking at the file again.
+// its size, then its classification (text or not, its line ends, whether it looks UTF-8; of a
+// compressed file, the text inside). The steps of the count read these facts instead of looking
+// at the file again.
 #pragma once
 
 #include <sys/types.h>
@@ -13,6 +14,7 @@
 
 #include "input/ByteSource.h"
 #include "input/DocumentKind.h"
+#include "input/TextFileClassification.h"
 #include "services/FileIdentity.h"
 
 namespace zqf {
@@ -39,17 +41,25 @@ struct InputFacts {
     // A stream (kind Stream): its first bytes are looked at through it, and it is read once.
     PeekableSource* stream = nullptr;
 
+    // Whether a file whose content is compressed is classified and read as the text inside (the
+    // run's setting, given before the classification); false reads its bytes as they are.
+    bool decompress = true;
+
     // ClassifyInput's answer.
     bool classified = false;
     int classification = 0;  // ClassifyTextFile's code, also the line-ending kind of a text file
     double share = 0;        // the control characters' share in percent
     bool looksUtf8 = false;
+    // A compressed file's format and inner name, and what ended its text within the bytes
+    // examined (see TextFileContent); the codes above are those of the text inside.
+    TextFileContent content;
     // A small regular file (at most kReadWholeBytes) is read whole by the classification, which
     // looks at those bytes, and the count reads them instead of opening the file again: one
     // open and one read for a file of a corpus of thousands. Left false (the file is read as a
-    // large one is) when the file could not be read so. The bytes are the file examined only
-    // while UnchangedSinceExamined(): the count asks that before it uses them, which also sees
-    // a file written or replaced while it was read.
+    // large one is) when the file could not be read so, or is compressed and read as the text
+    // inside. The bytes are the file examined only while UnchangedSinceExamined(): the count
+    // asks that before it uses them, which also sees a file written or replaced while it was
+    // read.
     bool readWhole = false;
     std::string contents;
 
@@ -58,6 +68,11 @@ struct InputFacts {
     // stream or a file that is not there.
     FileIdentity Identity() const;
     bool IsDocument() const { return documentKind != DocumentKind::None; }
+    // The file is read as the text its compressed content decompresses to (once classified).
+    bool IsCompressed() const { return content.compression != CompressionFormat::None; }
+    // The extension that chooses the markup: a compressed file's inner name's ("html" for
+    // "index.html.gz"), lower-cased; standard input has none.
+    std::string MarkupExtension() const;
     // A copy of standard input too short for the classification.
     bool IsShortStandardInput() const;
     // The path still names the file examined, with the size and modification time it had.
@@ -89,10 +104,10 @@ std::u16string WhyNotARegularFile(const std::string& path, std::u16string_view w
 inline constexpr int64_t kReadWholeBytes = int64_t{1} << 16;
 
 // The classification of ClassifyTextFile (limit kClassificationLimit; threshold 0 for a text
-// file, as its check uses, and 1 for a document): made at the first call, kept for the others.
-// A short standard input is text, UTF-8 when its bytes look it.
-// A small regular file that is no document is classified from its bytes, read whole
-// (readWhole); any other file from the file itself.
+// file, as its check uses, and 1 for a document; decompressing as facts.decompress says): made
+// at the first call, kept for the others. A short standard input is text, UTF-8 when its bytes
+// look it. A small regular file that is no document, and not compressed with decompression on,
+// is classified from its bytes, read whole (readWhole); any other file from the file itself.
 const InputFacts& ClassifyInput(InputFacts& facts);
 
 }  // namespace zqf

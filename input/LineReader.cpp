@@ -15,10 +15,26 @@ LineReader::LineReader(size_t blockSize) : blockSize_(blockSize == 0 ? 1 : block
 
 LineReader::~LineReader() { Close(); }
 
-SystemError LineReader::Open(const std::string& path, const FileIdentity& expected) {
+namespace {
+
+const DecompressionFailure kNoFailure;
+
+}  // namespace
+
+SystemError LineReader::Open(const std::string& path, const FileIdentity& expected,
+                             CompressionFormat compression, DecompressionLimits limits) {
     SystemError error = OpenRange(path, 0, -1);
     if (error) return error;
     expected_ = expected;
+    if (compression != CompressionFormat::None) {
+        StartDecompressing(compression, limits);
+        // A compressed text is several times its file; the buffer grows should it need to.
+        const auto block = static_cast<int64_t>(blockSize_);
+        const auto larger = std::clamp<int64_t>(static_cast<int64_t>(readSize_) * 4,
+                                                std::min(kSmallestBuffer, block), block);
+        readSize_ = static_cast<size_t>(larger);
+        buffer_.assign(readSize_, '\0');
+    }
     // Another file under the name since the count looked at it: nothing of it is read.
     if (const FileChange change = ChangeOfOpenFile(expected_, file_.Get(), path);
         change == FileChange::Replaced) {
@@ -39,8 +55,28 @@ void LineReader::Reset(int64_t begin, int64_t end) {
     bytesRead_ = 0;
     linesRead_ = 0;
     position_ = std::max<int64_t>(begin, 0);
+    furthest_ = position_;
+    rawPosition_ = 0;
     rangeEnd_ = end;
 }
+
+void LineReader::StartDecompressing(CompressionFormat compression, DecompressionLimits limits) {
+    compression_ = compression;
+    limits_ = limits;
+    rawPosition_ = 0;
+    decompressor_ = std::make_unique<DecompressingReader>(
+        compression, [this](char* into, size_t count) { return ReadRaw(into, count); }, limits);
+}
+
+const DecompressionFailure& LineReader::Decompression() const {
+    return decompressor_ ? decompressor_->Failure() : kNoFailure;
+}
+
+int64_t LineReader::FileBytesRead() const {
+    return decompressor_ ? decompressor_->CompressedBytesRead() : static_cast<int64_t>(bytesRead_);
+}
+
+int64_t LineReader::FilePosition() const { return decompressor_ ? rawPosition_ : position_; }
 
 // A small file gets a buffer of its size (and a byte to see its end), not a whole block: zeroing
 // a block costs more than reading a small file, which counts when thousands are read. The
@@ -88,7 +124,8 @@ SystemError LineReader::OpenRange(const FileHandle& file, const std::string& pat
     return {};
 }
 
-void LineReader::Open(ByteSource& source, int64_t length) {
+void LineReader::Open(ByteSource& source, int64_t length, CompressionFormat compression,
+                      DecompressionLimits limits) {
     Close();
     Reset(0, -1);
     path_.clear();
@@ -98,9 +135,12 @@ void LineReader::Open(ByteSource& source, int64_t length) {
                            : static_cast<size_t>(std::clamp<int64_t>(
                                  length + 1, std::min(kSmallestBuffer, block), block));
     buffer_.assign(readSize_, '\0');
+    if (compression != CompressionFormat::None) StartDecompressing(compression, limits);
 }
 
 void LineReader::Close() {
+    decompressor_.reset();
+    compression_ = CompressionFormat::None;
     file_.Reset();
     shared_ = nullptr;
     source_ = nullptr;
@@ -110,14 +150,25 @@ void LineReader::Close() {
 }
 
 ssize_t LineReader::ReadBlock(char* into, size_t count) {
+    if (decompressor_) return decompressor_->Read(into, count);
+    return ReadRaw(into, count);
+}
+
+ssize_t LineReader::ReadRaw(char* into, size_t count) {
+    const int64_t at = decompressor_ ? rawPosition_ : position_;
+    ssize_t got = -1;
     if (source_ != nullptr) {
         for (;;) {
-            const ssize_t n = source_->Read(into, count);
-            if (n >= 0 || errno != EINTR) return n;
+            got = source_->Read(into, count);
+            if (got >= 0 || errno != EINTR) break;
         }
+    } else if (shared_ != nullptr) {
+        got = shared_->ReadAt(into, count, at);
+    } else {
+        got = file_.Read(into, count);
     }
-    if (shared_ != nullptr) return shared_->ReadAt(into, count, position_);
-    return file_.Read(into, count);
+    if (decompressor_ && got > 0) rawPosition_ += got;
+    return got;
 }
 
 bool LineReader::Changed(FileChange change) {
@@ -131,7 +182,7 @@ bool LineReader::CheckAtEnd() {
     if (!expected_.known) return true;
     const int64_t expectedEnd =
         rangeEnd_ >= 0 ? std::min(rangeEnd_, expected_.size) : expected_.size;
-    if (position_ < expectedEnd) return Changed(FileChange::Shorter);
+    if (FilePosition() < expectedEnd) return Changed(FileChange::Shorter);
     // The name is compared here only for a reader of the whole file; a range's caller compares
     // it once for all the ranges.
     const int fd = shared_ != nullptr ? shared_->Get() : file_.Get();
@@ -173,14 +224,17 @@ bool LineReader::Fill() {
         bytesRead_ += static_cast<size_t>(got);
         position_ += got;
         // Past the end the file had: it grew while it was read.
-        if (expected_.known && position_ > expected_.size) return Changed(FileChange::Longer);
+        if (expected_.known && FilePosition() > expected_.size) {
+            return Changed(FileChange::Longer);
+        }
         return true;
     }
     if (got == 0) {
         eof_ = true;
         return CheckAtEnd();
     }
-    error_ = SystemErrorFromErrno(errno, path_);
+    error_ = decompressor_ ? DecompressionSystemError(decompressor_->Failure())
+                           : SystemErrorFromErrno(errno, path_);
     eof_ = true;
     return false;
 }
@@ -215,7 +269,8 @@ int64_t LineReader::NextLineOffset() {
 SystemError LineReader::Rewind(int64_t offset, int64_t linesBefore) {
     if (source_ != nullptr) return error_ = SystemErrorFromErrno(ESPIPE, path_);
     if (!IsOpen()) return error_;
-    if (shared_ == nullptr && ::lseek(file_.Get(), static_cast<off_t>(offset), SEEK_SET) < 0) {
+    const off_t fileOffset = decompressor_ ? 0 : static_cast<off_t>(offset);
+    if (shared_ == nullptr && ::lseek(file_.Get(), fileOffset, SEEK_SET) < 0) {
         error_ = SystemErrorFromErrno(errno, path_);
         return error_;
     }
@@ -223,8 +278,24 @@ SystemError LineReader::Rewind(int64_t offset, int64_t linesBefore) {
     eof_ = false;
     skipLineFeed_ = false;
     nextCarriageReturnKnown_ = false;
+    furthest_ = FurthestOffset();
     position_ = offset;
     linesRead_ = linesBefore;
+    if (decompressor_) {
+        // The text up to the offset is decompressed again and passed over.
+        StartDecompressing(compression_, limits_);
+        for (int64_t left = offset; left > 0;) {
+            const size_t want = static_cast<size_t>(std::min<int64_t>(left, std::ssize(buffer_)));
+            const ssize_t got = decompressor_->Read(buffer_.data(), want);
+            if (got <= 0) {
+                error_ = got < 0 ? DecompressionSystemError(decompressor_->Failure())
+                                 : MakeSystemError(kErrInputPastEndOfFile);
+                eof_ = true;
+                return error_;
+            }
+            left -= got;
+        }
+    }
     return {};
 }
 
@@ -269,7 +340,13 @@ bool LineReader::ReadLine(std::string_view& line) {
             start_ = scanFrom_ = end_;
             return true;
         }
-        if (!Fill()) return false;
+        if (!Fill()) {
+            // What a decompressor gave of the line before its failure is text all the same.
+            if (start_ == end_ || !Decompression()) return false;
+            line = std::string_view(buffer_.data() + start_, end_ - start_);
+            start_ = scanFrom_ = end_;
+            return true;
+        }
     }
 }
 

@@ -2,16 +2,20 @@
 // longest line and not the file. CR LF, CR and LF each end a line (a line feed right after a
 // carriage return belongs to that line end), whatever system wrote the file. Given what was known
 // of the file at the start of a count, it sees the file change while it is read: the checks
-// come with the reads of blocks and at the end, never per line.
+// come with the reads of blocks and at the end, never per line. A compressed file's (or
+// stream's) text is read as it is decompressed.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "input/ByteSource.h"
+#include "input/DecompressingReader.h"
 #include "services/FileHandle.h"
 #include "services/FileIdentity.h"
 #include "services/SystemError.h"
@@ -33,7 +37,12 @@ class LineReader {
     // was known of the file when the count began), a file that is not that file any more, that
     // becomes shorter or longer, is written again or whose name comes to name another file
     // ends the reading with FileChangedError (Change() says how).
-    SystemError Open(const std::string& path, const FileIdentity& expected = {});
+    // With a compression format the lines are those of the text the file's content
+    // decompresses to (within the limits), and the offsets below count that text's bytes; the
+    // checks of the file's change count the file's own.
+    SystemError Open(const std::string& path, const FileIdentity& expected = {},
+                     CompressionFormat compression = CompressionFormat::None,
+                     DecompressionLimits limits = {});
     // Opens the file to read only the bytes from offset begin up to (not including) end, as if
     // they were the whole file.
     SystemError OpenRange(const std::string& path, int64_t begin, int64_t end);
@@ -43,22 +52,35 @@ class LineReader {
     // are compared with expected (the name is the caller's to compare, once, at the end).
     SystemError OpenRange(const FileHandle& file, const std::string& path, int64_t begin,
                           int64_t end, const FileIdentity& expected = {});
-    // Reads a stream from where it stands to its end (it cannot rewind). length: what the
-    // stream is known to hold, when it is, so that a short one gets a buffer of its size.
-    void Open(ByteSource& source, int64_t length = -1);
+    // Reads a stream from where it stands to its end (it cannot rewind); with a compression
+    // format, the text it decompresses to. length: what the stream is known to hold, when it
+    // is, so that a short one gets a buffer of its size.
+    void Open(ByteSource& source, int64_t length = -1,
+              CompressionFormat compression = CompressionFormat::None,
+              DecompressionLimits limits = {});
     void Close();
     bool IsOpen() const { return file_.IsOpen() || shared_ != nullptr || source_ != nullptr; }
 
     // The next line, without its line end, as bytes. The view stays valid until the next call.
-    // False at the end of the file, or when reading failed (Error() then says why).
+    // False at the end of the file, or when reading failed (Error() then says why). When a
+    // compressed text fails, its bytes since the last line end come first, as a last line: they
+    // are text, as a decompressor writes it before its error.
     bool ReadLine(std::string_view& line);
     // True when no line is left (a file that ends with a line end has no empty last line).
     bool AtEnd();
     const SystemError& Error() const { return error_; }
     // How the file changed, when that ended the reading.
     FileChange Change() const { return change_; }
-    // Bytes taken from the file so far.
+    // What ended a compressed text early (Error() is then DecompressionSystemError's).
+    const DecompressionFailure& Decompression() const;
+    // Bytes of text taken so far (a compressed file's: decompressed).
     size_t BytesRead() const { return bytesRead_; }
+    // Bytes taken from the file or stream so far: BytesRead(), or a compressed one's compressed
+    // bytes (what progress is measured in).
+    int64_t FileBytesRead() const;
+    // The furthest offset read to (the text's length once it is read to its end), whatever
+    // was read again after a Rewind.
+    int64_t FurthestOffset() const { return std::max(furthest_, position_); }
     // The lines read so far (of the range, for a reader of a range): the number of the line
     // ReadLine gave last, 1 for the first.
     int64_t LinesRead() const { return linesRead_; }
@@ -66,7 +88,8 @@ class LineReader {
     // left); -1 after a read error.
     int64_t NextLineOffset();
     // Goes back (or on) to a line start given by NextLineOffset: the next ReadLine reads the line
-    // that starts there, which comes after linesBefore lines. The file must be one that can seek.
+    // that starts there, which comes after linesBefore lines. The file must be one that can seek;
+    // a compressed file's text is decompressed again from its start up to there.
     SystemError Rewind(int64_t offset, int64_t linesBefore);
 
   private:
@@ -74,6 +97,12 @@ class LineReader {
     bool HaveData();
     void Reset(int64_t begin, int64_t end);
     ssize_t ReadBlock(char* into, size_t count);
+    // A block of the file or stream itself, under the decompressor when there is one.
+    ssize_t ReadRaw(char* into, size_t count);
+    // A new decoder of the content from its start (the file or stream where it stands).
+    void StartDecompressing(CompressionFormat compression, DecompressionLimits limits);
+    // Where the file's own reading stands: the text's position, or the compressed bytes read.
+    int64_t FilePosition() const;
     // The end of the file or range is reached: the file as it is now against what was known.
     bool CheckAtEnd();
     bool Changed(FileChange change);
@@ -101,7 +130,12 @@ class LineReader {
     size_t bytesRead_ = 0;
     int64_t linesRead_ = 0;
     int64_t rangeEnd_ = -1;  // where reading stops; -1 reads to the end of the file
-    int64_t position_ = 0;   // file offset of the next byte to read
+    int64_t position_ = 0;   // file offset of the next byte to read (of the text, if compressed)
+    int64_t furthest_ = 0;   // the largest position_ before a Rewind
+    std::unique_ptr<DecompressingReader> decompressor_;
+    CompressionFormat compression_ = CompressionFormat::None;
+    DecompressionLimits limits_;
+    int64_t rawPosition_ = 0;  // bytes of a compressed file or stream read
     SystemError error_;
 };
 

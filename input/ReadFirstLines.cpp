@@ -10,14 +10,15 @@ namespace zqf {
 std::u16string ReadFirstLines(const std::string& path, std::u16string& errorText,
                               int32_t& errorNumber, int32_t& linesRead, bool skipEmpty,
                               int32_t maximum, bool repair, bool fix, bool joinWithSpace,
-                              bool joinWithSlash) {
+                              bool joinWithSlash, bool decompress) {
     errorText.clear();
     errorNumber = 0;
     linesRead = 0;
     std::u16string result;
     // The lines wanted are short and few: small blocks keep the read small.
     LineReader reader(4096);
-    SystemError error = reader.Open(path);
+    SystemError error =
+        reader.Open(path, {}, decompress ? CompressionOfFile(path) : CompressionFormat::None);
     std::string_view bytes;
     while (!error && reader.ReadLine(bytes)) {
         if (skipEmpty && bytes.empty()) continue;

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "input/DecompressingReader.h"
+#include "input/DocumentKind.h"
 #include "services/CodePage.h"
 #include "services/FileHandle.h"
 #include "services/FileSystem.h"
@@ -28,7 +30,7 @@ constexpr std::u16string_view kLineBreak = u"\r\n";
 // Reads count bytes from the start (fewer only at the end of the file); false with errno set on
 // a read error.
 template <class Source>
-bool ReadStart(const Source& file, std::vector<unsigned char>& bytes, size_t count) {
+bool ReadStart(Source& file, std::vector<unsigned char>& bytes, size_t count) {
     bytes.resize(count);
     const ssize_t got = file.ReadFullyAt(bytes.data(), count, 0);
     if (got < 0) return false;
@@ -46,6 +48,97 @@ bool IsControlByte(unsigned char b) {
 }
 
 std::u16string PathText(const std::string& path) { return Utf8ToUtf16(path); }
+
+// The bytes the tests look at: a file's own, or the text a compressed file's content
+// decompresses to. Of that text the first kKeptBytes at most are kept, decompressed as the tests
+// ask for them: the control-character scan settles a compressed binary file (a PDF, a tar
+// archive) after its first kClassificationLimit bytes, only text goes on to the UTF-8 test's
+// megabyte, and the search for a declaration reads on beyond that. Its length is known when it
+// ends within the bytes decompressed at the start, and is otherwise taken as longer than any
+// test reads (the UTF-8 test then finds the end where it is).
+class ClassifiedBytes {
+  public:
+    static constexpr int64_t kKeptBytes = kUtf8ExaminedBytes + 1;
+    static constexpr int64_t kLongText = INT64_MAX;
+
+    explicit ClassifiedBytes(const FileHandle& file) : file_(file) {}
+
+    // Decompresses the start of the text; false when the file could not be read from its start.
+    bool Decompress(CompressionFormat format) {
+        if (::lseek(file_.Get(), 0, SEEK_SET) < 0) return false;
+        decompressor_ = std::make_unique<DecompressingReader>(
+            format, [this](char* into, size_t count) { return file_.Read(into, count); });
+        Grow(kClassificationLimit + 1);
+        return true;
+    }
+
+    bool Decompressed() const { return decompressor_ != nullptr; }
+    // What ended the text early, if anything did.
+    const DecompressionFailure& Failure() const { return decompressor_->Failure(); }
+    std::string_view Start() const { return kept_; }
+
+    int64_t Length() const {
+        if (!decompressor_) return file_.Length();
+        return textEnded_ ? std::ssize(kept_) : kLongText;
+    }
+
+    // As pread: the bytes read, 0 at the end, -1 with errno set.
+    ssize_t ReadAt(void* into, size_t count, int64_t offset) {
+        if (!decompressor_) return file_.ReadAt(into, count, offset);
+        Grow(std::min(offset + static_cast<int64_t>(count), kKeptBytes));
+        if (offset < std::ssize(kept_)) {
+            const size_t n = std::min(count, kept_.size() - static_cast<size_t>(offset));
+            std::copy_n(kept_.data() + offset, n, static_cast<char*>(into));
+            return static_cast<ssize_t>(n);
+        }
+        // Beyond the kept bytes the text is read on, as the one test that goes there reads it:
+        // from where the kept bytes end, onwards.
+        if (textEnded_ || offset != streamPosition_) return 0;
+        const ssize_t got = decompressor_->Read(static_cast<char*>(into), count);
+        if (got <= 0) {
+            textEnded_ = true;
+            return 0;
+        }
+        streamPosition_ += got;
+        return got;
+    }
+
+    // count bytes from offset, fewer only at the end; -1 with errno set.
+    ssize_t ReadFullyAt(void* into, size_t count, int64_t offset) {
+        if (!decompressor_) return file_.ReadFullyAt(into, count, offset);
+        size_t done = 0;
+        while (done < count) {
+            const ssize_t got = ReadAt(static_cast<char*>(into) + done, count - done,
+                                       offset + static_cast<int64_t>(done));
+            if (got <= 0) break;
+            done += static_cast<size_t>(got);
+        }
+        return static_cast<ssize_t>(done);
+    }
+
+  private:
+    // Decompresses the text on to size kept bytes, or to its end.
+    void Grow(int64_t size) {
+        char block[1 << 14];
+        while (std::ssize(kept_) < size && !textEnded_) {
+            const auto want =
+                static_cast<size_t>(std::min<int64_t>(size - std::ssize(kept_), sizeof block));
+            const ssize_t got = decompressor_->Read(block, want);
+            if (got <= 0) {
+                textEnded_ = true;
+                break;
+            }
+            kept_.append(block, static_cast<size_t>(got));
+        }
+        streamPosition_ = std::ssize(kept_);
+    }
+
+    const FileHandle& file_;
+    std::unique_ptr<DecompressingReader> decompressor_;
+    std::string kept_;
+    bool textEnded_ = false;  // the text ended, or failed, within what was read of it
+    int64_t streamPosition_ = 0;
+};
 
 }  // namespace
 
@@ -69,7 +162,7 @@ namespace {
 // counts as no such line. The file is read up to its length as classified; the block is no
 // larger than that, as many files are small and some counts classify thousands.
 template <class Source>
-bool FirstLinesSuggestUtf8(const Source& file, int64_t length) {
+bool FirstLinesSuggestUtf8(Source& file, int64_t length) {
     static constexpr std::string_view kPatterns[] = {"charset=UTF-8", "charset=\"UTF-8\"",
                                                      "\xE2\x80"};
     constexpr size_t kCarried = 14;  // one less than the longest pattern
@@ -167,7 +260,7 @@ class Utf8Validation {
 
 // Whether the file, whose first bytes are start, looks UTF-8 over its first kUtf8ExaminedBytes.
 template <class Source>
-bool ContentLooksUtf8(const Source& file, const std::vector<unsigned char>& start, int64_t length) {
+bool ContentLooksUtf8(Source& file, const std::vector<unsigned char>& start, int64_t length) {
     Utf8Validation validation;
     validation.Add(std::string_view(reinterpret_cast<const char*>(start.data()), start.size()));
     const int64_t examined = std::min<int64_t>(length, kUtf8ExaminedBytes);
@@ -178,9 +271,15 @@ bool ContentLooksUtf8(const Source& file, const std::vector<unsigned char>& star
         const size_t wanted =
             static_cast<size_t>(std::min<int64_t>(examined - offset, std::ssize(block)));
         const ssize_t got = file.ReadAt(block.data(), wanted, offset);
+        // A compressed text whose length was not known yet has ended.
+        if (got == 0 && file.Decompressed()) return validation.LooksUtf8(false);
         if (got <= 0) return false;  // a read error: ANSI, as without this test
         validation.Add(std::string_view(block.data(), static_cast<size_t>(got)));
         offset += got;
+    }
+    if (file.Decompressed()) {
+        char next = 0;
+        return validation.LooksUtf8(file.ReadAt(&next, 1, examined) > 0);
     }
     return validation.LooksUtf8(examined < length);
 }
@@ -211,9 +310,9 @@ int MarkOfFirstBytes(const std::array<unsigned char, 5>& b, bool xmlName) {
     return kClassNoMark;
 }
 
-// DetectEncodingMark on the open file, whose length is given.
+// DetectEncodingMark on the open file, whose length is given; name decides the tests by name.
 template <class Source>
-int EncodingMarkOf(const Source& file, int64_t length, const std::string& path) {
+int EncodingMarkOf(Source& file, int64_t length, const std::string& name) {
     std::array<unsigned char, 5> b{};
     if (length < 0) return kClassReadError;
     if (length == 0) return kClassZeroLength;
@@ -224,11 +323,11 @@ int EncodingMarkOf(const Source& file, int64_t length, const std::string& path) 
         if (start.size() < b.size()) return kClassReadError;  // shrank since its length was read
         std::copy(start.begin(), start.end(), b.begin());
     }
-    if (const int mark = MarkOfFirstBytes(b, LowerCaseExtensionOf(path) == "xml");
+    if (const int mark = MarkOfFirstBytes(b, LowerCaseExtensionOf(name) == "xml");
         mark != kClassNoMark) {
         return mark;
     }
-    if (IsTextOrMarkupExtension(path) && FirstLinesSuggestUtf8(file, length)) return kClassUtf8;
+    if (IsTextOrMarkupExtension(name) && FirstLinesSuggestUtf8(file, length)) return kClassUtf8;
     return kClassNoMark;
 }
 
@@ -289,7 +388,7 @@ int ClassifyByControlCharacters(const unsigned char* bytes, size_t n, long limit
 
 // The classification of an open file (or of its bytes) of the given length.
 template <class Source>
-int ClassifyOpenFile(const Source& file, int64_t length, const std::string& path, long limit,
+int ClassifyOpenFile(Source& file, int64_t length, const std::string& path, long limit,
                      double threshold, double& share, bool& utf8Flag) {
     const int mark = EncodingMarkOf(file, length, path);
     if (mark < 0 || mark == kClassRtf) return mark;
@@ -312,6 +411,8 @@ int ClassifyOpenFile(const Source& file, int64_t length, const std::string& path
 class BytesAt {
   public:
     explicit BytesAt(std::string_view bytes) : bytes_(bytes) {}
+    // The bytes are the file's own, never a text decompressed from them.
+    static bool Decompressed() { return false; }
     ssize_t ReadAt(void* into, size_t count, int64_t offset) const {
         if (offset < 0 || offset >= std::ssize(bytes_)) return 0;
         const size_t n = std::min(count, bytes_.size() - static_cast<size_t>(offset));
@@ -331,7 +432,8 @@ class BytesAt {
 int DetectEncodingMark(const std::string& path) {
     FileHandle file;
     if (int code = OpenForClassification(path, file); code != 0) return code;
-    return EncodingMarkOf(file, file.Length(), path);
+    ClassifiedBytes bytes(file);
+    return EncodingMarkOf(bytes, file.Length(), path);
 }
 
 bool LooksUtf8(std::string_view bytes, bool cutAtEnd) {
@@ -342,15 +444,84 @@ bool LooksUtf8(std::string_view bytes, bool cutAtEnd) {
 
 int ClassifyTextFile(const std::string& path, long limit, double threshold, double& share,
                      bool& utf8Flag) {
-    FileHandle file;
-    if (int code = OpenForClassification(path, file); code != 0) return code;
-    return ClassifyOpenFile(file, file.Length(), path, limit, threshold, share, utf8Flag);
+    TextFileContent content;
+    return ClassifyTextFile(path, limit, threshold, share, utf8Flag, /*decompress=*/false, content);
 }
 
 int ClassifyTextFileBytes(const std::string& path, std::string_view bytes, long limit,
                           double threshold, double& share, bool& utf8Flag) {
-    return ClassifyOpenFile(BytesAt{bytes}, std::ssize(bytes), path, limit, threshold, share,
-                            utf8Flag);
+    const BytesAt file{bytes};
+    return ClassifyOpenFile(file, std::ssize(bytes), path, limit, threshold, share, utf8Flag);
+}
+
+namespace {
+
+// The classification of the bytes (a file's, or the text inside a compressed one, whose name
+// is given).
+int ClassifyBytes(ClassifiedBytes& file, const std::string& name, long limit, double threshold,
+                  double& share, bool& utf8Flag) {
+    return ClassifyOpenFile(file, file.Length(), name, limit, threshold, share, utf8Flag);
+}
+
+// A document inside a compressed file: a document's name on a zip archive (docx, odt, epub) or
+// on a PDF, as DocumentKindOf tells a document by its name and first bytes.
+bool IsCompressedDocument(const std::string& innerName, std::string_view start) {
+    const std::string extension = LowerCaseExtensionOf(innerName);
+    if (!IsDocumentExtension(extension)) return false;
+    if (extension == "pdf") return start.substr(0, 1024).find("%PDF-") != std::string_view::npos;
+    return start.starts_with("PK\x03\x04");
+}
+
+// A text that grows without end is refused at once, and so is one too damaged to classify; a
+// text damaged further on is classified by its start, and its reading reports the damage.
+bool TooDamagedToClassify(const DecompressionFailure& failure, std::string_view start) {
+    return failure.fault == DecompressionFault::Bomb ||
+           failure.fault == DecompressionFault::TooLarge || (failure && start.size() < 5);
+}
+
+}  // namespace
+
+int ClassifyTextFile(const std::string& path, long limit, double threshold, double& share,
+                     bool& utf8Flag, bool decompress, TextFileContent& content) {
+    content = {};
+    FileHandle file;
+    if (int code = OpenForClassification(path, file); code != 0) return code;
+    ClassifiedBytes bytes(file);
+    if (decompress) {
+        std::array<char, kCompressionSignatureBytes> start{};
+        const ssize_t got = file.ReadFullyAt(start.data(), start.size(), 0);
+        if (got < 0) return CodeForErrno(errno);
+        content.compression =
+            CompressionOf(std::string_view(start.data(), static_cast<size_t>(got)));
+    }
+    if (content.compression == CompressionFormat::None) {
+        return ClassifyBytes(bytes, path, limit, threshold, share, utf8Flag);
+    }
+    content.innerName = InnerFileName(path);
+    if (!bytes.Decompress(content.compression)) return CodeForErrno(errno);
+    content.failure = bytes.Failure();
+    if (TooDamagedToClassify(content.failure, bytes.Start())) return kClassDecompressionFailed;
+    if (IsCompressedDocument(content.innerName, bytes.Start())) return kClassCompressedDocument;
+    return ClassifyBytes(bytes, content.innerName, limit, threshold, share, utf8Flag);
+}
+
+int ClassifyCompressedTextBytes(std::string_view head, bool more, CompressionFormat format,
+                                long limit, double threshold, double& share, bool& utf8Flag,
+                                TextFileContent& content) {
+    content = {};
+    content.compression = format;
+    // The text of the bytes looked at, as much of it as a stream's classification examines.
+    const DecompressedStart start =
+        DecompressStart(format, head, static_cast<size_t>(kUtf8ExaminedBytes) + 1);
+    // Where the bytes looked at run out while the stream goes on, so may the text: that is no
+    // damage, and more text follows.
+    const DecompressionFailure& failure = start.failure;
+    const bool cutByTheHead = more && start.consumed >= head.size() &&
+                              (!failure || failure.fault == DecompressionFault::Truncated);
+    if (!cutByTheHead) content.failure = failure;
+    if (TooDamagedToClassify(content.failure, start.text)) return kClassDecompressionFailed;
+    return ClassifyTextBytes(start.text, !start.ended || cutByTheHead, limit, threshold, share,
+                             utf8Flag);
 }
 
 int ClassifyTextBytes(std::string_view head, bool more, long limit, double threshold, double& share,
@@ -373,18 +544,68 @@ int ClassifyTextBytes(std::string_view head, bool more, long limit, double thres
 
 bool CheckTextFile(const std::string& path, bool noLineEndNotices, bool& utf8Flag,
                    int& lineEndingKind, MessageBoxService& messages,
-                   const std::function<void()>& clearOutput) {
+                   const std::function<void()>& clearOutput, bool decompress) {
     if (clearOutput) clearOutput();
     int64_t size = FileExists(path) ? std::max<int64_t>(FileLength(path), 0) : 0;
     double share = 0;
-    int code = ClassifyTextFile(path, kClassificationLimit, 0, share, utf8Flag);
+    TextFileContent content;
+    int code =
+        ClassifyTextFile(path, kClassificationLimit, 0, share, utf8Flag, decompress, content);
     lineEndingKind = code;
-    return CheckTextFileClass(path, code, share, size, noLineEndNotices, messages);
+    return CheckTextFileClass(path, code, share, size, noLineEndNotices, messages, content);
+}
+
+namespace {
+
+std::u16string DecompressionTitle(const DecompressionFailure& failure) {
+    const bool limit =
+        failure.fault == DecompressionFault::Bomb || failure.fault == DecompressionFault::TooLarge;
+    return limit ? u"File too big" : u"Damaged compressed file";
+}
+
+}  // namespace
+
+MessageBoxRequest DecompressionRefusal(const std::string& path,
+                                       const DecompressionFailure& failure) {
+    return {u"File " + PathText(path) + u"\r\ncannot be counted: " +
+                DecompressionFailureText(failure) + u".",
+            DecompressionTitle(failure), MsgIcon::Information, MsgButtons::OK};
+}
+
+MessageBoxRequest DecompressionEndedNotice(const std::string& path,
+                                           const DecompressionFailure& failure) {
+    return {u"File " + PathText(path) + u"\r\ncannot be read to its end: " +
+                DecompressionFailureText(failure) + u".\r\nThe words read before are listed.",
+            DecompressionTitle(failure), MsgIcon::Exclamation, MsgButtons::OK};
+}
+
+std::u16string CompressedDocumentReason(CompressionFormat format, const std::string& innerName) {
+    const std::string extension = LowerCaseExtensionOf(innerName);
+    const std::u16string article = extension == "odt" || extension == "epub" ? u"an " : u"a ";
+    return u"is " + article + Utf8ToUtf16(extension) + u" document compressed with " +
+           std::u16string(CompressionName(format)) + u". Decompress it first (" +
+           std::u16string(DecompressCommand(format)) + u"), then count the document.";
+}
+
+MessageBoxRequest CompressedDocumentRefusal(const std::string& path, CompressionFormat format,
+                                            const std::string& innerName) {
+    return {u"File " + PathText(path) + u"\r\n" + CompressedDocumentReason(format, innerName),
+            u"Compressed document", MsgIcon::Information, MsgButtons::OK};
 }
 
 bool CheckTextFileClass(const std::string& path, int code, double share, int64_t size,
-                        bool noLineEndNotices, MessageBoxService& messages) {
+                        bool noLineEndNotices, MessageBoxService& messages,
+                        const TextFileContent& content) {
     const std::u16string filePath = PathText(path);
+    if (code == kClassDecompressionFailed) {
+        messages.ShowMessage(DecompressionRefusal(path, content.failure));
+        return false;
+    }
+    if (code == kClassCompressedDocument) {
+        messages.ShowMessage(
+            CompressedDocumentRefusal(path, content.compression, content.innerName));
+        return false;
+    }
 
     std::u16string refusal;
     switch (code) {

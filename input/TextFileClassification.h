@@ -1,6 +1,7 @@
 // Whether a file can be counted as text, whether it is UTF-8 or ANSI, and which line ends it
 // has: the encoding-mark test, the classification by control characters and line-end
-// characters, and the user-facing check with its notices.
+// characters, and the user-facing check with its notices. A compressed file is classified by
+// the text inside.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +9,15 @@
 #include <string>
 #include <string_view>
 
+#include "input/CompressionFormat.h"
+#include "input/DecompressingReader.h"
 #include "services/base/MessageBoxService.h"
 
 namespace zqf {
 
 // Classification codes of DetectEncodingMark and ClassifyTextFile.
-inline constexpr int kClassReadError = -9;  // cannot be opened or read
+inline constexpr int kClassDecompressionFailed = -10;  // a compressed text that cannot be read
+inline constexpr int kClassReadError = -9;             // cannot be opened or read
 inline constexpr int kClassEmptyPath = -5;
 inline constexpr int kClassOneToFourBytes = -4;
 inline constexpr int kClassPermissionDenied = -3;
@@ -30,6 +34,7 @@ inline constexpr int kClassMacText = 3;            // ClassifyTextFile: CR alone
 inline constexpr int kClassUtf32BigEndian = 5;
 inline constexpr int kClassRtf = 6;
 inline constexpr int kClassUnicodeNotUtf8 = 7;
+inline constexpr int kClassCompressedDocument = 8;  // a document inside a compressed file
 
 // Bytes examined by the control-character scan; every caller passes this limit.
 inline constexpr long kClassificationLimit = 16384;
@@ -76,6 +81,29 @@ int ClassifyTextFileBytes(const std::string& path, std::string_view bytes, long 
 int ClassifyTextBytes(std::string_view head, bool more, long limit, double threshold, double& share,
                       bool& utf8Flag);
 
+// What the classification of a file found besides its code.
+struct TextFileContent {
+    // The format of a file whose content starts with a compression signature (when the
+    // classification decompresses); its codes are those of the text inside. None: a plain file.
+    CompressionFormat compression = CompressionFormat::None;
+    std::string innerName;  // InnerFileName of the path, whose extension the tests by name use
+    // What ended the text within the bytes examined (kClassDecompressionFailed: before they
+    // could be classified, or a limit was passed).
+    DecompressionFailure failure;
+};
+
+// ClassifyTextFile with decompress: a file whose content starts with a compression signature
+// is classified by the text it decompresses to, under its inner name; also
+// kClassDecompressionFailed and kClassCompressedDocument.
+int ClassifyTextFile(const std::string& path, long limit, double threshold, double& share,
+                     bool& utf8Flag, bool decompress, TextFileContent& content);
+// ClassifyTextBytes of a stream whose first bytes (head; more: it goes on past them) start with
+// the signature of format: the text those bytes decompress to is classified (content says
+// what was found, kClassDecompressionFailed for a stream too damaged to classify).
+int ClassifyCompressedTextBytes(std::string_view head, bool more, CompressionFormat format,
+                                long limit, double threshold, double& share, bool& utf8Flag,
+                                TextFileContent& content);
+
 // Valid UTF-8 holding at least one multi-byte sequence; with cutAtEnd (more bytes follow) a
 // sequence cut off by the end of bytes counts as valid.
 bool LooksUtf8(std::string_view bytes, bool cutAtEnd);
@@ -84,12 +112,32 @@ bool LooksUtf8(std::string_view bytes, bool cutAtEnd);
 // CR-only line ends through messages and reports the code in lineEndingKind. Lines that end in
 // LF alone are ordinary text: no notice, no refusal. True when the file may be scanned.
 // clearOutput empties the main window's output box (first thing, whatever the outcome).
+// With decompress, a compressed file is checked by the text inside (its refusals too).
 bool CheckTextFile(const std::string& path, bool noLineEndNotices, bool& utf8Flag,
                    int& lineEndingKind, MessageBoxService& messages,
-                   const std::function<void()>& clearOutput = {});
+                   const std::function<void()>& clearOutput = {}, bool decompress = false);
 // The same check for a file classified already: code and share as ClassifyTextFile gave them
-// (limit kClassificationLimit, threshold 0), size the file's length.
+// (limit kClassificationLimit, threshold 0), size the file's length; content is what the
+// classification found of a compressed file's text, which the refusals of its codes need.
 bool CheckTextFileClass(const std::string& path, int code, double share, int64_t size,
-                        bool noLineEndNotices, MessageBoxService& messages);
+                        bool noLineEndNotices, MessageBoxService& messages,
+                        const TextFileContent& content = {});
+
+// The notices of a compressed file that cannot be counted: "File PATH\r\ncannot be counted: "
+// and DecompressionFailureText, titled "File too big" for a limit and "Damaged compressed
+// file" otherwise; "File PATH\r\nis a docx document compressed with gzip. Decompress it first
+// (gunzip), then count the document.", titled "Compressed document".
+MessageBoxRequest DecompressionRefusal(const std::string& path,
+                                       const DecompressionFailure& failure);
+MessageBoxRequest CompressedDocumentRefusal(const std::string& path, CompressionFormat format,
+                                            const std::string& innerName);
+// The notice of a compressed file whose reading ended early (damage, or a limit): "File PATH\r\n
+// cannot be read to its end: " and DecompressionFailureText, ".\r\nThe words read before are
+// listed.", titled as DecompressionRefusal's.
+MessageBoxRequest DecompressionEndedNotice(const std::string& path,
+                                           const DecompressionFailure& failure);
+// The reason of the second notice, after the file: "is a docx document compressed with gzip.
+// Decompress it first (gunzip), then count the document."
+std::u16string CompressedDocumentReason(CompressionFormat format, const std::string& innerName);
 
 }  // namespace zqf

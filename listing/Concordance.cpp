@@ -22,6 +22,9 @@ namespace {
 constexpr size_t kChunkBytes = size_t{1} << 16;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// A table's lines end as the list's files do: CSV with CR LF, TSV and JSON with LF.
+std::u16string_view TableLineEnd(OutputFileKind kind) { return IsCsvKind(kind) ? u"\r\n" : u"\n"; }
+
 bool IsSpace(char16_t c) { return c <= u' ' || c == 0x00A0 || c == 0x3000; }
 
 // A letter or digit of any script (a surrogate stands for a character beyond the first plane,
@@ -362,7 +365,7 @@ void AppendConcordanceHead(std::string& out, std::u16string_view file,
         return;
     }
     std::u16string head;
-    ConcordanceRowHead(output.kind, output.csvDelimiter, file, head);
+    ConcordanceRowHead(output.kind, output.csvDelimiter, output.spreadsheetGuard, file, head);
     AppendUtf8(out, head);
 }
 
@@ -398,12 +401,13 @@ void AppendConcordanceTail(std::string& out, const ConcordanceLine& line,
                 AppendUtf8(out, plain);
             }
         }
-        out += "\r\n";
+        out += '\n';
         return;
     }
     std::u16string head;
     std::u16string tail;
-    ConcordanceRowParts(output.kind, output.csvDelimiter, line, head, tail);
+    ConcordanceRowParts(output.kind, output.csvDelimiter, output.spreadsheetGuard, line, head,
+                        tail);
     AppendUtf8(out, tail);
 }
 
@@ -416,21 +420,13 @@ std::u16string ConcordanceTextLine(const ConcordanceLine& line) {
 }
 
 ConcordanceFileWriter::ConcordanceFileWriter(OutputFileKind kind, char16_t csvDelimiter,
+                                             bool spreadsheetGuard,
                                              std::function<bool(std::string_view)> write)
     : kind_(kind),
       delimiter_(kind == OutputFileKind::Tsv ? u'\t' : csvDelimiter),
+      spreadsheetGuard_(spreadsheetGuard),
       write_(std::move(write)) {
     buffer_.reserve(kChunkBytes + 1024);
-}
-
-std::u16string ConcordanceFileWriter::Field(std::u16string_view text) const {
-    if (kind_ == OutputFileKind::Json) return JsonString(text);
-    if (IsCsvKind(kind_)) return CsvField(SpreadsheetSafeText(text), delimiter_);
-    std::u16string field(text);
-    for (char16_t& c : field) {
-        if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
-    }
-    return field;
 }
 
 void ConcordanceFileWriter::Begin() {
@@ -445,26 +441,31 @@ void ConcordanceFileWriter::Begin() {
         if (!row.empty()) row += delimiter_;
         row += title;
     }
-    buffer_ += Utf16ToUtf8(row + u"\r\n");
+    row += TableLineEnd(kind_);
+    buffer_ += Utf16ToUtf8(row);
 }
 
 void ConcordanceFileWriter::Parts(const ConcordanceLine& line, std::u16string& head,
                                   std::u16string& tail) const {
-    ConcordanceRowParts(kind_, delimiter_, line, head, tail);
+    ConcordanceRowParts(kind_, delimiter_, spreadsheetGuard_, line, head, tail);
 }
 
-void ConcordanceRowHead(OutputFileKind kind, char16_t csvDelimiter, std::u16string_view file,
-                        std::u16string& head) {
+void ConcordanceRowHead(OutputFileKind kind, char16_t csvDelimiter, bool spreadsheetGuard,
+                        std::u16string_view file, std::u16string& head) {
     std::u16string tail;
-    ConcordanceRowParts(kind, csvDelimiter, {std::u16string(file), 0, {}, {}, {}}, head, tail);
+    ConcordanceRowParts(kind, csvDelimiter, spreadsheetGuard, {std::u16string(file), 0, {}, {}, {}},
+                        head, tail);
 }
 
-void ConcordanceRowParts(OutputFileKind kind, char16_t csvDelimiter, const ConcordanceLine& line,
-                         std::u16string& head, std::u16string& tail) {
+void ConcordanceRowParts(OutputFileKind kind, char16_t csvDelimiter, bool spreadsheetGuard,
+                         const ConcordanceLine& line, std::u16string& head, std::u16string& tail) {
     const char16_t delimiter = kind == OutputFileKind::Tsv ? u'\t' : csvDelimiter;
     const auto field = [&](std::u16string_view text) {
         if (kind == OutputFileKind::Json) return JsonString(text);
-        if (IsCsvKind(kind)) return CsvField(SpreadsheetSafeText(text), delimiter);
+        if (IsCsvKind(kind)) {
+            return CsvField(spreadsheetGuard ? SpreadsheetSafeText(text) : std::u16string(text),
+                            delimiter);
+        }
         std::u16string plain(text);
         for (char16_t& c : plain) {
             if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
@@ -472,14 +473,14 @@ void ConcordanceRowParts(OutputFileKind kind, char16_t csvDelimiter, const Conco
         return plain;
     };
     if (kind == OutputFileKind::Json) {
-        head = u",\r\n{\"file\": " + JsonString(line.file) + u", \"line\": ";
+        head = u",\n{\"file\": " + JsonString(line.file) + u", \"line\": ";
         tail = u", \"left\": " + JsonString(line.left) + u", \"word\": " +
                JsonString(line.keyword) + u", \"right\": " + JsonString(line.right) + u"}";
         return;
     }
     head = field(line.file) + delimiter;
     tail = std::u16string(1, delimiter) + field(line.left) + delimiter + field(line.keyword) +
-           delimiter + field(line.right) + u"\r\n";
+           delimiter + field(line.right) + std::u16string(TableLineEnd(kind));
 }
 
 void ConcordanceFileWriter::Line(const ConcordanceLine& line) {
@@ -498,7 +499,7 @@ void ConcordanceFileWriter::Line(const ConcordanceLine& line) {
 }
 
 bool ConcordanceFileWriter::Finish() {
-    if (kind_ == OutputFileKind::Json) buffer_ += "\r\n]\r\n";
+    if (kind_ == OutputFileKind::Json) buffer_ += "\n]\n";
     Flush();
     return !failed_;
 }
@@ -513,12 +514,13 @@ void ConcordanceFileWriter::Flush() {
 namespace zqf {
 
 std::string ConcordanceFileBytes(const Concordance& concordance, OutputFileKind kind,
-                                 char16_t csvDelimiter, ContextWidth width) {
+                                 char16_t csvDelimiter, bool spreadsheetGuard, ContextWidth width) {
     std::string bytes;
-    ConcordanceFileWriter writer(kind, csvDelimiter, [&bytes](std::string_view chunk) {
-        bytes += chunk;
-        return true;
-    });
+    ConcordanceFileWriter writer(kind, csvDelimiter, spreadsheetGuard,
+                                 [&bytes](std::string_view chunk) {
+                                     bytes += chunk;
+                                     return true;
+                                 });
     writer.Begin();
     for (size_t k = 0; k < concordance.Kept(); ++k) writer.Line(concordance.LineAt(k, width));
     writer.Finish();
@@ -526,11 +528,12 @@ std::string ConcordanceFileBytes(const Concordance& concordance, OutputFileKind 
 }
 
 SystemError WriteConcordanceFile(const std::string& path, const Concordance& concordance,
-                                 OutputFileKind kind, char16_t csvDelimiter, ContextWidth width) {
+                                 OutputFileKind kind, char16_t csvDelimiter, bool spreadsheetGuard,
+                                 ContextWidth width) {
     FileReplacement replacement(path);
     if (SystemError error = replacement.Begin()) return error;
     SystemError error;
-    ConcordanceFileWriter writer(kind, csvDelimiter, [&](std::string_view chunk) {
+    ConcordanceFileWriter writer(kind, csvDelimiter, spreadsheetGuard, [&](std::string_view chunk) {
         error = replacement.Write(chunk);
         return !error;
     });

@@ -68,6 +68,7 @@ struct ConcordanceOutput {
     bool textLines = true;
     OutputFileKind kind = OutputFileKind::Tsv;
     char16_t csvDelimiter = u',';
+    bool spreadsheetGuard = true;  // as the list's CSV files (ListingOptions::chkSpreadsheetGuard)
     ContextWidth width;
 };
 
@@ -164,10 +165,13 @@ Neighbours NeighboursOf(std::u16string_view text, size_t start, size_t end);
 std::u16string ConcordanceTextLine(const ConcordanceLine& line);
 
 // The concordance as a file: the kind's header, then a row (or the text line, for the ANSI kind)
-// per line, then its end; bytes handed to write in chunks (false stops the output).
+// per line, then its end; bytes handed to write in chunks (false stops the output). The lines
+// end as the list's files do: CSV and the ANSI text with CR LF, TSV and JSON with LF; a CSV
+// field is guarded against a spreadsheet's conversion when spreadsheetGuard is on (the list's
+// setting, ListingOptions::chkSpreadsheetGuard), column titles never.
 class ConcordanceFileWriter {
   public:
-    ConcordanceFileWriter(OutputFileKind kind, char16_t csvDelimiter,
+    ConcordanceFileWriter(OutputFileKind kind, char16_t csvDelimiter, bool spreadsheetGuard,
                           std::function<bool(std::string_view)> write);
     void Begin();
     void Line(const ConcordanceLine& line);
@@ -179,10 +183,9 @@ class ConcordanceFileWriter {
     void Flush();
 
   private:
-    std::u16string Field(std::u16string_view text) const;
-
     OutputFileKind kind_;
     char16_t delimiter_;
+    bool spreadsheetGuard_;
     std::function<bool(std::string_view)> write_;
     std::string buffer_;
     bool first_ = true;
@@ -192,16 +195,17 @@ class ConcordanceFileWriter {
 // The lines kept, in the order shown, as a file of this kind (the bytes, or the file at path
 // written whole or not at all).
 std::string ConcordanceFileBytes(const Concordance& concordance, OutputFileKind kind,
-                                 char16_t csvDelimiter, ContextWidth width);
+                                 char16_t csvDelimiter, bool spreadsheetGuard, ContextWidth width);
 SystemError WriteConcordanceFile(const std::string& path, const Concordance& concordance,
-                                 OutputFileKind kind, char16_t csvDelimiter, ContextWidth width);
+                                 OutputFileKind kind, char16_t csvDelimiter, bool spreadsheetGuard,
+                                 ContextWidth width);
 
 // A row of a UTF-8 kind cut where its line number goes (JSON: with the comma before it); the
 // head alone.
-void ConcordanceRowHead(OutputFileKind kind, char16_t csvDelimiter, std::u16string_view file,
-                        std::u16string& head);
-void ConcordanceRowParts(OutputFileKind kind, char16_t csvDelimiter, const ConcordanceLine& line,
-                         std::u16string& head, std::u16string& tail);
+void ConcordanceRowHead(OutputFileKind kind, char16_t csvDelimiter, bool spreadsheetGuard,
+                        std::u16string_view file, std::u16string& head);
+void ConcordanceRowParts(OutputFileKind kind, char16_t csvDelimiter, bool spreadsheetGuard,
+                         const ConcordanceLine& line, std::u16string& head, std::u16string& tail);
 
 // The column titles of a concordance table, and its JSON keys.
 inline constexpr std::array<std::u16string_view, 5> kConcordanceColumnTitles = {

@@ -4,6 +4,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "input/CompressionFormat.h"
+#include "input/DecompressingReader.h"
 #include "input/ReadFirstLines.h"
 #include "input/Utf8Repair.h"
 #include "recognition/CharacterClasses.h"
@@ -116,7 +118,7 @@ std::u16string ReadLines(const std::string& path, int maximum) {
     int32_t linesRead = 0;
     return ReadFirstLines(path, errorText, errorNumber, linesRead, /*skipEmpty=*/true, maximum,
                           /*repair=*/false, /*fix=*/false, /*joinWithSpace=*/false,
-                          /*joinWithSlash=*/false);
+                          /*joinWithSlash=*/false, /*decompress=*/true);
 }
 
 }  // namespace
@@ -221,8 +223,11 @@ std::u16string LanguageCodeOfLines(const std::u16string& firstForty, bool isHtml
 }  // namespace
 
 std::u16string LanguageCodeOfFile(const std::string& path, bool utf8) {
+    // A compressed file's name without its suffix says whether it is a web page.
+    const std::string name =
+        CompressionOfFile(path) != CompressionFormat::None ? InnerFileName(path) : path;
     return LanguageCodeOfLines(ReadLines(path, 40),
-                               Extension(path).find("htm") != std::string::npos, utf8);
+                               Extension(name).find("htm") != std::string::npos, utf8);
 }
 
 std::string CommonWordsFileForInput(const std::string& inputPath, bool utf8) {
@@ -230,8 +235,13 @@ std::string CommonWordsFileForInput(const std::string& inputPath, bool utf8) {
 }
 
 std::string CommonWordsFileForText(std::string_view firstBytes, bool utf8) {
-    return CommonWordsFilePath(LanguageIndexOfCode(
-        LanguageCodeOfLines(FirstLinesOf(firstBytes, 40), /*isHtml=*/false, utf8)));
+    // A compressed stream is guessed by the text its first bytes decompress to.
+    const CompressionFormat format = CompressionOf(firstBytes);
+    const std::string text = format != CompressionFormat::None
+                                 ? DecompressStart(format, firstBytes, firstBytes.size()).text
+                                 : std::string(firstBytes);
+    return CommonWordsFilePath(
+        LanguageIndexOfCode(LanguageCodeOfLines(FirstLinesOf(text, 40), /*isHtml=*/false, utf8)));
 }
 
 }  // namespace zqf

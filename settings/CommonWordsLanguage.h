@@ -37,6 +37,9 @@ std::string CommonWordsFilePath(int languageIndex);
 // A declared code outside the six languages is returned as it is. utf8: the count reads the file as
 // UTF-8 (it looks UTF-8, or the user chose UTF-8), so the lines are decoded as the count decodes
 // them; lines that contain "utf-8" are decoded in any case.
+// A file whose content is compressed is guessed by the text inside, whose name (without .gz,
+// .xz, .bz2 or .zst) says whether it is a web page. (Read as its bytes, it is no text to guess
+// from.)
 std::u16string LanguageCodeOfFile(const std::string& path, bool utf8 = false);
 
 // The same guess from the texts read: the first 10 and the first 40 non-empty lines, each

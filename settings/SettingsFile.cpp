@@ -182,6 +182,7 @@ constexpr OptionBoxLine kOptionBoxLines[] = {
     {u"UnicodeWords", &SavedSettings::chkUnicodeWords},
     {u"TurkicCaseFolding", &SavedSettings::chkTurkicCaseFolding},
     {u"SpreadsheetGuard", &SavedSettings::chkSpreadsheetGuard},
+    {u"Decompress", &SavedSettings::chkDecompress},
 };
 
 // The KEY=VALUE lines of the options that differ from their defaults.

@@ -63,6 +63,9 @@ struct SavedSettings {
     int chkTurkicCaseFolding = 0;  // TurkicCaseFolding=0|1: in that mode, I and İ as in Turkish
     // SpreadsheetGuard=0|1: CSV writes the words a spreadsheet would convert as text formulas
     int chkSpreadsheetGuard = 1;
+    // Decompress=0|1: a file whose content is gzip, xz, bzip2 or zstd is read as the text inside
+    // (0 reads its bytes as they are)
+    int chkDecompress = 1;
     // Not in the file: the main window's UTF-8 box, set for each input (by the user, or by the
     // answer to the encoding question).
     int chkUTF8 = 0;

@@ -1,5 +1,5 @@
 // What the concordance window asks of the main window: the input of the last run read again
-// for the places of a word, and a stop of that reading.
+// for the places of a word, a stop of that reading, and how its CSV files guard their fields.
 #pragma once
 
 #include <string_view>
@@ -15,6 +15,9 @@ class ConcordanceOwner {
     // the places found. False when the input could not be read (the owner has said why).
     virtual bool ReadConcordance(std::u16string_view word, Concordance& concordance) = 0;
     virtual void StopConcordance() = 0;
+    // Whether a CSV export guards the fields a spreadsheet would convert, as the list's files do
+    // (the settings' SpreadsheetGuard).
+    virtual bool SpreadsheetGuard() = 0;
 
   protected:
     ~ConcordanceOwner() = default;

@@ -290,8 +290,15 @@ void frmConcordance::grdLines_Copy() {
         }
     }
     if (selected.Kept() == 0) return;
-    GetPlatform().SetClipboardText(
-        Utf8ToUtf16(ConcordanceFileBytes(selected, OutputFileKind::Tsv, u',', Width())));
+    // Copied lines end with CR LF, as the word list's do (the TSV file's end with LF; no field
+    // holds a line break).
+    std::u16string text;
+    for (char16_t c :
+         Utf8ToUtf16(ConcordanceFileBytes(selected, OutputFileKind::Tsv, u',', false, Width()))) {
+        if (c == u'\n') text += u'\r';
+        text += c;
+    }
+    GetPlatform().SetClipboardText(text);
 }
 
 void frmConcordance::cmdExport_Click() {
@@ -314,8 +321,8 @@ void frmConcordance::cmdExport_Click() {
     if (!dialog_.ShowSave()) return;
     const std::string path = Utf16ToUtf8(dialog_.FileName);
     strExportFolder_ = Utf8ToUtf16(FolderOf(path, false));
-    if (const SystemError error =
-            WriteConcordanceFile(path, *concordance_, kind, kCsvComma, Width())) {
+    if (const SystemError error = WriteConcordanceFile(path, *concordance_, kind, kCsvComma,
+                                                       reader_.SpreadsheetGuard(), Width())) {
         GetPlatform().Messages().Show(u"The concordance could not be written to " +
                                           dialog_.FileName + u":\r\n" + ReasonText(error),
                                       MsgIcon::Exclamation, MsgButtons::OK, u"Export");

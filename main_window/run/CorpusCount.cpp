@@ -64,8 +64,14 @@ class DeferredMessages : public MessageBoxService {
 };
 
 // Why a file whose classification refuses it is left out.
-std::u16string NotTextReason(int code) {
-    switch (code) {
+std::u16string NotTextReason(const InputFacts& facts) {
+    switch (facts.classification) {
+        case kClassDecompressionFailed:
+            return u"it cannot be counted: " + DecompressionFailureText(facts.content.failure) +
+                   u".";
+        case kClassCompressedDocument:
+            return u"it " +
+                   CompressedDocumentReason(facts.content.compression, facts.content.innerName);
         case kClassNotFound:
             return u"it does not exist.";
         case kClassZeroLength:
@@ -255,6 +261,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     count.ReadInto(part_.get());
     InputFacts& input = file.stream != nullptr ? count.ExamineStream(*file.stream)
                                                : count.Examine(file.path, file.fromStandardInput);
+    count.SetDecompression(settings.chkDecompress != 0);
     outcome.size = input.size;
     // The size the reading may be split by: the file's, or the document's text part's.
     int64_t readSize = input.size;
@@ -276,9 +283,11 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
         if (!file.fromStandardInput && input.size == 0) return skip(u"it is zero-length.");
         const InputFacts& classified = ClassifyInput(input);
         if (!IsCountableText(classified.classification)) {
-            return skip(NotTextReason(classified.classification));
+            return skip(NotTextReason(classified));
         }
         outcome.macLineEnds = classified.classification == kClassMacText;
+        // A compressed file is read on one thread, beside the others.
+        if (classified.IsCompressed()) readSize = 0;
         outcome.share = classified.share;
         if (!count.DecideEncoding(settings)) return skip(u"its encoding was not chosen.");
     }
@@ -296,7 +305,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
         messages_.Note(file.ShownName() + u": " +
                        (result.scan.change != FileChange::None
                             ? FileChangedNotice(result.scan.change)
-                            : ReadErrorNotice(result.scan.error)));
+                            : ReadErrorNotice(result.scan.error, result.scan.decompression)));
         outcome.readError = true;
     }
     if (fileCounts_) {
@@ -491,8 +500,10 @@ std::u16string FileChangedNotice(FileChange change) {
            u"; the words read before the change was seen are counted.";
 }
 
-std::u16string ReadErrorNotice(const SystemError& error) {
-    return u"the file cannot be read to its end: " + ReasonText(error) +
+std::u16string ReadErrorNotice(const SystemError& error,
+                               const DecompressionFailure& decompression) {
+    return u"the file cannot be read to its end: " +
+           (decompression ? DecompressionFailureText(decompression) : ReasonText(error)) +
            u"; the words read before the error are counted.";
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "input/DecompressingReader.h"
 #include "input/DocumentReaders.h"
 #include "listing/FileFrequencies.h"
 #include "main_window/run/CorpusFiles.h"
@@ -81,8 +82,10 @@ struct CorpusCountResult {
 };
 
 // The notice of a file that cannot be read to its end, after its name ("the file cannot be read
-// to its end: REASON; the words read before the error are counted.").
-std::u16string ReadErrorNotice(const SystemError& error);
+// to its end: REASON; the words read before the error are counted."); a compressed file's
+// REASON is what ended its text.
+std::u16string ReadErrorNotice(const SystemError& error,
+                               const DecompressionFailure& decompression = {});
 // The notice of a file that changed while it was read ("the file changed while it was read: it
 // became shorter; the words read before the change was seen are counted.").
 std::u16string FileChangedNotice(FileChange change);

@@ -93,6 +93,9 @@ struct ReadingEnd {
     bool tableError = false;
     // The input's own error is its change while it was read (FileChangedError).
     FileChange change = FileChange::None;
+    // What ended a compressed file's text early (error is then its DecompressionSystemError):
+    // a front end words it with the file's name.
+    DecompressionFailure decompression;
     // A file's or a stream's bytes read before the reading ended (-1: not a file's reading).
     int64_t bytesRead = -1;
     std::u16string_view procedure;  // what the error is reported under

@@ -181,6 +181,8 @@ CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& fron
     const std::string& path = input.path;
     const ConcordanceRequest* request = reading.request;
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::File, .file = &input});
+    // Before anything looks at the input's content.
+    count.SetDecompression(settings.chkDecompress != 0);
     CountRunResult result;
     if (!Begin(settings, input.IsDocument() ? input.extension : std::string(),
                {.source = CountSource::File, .file = &input}, frontEnd, result, reading)) {
@@ -267,6 +269,7 @@ CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& fron
     } else if (!end.error) {
         end.error = scanned.scan.error;
         end.change = scanned.scan.change;
+        end.decompression = scanned.scan.decompression;
     }
     if (end.tableError && request == nullptr) MatchTotalToTheTable();
     frontEnd.EndReading(end);

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -109,11 +110,13 @@ int64_t FileCount::PrepareDocument() {
     return size;
 }
 
+void FileCount::SetDecompression(bool decompress) { facts_.decompress = decompress; }
+
 bool FileCount::CheckTextFile() {
     const InputFacts& facts = ClassifyInput(facts_);
     return CheckTextFileClass(facts.path, facts.classification, facts.share,
                               facts.IsRegularFile() ? facts.size : 0,
-                              /*noLineEndNotices=*/false, messages_);
+                              /*noLineEndNotices=*/false, messages_, facts.content);
 }
 
 bool FileCount::DecideEncoding(SavedSettings& settings) {
@@ -202,7 +205,7 @@ bool FileCount::ReadDocument(FileScanSettings& scan) {
 FileCountResult FileCount::Scan(bool keepWords) {
     FileCountResult result;
     FileScanSettings scan;
-    scan.extension = Utf8ToUtf16(facts_.extension);
+    scan.extension = Utf8ToUtf16(facts_.MarkupExtension());
     scan.showProgress = ShowsProgress();
     scan.split = split_;
     scan.wordsShownAsFound = hooks_ != nullptr && hooks_->ShowsWordsAsFound();
@@ -229,6 +232,7 @@ FileCountResult FileCount::Scan(bool keepWords) {
         scan.intLineEndingKind = ClassifyInput(facts_).classification;
         // A stream's length is not known: no progress, and no split.
         scan.totalBytes = facts_.kind == InputKind::Stream ? 0 : facts_.size;
+        scan.compression = facts_.content.compression;
     }
     result.gathered = true;
     result.tableError = TrapOutOfMemory([&] {
@@ -257,6 +261,9 @@ FileCountResult FileCount::Scan(bool keepWords) {
             result.scan.error = FileChangedError(change, facts_.path);
             result.scan.change = change;
         }
+    }
+    if (scan.compression != CompressionFormat::None && hooks_ != nullptr) {
+        hooks_->CompressedTextRead(result.scan.textBytes);
     }
     result.lettersOutsideAnsi = scanner_.lngLettersOutsideAnsi - lettersBefore;
     return result;

@@ -69,6 +69,9 @@ class FileCountHooks : public FileScanHooks, public DocumentReaderHooks {
     virtual bool ShowsWordsAsFound() const { return false; }
     // The document's text file is written: its size for lblXMLsize ("Text: " and the size).
     virtual void DocumentTextWritten(int64_t /*bytes*/) {}
+    // A compressed file's text is read: its size (all of it, or up to where the reading ended)
+    // for lblXMLsize.
+    virtual void CompressedTextRead(int64_t /*bytes*/) {}
 };
 
 struct FileCountResult {
@@ -105,6 +108,9 @@ class FileCount {
     // the reading loop, without a copy.
     InputFacts& ExamineStream(PeekableSource& stream);
     InputFacts& Facts() { return facts_; }
+    // Whether a file whose content is compressed is read as the text inside (the run's
+    // setting), before the first step that classifies the input.
+    void SetDecompression(bool decompress);
 
     // A document extracted or opened and checked by the reader of its kind, with the
     // preparation's own questions; the extraction is kept for the reading. Returns the
@@ -133,7 +139,8 @@ class FileCount {
     void ReadInto(SplitWordSink* split) { split_ = split; }
 
     // Whether the progress bar is drawn (an input file longer than kProgressBarMinimumBytes; a
-    // stream, whose length is not known, has none).
+    // stream, whose length is not known, has none; for a compressed file the bar follows the
+    // compressed bytes read).
     bool ShowsProgress() const {
         return facts_.kind != InputKind::Stream && facts_.size > kProgressBarMinimumBytes;
     }

@@ -2,8 +2,8 @@
 //   words as found:  SetOutputText, AppendOutputText, OutputTextLength, RefreshOutput,
 //                    ShowNumberOfWordsLabel, CheckSuppressWords
 //   file scan:       DrawProgress, ShowsWordsAsFound, WordsAdded, BeginDocumentReading,
-//                    EndDocumentReading, DocumentTextWritten, SecondsElapsed,
-//                    ResumeElapsedTimer, ClearOutput, AppendOutputLine
+//                    EndDocumentReading, DocumentTextWritten, CompressedTextRead,
+//                    SecondsElapsed, ResumeElapsedTimer, ClearOutput, AppendOutputLine
 //   ordering:        ShowPhase (the progress marks: AppendOutputText, RefreshOutput)
 //   listing:         Text, TextLength, SetText, AppendText, SetCaret, Repaint, ShowTwirler,
 //                    ReportError
@@ -64,6 +64,11 @@ void MainWindowDisplay::EndDocumentReading() { main_.chkSuppressWords.SetVisible
 void MainWindowDisplay::DocumentTextWritten(int64_t bytes) {
     main_.txbOutput.SetText(u"");
     main_.txbOutput.Refresh();
+    main_.lblXMLsize.SetCaption(u"Text: " + FormatFileSize(bytes, 2));
+}
+
+// Beside the file's size, the size of the text it decompressed to.
+void MainWindowDisplay::CompressedTextRead(int64_t bytes) {
     main_.lblXMLsize.SetCaption(u"Text: " + FormatFileSize(bytes, 2));
 }
 

@@ -44,6 +44,7 @@ class MainWindowDisplay final : public WordDisplayHooks,
     void BeginDocumentReading() override;
     void EndDocumentReading() override;
     void DocumentTextWritten(int64_t bytes) override;
+    void CompressedTextRead(int64_t bytes) override;
     int64_t SecondsElapsed() override;
     void ResumeElapsedTimer() override;
     void ClearOutput() override;

@@ -392,6 +392,7 @@ class frmMain : public Form,
     void ShowConcordance(std::u16string_view word) override;
     bool ReadConcordance(std::u16string_view word, Concordance& concordance) override;
     void StopConcordance() override;
+    bool SpreadsheetGuard() override;
     void cmdClearOutput_Click();
     void chkSuppressWords_Click();
     void optInFile_Click();

@@ -130,9 +130,10 @@ void frmMain::CheckRememberedInputFile() {
     }
     bool looksUtf8 = false;
     int lineEndingKind = 0;
-    const bool countable =
-        CheckTextFile(file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind, messages_,
-                      [this] { txbOutput.SetText(u""); });
+    const bool countable = CheckTextFile(
+        file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind, messages_,
+        [this] { txbOutput.SetText(u""); },
+        /*decompress=*/Params().chkDecompress.Value() == 1);
     if (looksUtf8) chkUTF8.SetValue(1);
     // A file the count would refuse gets no common words offered for it.
     if (countable) ChooseCommonWordsForInput();

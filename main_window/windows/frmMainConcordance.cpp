@@ -3,12 +3,14 @@
 //   ShowConcordance       the concordance window with a word's lines
 //   ReadConcordance       the session's concordance of that input, answered as its count was
 //   StopConcordance       the stop of that reading
+//   SpreadsheetGuard      the list's guard of CSV fields, for the concordance's CSV export
 // The reading is the count session's own run of the input's steps: the answers below give it
 // what the count was given (its settings with the encoding answered, its clipboard text), go on
 // where a count would ask, and say why an input can no longer be read.
 #include "forms/Platform.h"
 #include "input/InputFacts.h"
 #include "listing/windows/frmConcordance.h"
+#include "main_window/run/CountSettings.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
@@ -114,5 +116,8 @@ bool frmMain::ReadConcordance(std::u16string_view word, Concordance& concordance
 void frmMain::StopConcordance() {
     if (blnReadingConcordance) Run().RequestStop();
 }
+
+// Taken as the list's writer takes it, when the file is written.
+bool frmMain::SpreadsheetGuard() { return ListingOptionsOf(CurrentSettings()).chkSpreadsheetGuard; }
 
 }  // namespace zqf

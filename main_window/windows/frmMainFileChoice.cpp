@@ -26,10 +26,13 @@ namespace {
 
 constexpr std::u16string_view kInputDialogTitle = u"Specify input file";
 constexpr std::u16string_view kOutputDialogTitle = u"Specify output file";
-// Every file first (a text file may have any name), then the documents alone.
+// Every file first (a text file may have any name), then the documents alone, then the
+// compressed texts by their names.
 std::u16string InputDialogFilter() {
     const std::u16string documents(kDocumentPatterns);
-    return u"A text file or a document (*.*)|*.*|Documents (" + documents + u")|" + documents;
+    const std::u16string compressed(kCompressedFilePatterns);
+    return u"A text file, a document or a compressed text (*.*)|*.*|Documents (" + documents +
+           u")|" + documents + u"|Compressed texts (" + compressed + u")|" + compressed;
 }
 // A path longer than this is the file button's tooltip.
 constexpr size_t kToolTipPathLength = 75;
@@ -72,10 +75,12 @@ void frmMain::Form_FilesDropped(const std::vector<std::u16string>& paths) {
     const std::u16string& path = paths.front();
     const std::string file = Utf16ToUtf8(path);
     if (!FileExists(file)) {
-        messages_.Show(FolderExists(file) ? u"The folder " + path +
-                                                u" is not a file.  Drop a text file or a document."
-                                          : u"The file " + path + u" does not exist.",
-                       MsgIcon::Exclamation, MsgButtons::OK, std::u16string(kInputDialogTitle));
+        messages_.Show(
+            FolderExists(file)
+                ? u"The folder " + path +
+                      u" is not a file.  Drop a text file, a document or a compressed text."
+                : u"The file " + path + u" does not exist.",
+            MsgIcon::Exclamation, MsgButtons::OK, std::u16string(kInputDialogTitle));
         return;
     }
     ChooseFile(0, path);
@@ -112,9 +117,10 @@ bool frmMain::NameFile(int index, const std::u16string& path) {
                 chkUTF8.SetValue(0);
                 bool looksUtf8 = false;
                 int lineEndingKind = 0;
-                const bool countable =
-                    CheckTextFile(file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind,
-                                  messages_, [this] { txbOutput.SetText(u""); });
+                const bool countable = CheckTextFile(
+                    file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind, messages_,
+                    [this] { txbOutput.SetText(u""); },
+                    /*decompress=*/Params().chkDecompress.Value() == 1);
                 Refresh();
                 if (looksUtf8) chkUTF8.SetValue(1);
                 // A file the count would refuse gets no common words offered for it.
@@ -152,9 +158,10 @@ void frmMain::txbFile_LostFocus(int index) {
             } else {
                 bool looksUtf8 = false;
                 int lineEndingKind = 0;
-                const bool countable =
-                    CheckTextFile(file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind,
-                                  messages_, [this] { txbOutput.SetText(u""); });
+                const bool countable = CheckTextFile(
+                    file, /*noLineEndNotices=*/false, looksUtf8, lineEndingKind, messages_,
+                    [this] { txbOutput.SetText(u""); },
+                    /*decompress=*/Params().chkDecompress.Value() == 1);
                 if (looksUtf8) chkUTF8.SetValue(1);
                 if (countable) ChooseCommonWordsForInput();
             }

@@ -8,6 +8,7 @@
 //                       a reading that ended early
 //   EmptyOutputBox
 #include "input/InputFacts.h"
+#include "input/TextFileClassification.h"
 #include "main_window/run/FileCount.h"
 #include "main_window/windows/frmMain.h"
 #include "services/CodePage.h"
@@ -93,8 +94,13 @@ void frmMain::EndFileReading(const ReadingEnd& end) {
         ResetProgressLabel();
         return;
     }
-    // The words counted up to the error are listed.
-    if (end.error) ReportError(end.error.number, end.error.description, end.procedure);
+    // The words counted up to the error are listed. A compressed file's own notice names it
+    // and says what its library said.
+    if (end.decompression && end.file != nullptr) {
+        messages_.ShowMessage(DecompressionEndedNotice(end.file->path, end.decompression));
+    } else if (end.error) {
+        ReportError(end.error.number, end.error.description, end.procedure);
+    }
     ResetProgressLabel();
     chkSuppressWords.SetValue(intSavedSuppressWords);
     lblTwirler.SetCaption(u" ");

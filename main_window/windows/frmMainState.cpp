@@ -188,6 +188,7 @@ void frmMain::ApplyNewerOptions(const SavedSettings& values) {
     params.chkSpreadsheetGuard.SetValue(values.chkSpreadsheetGuard);
     params.chkUnicodeWords.SetValue(values.chkUnicodeWords);
     params.chkTurkicCaseFolding.SetValue(values.chkTurkicCaseFolding);
+    params.chkDecompress.SetValue(values.chkDecompress);
 }
 
 void frmMain::cmdSaveState_Click() {

@@ -59,9 +59,10 @@ frmLanguageSelection& frmParams::LanguageSelection() {
 void frmParams::SetDesignProperties() {
     SetBorderStyle(BorderStyle::FixedDialog);
     SetParentForm(&main_.OwnerForm());
-    // The captions, the access keys (no letter twice; the letters run out before the clear
-    // buttons beside the two word-list boxes, which Tab reaches next) and what a screen reader
-    // announces for the boxes and lists without a caption of their own.
+    // The captions, the access keys (no letter twice; the letters run out before the box of
+    // compressed files, which Tab reaches after the threshold, and the clear buttons beside the
+    // two word-list boxes, which Tab reaches next) and what a screen reader announces for the
+    // boxes and lists without a caption of their own.
     SetControlTexts({
         {fraWords, u"Words"},
         {lblAllowWordsWith, u"Allow 'words' with:"},
@@ -76,6 +77,7 @@ void frmParams::SetDesignProperties() {
         {chkUnicodeWords, u"Words in every script (Unicode)", u'd'},
         {chkTurkicCaseFolding, u"Turkish/Azerbaijani dotted and dotless i", u'j'},
         {chkIgnoreInfrequentWords, u"Ignore words with fewer than", u'w'},
+        {chkDecompress, u"Read gzip, xz, bzip2 and zstd files as their text"},
         {cboThresholdFrequency, {}, 0, u"Fewest occurrences of a listed word"},
         {lblOccurrences, u"occurrences"},
         {fraOutput, u"Output file"},
@@ -121,6 +123,10 @@ void frmParams::SetDesignProperties() {
     chkTurkicCaseFolding.SetToolTipText(
         u"With words in every script: I folds to \u0131 and \u0130 to i, as in Turkish and "
         u"Azerbaijani.");
+    chkDecompress.SetToolTipText(
+        u"A file whose content is compressed (changelog.gz, corpus.txt.xz) is decompressed as it "
+        u"is read and counted as the text inside; its name without .gz, .xz, .bz2 or .zst "
+        u"decides the markup.");
     for (char16_t digit = u'2'; digit <= u'9'; ++digit)
         cboThresholdFrequency.AddItem(std::u16string(1, digit));
     for (std::u16string_view item : kOutputFileFormatItems)
@@ -147,7 +153,7 @@ void frmParams::SetDesignProperties() {
 
 void frmParams::LayOut() {
     const int rowHeight = Px(20);
-    fraWords.Move(Px(8), Px(4), Px(324), Px(240));
+    fraWords.Move(Px(8), Px(4), Px(324), Px(260));
     lblAllowWordsWith.Move(Px(16), Px(24), Px(200), Px(18));
     chkAllowWordsWithHyphens.Move(Px(28), Px(42), Px(88), rowHeight);
     chkAllowWordsWithApostrophes.Move(Px(120), Px(42), Px(108), rowHeight);
@@ -162,6 +168,7 @@ void frmParams::LayOut() {
     chkIgnoreInfrequentWords.Move(Px(28), Px(210), Px(180), rowHeight);
     cboThresholdFrequency.Move(Px(208), Px(208), Px(44), Px(24));
     lblOccurrences.Move(Px(256), Px(212), Px(72), Px(18));
+    chkDecompress.Move(Px(28), Px(234), Px(296), rowHeight);
 
     fraOutput.Move(Px(340), Px(4), Px(292), Px(136));
     chkOutputWithCommas.Move(Px(352), Px(22), Px(276), rowHeight);
@@ -187,24 +194,24 @@ void frmParams::LayOut() {
     cmdQuit.Move(Px(460), Px(216), Px(68), Px(28));
     cmdClose.Move(Px(532), Px(216), Px(100), Px(28));
 
-    fraCommonWords.Move(Px(8), Px(250), Px(624), Px(162));
-    chkIgnoreCommonWords.Move(Px(16), Px(270), Px(300), rowHeight);
-    txbCommonWordsFile.Move(Px(16), Px(294), Px(540), Px(22));
-    cmdClearCommonWordsFile.Move(Px(564), Px(293), Px(60), Px(24));
-    cmdSelectCommonWordsFile(1).Move(Px(16), Px(322), Px(260), Px(26));
-    cmdSelectCommonWordsFile(0).Move(Px(282), Px(322), Px(260), Px(26));
-    lblIgnoreTheseWords.Move(Px(16), Px(358), Px(200), Px(18));
-    txbWordsToIgnore.Move(Px(16), Px(378), Px(540), Px(22));
-    cmdClearWordsToIgnore.Move(Px(564), Px(377), Px(60), Px(24));
+    fraCommonWords.Move(Px(8), Px(270), Px(624), Px(162));
+    chkIgnoreCommonWords.Move(Px(16), Px(290), Px(300), rowHeight);
+    txbCommonWordsFile.Move(Px(16), Px(314), Px(540), Px(22));
+    cmdClearCommonWordsFile.Move(Px(564), Px(313), Px(60), Px(24));
+    cmdSelectCommonWordsFile(1).Move(Px(16), Px(342), Px(260), Px(26));
+    cmdSelectCommonWordsFile(0).Move(Px(282), Px(342), Px(260), Px(26));
+    lblIgnoreTheseWords.Move(Px(16), Px(378), Px(200), Px(18));
+    txbWordsToIgnore.Move(Px(16), Px(398), Px(540), Px(22));
+    cmdClearWordsToIgnore.Move(Px(564), Px(397), Px(60), Px(24));
 
-    fraSettingsFile.Move(Px(8), Px(418), Px(624), Px(82));
-    cmdSaveLoadState(0).Move(Px(16), Px(436), Px(150), Px(28));
-    cmdSaveLoadState(1).Move(Px(172), Px(436), Px(150), Px(28));
-    cmdInitialize.Move(Px(328), Px(436), Px(100), Px(28));
-    lblParameters.Move(Px(436), Px(436), Px(188), Px(18));
-    txbParametersFile.Move(Px(16), Px(470), Px(608), Px(22));
+    fraSettingsFile.Move(Px(8), Px(438), Px(624), Px(82));
+    cmdSaveLoadState(0).Move(Px(16), Px(456), Px(150), Px(28));
+    cmdSaveLoadState(1).Move(Px(172), Px(456), Px(150), Px(28));
+    cmdInitialize.Move(Px(328), Px(456), Px(100), Px(28));
+    lblParameters.Move(Px(436), Px(456), Px(188), Px(18));
+    txbParametersFile.Move(Px(16), Px(490), Px(608), Px(22));
 
-    Move(0, 0, Px(640) + kFrameWidth, Px(506) + kFrameHeight);
+    Move(0, 0, Px(640) + kFrameWidth, Px(526) + kFrameHeight);
     SetTabOrder({&chkAllowWordsWithHyphens,
                  &chkAllowWordsWithApostrophes,
                  &chkAllowWordsWithNumerals,
@@ -216,6 +223,7 @@ void frmParams::LayOut() {
                  &chkTurkicCaseFolding,
                  &chkIgnoreInfrequentWords,
                  &cboThresholdFrequency,
+                 &chkDecompress,
                  &chkOutputWithCommas,
                  &chkWarnOnOverwrite,
                  &chkSaveStateOnQuit,
@@ -262,6 +270,8 @@ void frmParams::WireHandlers() {
     };
     chkUnicodeWords.onClick = [this] { UnicodeOption_Click(chkUnicodeWords); };
     chkTurkicCaseFolding.onClick = [this] { UnicodeOption_Click(chkTurkicCaseFolding); };
+    // A compressed input read another way is a different text.
+    chkDecompress.onClick = [this] { RecognitionOption_Click(chkDecompress, false); };
     // A change of chkIgnoreInfrequentWords or of the threshold is read by the next run; the
     // focus stays where the change was made (an arrow key steps through the threshold list).
     for (int index : {0, 1}) {
@@ -345,6 +355,7 @@ constexpr OptionBox kOptionBoxes[] = {
     {&frmParams::chkTurkicCaseFolding, &SavedSettings::chkTurkicCaseFolding},
     {&frmParams::chkRelativeColumns, &SavedSettings::chkRelativeColumns},
     {&frmParams::chkSpreadsheetGuard, &SavedSettings::chkSpreadsheetGuard},
+    {&frmParams::chkDecompress, &SavedSettings::chkDecompress},
 };
 
 // The CSV separator's position in its list; the first for a character it does not offer.

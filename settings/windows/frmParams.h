@@ -80,6 +80,7 @@ class frmParams : public Form {
     CheckBox chkIgnoreNoVowel{*this, "chkIgnoreNoVowel"};
     CheckBox chkUnicodeWords{*this, "chkUnicodeWords"};
     CheckBox chkTurkicCaseFolding{*this, "chkTurkicCaseFolding"};
+    CheckBox chkDecompress{*this, "chkDecompress"};
     CheckBox chkIgnoreInfrequentWords{*this, "chkIgnoreInfrequentWords"};
     ComboBox cboThresholdFrequency{*this, "cboThresholdFrequency"};
     Label lblOccurrences{*this, "lblOccurrences"};

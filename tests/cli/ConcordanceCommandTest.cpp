@@ -135,10 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConcordanceCase{
             "TsvFile",
             {"--concordance", "lord", "--context", "1", "-o", "DIR/out.tsv", "DIR/psalm.txt"},
-            "File\tLine\tLeft\tWord\tRight\r\n"
-            "DIR/psalm.txt\t1\tthe\tlord\tis\r\n"
-            "DIR/psalm.txt\t2\tthe\tlord\t.\r\n"
-            "DIR/psalm.txt\t3\tthe\tlord\t, a\r\n",
+            "File\tLine\tLeft\tWord\tRight\n"
+            "DIR/psalm.txt\t1\tthe\tlord\tis\n"
+            "DIR/psalm.txt\t2\tthe\tlord\t.\n"
+            "DIR/psalm.txt\t3\tthe\tlord\t, a\n",
             ""},
         ConcordanceCase{"CsvFile",
                         {"--concordance", "house", "--context", "1", "--output-format", "csv",
@@ -147,11 +147,18 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         0,
                         "A house 1 here.\n"},
+        ConcordanceCase{"CsvFileUnguarded",
+                        {"--concordance", "house", "--context", "1", "--output-format", "csv",
+                         "--no-guard", "-o", "DIR/out.csv", "-"},
+                        "File,Line,Left,Word,Right\r\nstandard input,1,a,house,1\r\n",
+                        "",
+                        0,
+                        "A house 1 here.\n"},
         ConcordanceCase{"JsonOnStandardOutput",
                         {"--concordance", "shepherd", "--context", "1", "--output-format", "json",
                          "-o", "-", "DIR/psalm.txt"},
-                        "[\r\n{\"file\": \"DIR/psalm.txt\", \"line\": 1, \"left\": \"my\", "
-                        "\"word\": \"shepherd\", \"right\": \"; i\"}\r\n]\r\n",
+                        "[\n{\"file\": \"DIR/psalm.txt\", \"line\": 1, \"left\": \"my\", "
+                        "\"word\": \"shepherd\", \"right\": \"; i\"}\n]\n",
                         ""},
         ConcordanceCase{"NotFound",
                         {"--concordance", "zebra", "DIR/psalm.txt"},

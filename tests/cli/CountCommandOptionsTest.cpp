@@ -104,7 +104,8 @@ TEST(CountCommandOptions, UsageErrors) {
         {{"--common-words=", "a"}, "--common-words needs a language, auto or a file"},
         // A prefix that names several flags lists them.
         {{"--o", "freq", "a"}, "option --o is ambiguous; it may be --order or --output-format"},
-        {{"--no", "a"}, "option --no is ambiguous; it may be --no-guard or --no-hyphens"},
+        {{"--no", "a"},
+         "option --no is ambiguous; it may be --no-guard, --no-hyphens or --no-decompress"},
         {{"--h", "a"}, "option --h is ambiguous; it may be --hyphens or --help"},
         {{"--ordr", "freq", "a"}, "unknown option --ordr"},
         {{"-x", "a"}, "unknown option -x"},
@@ -215,6 +216,19 @@ TEST(CountCommandOptions, OneRowPerFlagDrivesTheHelpAndTheRecord) {
     expected.chkUnicodeWords = 1;  // --turkic is the Unicode word mode's option
     expected.chkTurkicCaseFolding = 1;
     EXPECT_EQ(settings, expected);
+
+    // The last of --no-decompress and --decompress holds.
+    for (const auto& [args, decompress] : {std::pair<std::vector<std::string>, int>{{"a.txt"}, 1},
+                                           {{"--no-decompress", "a.txt"}, 0},
+                                           {{"--no-decompress", "--decompress", "a.txt"}, 1}}) {
+        CountCommandOptions parsed;
+        ASSERT_EQ(ParseCountCommandOptions(args, parsed), "");
+        SavedSettings record;
+        for (const SettingStep& step : parsed.steps) {
+            EXPECT_EQ(ApplySettingStep(step, record, commonWords), u"");
+        }
+        EXPECT_EQ(record.chkDecompress, decompress);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The reading loop of a file count, over small files made here: line ends, byte counting,
-// UTF-8 decoding, the HTML head, progress positions and the stop check.
+// UTF-8 decoding, the HTML head, progress positions and the stop check; compressed files.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +9,7 @@
 #include "services/FileSystem.h"
 #include "services/ProgramText.h"
 #include "services/ProgressBar.h"
+#include "support/CompressedText.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
@@ -231,6 +232,91 @@ TEST_F(CountWordsInFileTest, ProgressPositionsRoundHalvesToEven) {
     progress.positions.clear();
     Scan("a.txt", text);
     EXPECT_TRUE(progress.positions.empty()) << "no bar for small inputs";
+}
+
+constexpr CompressionFormat kFormats[] = {CompressionFormat::Gzip, CompressionFormat::Xz,
+                                          CompressionFormat::Bzip2, CompressionFormat::Zstd};
+
+// A compressed file counts as its text would (its head, comments, UTF-8 and line ends); only the
+// progress differs, following the compressed bytes.
+TEST_F(CountWordsInFileTest, ACompressedFileCountsAsItsText) {
+    std::string longText;
+    for (int i = 0; i < 3000; ++i) longText += "line " + std::to_string(i % 97) + " of words\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+        bool utf8 = false;
+    } cases[] = {
+        {"page.html",
+         "<!DOCTYPE html>\r\n<head><meta charset=UTF-8><title>hidden</title>\r\n</head>"
+         "caf\xC3\xA9 &amp; shown\r\n<!-- not this --> <p>seen</p>\r\n"},
+        {"page.html", "<!DOCTYPE html>\n<title>kept</title>\n<p>no head at all</p>\n"},
+        {"notes.txt", "/* a comment */ words\rmore // words\rlast"},
+        {"utf8.txt",
+         "Stra\xC3\x9F"
+         "e caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\x9D\n",
+         true},
+        {"long.txt", longText},
+    };
+    for (const auto& c : cases) {
+        table.Reset();
+        FileScanSettings plain;
+        plain.blnUtf8 = c.utf8;
+        const FileScanResult expected = Scan(c.name, c.text, plain);
+        const Counts words = Words();
+        for (CompressionFormat format : kFormats) {
+            SCOPED_TRACE(std::string(c.name) + " as " + Utf16ToUtf8(CompressionName(format)));
+            table.Reset();
+            progress.positions.clear();
+            FileScanSettings settings;
+            settings.blnUtf8 = c.utf8;
+            settings.compression = format;
+            settings.showProgress = true;
+            settings.extension = U(LowerCaseExtensionOf(c.name));
+            const std::string bytes = Compress(format, c.text);
+            const FileScanResult result = Scan(std::string(c.name) + ".z", bytes, settings);
+            EXPECT_FALSE(result.error);
+            EXPECT_FALSE(result.decompression);
+            EXPECT_EQ(Words(), words);
+            EXPECT_EQ(result.blnUtf8, expected.blnUtf8);
+            EXPECT_EQ(result.bytesCounted, expected.bytesCounted);
+            EXPECT_EQ(result.textBytes, std::ssize(c.text));
+            ASSERT_FALSE(progress.positions.empty());
+            EXPECT_TRUE(std::is_sorted(progress.positions.begin(), progress.positions.end()));
+            EXPECT_EQ(progress.positions.back(),
+                      ProgressPosition(std::ssize(bytes), std::ssize(bytes)))
+                << "the bar ends full, at the compressed size";
+        }
+    }
+}
+
+TEST_F(CountWordsInFileTest, ACutShortOrExplodingCompressedFileKeepsTheWordsBeforeItsEnd) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i)
+        text += "word" + std::string(1, static_cast<char>('a' + i % 26)) + "\n";
+    std::string cut = Compress(CompressionFormat::Gzip, text);
+    cut.resize(cut.size() / 2);
+    FileScanSettings settings;
+    settings.compression = CompressionFormat::Gzip;
+    FileScanResult result = Scan("cut.txt.gz", cut, settings);
+    EXPECT_EQ(result.decompression.fault, DecompressionFault::Truncated);
+    EXPECT_EQ(result.error, DecompressionSystemError(result.decompression));
+    EXPECT_GT(table.lngNumWords, 0);
+    EXPECT_LT(result.textBytes, std::ssize(text));
+    int64_t occurrences = 0;
+    for (const auto& [word, count] : Words()) occurrences += count;
+    EXPECT_GE(occurrences, result.textBytes / 6) << "every whole line before the cut counted";
+
+    table.Reset();
+    settings.compression = CompressionFormat::Bzip2;
+    result = Scan(
+        "spaces.bz2",
+        Compress(CompressionFormat::Bzip2, "words before\n") + SpacesBomb(CompressionFormat::Bzip2),
+        settings);
+    EXPECT_EQ(result.decompression.fault, DecompressionFault::Bomb);
+    EXPECT_EQ(result.error.number, kErrInvalidFileFormat);
+    EXPECT_EQ(Words(), (Counts{{u"before", 1}, {u"words", 1}}));
+    EXPECT_LT(result.textBytes, int64_t{8} << 20);
 }
 
 TEST_F(CountWordsInFileTest, StopWithFewWordsEndsAtOnce) {

@@ -1,18 +1,20 @@
 // Line ends of the line reader, across block boundaries of every size, and its ranges and
-// rewinding.
+// rewinding, in plain and compressed files.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "input/LineReader.h"
+#include "support/CompressedText.h"
 #include "support/TempFolder.h"
 
 namespace zqf {
 namespace {
 
-std::vector<std::string> ReadAll(const std::string& path, size_t blockSize) {
+std::vector<std::string> ReadAll(const std::string& path, size_t blockSize,
+                                 CompressionFormat compression = CompressionFormat::None) {
     LineReader reader(blockSize);
-    EXPECT_FALSE(reader.Open(path));
+    EXPECT_FALSE(reader.Open(path, {}, compression));
     std::vector<std::string> lines;
     std::string_view line;
     while (!reader.AtEnd()) {
@@ -124,6 +126,89 @@ TEST(LineReader, RewindToANextLineOffsetReadsOnFromThatLine) {
         EXPECT_EQ(rest, (Lines{"two", "three", "four"}));
         EXPECT_EQ(reader.LinesRead(), 4);
     }
+}
+
+constexpr CompressionFormat kFormats[] = {CompressionFormat::Gzip, CompressionFormat::Xz,
+                                          CompressionFormat::Bzip2, CompressionFormat::Zstd};
+
+TEST(LineReader, ACompressedFileReadsAsTheLinesOfItsText) {
+    TempFolder folder;
+    std::string text;
+    Lines expected;
+    const char* const ends[] = {"\r", "\r\n", "\n"};
+    for (int i = 0; i < 400; ++i) {
+        std::string line = "line " + std::to_string(i) + std::string(static_cast<size_t>(i), 'x');
+        text += line + ends[i % 3];
+        expected.push_back(line);
+    }
+    for (CompressionFormat format : kFormats) {
+        const std::string bytes = Compress(format, text);
+        const std::string path = folder.Write("t.txt.z", bytes);
+        for (size_t block : {1u, 5u, 4096u, 1u << 18}) {
+            SCOPED_TRACE(
+                std::string(CompressionName(format).begin(), CompressionName(format).end()) +
+                ", block " + std::to_string(block));
+            EXPECT_EQ(ReadAll(path, block, format), expected);
+            LineReader reader(block);
+            ASSERT_FALSE(reader.Open(path, {}, format));
+            std::string_view line;
+            while (!reader.AtEnd() && reader.ReadLine(line)) {
+            }
+            EXPECT_EQ(reader.BytesRead(), text.size());
+            EXPECT_EQ(reader.FileBytesRead(), static_cast<int64_t>(bytes.size()));
+            EXPECT_EQ(reader.NextLineOffset(), static_cast<int64_t>(text.size()));
+        }
+    }
+}
+
+// An HTML page without a head end goes back to the line after its doctype line: a compressed
+// page is decompressed again up to there.
+TEST(LineReader, RewindInACompressedFileDecompressesAgainToTheOffset) {
+    TempFolder folder;
+    const std::string path =
+        folder.Write("t.gz", Compress(CompressionFormat::Gzip, "one\r\ntwo\nthree\rfour"));
+    for (size_t block : {1u, 4u, 64u}) {
+        SCOPED_TRACE(block);
+        LineReader reader(block);
+        ASSERT_FALSE(reader.Open(path, {}, CompressionFormat::Gzip));
+        std::string_view line;
+        ASSERT_TRUE(reader.ReadLine(line));
+        const int64_t afterFirst = reader.NextLineOffset();
+        EXPECT_EQ(afterFirst, 5);
+        while (!reader.AtEnd() && reader.ReadLine(line)) {
+        }
+        ASSERT_FALSE(reader.Rewind(afterFirst, 1));
+        Lines rest;
+        while (!reader.AtEnd() && reader.ReadLine(line)) rest.emplace_back(line);
+        EXPECT_EQ(rest, (Lines{"two", "three", "four"}));
+        EXPECT_FALSE(reader.Error());
+    }
+}
+
+// The text before a damage is text: its last, unfinished line comes before the failure, as a
+// decompressing pipe would give it.
+TEST(LineReader, ACutShortStreamGivesItsLinesUpToTheCutThenTheError) {
+    TempFolder folder;
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "line " + std::to_string(i) + "\n";
+    std::string bytes = Compress(CompressionFormat::Xz, text);
+    bytes.resize(bytes.size() / 2);
+    const std::string path = folder.Write("t.xz", bytes);
+    LineReader reader(256);
+    ASSERT_FALSE(reader.Open(path, {}, CompressionFormat::Xz));
+    std::string read;
+    std::string_view line;
+    while (!reader.AtEnd() && reader.ReadLine(line)) read.append(line).append("\n");
+    EXPECT_EQ(reader.Decompression().fault, DecompressionFault::Truncated);
+    EXPECT_EQ(reader.Error(),
+              (SystemError{321,
+                           u"Invalid file format: the xz data is cut short (Unexpected end "
+                           u"of input)"}));
+    ASSERT_FALSE(read.empty());
+    read.pop_back();  // the last line had no line end
+    EXPECT_TRUE(text.starts_with(read));
+    EXPECT_NE(read.back(), '\n');
+    EXPECT_FALSE(text.substr(read.size()).starts_with("\n")) << "the cut fell inside a line";
 }
 
 TEST(LineReader, MissingFileReportsFileNotFound) {

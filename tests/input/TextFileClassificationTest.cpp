@@ -1,5 +1,5 @@
 // Classification codes, encoding marks and declarations, and every notice of the text-file check,
-// each on a small fixture file made here.
+// each on a small fixture file made here; compressed files classified by the text inside.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include "input/TextFileClassification.h"
 #include "services/CodePage.h"
 #include "services/Formatters.h"
+#include "support/CompressedText.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 #include "support/TextLiterals.h"
@@ -34,6 +35,35 @@ std::string SizedText(size_t size, const std::string& lineEnd) {
     out.resize(size);
     if (out.back() == '\r') out.back() = 'x';  // keep the line-end kind of the whole file
     return out;
+}
+
+constexpr CompressionFormat kFormats[] = {CompressionFormat::Gzip, CompressionFormat::Xz,
+                                          CompressionFormat::Bzip2, CompressionFormat::Zstd};
+
+// The bytes compressed (in each format in turn, by the case's number) under the name with the
+// format's suffix classify as the bytes do under the name; without decompressing, such a file
+// is binary.
+void ExpectCompressedClassifiesAsPlain(const TempFolder& folder, size_t caseNumber,
+                                       const std::string& fileName, const std::string& bytes,
+                                       int code, bool utf8Expected) {
+    static constexpr const char* kSuffixes[] = {".gz", ".xz", ".bz2", ".zst"};
+    const CompressionFormat format = kFormats[caseNumber % 4];
+    const std::string name = fileName + kSuffixes[caseNumber % 4];
+    const std::string path = folder.Write(name, Compress(format, bytes));
+    double share = -1;
+    bool utf8 = false;
+    TextFileContent content;
+    EXPECT_EQ(ClassifyTextFile(path, kClassificationLimit, 0, share, utf8, true, content), code)
+        << name;
+    EXPECT_EQ(utf8, utf8Expected) << name;
+    EXPECT_EQ(content.compression, format);
+    EXPECT_EQ(content.innerName, folder.File(fileName));
+    EXPECT_FALSE(content.failure);
+    utf8 = false;
+    EXPECT_EQ(ClassifyTextFile(path, kClassificationLimit, 0, share, utf8, false, content),
+              kClassNotText);
+    EXPECT_EQ(content.compression, CompressionFormat::None);
+    ::unlink(path.c_str());
 }
 
 TEST(ClassifyTextFile, CodesForMarksDeclarationsAndLineEnds) {
@@ -96,6 +126,8 @@ TEST(ClassifyTextFile, CodesForMarksDeclarationsAndLineEnds) {
         EXPECT_EQ(bytesUtf8, c.utf8);
         EXPECT_EQ(bytesShare, share);
         ::unlink(path.c_str());
+        ExpectCompressedClassifiesAsPlain(folder, static_cast<size_t>(&c - cases), c.fileName,
+                                          c.bytes, c.code, c.utf8);
     }
     EXPECT_EQ(DetectEncodingMark(""), -5);
     EXPECT_EQ(DetectEncodingMark(folder.File("missing.txt")), -1);
@@ -158,6 +190,50 @@ TEST(ClassifyTextFile, TextThatIsValidUtf8LooksUtf8) {
         EXPECT_EQ(bytesUtf8, c.utf8);
         EXPECT_EQ(bytesShare, share);
         ::unlink(path.c_str());
+        ExpectCompressedClassifiesAsPlain(folder, static_cast<size_t>(&c - cases), c.fileName,
+                                          c.bytes, c.code, c.utf8);
+    }
+}
+
+// What the text inside a compressed file cannot be counted for: a document, a stream damaged
+// before anything can be classified. A stream damaged further on is classified by the text
+// before the damage, and a bomb by its first megabyte; their reading ends them.
+TEST(ClassifyTextFile, CompressedDocumentsDamagedStreamsAndBombs) {
+    TempFolder folder;
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "caf\xC3\xA9 line " + std::to_string(i) + "\n";
+    const std::string gzip = Compress(CompressionFormat::Gzip, text);
+    std::string badHeader = gzip;
+    badHeader[3] = '\xFF';  // reserved flags
+    const std::string bomb = SpacesBomb(CompressionFormat::Bzip2);
+    const struct {
+        const char* name;
+        std::string bytes;
+        int code;
+        DecompressionFault fault;
+        bool utf8;
+    } cases[] = {
+        {"report.docx.gz", Compress(CompressionFormat::Gzip, "PK\x03\x04 a zip archive"),
+         kClassCompressedDocument, DecompressionFault::None, false},
+        {"report.txt.gz", Compress(CompressionFormat::Gzip, "PK\x03\x04 a zip archive"),
+         kClassNotText, DecompressionFault::None, false},
+        {"notes.docx.xz", Compress(CompressionFormat::Xz, "not a zip\n"), 2,
+         DecompressionFault::None, false},
+        {"header.gz", badHeader, kClassDecompressionFailed, DecompressionFault::Damaged, false},
+        {"cut.gz", gzip.substr(0, gzip.size() / 2), 2, DecompressionFault::Truncated, true},
+        // A bomb passes its first megabyte (its reading ends it).
+        {"spaces.bz2", bomb, kClassText, DecompressionFault::None, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.Write(c.name, c.bytes);
+        double share = -1;
+        bool utf8 = false;
+        TextFileContent content;
+        EXPECT_EQ(ClassifyTextFile(path, kClassificationLimit, 0, share, utf8, true, content),
+                  c.code);
+        EXPECT_EQ(content.failure.fault, c.fault);
+        EXPECT_EQ(utf8, c.utf8);
     }
 }
 
@@ -296,6 +372,42 @@ TEST_F(CheckTextFileTest, RefusalNotices) {
     EXPECT_FALSE(Check(""));
     EXPECT_EQ(kind, -5);
     EXPECT_TRUE(boxes.shown.empty()) << "an empty path gives no notice";
+}
+
+TEST_F(CheckTextFileTest, CompressedFilesThatCannotBeCounted) {
+    std::string badHeader = Compress(CompressionFormat::Gzip, "some text\n");
+    badHeader[3] = '\xFF';
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char16_t* tail;
+        const char16_t* title;
+    } cases[] = {
+        {"report.docx.zst", Compress(CompressionFormat::Zstd, "PK\x03\x04..."),
+         u"\r\nis a docx document compressed with zstd. Decompress it first (unzstd), then count "
+         u"the document.",
+         u"Compressed document"},
+        {"header.gz", badHeader,
+         u"\r\ncannot be counted: the gzip data is damaged (unknown header flags set).",
+         u"Damaged compressed file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        const std::string path = folder.Write(c.name, c.bytes);
+        utf8 = false;
+        EXPECT_FALSE(CheckTextFile(path, false, utf8, kind, boxes, {}, /*decompress=*/true));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0], (MessageBoxRequest{u"File " + P(c.name) + c.tail, c.title,
+                                                     MsgIcon::Information, MsgButtons::OK}));
+    }
+    boxes.shown.clear();
+    const std::string text =
+        folder.Write("notes.txt.gz", Compress(CompressionFormat::Gzip, "one\rtwo\r"));
+    EXPECT_TRUE(CheckTextFile(text, false, utf8, kind, boxes, {}, true));
+    EXPECT_EQ(kind, kClassMacText) << "the text inside decides, its notices too";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, u"This is a Mac-style text file");
 }
 
 TEST_F(CheckTextFileTest, PermissionDenied) {

@@ -192,7 +192,7 @@ TEST(Concordance, PartsAddUpInOrderAndOnlyTheFirstPlacesAreKept) {
     Concordance written;
     ConcordanceSink writing(u"sea", written);
     std::string streamed;
-    written.WriteAsFound({true, OutputFileKind::Tsv, u',', {ContextUnit::Words, 1}},
+    written.WriteAsFound({true, OutputFileKind::Tsv, u',', true, {ContextUnit::Words, 1}},
                          [&](std::string_view bytes) { streamed += bytes; });
     for (size_t from : {size_t{0}, size_t{2}}) {
         for (ConcordanceSink* sink : {&top, &writing}) {
@@ -223,9 +223,9 @@ TEST(Concordance, LinesAsTextAndAsTables) {
     const ConcordanceLine line{u"a.txt", 12, u"=1 in the", u"sea", u"and\ta \"boat\""};
     EXPECT_EQ(ConcordanceTextLine(line), u"a.txt:12: =1 in the [sea] and\ta \"boat\"");
     EXPECT_EQ(ConcordanceTextLine({u"b", 1, u"", u"sea", u""}), u"b:1: [sea]");
-    const auto written = [&](OutputFileKind kind, char16_t delimiter) {
+    const auto written = [&](OutputFileKind kind, char16_t delimiter, bool guard = true) {
         std::string bytes;
-        ConcordanceFileWriter writer(kind, delimiter, [&](std::string_view chunk) {
+        ConcordanceFileWriter writer(kind, delimiter, guard, [&](std::string_view chunk) {
             bytes += chunk;
             return true;
         });
@@ -236,23 +236,28 @@ TEST(Concordance, LinesAsTextAndAsTables) {
         return bytes;
     };
     EXPECT_EQ(written(OutputFileKind::Tsv, u','),
-              "File\tLine\tLeft\tWord\tRight\r\n"
-              "a.txt\t12\t=1 in the\tsea\tand a \"boat\"\r\n"
+              "File\tLine\tLeft\tWord\tRight\n"
+              "a.txt\t12\t=1 in the\tsea\tand a \"boat\"\n"
               "b\t2\t\ts\xC3\xA9"
-              "a\t\r\n");
+              "a\t\n");
     EXPECT_EQ(written(OutputFileKind::CsvWithBom, u';'),
               "\xEF\xBB\xBF"
               "File;Line;Left;Word;Right\r\n"
               "a.txt;12;\"=\"\"=1 in the\"\"\";sea;\"and\ta \"\"boat\"\"\"\r\n"
               "b;2;;s\xC3\xA9"
               "a;\r\n");
-    EXPECT_EQ(
-        written(OutputFileKind::Json, u','),
-        "[\r\n{\"file\": \"a.txt\", \"line\": 12, \"left\": \"=1 in the\", \"word\": \"sea\", "
-        "\"right\": \"and\\ta \\\"boat\\\"\"},\r\n"
-        "{\"file\": \"b\", \"line\": 2, \"left\": \"\", \"word\": \"s\xC3\xA9"
-        "a\", "
-        "\"right\": \"\"}\r\n]\r\n");
+    // With the guard off a field is written as it is, quoted only where CSV needs it.
+    EXPECT_EQ(written(OutputFileKind::Csv, u',', false),
+              "File,Line,Left,Word,Right\r\n"
+              "a.txt,12,=1 in the,sea,\"and\ta \"\"boat\"\"\"\r\n"
+              "b,2,,s\xC3\xA9"
+              "a,\r\n");
+    EXPECT_EQ(written(OutputFileKind::Json, u','),
+              "[\n{\"file\": \"a.txt\", \"line\": 12, \"left\": \"=1 in the\", \"word\": \"sea\", "
+              "\"right\": \"and\\ta \\\"boat\\\"\"},\n"
+              "{\"file\": \"b\", \"line\": 2, \"left\": \"\", \"word\": \"s\xC3\xA9"
+              "a\", "
+              "\"right\": \"\"}\n]\n");
     EXPECT_EQ(written(OutputFileKind::Ansi, u','),
               "a.txt:12: =1 in the [sea] and\ta \"boat\"\r\nb:2: [s\xE9"
               "a]\r\n");

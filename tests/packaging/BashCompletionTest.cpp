@@ -65,7 +65,7 @@ TEST(BashCompletion, CompletesValuesAndFiles) {
         std::string replies;             // sorted, one per line
     } rows[] = {
         {{"--ord"}, "--order"},
-        {{"--no"}, "--no-guard\n--no-hyphens"},
+        {{"--no"}, "--no-decompress\n--no-guard\n--no-hyphens"},
         {{"--order", ""}, "alpha\nfreq"},
         {{"--order", "=", "f"}, "freq"},
         {{"--output-format", "c"}, "csv\ncsv-bom"},

@@ -306,6 +306,7 @@ SavedSettings WithNewOptions(SavedSettings s) {
     s.chkUnicodeWords = 1;
     s.chkTurkicCaseFolding = 1;
     s.chkSpreadsheetGuard = 0;
+    s.chkDecompress = 0;
     return s;
 }
 
@@ -317,6 +318,7 @@ SavedSettings WithoutNewOptions(SavedSettings s) {
     s.chkUnicodeWords = defaults.chkUnicodeWords;
     s.chkTurkicCaseFolding = defaults.chkTurkicCaseFolding;
     s.chkSpreadsheetGuard = defaults.chkSpreadsheetGuard;
+    s.chkDecompress = defaults.chkDecompress;
     return s;
 }
 
@@ -325,7 +327,8 @@ TEST(SettingsFileOptions, FollowTheThirtyNineLinesUnchanged) {
     std::string layout = SettingsFileBytes(Distinct());
     EXPECT_EQ(bytes, layout +
                          "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n"
-                         "UnicodeWords=1\r\nTurkicCaseFolding=1\r\nSpreadsheetGuard=0\r\n");
+                         "UnicodeWords=1\r\nTurkicCaseFolding=1\r\nSpreadsheetGuard=0\r\n"
+                         "Decompress=0\r\n");
     // Only the options that differ from their defaults are written.
     SavedSettings json = Distinct();
     json.intOutputFileFormat = 4;
@@ -361,11 +364,13 @@ TEST(SettingsFileOptions, AThirtyNineLineFileGivesThemTheirDefaults) {
     EXPECT_EQ(read.values.chkUnicodeWords, 0);
     EXPECT_EQ(read.values.chkTurkicCaseFolding, 0);
     EXPECT_EQ(read.values.chkSpreadsheetGuard, 1);
+    EXPECT_EQ(read.values.chkDecompress, 1);
     // A file that ends early keeps them as they were, like every line it did not reach.
     SettingsFileReadResult shortFile = ParseSettingsFile(FirstLines(20), current);
     EXPECT_EQ(shortFile.values.intOutputFileFormat, 2);
     EXPECT_EQ(shortFile.values.chkRelativeColumns, 1);
     EXPECT_EQ(shortFile.values.chkUnicodeWords, 1);
+    EXPECT_EQ(shortFile.values.chkDecompress, 0);
 }
 
 TEST(SettingsFileOptions, UnknownKeysAndOtherLinesAreSkipped) {
@@ -384,7 +389,7 @@ TEST(SettingsFileOptions, UnknownKeysAndOtherLinesAreSkipped) {
 TEST(SettingsFileOptions, ValuesTheyDoNotTakeAreRefused) {
     for (const char* line : {"OutputFileFormat=xml", "OutputFileFormat=CSV", "CsvDelimiter=|",
                              "CsvDelimiter=", "RelativeColumns=yes", "RelativeColumns=2",
-                             "UnicodeWords=on", "TurkicCaseFolding=-1"}) {
+                             "UnicodeWords=on", "TurkicCaseFolding=-1", "Decompress=no"}) {
         SCOPED_TRACE(line);
         SettingsFileReadResult read =
             ParseSettingsFile(kDefaults + "CsvDelimiter=;\r\n" + line + "\r\n", Distinct());

@@ -49,6 +49,7 @@ class OwnerStub : public Form, public OwnerWindow, public ConcordanceOwner {
         return true;
     }
     void StopConcordance() override { stop = true; }
+    bool SpreadsheetGuard() override { return true; }
 
     std::vector<std::vector<std::u16string>> files = {
         {u"the lord said unto moses", u"and the lord is my shepherd", u"my lord",

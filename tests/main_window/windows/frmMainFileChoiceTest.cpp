@@ -28,8 +28,9 @@ TEST_F(frmMainFileChoiceTest, TheDialogsOpenInTheFolderOfTheInputFileChosenLast)
     FileDialogRequest input0;
     input0.title = u"Specify input file";
     input0.filter =
-        u"A text file or a document (*.*)|*.*|Documents (*.docx;*.odt;*.epub;*.pdf)|"
-        u"*.docx;*.odt;*.epub;*.pdf";
+        u"A text file, a document or a compressed text (*.*)|*.*|Documents "
+        u"(*.docx;*.odt;*.epub;*.pdf)|*.docx;*.odt;*.epub;*.pdf|Compressed texts "
+        u"(*.gz;*.xz;*.bz2;*.zst)|*.gz;*.xz;*.bz2;*.zst";
     input0.flags = kFileMustExist | kPathMustExist;
     EXPECT_EQ(platform.fileDialogsShown[0], input0);
     FileDialogRequest output;
@@ -272,7 +273,8 @@ TEST_F(frmMainFileChoiceTest, ADroppedFolderOrMissingFileIsRefused) {
         std::u16string notice;
     } cases[] = {
         {"folder", U(files.Path()),
-         u"The folder " + U(files.Path()) + u" is not a file.  Drop a text file or a document."},
+         u"The folder " + U(files.Path()) +
+             u" is not a file.  Drop a text file, a document or a compressed text."},
         {"missing", U(files.File("gone.txt")),
          u"The file " + U(files.File("gone.txt")) + u" does not exist."},
     };

@@ -1,8 +1,9 @@
 // The file source of the main window's count: the large-input question (its three answers, the
 // elapsed time paused while it is up), the encoding question (its three answers), the refusals
 // of an output file that is the input or a document, a document's count with its progress, the
-// progress bar's threshold, the words shown as they are found with the box's limit, and the
-// notice of the letters the default rules cannot hold.
+// progress bar's threshold, the words shown as they are found with the box's limit, compressed
+// files (their text counted, its size shown, their damage reported) and the notice of the
+// letters the default rules cannot hold.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +12,9 @@
 #include "main_window/run/FileCount.h"
 #include "main_window/windows/CountWindowFixture.h"
 #include "services/FileSystem.h"
+#include "services/Formatters.h"
 #include "services/ProgressBar.h"
+#include "support/CompressedText.h"
 
 namespace zqf {
 namespace {
@@ -396,6 +399,79 @@ TEST_F(frmMainFileScanTest, ADocumentsPreparationCanEndTheRun) {
     EXPECT_EQ(main->txbFile(0).Text(), u"");
     EXPECT_EQ(Output(), u"");
     EXPECT_EQ(main->cmdListWords.Caption(), u"Count words");
+}
+
+// A compressed file is counted as its text, as zqf-count counts it; the bar follows the
+// compressed bytes, and the text's size is shown beside the file's once it is read. Without the
+// settings window's box it is a binary file.
+TEST_F(frmMainFileScanTest, ACompressedFileIsCountedAsItsText) {
+    // Words of a few hundred, in a random order, which compress no better than five to one.
+    std::vector<std::string> words;
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int w = 0; w < 300; ++w) {
+        std::string word;
+        for (int letter = 0; letter < 6; ++letter) word += static_cast<char>('a' + next() % 26);
+        words.push_back(word);
+    }
+    std::string text;
+    for (int line = 0; line < 3000; ++line) {
+        for (int w = 0; w < 5; ++w) text += words[next() % words.size()] + " ";
+        text += "\r\n";
+    }
+    const std::string input = Write("sea.txt.xz", Compress(CompressionFormat::Xz, text));
+    ASSERT_GT(FileLength(input), kProgressBarMinimumBytes);
+    ChooseInputFile(input);
+    EXPECT_EQ(main->lblXMLsize.Caption(), u"");
+    EXPECT_TRUE(messages.shown.empty());
+    platform.SetEveryYieldServes(true);
+    platform.ForgetShownTexts();
+    ClickCount();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Output(), CommandListing({}, input));
+    EXPECT_EQ(main->lblFilesize.Caption(), u"Filesize: " + FormatFileSize(FileLength(input), 2));
+    EXPECT_EQ(main->lblXMLsize.Caption(),
+              u"Text: " + FormatFileSize(static_cast<int64_t>(text.size()), 2));
+    const std::vector<std::u16string> bars = platform.TextsShown(main->lblTotalNumOccurrences);
+    EXPECT_NE(std::find(bars.begin(), bars.end(), ProgressBarCaption(37)), bars.end());
+
+    main->Params().Show();
+    ASSERT_TRUE(user.Click(main->Params().chkDecompress));
+    BoxTexts();
+    ChooseInputFile(input);
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(messages.shown.back().title, u"Not a text file");
+}
+
+// A file damaged part way is counted up to the damage, with a notice that names it and says
+// what the decompressor found; one too damaged to classify is refused when it is chosen.
+TEST_F(frmMainFileScanTest, ADamagedCompressedFileIsReported) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += kSea;
+    std::string cut = Compress(CompressionFormat::Gzip, text);
+    cut.resize(cut.size() / 2);
+    const std::string input = Write("sea.txt.gz", cut);
+    ChooseInputFile(input);
+    BoxTexts();
+    ClickCount();
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{
+                              u"File " + U(input) +
+                              u"\r\ncannot be read to its end: the gzip data is cut short "
+                              u"(unexpected end of file).\r\nThe words read before are listed."});
+    EXPECT_EQ(messages.shown.back().title, u"Damaged compressed file");
+    EXPECT_NE(Output().find(u"harbour"), std::u16string::npos) << "the words before are listed";
+    EXPECT_EQ(main->lblXMLsize.Caption().substr(0, 6), u"Text: ");
+
+    std::string header = Compress(CompressionFormat::Gzip, text);
+    header[3] = '\xFF';
+    ChooseInputFile(Write("header.txt.gz", header));
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{
+                              u"File " + U(files.File("header.txt.gz")) +
+                              u"\r\ncannot be counted: the gzip data is damaged (unknown header "
+                              u"flags set)."});
 }
 
 // The bar is drawn only for a file longer than 10240 bytes, in Courier New, and the label is

@@ -156,9 +156,11 @@ TEST_F(frmMainKeyboardTest, EveryWindowsAccessKeysAreDistinctAndInTheirCaptions)
                 kind != ControlKind::OptionButton) {
                 continue;
             }
-            // The letters run out in the settings window: the clear buttons beside the two
-            // word-list boxes, which Tab reaches next, go without.
-            if (form == &main->Params() && (control == &main->Params().cmdClearCommonWordsFile ||
+            // The letters run out in the settings window: the box of compressed files, which
+            // Tab reaches after the threshold, and the clear buttons beside the two word-list
+            // boxes, which Tab reaches next, go without.
+            if (form == &main->Params() && (control == &main->Params().chkDecompress ||
+                                            control == &main->Params().cmdClearCommonWordsFile ||
                                             control == &main->Params().cmdClearWordsToIgnore)) {
                 continue;
             }

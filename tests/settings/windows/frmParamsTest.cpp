@@ -60,7 +60,8 @@ TEST_F(frmParamsTest, DefaultsAreSetAtStartUp) {
           Case{&params.chkIgnoreInfrequentWords, 0}, Case{&params.chkOutputWithCommas, 0},
           Case{&params.chkWarnOnOverwrite, 0}, Case{&params.chkSaveStateOnQuit, 0},
           Case{&params.chkAllowCommentMarkers, 1}, Case{&params.chkUnicodeWords, 0},
-          Case{&params.chkTurkicCaseFolding, 0}, Case{&params.chkRelativeColumns, 0}}) {
+          Case{&params.chkTurkicCaseFolding, 0}, Case{&params.chkRelativeColumns, 0},
+          Case{&params.chkDecompress, 1}}) {
         SCOPED_TRACE(c.box->Name());
         EXPECT_EQ(c.box->Value(), c.value);
     }
@@ -83,6 +84,7 @@ TEST_F(frmParamsTest, UnicodeWordsAndOutputFileFormatControls) {
     EXPECT_EQ(params.lblCsvDelimiter.Caption(), u"CSV separator:");
     EXPECT_EQ(params.cboCsvDelimiter.Items(), (std::vector<std::u16string>{u",", u";"}));
     EXPECT_EQ(params.chkRelativeColumns.Caption(), u"Relative columns");
+    EXPECT_EQ(params.chkDecompress.Caption(), u"Read gzip, xz, bzip2 and zstd files as their text");
     EXPECT_EQ(params.cboOutputFileFormat.Font().name, "Arial");
 }
 
@@ -180,9 +182,11 @@ TEST_F(frmParamsTest, TheNewOptionsTravelInTheSettingsRecord) {
     ASSERT_TRUE(user.Pick(params.cboOutputFileFormat, 2));
     ASSERT_TRUE(user.Pick(params.cboCsvDelimiter, 1));
     ASSERT_TRUE(user.Click(params.chkRelativeColumns));
+    ASSERT_TRUE(user.Click(params.chkDecompress));
     const SavedSettings settings = main->CurrentSettings();
     SavedSettings started;
     SavedSettings expected = started;
+    expected.chkDecompress = 0;
     expected.chkUnicodeWords = 1;
     expected.chkTurkicCaseFolding = 1;
     expected.intOutputFileFormat = static_cast<int>(OutputFileKind::CsvWithBom);
@@ -193,7 +197,7 @@ TEST_F(frmParamsTest, TheNewOptionsTravelInTheSettingsRecord) {
     const std::string bytes = SettingsFileBytes(settings);
     EXPECT_EQ(bytes.substr(SettingsFileBytes(started).size()),
               "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n"
-              "UnicodeWords=1\r\nTurkicCaseFolding=1\r\n");
+              "UnicodeWords=1\r\nTurkicCaseFolding=1\r\nDecompress=0\r\n");
     const SettingsFileReadResult read = ParseSettingsFile(bytes, SavedSettings{});
     EXPECT_EQ(read.message, u"");
     EXPECT_EQ(read.values, settings);
