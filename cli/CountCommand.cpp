@@ -19,6 +19,7 @@
 #include "cli/DescriptorStreamBuffer.h"
 #include "cli/StandardInput.h"
 #include "cli/TerminalProgress.h"
+#include "cli/WithoutInformation.h"
 #include "input/InputFacts.h"
 #include "input/TextFileClassification.h"
 #include "listing/Concordance.h"
@@ -28,6 +29,7 @@
 #include "listing/NoWordsMessage.h"
 #include "listing/OutputFile.h"
 #include "listing/OutputFileKind.h"
+#include "listing/PartialTableWriter.h"
 #include "listing/RelativeColumnsSink.h"
 #include "listing/StatisticsTexts.h"
 #include "listing/StreamListing.h"
@@ -39,6 +41,7 @@
 #include "main_window/run/CountSettings.h"
 #include "main_window/run/CountStatistics.h"
 #include "main_window/run/FileCount.h"
+#include "main_window/run/PartialTableRules.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/FileReplacement.h"
@@ -76,6 +79,19 @@ std::u16string ApplySteps(const CountCommandOptions& options, SavedSettings& set
         }
     }
     return {};
+}
+
+// How --encoding is named in a partial table's word rules.
+std::u16string_view EncodingName(EncodingChoice encoding) {
+    switch (encoding) {
+        case EncodingChoice::Utf8:
+            return u"utf8";
+        case EncodingChoice::Ansi:
+            return u"ansi";
+        case EncodingChoice::Auto:
+            break;
+    }
+    return u"auto";
 }
 
 // The refusal of a file whose folder takes no new file, up to what became of the count.
@@ -160,11 +176,13 @@ class CountCommand : private CountFrontEnd {
     bool OutputFileCanBeWritten(const std::string& path);
     std::string UsageOfFileColumns() const;
     bool ManyFileColumnsConfirmed(const std::vector<CorpusFile>& files);
+    bool ManyFileColumnsConfirmed(int64_t counted);
     std::string FirstTextFile(const std::vector<CorpusFile>& files, bool& looksUtf8) const;
     // The corpus of the inputs (standard input as a stream, or a document's copy); false when
     // standard input cannot be read (said why).
     bool CorpusOfInputs(StandardInput& standardInput, CorpusRequest& request);
     int CountInputs();
+    int MergePartialTables();
     // --concordance: the lines of the word's places instead of the list, written as they are
     // found, through the count session's steps for the inputs.
     int RunConcordance();
@@ -185,8 +203,10 @@ class CountCommand : private CountFrontEnd {
     void EndReading(const ReadingEnd& end) override;
     // Memory ran out while the words were counted: nothing is listed (a partial list would
     // replace the previous output file, or stand on standard output, as if it were the count).
-    bool ListAfterReading(bool /*stopped*/) override { return !outOfMemory_; }
+    bool ListAfterReading(bool /*stopped*/) override;
     void ListCountedWords() override;
+    bool KeepsCountedWords() const override { return options_.partial; }
+    void KeepCountedWords() override;
     void ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) override;
 
     std::istream& in_;
@@ -204,6 +224,8 @@ class CountCommand : private CountFrontEnd {
     bool corpus_ = false;
     bool concordance_ = false;
     CorpusCountResult corpusCount_;
+    // A merge of partial tables: what they hold besides their words.
+    PartialTablesResult partialTables_;
     std::optional<CorpusProgressLine> corpusProgress_;
     // The reading ended early (a reading error, a table that could not grow): the words before
     // are listed, and the status is 1.
@@ -251,15 +273,21 @@ int CountCommand::Run(const std::vector<std::string>& args) {
                      " writes an output file: add -o FILE");
     }
 
-    if (std::string usage = UsageOfFileColumns(); !usage.empty()) return Usage(usage);
+    // A partial table keeps the files' columns asked for, whatever the merge lists.
+    if (std::string usage = UsageOfFileColumns(); !usage.empty() && !options_.partial) {
+        return Usage(usage);
+    }
     // The encoding question of every file is answered as --encoding says (auto: as the file
     // looks).
     messages_.AnswerEncodingQuestion(options_.encoding == EncodingChoice::Ansi ? MsgAnswer::No
                                                                                : MsgAnswer::Yes);
 
+    if (options_.merge) return MergePartialTables();
     corpus_ = options_.inputs.size() > 1 || IsFolderInput(options_.inputs[0]);
     if (options_.concordance) return RunConcordance();
-    if (corpus_) return CountInputs();
+    // A partial table is counted as a corpus, whose files are left out with a notice each (so
+    // that a shard's, and a merge's, file totals are the count's).
+    if (corpus_ || options_.partial) return CountInputs();
     const std::string& input = options_.inputs[0];
     if (input == "-") {
         // Read as a stream, with no copy, unless it is a document.
@@ -303,10 +331,15 @@ std::string CountCommand::UsageOfFileColumns() const {
 // more than kManyFiles files ask for --per-file=many first (JSON lists only the files that hold
 // each word).
 bool CountCommand::ManyFileColumnsConfirmed(const std::vector<CorpusFile>& files) {
+    // A partial table has no rows: the merge that lists its files asks.
+    if (options_.partial) return true;
+    return ManyFileColumnsConfirmed(std::count_if(
+        files.begin(), files.end(), [](const CorpusFile& file) { return file.skipped.empty(); }));
+}
+
+bool CountCommand::ManyFileColumnsConfirmed(int64_t counted) {
     const auto kind = static_cast<OutputFileKind>(settings_.intOutputFileFormat);
     if (!options_.perFile || options_.perFileMany || kind == OutputFileKind::Json) return true;
-    const auto counted = std::count_if(files.begin(), files.end(),
-                                       [](const CorpusFile& file) { return file.skipped.empty(); });
     if (counted <= kManyFiles) return true;
     const std::string number = Utf16ToUtf8(FormatGroupedInteger(counted));
     Usage("--per-file with " + number + " files gives every row of the " +
@@ -341,6 +374,7 @@ std::string CountCommand::FirstTextFile(const std::vector<CorpusFile>& files,
 bool CountCommand::CorpusOfInputs(StandardInput& standardInput, CorpusRequest& request) {
     bool standardInputListed = false;
     request.recursive = options_.recursive;
+    request.shard = options_.shard;
     request.options.fileCounts = options_.documentFrequency;
     request.options.perFileCounts = options_.perFile;
     for (const std::string& input : options_.inputs) {
@@ -377,6 +411,23 @@ int CountCommand::CountInputs() {
     CorpusRequest request;
     if (!CorpusOfInputs(standardInput, request)) return kExitRefused;
     return StatusOf(session_.CountCorpus(request, *this, *corpusProgress_, corpusCount_));
+}
+
+// The partial tables of the INPUTs added up and listed as one count of all their inputs (or,
+// with --partial, written as one partial table); one may be read from standard input.
+int CountCommand::MergePartialTables() {
+    StreamByteSource standardInput(in_);
+    PartialTablesRequest request;
+    request.fileCounts = options_.documentFrequency;
+    request.perFileCounts = options_.perFile;
+    for (const std::string& input : options_.inputs) {
+        if (input == "-") {
+            request.tables.push_back({{}, std::u16string(kStandardInputName), &standardInput});
+        } else {
+            request.tables.push_back({input, FromUtf8(input), nullptr});
+        }
+    }
+    return StatusOf(session_.CountPartialTables(request, *this, partialTables_));
 }
 
 // The lines go to standard output as text (UTF-8, LF), or with -o as a table: TSV unless
@@ -591,8 +642,10 @@ void CountCommand::ListCountedWords() {
             if (!line->empty()) err_ << Utf16ToUtf8(*line) << "\n";
         }
         if (corpus_) {
-            for (const std::u16string& line :
-                 FileTotalsTexts(corpusCount_.filesCounted, corpusCount_.filesSkipped)) {
+            const bool merged = options_.merge;
+            for (const std::u16string& line : FileTotalsTexts(
+                     merged ? partialTables_.facts.filesCounted : corpusCount_.filesCounted,
+                     merged ? partialTables_.facts.filesSkipped : corpusCount_.filesSkipped)) {
                 err_ << Utf16ToUtf8(line) << "\n";
             }
         }
@@ -601,6 +654,64 @@ void CountCommand::ListCountedWords() {
     // status 1 even though the others were listed (files left out of a folder do not).
     listStatus_ =
         listed && !countFailed_ && !corpusCount_.namedFileLeftOut ? kExitListed : kExitRefused;
+}
+
+// The table as counted (or the sum of the partial tables), with its totals, the files' columns
+// asked for and the word rules, written as a partial table to -o PART.
+void CountCommand::KeepCountedWords() {
+    listStatus_ = kExitRefused;
+    const WordTable& table = session_.Table();
+    PartialTableFacts facts;
+    if (options_.merge) {
+        facts = partialTables_.facts;
+    } else {
+        facts.rules =
+            PartialTableRulesOf(settings_, EncodingName(options_.encoding), session_.Filters());
+        facts.corpus = corpus_;
+        facts.incomplete = countFailed_;
+        facts.totalOccurrences = session_.Scanner().lngTotalNumOccurrences;
+        facts.filesCounted = corpusCount_.filesCounted;
+        facts.filesSkipped = corpusCount_.filesSkipped;
+        // Said after the listing of the merge, as one count says it after its own.
+        for (const LettersNotCounted& file : corpusCount_.lettersNotCounted) {
+            facts.lettersNotCounted.push_back(
+                {file.name.empty() ? messages_.NameOf(file.path) : file.name, file.letters});
+        }
+    }
+    facts.fileCounts = options_.documentFrequency || options_.perFile;
+    facts.perFileCounts = options_.perFile;
+    if (SystemError error = TrapOutOfMemory([&] {
+            if (files_) {
+                files_->IndexBy(table);
+                facts.fileNames = files_->FileNames();
+            }
+        })) {
+        messages_.ShowMessage(ErrorReport(error.number, error.description, u"DoIt"));
+        return;
+    }
+    const FileFrequencies* files = files_ ? &*files_ : nullptr;
+    if (IsStandardOutput(options_.outputFile)) {
+        WritePartialTablePass(
+            [this](std::string_view bytes) {
+                out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                return static_cast<bool>(out_);
+            },
+            table, files, facts);
+        out_.flush();
+    } else if (SystemError error = WritePartialTable(*options_.outputFile, table, files, facts)) {
+        RefuseFile(*options_.outputFile, u"Partial table cannot be written: " + ReasonText(error) +
+                                             u"; the file is left as it was.");
+        return;
+    }
+    listStatus_ = countFailed_ ? kExitRefused : kExitListed;
+}
+
+// A merge's files are known once its tables are read: a list of their columns asks as a count
+// of as many files does, before anything is listed.
+bool CountCommand::ListAfterReading(bool /*stopped*/) {
+    if (outOfMemory_) return false;
+    return !options_.merge || options_.partial ||
+           ManyFileColumnsConfirmed(partialTables_.facts.filesCounted);
 }
 
 // One line for each file, after the listing: "FILE: 1,234 letters outside Windows-1252 were not
@@ -636,6 +747,8 @@ SavedSettings CountCommand::RunSettings(const CountInput& input) {
 // reads the input (its first lines, decoded as the count will decode them), or the first text
 // file of a corpus.
 bool CountCommand::PrepareWordLists(const CountInput& input) {
+    // Partial tables hold the word lists they were counted with.
+    if (input.source == CountSource::PartialTables) return true;
     if (input.files != nullptr && !ManyFileColumnsConfirmed(*input.files)) return false;
     bool guessAsUtf8 = false;
     std::string guessFrom;
@@ -657,9 +770,14 @@ bool CountCommand::PrepareWordLists(const CountInput& input) {
                                                ClassifyInput(*input.file).looksUtf8));
         }
     }
+    // Every shard of a count reads the word lists alike; the first says what it read.
+    WithoutInformation quiet(messages_);
+    MessageBoxService& said = options_.shard && options_.shard->shard > 1
+                                  ? static_cast<MessageBoxService&>(quiet)
+                                  : messages_;
     WordListsResult lists = zqf::PrepareWordLists(
         settings_.txbWordsToIgnore, commonWords_, guessFrom, guessAsUtf8, session_.Scanner(),
-        session_.Filters(), session_.Table(), messages_, guessStart);
+        session_.Filters(), session_.Table(), said, guessStart);
     if (!lists.ok) return false;
     if (lists.languageSelected) session_.Scanner().intLanguageSelected = *lists.languageSelected;
     return true;
@@ -687,6 +805,7 @@ void CountCommand::ShowRefusal(const CountRefusal& refusal) {
         case CountRefusalReason::NoTempFolder:
             Refuse(TempFolderFailureText(refusal.errnoValue));
             break;
+        case CountRefusalReason::PartialTable:
         case CountRefusalReason::NotAWord:
             Refuse(refusal.notice.text);
             break;
@@ -721,6 +840,17 @@ void CountCommand::EndReading(const ReadingEnd& end) {
         corpusProgress_->Clear();
         countFailed_ = corpusCount_.readErrors;
         if (options_.documentFrequency || options_.perFile) files_ = std::move(corpusCount_.files);
+    } else if (end.source == CountSource::PartialTables) {
+        corpus_ = partialTables_.facts.corpus;
+        if (options_.documentFrequency || options_.perFile) {
+            files_ = std::move(partialTables_.files);
+        }
+        if (partialTables_.facts.incomplete) {
+            countFailed_ = true;
+            Refuse(
+                u"A file of these partial tables could not be read to its end; the words "
+                u"read before the error are counted.");
+        }
     } else {
         progress_.Clear();
     }

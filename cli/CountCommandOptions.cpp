@@ -179,6 +179,15 @@ std::string ParseSettings(const Flag& flag, const std::string& text, CountComman
     return {};
 }
 
+std::string ParseShard(const Flag& flag, const std::string& text, CountCommandOptions& options) {
+    options.shard = CorpusShardChoice::Parse(text);
+    if (!options.shard) {
+        return std::string(flag.name) + " takes I/K, the I-th of K shards (1 <= I <= K), not '" +
+               text + "'";
+    }
+    return {};
+}
+
 std::string ParseConcordance(const Flag& flag, const std::string& text,
                              CountCommandOptions& options) {
     if (text.empty()) return std::string(flag.name) + " needs a word";
@@ -445,6 +454,20 @@ const std::vector<Flag> kFlags = {
     {"--context", Value::Required, Section::Concordance, "--context N",
      "N words on each side of the word (default 5)",
      ParseContext},
+    {"--partial", Value::None, Section::Parts, "--partial",
+     "write the count's table, before its ordering, to -o PART (a\n"
+     "partial table: the words with their counts, the totals, the\n"
+     "files' columns asked for, the word rules) instead of a list",
+     ParseChoice<&O::partial>},
+    {"--merge", Value::None, Section::Parts, "--merge",
+     "the INPUTs are partial tables: add them up, and order and list\n"
+     "them as one count of all their inputs in that order (with\n"
+     "--partial: write the sum as a partial table)",
+     ParseChoice<&O::merge>},
+    {"--shard", Value::Required, Section::Parts, "--shard I/K",
+     "with --partial: count the I-th of K runs of the inputs' files\n"
+     "of about equal bytes (every run lists the inputs alike)",
+     ParseShard},
     {"--help", Value::Ignored, Section::Other, "--help, --version", "", ParseChoice<&O::help>},
     {"-h", Value::Ignored, Section::Other, "", "", ParseChoice<&O::help>},
     {"--version", Value::Ignored, Section::Other, "", "", ParseChoice<&O::version>},
@@ -466,6 +489,7 @@ constexpr std::string_view kSectionTitles[] = {"Listing:\n",
                                                "Input:\n",
                                                "Several inputs or a folder:\n",
                                                "A word in its contexts:\n",
+                                               "Partial tables:\n",
                                                "Other:\n"};
 constexpr std::string_view kWordsSectionEnd =
     "Whatever the options, these are never counted: words of fewer than 3 or more than 80 "
@@ -486,7 +510,10 @@ constexpr std::string_view kUsageEnd =
     "read, memory ran out (then nothing is listed and FILE is left as it was) or an error "
     "stopped the count (a write error on standard output or standard error too; a closed "
     "pipe ends the listing quietly), 2 for a usage error, and 130, 143 or 129 when SIGINT, "
-    "SIGTERM or SIGHUP ended the run (nothing is left behind, and FILE keeps what it held).";
+    "SIGTERM or SIGHUP ended the run (nothing is left behind, and FILE keeps what it held). With "
+    "--partial: 0 when the table was written, also when no file could be counted, and 1 when "
+    "a file could not be read to its end (the table is written all the same) or the table "
+    "could not be written; a merge exits as the one count of all the tables' inputs would.";
 // The help of a flag starts in this column; a longer label keeps two spaces before it.
 constexpr size_t kHelpColumn = 26;
 // No line of the help is wider than a terminal's 80 columns (one stays free, so that no
@@ -551,6 +578,52 @@ std::string UsageText() {
     return text;
 }
 
+// The flags that list the words (a count for a partial table lists none) and those that decide
+// what is counted (a merge counts nothing: its tables hold their word rules).
+bool ListsWords(const Flag& flag) {
+    return (flag.section == Section::Listing && flag.name != "-o") ||
+           flag.name == "--min-frequency";
+}
+bool DecidesWhatIsCounted(const Flag& flag) {
+    return (flag.section == Section::Words && flag.name != "--min-frequency") ||
+           (flag.section == Section::Input && flag.name != "--settings") ||
+           flag.name == "--recursive";
+}
+
+// The usage errors of the partial tables' options, given the flags in their order.
+std::string PartialTablesUsage(const CountCommandOptions& options,
+                               const std::vector<const Flag*>& given,
+                               const std::vector<std::string>& inputs) {
+    if (options.concordance && (options.partial || options.merge)) {
+        return "--concordance lists a word's lines, which partial tables do not hold: it does "
+               "not go with --partial or --merge";
+    }
+    if (options.shard && (!options.partial || options.merge)) {
+        return options.merge ? "--shard counts a part of the inputs' files, not of partial tables"
+                             : "--shard counts a part of the inputs for a partial table: add "
+                               "--partial";
+    }
+    if (options.shard && std::find(inputs.begin(), inputs.end(), "-") != inputs.end()) {
+        return "--shard lists the inputs anew for every shard: standard input (-) cannot be "
+               "shared out";
+    }
+    for (const Flag* flag : given) {
+        if (options.partial && ListsWords(*flag)) {
+            return std::string(flag->name) +
+                   " is for the listing, which --partial does not make: give it to --merge";
+        }
+        if (options.merge && DecidesWhatIsCounted(*flag)) {
+            return std::string(flag->name) +
+                   " decides what is counted, which the partial tables hold: give it to the "
+                   "counts (--partial)";
+        }
+    }
+    if (options.partial && !options.outputFile) {
+        return "--partial writes a partial table: add -o PART (- for standard output)";
+    }
+    return {};
+}
+
 // The flag of this name or, for a long option, the one flag whose name it begins (as getopt_long
 // takes "--ord" for "--order"); null with the usage error when there is none or several.
 const Flag* FindFlag(std::string_view name, std::string& error) {
@@ -589,6 +662,7 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
                                      CountCommandOptions& options) {
     bool endOfOptions = false;
     std::vector<std::string> inputs;
+    std::vector<const Flag*> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (endOfOptions || arg == "-" || arg.empty() || arg[0] != '-') {
@@ -629,6 +703,7 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
             }
         }
         if (std::string error = flag->parse(*flag, value, options); !error.empty()) return error;
+        given.push_back(flag);
     }
     if (options.help || options.version) return {};
     if (inputs.empty()) {
@@ -644,22 +719,29 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
     if (std::count(inputs.begin(), inputs.end(), "-") > 1) {
         return "standard input (-) can be given only once";
     }
-    const auto given = [&options](std::initializer_list<std::string_view> names) {
+    if (std::string error = PartialTablesUsage(options, given, inputs); !error.empty()) {
+        return error;
+    }
+    const auto named = [&options](std::initializer_list<std::string_view> names) {
         return std::any_of(
             options.steps.begin(), options.steps.end(), [&](const SettingStep& step) {
                 return std::find(names.begin(), names.end(), step.flag->name) != names.end();
             });
     };
-    const bool families = given({"--families", "--language", "--family-members"});
-    if (families && given({"--ngrams"})) {
+    const bool families = named({"--families", "--language", "--family-members"});
+    if (families && named({"--ngrams"})) {
         return "--ngrams and --families cannot be combined: sequences of words are no word forms";
     }
     if (families && (options.documentFrequency || options.perFile)) {
         return "--families cannot be combined with --document-frequency or --per-file";
     }
-    if (options.concordance && (families || given({"--ngrams"}))) {
+    if (options.concordance && (families || named({"--ngrams"}))) {
         return "--concordance finds the places of one word: --ngrams and --families do not go "
                "with it";
+    }
+    if ((options.partial || options.merge) && (families || named({"--ngrams"}))) {
+        return "partial tables hold single words: --ngrams and --families do not go with "
+               "--partial or --merge";
     }
     options.inputs = std::move(inputs);
     return {};

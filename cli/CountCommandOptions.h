@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/CommandWordLists.h"
+#include "main_window/run/CorpusShard.h"
 #include "settings/SettingsFile.h"
 
 namespace zqf {
@@ -51,6 +52,11 @@ struct CountCommandOptions {
     bool perFileMany = false;
     // The output file's kind was last set by --output-format, not by a settings file.
     bool outputFormatAsked = false;
+    // Partial tables: the count's table written as counted (-o PART), or the INPUTs are partial
+    // tables to add up (and, with partial too, to write as one); a shard of the inputs' files.
+    bool partial = false;
+    bool merge = false;
+    std::optional<CorpusShardChoice> shard;
     bool help = false;
     bool version = false;
 };
@@ -64,7 +70,7 @@ struct CountCommandFlag {
         Ignored,   // a switch that takes --name=value as well (--help, --version)
         Optional,  // a switch that may take --name=value (never the next argument)
     };
-    enum class Section { Listing, Words, Input, Corpus, Concordance, Other };
+    enum class Section { Listing, Words, Input, Corpus, Concordance, Parts, Other };
 
     std::string_view name;  // "--format", "-o"
     Value value;

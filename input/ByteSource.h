@@ -1,23 +1,14 @@
-// A stream of bytes read once, from its start to its end: standard input today, and whatever
-// reads through another source (a decompressing reader, say) tomorrow. The count reads a stream
-// through the same line reader as a file, without a copy.
+// The streams the count reads (ByteSource, services/ByteSource.h) and a stream whose first bytes
+// are looked at before it is read.
 #pragma once
-
-#include <sys/types.h>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace zqf {
+#include "services/ByteSource.h"
 
-class ByteSource {
-  public:
-    virtual ~ByteSource() = default;
-    // Up to count bytes into into: how many were read, 0 at the end, -1 with errno set after an
-    // error.
-    virtual ssize_t Read(void* into, size_t count) = 0;
-};
+namespace zqf {
 
 // A source whose first bytes can be looked at before it is read (to classify it): the bytes
 // looked at are kept and read first, so the source is still read once.

@@ -27,12 +27,21 @@ uint32_t FileFrequencies::AddFile(std::u16string name, std::u16string longName) 
 
 void FileFrequencies::Add(uint32_t file, uint32_t place, int64_t count) {
     if (place == 0 || count <= 0) return;
-    if (place >= filesByPlace_.size()) {
-        // Places come roughly in ascending order, so growing by half keeps the copies few.
-        filesByPlace_.resize(std::max<size_t>(place + 1, filesByPlace_.size() * 3 / 2), 0);
-    }
+    GrowTo(place);
     ++filesByPlace_[place];
     if (perFileCounts_) pairs_.push_back({place, file, count});
+}
+
+void FileFrequencies::AddFilesContaining(uint32_t place, int64_t files) {
+    if (place == 0 || files <= 0 || perFileCounts_) return;
+    GrowTo(place);
+    filesByPlace_[place] += static_cast<uint32_t>(files);
+}
+
+void FileFrequencies::GrowTo(uint32_t place) {
+    if (place < filesByPlace_.size()) return;
+    // Places come roughly in ascending order, so growing by half keeps the copies few.
+    filesByPlace_.resize(std::max<size_t>(place + 1, filesByPlace_.size() * 3 / 2), 0);
 }
 
 void FileFrequencies::IndexBy(const WordTable& table) {

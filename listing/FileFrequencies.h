@@ -37,6 +37,9 @@ class FileFrequencies {
     // The word at this place of the table's order of discovery occurs count times in the file;
     // once per file and word, and the files' words in the order of the files.
     void Add(uint32_t file, uint32_t place, int64_t count);
+    // The word at this place occurs in files more files, whose counts are not kept (a merge of
+    // tables that kept only the number of each word's files; not with perFileCounts).
+    void AddFilesContaining(uint32_t place, int64_t files);
 
     // After the table's ordering steps: the counts are looked up by its table indices from
     // then on (table must be the one the places are of, and stay as it is).
@@ -58,6 +61,8 @@ class FileFrequencies {
                                      bool perFileCounts);
 
   private:
+    void GrowTo(uint32_t place);
+
     struct Pair {
         uint32_t place;
         uint32_t file;

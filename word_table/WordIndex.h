@@ -91,6 +91,17 @@ class WordIndex {
     void Prefetch(uint32_t tag) const {
         if (!slots_.Empty()) __builtin_prefetch(&slots_[Home(tag)]);
     }
+    // The entry and text in a word's first slot (0 and null when it is empty or holds another
+    // word's tag): once Prefetch has brought the slot in, what a lookup will read next can be
+    // fetched too.
+    uint32_t PeekHome(uint32_t tag, const char16_t*& text) const {
+        text = nullptr;
+        if (slots_.Empty()) return 0;
+        const Slot& s = slots_[Home(tag)];
+        if (s.entry == 0 || s.tag != tag) return 0;
+        text = s.text;
+        return s.entry;
+    }
 
   private:
     struct Slot {

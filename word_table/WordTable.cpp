@@ -168,9 +168,44 @@ void WordTable::AddWordToList(std::u16string_view word) {
     }
 }
 
-void WordTable::AddWordWithCount(std::u16string_view word, int64_t count) {
-    if (count < 1 || static_cast<int64_t>(word.size()) > intMaxPermittedWordLength) return;
-    CountWord(word, WordIndex::Hash(word), count);
+uint32_t WordTable::AddWordWithCount(std::u16string_view word, int64_t count) {
+    if (count < 1 || static_cast<int64_t>(word.size()) > intMaxPermittedWordLength) return 0;
+    return CountWord(word, WordIndex::Hash(word), count);
+}
+
+void WordTable::AddWordsWithCounts(std::span<const CountedWord> words, std::span<uint32_t> places) {
+    if (!impl_->indexCurrent) impl_->RebuildIndex();
+    constexpr size_t kAhead = 16;
+    uint64_t hashes[kAhead];
+    const size_t n = words.size();
+    // Room first, so that no growth comes between a fetch and its word.
+    impl_->index.Reserve(n);
+    const auto fetch = [&](size_t k) {
+        hashes[k % kAhead] = WordIndex::Hash(words[k].word);
+        impl_->index.Prefetch(WordIndex::TagOf(hashes[k % kAhead]));
+    };
+    // Half as far on, the slot is in: the text it points at and its entry are fetched too, which
+    // a large table would otherwise wait for at every word.
+    constexpr size_t kSlotAhead = kAhead / 2;
+    const auto fetchWord = [&](size_t k) {
+        const char16_t* text = nullptr;
+        const uint32_t entry = impl_->index.PeekHome(WordIndex::TagOf(hashes[k % kAhead]), text);
+        if (entry == 0) return;
+        __builtin_prefetch(text - 1);
+        __builtin_prefetch(&impl_->entries[entry]);
+    };
+    for (size_t k = 0; k < std::min(n, kAhead); ++k) fetch(k);
+    for (size_t k = 0; k < std::min(n, kSlotAhead); ++k) fetchWord(k);
+    for (size_t k = 0; k < n; ++k) {
+        const uint64_t hash = hashes[k % kAhead];
+        if (k + kAhead < n) fetch(k + kAhead);
+        if (k + kSlotAhead < n) fetchWord(k + kSlotAhead);
+        const CountedWord& counted = words[k];
+        places[k] = counted.count < 1 ||
+                            static_cast<int64_t>(counted.word.size()) > intMaxPermittedWordLength
+                        ? 0
+                        : CountWord(counted.word, hash, counted.count);
+    }
 }
 
 uint32_t WordTable::CountWord(std::u16string_view word, uint64_t hash, int64_t count) {
@@ -283,6 +318,31 @@ WordEntryView WordTable::Entry(int64_t index) const {
     const word_store::Record& record = t.entries[number];
     return {record.Word(), record.frequency, record.freqRank, record.nextByFreq,
             record.included != 0};
+}
+
+void WordTable::VisitEntries(
+    const std::function<void(int64_t index, const WordEntryView& entry)>& visit) const {
+    const Impl& t = *impl_;
+    const size_t n = t.Count();
+    if (n == 0) return;
+    t.EnsureOrder();
+    const auto entryAt = [&t](size_t k) {
+        return t.orderIsEntries ? static_cast<uint32_t>(k) : t.order[k];
+    };
+    // The entry word_store::kLookAhead places on, and the text of the one half as far, whose entry
+    // is in.
+    constexpr size_t kTextAhead = word_store::kLookAhead / 2;
+    for (size_t k = 1; k <= std::min(n, word_store::kLookAhead); ++k)
+        __builtin_prefetch(&t.entries[entryAt(k)]);
+    for (size_t k = 1; k <= n; ++k) {
+        if (k + word_store::kLookAhead <= n)
+            __builtin_prefetch(&t.entries[entryAt(k + word_store::kLookAhead)]);
+        if (k + kTextAhead <= n) __builtin_prefetch(t.entries[entryAt(k + kTextAhead)].text);
+        const word_store::Record& record = t.entries[entryAt(k)];
+        visit(static_cast<int64_t>(k),
+              WordEntryView(record.Word(), record.frequency, record.freqRank, record.nextByFreq,
+                            record.included != 0));
+    }
 }
 
 std::vector<WordEntry> WordTable::Entries() const {

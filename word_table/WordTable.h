@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,8 +56,17 @@ class WordTable final : public WordSink {
     // than intMaxPermittedWordLength is not taken.
     void AddWordToList(std::u16string_view word) override;
     void GetWords2(std::u16string_view word) override { AddWordToList(word); }
-    // AddWordToList as if the word had come count times in a row (count >= 1).
-    void AddWordWithCount(std::u16string_view word, int64_t count);
+    // AddWordToList as if the word had come count times in a row (count >= 1). Returns the
+    // word's place in the order of discovery, 0 when it is not taken (too long, count < 1).
+    uint32_t AddWordWithCount(std::u16string_view word, int64_t count);
+    // AddWordWithCount for each word in turn, the slots of the words a little further on
+    // fetched while one is counted (words read in a batch, from a partial table); places (as
+    // long as words) gets each word's place in the order of discovery.
+    struct CountedWord {
+        std::u16string_view word;
+        int64_t count = 0;
+    };
+    void AddWordsWithCounts(std::span<const CountedWord> words, std::span<uint32_t> places);
     // Adds every word of other with its count, in other's order of discovery: counting the
     // parts of a text into tables of their own and adding those tables in the order of the
     // parts leaves this table as counting the whole text into it would have left it.
@@ -95,6 +105,11 @@ class WordTable final : public WordSink {
     // The place in the order of discovery (1 for the first word found) of the entry at a
     // table index, before and after SortWordTable alike; 0 out of range.
     int64_t DiscoveryPlace(int64_t index) const;
+    // Every entry from 1 to lngNumWords in table order with its index, the entries and texts a
+    // little further on fetched while one is visited: a walk over a table whose entries lie
+    // scattered (before SortWordTable).
+    void VisitEntries(
+        const std::function<void(int64_t index, const WordEntryView& entry)>& visit) const;
     // The sum of every word's count: the occurrences the table holds.
     int64_t TotalFrequency() const;
     // Entries 0 to lngNumWords in table order, as operator[] gives them (for FindWordPosition).

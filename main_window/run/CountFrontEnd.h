@@ -37,6 +37,7 @@ enum class CountRefusalReason {
     Clipboard,             // the front end's clipboard text was refused, and it said why
     NotWords,              // the clipboard's text holds control characters
     NoFileCounted,         // no file of a corpus could be counted
+    PartialTable,          // a partial table to add up was refused (notice: why, naming it)
     NotAWord,              // a concordance's word is no word under the run's rules
 };
 
@@ -61,7 +62,8 @@ struct OutputFileCheck {
     SystemError error;
 };
 
-enum class CountSource { File, Clipboard, Corpus };
+// The partial tables of counts of parts of a collection, added up, are a source too.
+enum class CountSource { File, Clipboard, Corpus, PartialTables };
 
 // What the word lists may be chosen by (the language guess of the common words).
 struct CountInput {
@@ -147,6 +149,11 @@ class CountFrontEnd {
     // After the reading: whether the words found are ordered and listed. stopped: a stop request
     // ended the reading, and the front end decides (it clears the request).
     virtual bool ListAfterReading(bool /*stopped*/) { return true; }
+    // The words found go to a partial table, as counted, instead of to the ordering and the
+    // listing: KeepCountedWords takes the table then (also when no file of a corpus could be
+    // counted, a part of a collection that holds none), and the run ends there.
+    virtual bool KeepsCountedWords() const { return false; }
+    virtual void KeepCountedWords() {}
     // The ordering begins (no stop is possible during it), with its phase texts shown on the
     // ordering display.
     virtual void BeginOrdering() {}

@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "listing/ConcordanceSink.h"
+#include "listing/PartialTableReader.h"
 #include "main_window/run/ClipboardCount.h"
 #include "main_window/run/CountRun.h"
 #include "main_window/run/CountSettings.h"
 #include "main_window/run/FileCount.h"
+#include "main_window/run/PartialTableRules.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/FileSystem.h"
@@ -383,8 +385,9 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
                     concordance ? &concordance->sink : nullptr, concordanceRequest};
     SavedSettings settings = frontEnd.RunSettings({.source = CountSource::Corpus});
     // The files, each left-out entry at its place; the output file is never one of them.
-    const std::vector<CorpusFile> files =
+    std::vector<CorpusFile> files =
         ListCorpusFiles(request.inputs, request.recursive, frontEnd.OutputFileNamed());
+    if (request.shard) files = CorpusShard(files, *request.shard);
     if (concordanceRequest != nullptr) {
         std::vector<std::u16string> names;
         names.reserve(files.size());
@@ -428,7 +431,8 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
     end.tableError = static_cast<bool>(counted.tableError);
     if (end.tableError && concordanceRequest == nullptr) MatchTotalToTheTable();
     frontEnd.EndReading(end);
-    if (counted.filesCounted == 0) {
+    // A part of a collection may hold no file that counts.
+    if (counted.filesCounted == 0 && !frontEnd.KeepsCountedWords()) {
         return Refuse(frontEnd,
                       CountRefusal(CountRefusalReason::NoFileCounted, ErrorNotice(kNoFileCounted)));
     }
@@ -481,6 +485,79 @@ ListingData CountSession::ListingOfTable() const {
     return data;
 }
 
+CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& request,
+                                                CountFrontEnd& frontEnd,
+                                                PartialTablesResult& merged) {
+    // The word rules are the tables': the first one's header gives them to the run, whose
+    // options (the Unicode word mode's order) and word lists (which the statistics name) they
+    // are. A table that cannot be read is refused when the tables are read; the first is then
+    // read on from its header.
+    PartialTableReader first;
+    if (!request.tables.empty()) {
+        const PartialTableInput& table = request.tables.front();
+        if (table.stream != nullptr) {
+            first.Open(*table.stream);
+        } else {
+            first.Open(table.path);
+        }
+    }
+    SavedSettings settings = frontEnd.RunSettings({.source = CountSource::PartialTables});
+    if (!first.Error()) ApplyPartialTableRules(first.Facts().rules, settings, filters_);
+    CountRunResult result;
+    Reading reading{scanner_, filters_, table_};
+    if (!Begin(settings, /*document=*/"", {.source = CountSource::PartialTables}, frontEnd, result,
+               reading)) {
+        return result;
+    }
+    const std::string output = frontEnd.OutputFileNamed();
+    for (const PartialTableInput& table : request.tables) {
+        if (!output.empty() && table.stream == nullptr &&
+            OutputIsInput(output, ExamineInput(table.path, false), true)) {
+            return Refuse(frontEnd, CountRefusal(CountRefusalReason::OutputIsInput,
+                                                 ErrorNotice(kOutputSameAsInput), output));
+        }
+    }
+    if (OutputIsDocx(output)) {
+        return Refuse(frontEnd, CountRefusal(CountRefusalReason::OutputIsDocx,
+                                             ErrorNotice(kOutputCannotBeDocx), output));
+    }
+
+    frontEnd.BeginReading({.source = CountSource::PartialTables});
+    ReadingEnd end(CountSource::PartialTables, kFileScanProcedure);
+    // The tables are the words of this run alone, as a count starts from an empty table.
+    table_.Reset();
+    PartialTableMerge merge(table_, request.fileCounts, request.perFileCounts);
+    std::u16string refusal;
+    try {
+        refusal = merge.AddTables(request.tables, &first);
+    } catch (const std::exception& exception) {
+        end.error = ErrorOfException(exception);
+        end.tableError = true;
+    }
+    merged.facts = merge.Facts();
+    merged.files = std::move(merge.Files());
+    // The occurrences of all words found, as the reading of all the inputs would have added
+    // them up.
+    scanner_.lngTotalNumOccurrences = merged.facts.totalOccurrences;
+    frontEnd.EndReading(end);
+    if (!refusal.empty()) {
+        return Refuse(frontEnd,
+                      CountRefusal(CountRefusalReason::PartialTable, ErrorNotice(refusal)));
+    }
+    if (merged.facts.filesCounted == 0 && !frontEnd.KeepsCountedWords()) {
+        return Refuse(frontEnd,
+                      CountRefusal(CountRefusalReason::NoFileCounted, ErrorNotice(kNoFileCounted)));
+    }
+    // The letters the tables' counts did not count, as those counts would have said after the
+    // listing, in the order of the tables.
+    std::vector<LettersNotCounted> letters;
+    letters.reserve(merged.facts.lettersNotCounted.size());
+    for (const PartialTableLetters& file : merged.facts.lettersNotCounted) {
+        letters.push_back({{}, file.name, file.letters});
+    }
+    return Finish(frontEnd, letters);
+}
+
 std::u16string CountSession::ConcordanceWord(std::u16string_view text,
                                              const SavedSettings& settings,
                                              int intLanguageSelected) {
@@ -512,6 +589,10 @@ std::u16string CountSession::ConcordanceWord(std::u16string_view text,
 CountRunResult CountSession::Finish(CountFrontEnd& frontEnd,
                                     const std::vector<LettersNotCounted>& lettersNotCounted) {
     if (!frontEnd.ListAfterReading(run_.StopRequested())) return {};
+    if (frontEnd.KeepsCountedWords()) {
+        frontEnd.KeepCountedWords();
+        return {true, {}};
+    }
     // Word families are made of the forms counted; sequences of words are no forms.
     if (runSettings_.chkWordFamilies != 0 && !sequences_) {
         if (SystemError error = GroupWordFamilies()) return {true, error};

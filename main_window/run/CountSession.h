@@ -1,15 +1,16 @@
 // The count session: the objects of the count runs of one front end (the run control, the word
 // path: the tokenizer, the word filters, the display of words as found when the front end shows
 // them, the word table; the document reader, the listing run) and the one order of a run's steps
-// for each source: a file, the clipboard's text, the files of a corpus. Every run takes the same
-// way:
+// for each source: a file, the clipboard's text, the files of a corpus, the partial tables of
+// counts of a collection's parts. Every run takes the same way:
 //   the settings record (CountFrontEnd::RunSettings), the refusal of settings that cannot work
 //   together, the options of the tokenizer and the table (ConfigureScan), the word lists, the
 //   run state every count starts from (StartCountRun), the output file's check, the elapsed time;
 //   then the source's own checks and questions (a file's: the output file is not the input, a
 //   document's preparation or the text-file check and the encoding question, the large-input
 //   question, an output file that is a document), its reading, and after it the decision to
-//   list what was found (a stop), the ordering and the listing.
+//   list what was found (a stop), the ordering and the listing; or, for a partial table, the
+//   table as counted handed to the front end in place of the ordering and the listing.
 // The front end answers at each decision through CountFrontEnd; no step is written twice.
 #pragma once
 
@@ -20,10 +21,14 @@
 
 #include "input/DocumentReaders.h"
 #include "listing/Concordance.h"
+#include "listing/FileFrequencies.h"
 #include "listing/ListWordsRun.h"
 #include "listing/ListingData.h"
+#include "listing/PartialTableFacts.h"
+#include "listing/PartialTableMerge.h"
 #include "main_window/run/CorpusCount.h"
 #include "main_window/run/CorpusFiles.h"
+#include "main_window/run/CorpusShard.h"
 #include "main_window/run/CountFrontEnd.h"
 #include "main_window/run/FileCount.h"
 #include "main_window/run/WordsAsFoundDisplay.h"
@@ -52,8 +57,23 @@ struct CountRunResult {
 struct CorpusRequest {
     std::vector<CorpusInput> inputs;
     bool recursive = false;
+    // Only one shard of the files listed is counted (for a partial table).
+    std::optional<CorpusShardChoice> shard;
     // The columns of the files; the settings are the run's record.
     CorpusCountOptions options;
+};
+
+// Partial tables to add up, in their order, and the files' columns the run keeps of them.
+struct PartialTablesRequest {
+    std::vector<PartialTableInput> tables;
+    bool fileCounts = false;
+    bool perFileCounts = false;
+};
+
+// What the tables added up hold besides their words: the totals, the files, the word rules.
+struct PartialTablesResult {
+    PartialTableFacts facts;
+    FileFrequencies files;
 };
 
 // A concordance: the word whose places are wanted and where they go; for an input read again
@@ -118,6 +138,11 @@ class CountSession {
     // (the files counted and skipped, the spread of the words over them) once the reading ends.
     CountRunResult CountCorpus(const CorpusRequest& request, CountFrontEnd& frontEnd,
                                CorpusCountHooks& hooks, CorpusCountResult& counted);
+    // Partial tables added up into the table as one count of all their inputs in their order
+    // would have counted them (their word rules the run's), then ordered and listed as such a
+    // count; merged holds what they hold besides the words once the reading ends.
+    CountRunResult CountPartialTables(const PartialTablesRequest& request, CountFrontEnd& frontEnd,
+                                      PartialTablesResult& merged);
 
     // The concordance of a word: the same run of the same steps for the same source (its
     // settings, refusals, questions and reading), with the words going to the concordance

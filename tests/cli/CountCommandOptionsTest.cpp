@@ -114,6 +114,12 @@ TEST(CountCommandOptions, UsageErrors) {
          "--concordance finds the places of one word: --ngrams and --families do not go with it"},
         {{"--families", "--concordance", "lord", "a"},
          "--concordance finds the places of one word: --ngrams and --families do not go with it"},
+        {{"--partial", "-o", "p", "--ngrams", "2", "a"},
+         "partial tables hold single words: --ngrams and --families do not go with --partial or "
+         "--merge"},
+        {{"--families", "--partial", "-o", "p", "a"},
+         "partial tables hold single words: --ngrams and --families do not go with --partial or "
+         "--merge"},
         // A prefix that names several flags lists them.
         {{"--o", "freq", "a"}, "option --o is ambiguous; it may be --order or --output-format"},
         {{"--no", "a"},

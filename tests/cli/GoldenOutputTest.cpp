@@ -1,10 +1,12 @@
 // Golden outputs of zqf-count over the shared corpus: the exact bytes of the output file and of
 // the standard-output listing, compared whole against the files under tests/data/golden/, of
-// each input alone and of a folder that holds only that input.
+// each input alone, of a folder that holds only that input and of the input's partial table
+// merged.
 // ZQF_UPDATE_GOLDEN=1 rewrites the expected files from the program's output; every rewritten
 // file has to be read through by hand before it is committed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -155,6 +157,50 @@ TEST_P(GoldenOutput, AFolderOfTheOneFileListsTheSameBytes) {
     ASSERT_EQ(RunCountCommand(args, in, out, err), 0) << err.str();
     EXPECT_EQ(err.str(), ExpectedErrors(golden, copy));
     const std::string actual = golden.toFile ? ReadWholeFile(outputPath) : out.str();
+    const std::string difference =
+        FirstDifference(ReadWholeFile(kGolden + golden.expected), actual);
+    EXPECT_TRUE(difference.empty()) << golden.expected << ": " << difference;
+}
+
+// The golden case counted into a partial table and the table merged: the same bytes, and the same
+// notices (the count says none; the merge, after its listing, those the one count says). The case's
+// listing options go to the merge, its word rules to the count.
+TEST_P(GoldenOutput, ItsPartialTableMergedListsTheSameBytes) {
+    const GoldenCase& golden = GetParam();
+    // Partial tables hold single words: zqf-count refuses word families with --partial.
+    if (std::find(golden.options.begin(), golden.options.end(), "--families") !=
+        golden.options.end()) {
+        GTEST_SKIP() << "word families are not counted into partial tables";
+    }
+    TempFolder folder;
+    std::vector<std::string> count = {"--partial", "-o", folder.File("input.part")};
+    std::vector<std::string> merge = {"--merge"};
+    for (size_t i = 0; i < golden.options.size(); ++i) {
+        const std::string& option = golden.options[i];
+        const bool takesValue =
+            option == "--format" || option == "--order" || option == "--output-format";
+        std::vector<std::string>& to = takesValue || option == "--commas" ? merge : count;
+        to.push_back(option);
+        if (takesValue) to.push_back(golden.options[++i]);
+    }
+    count.push_back(kData + golden.input);
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunCountCommand(count, in, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(out.str(), "");
+    const std::string outputPath = folder.File("list.txt");
+    if (golden.toFile) {
+        merge.push_back("-o");
+        merge.push_back(outputPath);
+    }
+    merge.push_back(folder.File("input.part"));
+    std::ostringstream listed;
+    ASSERT_EQ(RunCountCommand(merge, in, listed, err), 0) << err.str();
+    // The letters the count did not count, said by the merge after its listing.
+    EXPECT_EQ(err.str(), ExpectedErrors(golden, kData + golden.input));
+    const std::string actual = golden.toFile ? ReadWholeFile(outputPath) : listed.str();
     const std::string difference =
         FirstDifference(ReadWholeFile(kGolden + golden.expected), actual);
     EXPECT_TRUE(difference.empty()) << golden.expected << ": " << difference;

@@ -1,13 +1,16 @@
 // The count session's one order of steps, as a front end sees it: the decisions it is asked for,
 // in order, for a file counted to its listing, for each refusal that ends a run before the
-// reading, for a large input whose output file is named, for the clipboard and for a corpus;
-// and the ends of a run (a failed output file, a stop whose words are not listed).
+// reading, for a large input whose output file is named, for the clipboard, for a corpus and for
+// partial tables; the ends of a run (a failed output file, a stop whose words are not listed);
+// and the words kept as counted for a partial table.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "listing/PartialTableWriter.h"
 #include "main_window/run/CountSession.h"
+#include "services/CodePage.h"
 #include "support/ScriptedMessageBoxService.h"
 #include "support/TempFolder.h"
 
@@ -73,6 +76,11 @@ class RecordingFrontEnd : public CountFrontEnd {
         steps.push_back("ListCountedWords(" + std::to_string(session_.Table().lngNumWords) +
                         " words)");
     }
+    bool KeepsCountedWords() const override { return keep; }
+    void KeepCountedWords() override {
+        steps.push_back("KeepCountedWords(" + std::to_string(session_.Table().lngNumWords) +
+                        " words)");
+    }
     void ShowLettersNotCounted(const std::vector<LettersNotCounted>& letters) override {
         std::string step = "ShowLettersNotCounted(";
         for (const LettersNotCounted& file : letters) {
@@ -92,6 +100,7 @@ class RecordingFrontEnd : public CountFrontEnd {
     MsgAnswer largeInputAnswer = MsgAnswer::No;
     std::string outputNamedByQuestion;
     std::u16string clipboard;
+    bool keep = false;  // the words go to a partial table
     std::vector<std::string> steps;
     std::vector<std::u16string> notices;
 
@@ -287,6 +296,86 @@ TEST_F(CountSessionTest, TheClipboardAndACorpusTakeTheSameWay) {
                                 "RunSettings", "PrepareWordLists(2 files)", "BeginRun",
                                 "CheckOutputFile", "StartElapsedTime", "BeginReading", "EndReading",
                                 "ListAfterReading", "BeginOrdering", "ListCountedWords(5 words)"}));
+}
+
+// A front end that keeps the words as counted takes them after the reading instead of the
+// ordering, also when no file of a corpus could be counted.
+TEST_F(CountSessionTest, WordsKeptForAPartialTableAreNotOrdered) {
+    folder.Write("a.txt", "The sea and the harbour.\r\n");
+    folder.Write("b.txt", "Ships at sea.\r\n");
+    struct NoHooks : CorpusCountHooks {
+        MsgAnswer Answer(const MessageBoxRequest& request) const override {
+            return DefaultAnswer(request.buttons, request.defaultButton);
+        }
+    } hooks;
+    CorpusRequest request;
+    request.inputs.push_back({folder.Path(), {}, false});
+    request.shard = CorpusShardChoice{2, 2};
+    frontEnd.keep = true;
+    CorpusCountResult counted;
+    EXPECT_TRUE(session.CountCorpus(request, frontEnd, hooks, counted).finished);
+    EXPECT_EQ(counted.filesCounted, 1);  // b.txt, the second shard
+    EXPECT_EQ(frontEnd.steps, Joined({"RunSettings", "PrepareWordLists(1 files)", "BeginRun",
+                                      "CheckOutputFile", "StartElapsedTime"},
+                                     {"BeginReading", "EndReading", "ListAfterReading",
+                                      "KeepCountedWords(2 words)"}));
+
+    TempFolder empty;
+    for (bool keep : {true, false}) {
+        RecordingFrontEnd recorder(session);
+        recorder.keep = keep;
+        CorpusRequest none;
+        none.inputs.push_back({empty.Path(), {}, false});
+        EXPECT_EQ(session.CountCorpus(none, recorder, hooks, counted).finished, keep);
+        EXPECT_EQ(recorder.steps.back(),
+                  keep ? "KeepCountedWords(0 words)" : Refused(CountRefusalReason::NoFileCounted));
+    }
+}
+
+// Partial tables are read where a source is read, their word rules the run's; a table that cannot
+// be added up, or an output file that is one of them, is refused.
+TEST_F(CountSessionTest, PartialTablesTakeTheSameWay) {
+    const auto write = [&](const std::string& name, const std::vector<std::u16string>& words,
+                           const std::u16string& ignore) {
+        WordTable table;
+        for (const std::u16string& word : words) table.AddWordToList(word);
+        PartialTableFacts facts;
+        facts.rules = {{u"case", u"no"}, {u"ignore", ignore}};
+        facts.filesCounted = 1;
+        facts.totalOccurrences = static_cast<int64_t>(words.size()) + 2;
+        const std::string path = folder.File(name);
+        EXPECT_FALSE(WritePartialTable(path, table, nullptr, facts));
+        return path;
+    };
+    const std::string a = write("a.part", {u"sea", u"harbour", u"sea"}, u" the ");
+    const std::string b = write("b.part", {u"ships", u"sea"}, u" the ");
+    const std::string other = write("other.part", {u"ships"}, u"");
+    PartialTablesRequest request;
+    request.tables = {{a, Utf8ToUtf16(a)}, {b, Utf8ToUtf16(b)}};
+    PartialTablesResult merged;
+    EXPECT_TRUE(session.CountPartialTables(request, frontEnd, merged).finished);
+    EXPECT_EQ(frontEnd.steps, Joined(kBegin, {"BeginReading", "EndReading", "ListAfterReading",
+                                              "BeginOrdering", "ListCountedWords(3 words)"}));
+    EXPECT_EQ(merged.facts.filesCounted, 2);
+    EXPECT_TRUE(merged.facts.corpus);
+    EXPECT_EQ(session.Scanner().lngTotalNumOccurrences, 9);
+    EXPECT_EQ(session.Filters().strWordsToIgnore, u" the ");
+
+    RecordingFrontEnd refused(session);
+    request.tables = {{a, Utf8ToUtf16(a)}, {other, Utf8ToUtf16(other)}};
+    EXPECT_FALSE(session.CountPartialTables(request, refused, merged).finished);
+    EXPECT_EQ(refused.steps, Joined(kBegin, {"BeginReading", "EndReading",
+                                             Refused(CountRefusalReason::PartialTable)}));
+    EXPECT_EQ(refused.notices.back(),
+              Utf8ToUtf16(other) + u": counted with other word rules than " + Utf8ToUtf16(a) +
+                  u" (ignore:  against  the ); only tables counted by "
+                  u"the same rules add up.");
+
+    RecordingFrontEnd overwriting(session);
+    overwriting.output = b;
+    request.tables = {{a, Utf8ToUtf16(a)}, {b, Utf8ToUtf16(b)}};
+    EXPECT_FALSE(session.CountPartialTables(request, overwriting, merged).finished);
+    EXPECT_EQ(overwriting.steps, Joined(kBegin, {Refused(CountRefusalReason::OutputIsInput)}));
 }
 
 // After the listing, once, the letters each source held that the default rules cannot hold: a
