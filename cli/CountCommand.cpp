@@ -551,8 +551,9 @@ bool CountCommand::ListWords() {
     listing.blnFileColumns = options_.documentFrequency;
     listing.blnPerFileColumns = options_.perFile;
     WordTable& table = session_.Table();
-    ListingData data = ListingData::Of(table);
-    if (files_) data.files = &*files_;
+    ListingData data = session_.ListingOfTable();
+    // The spread over the files is of the forms counted, not of their families.
+    if (files_ && session_.Families() == nullptr) data.files = &*files_;
     auto writeOut = [this](std::string_view bytes) {
         out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return static_cast<bool>(out_);

@@ -9,6 +9,8 @@
 #include "listing/OutputFileKind.h"
 #include "services/CodePage.h"
 #include "services/TextFunctions.h"
+#include "settings/CommonWordsLanguage.h"
+#include "word_table/WordSequences.h"
 
 namespace zqf {
 
@@ -123,6 +125,27 @@ std::string ParseMinFrequency(const Flag& flag, const std::string& text,
     return {};
 }
 
+std::string ParseSequences(const Flag& flag, const std::string& text,
+                           CountCommandOptions& options) {
+    int number = 0;
+    if (!ParseNumber(text, number) || number < kShortestWordSequence ||
+        number > kLongestWordSequence) {
+        return NotTaken(flag, "a number from 2 to 5", text);
+    }
+    RecordStep(flag, options, number);
+    return {};
+}
+
+std::string ParseFamilyLanguage(const Flag& flag, const std::string& text,
+                                CountCommandOptions& options) {
+    const int index = text.size() == 2 ? LanguageIndexOfCode(Utf8ToUtf16(text)) : -1;
+    if (index < 0 || index >= kAllLanguagesIndex) {
+        return NotTaken(flag, "en, de, es, pt, it or fr", text);
+    }
+    RecordStep(flag, options, index);
+    return {};
+}
+
 std::string ParseCommonWords(const Flag& flag, const std::string& text,
                              CountCommandOptions& options) {
     if (text.empty()) return std::string(flag.name) + " needs a language, auto or a file";
@@ -220,6 +243,28 @@ std::u16string ApplyMinFrequency(const SettingStep& step, SavedSettings& setting
     return {};
 }
 
+std::u16string ApplySequences(const SettingStep& step, SavedSettings& settings,
+                              CommonWordsChoice& /*commonWords*/) {
+    settings.intWordSequenceLength = step.number;
+    return {};
+}
+
+// The stemmer's language belongs to the word families, so it asks for them too.
+std::u16string ApplyFamilyLanguage(const SettingStep& step, SavedSettings& settings,
+                                   CommonWordsChoice& /*commonWords*/) {
+    settings.chkWordFamilies = 1;
+    settings.intWordFamilyLanguage = step.number;
+    return {};
+}
+
+// The forms' column belongs to the word families, so it asks for them too.
+std::u16string ApplyFamilyMembers(const SettingStep& /*step*/, SavedSettings& settings,
+                                  CommonWordsChoice& /*commonWords*/) {
+    settings.chkWordFamilies = 1;
+    settings.chkFamilyMembers = 1;
+    return {};
+}
+
 std::u16string ApplyIgnore(const SettingStep& step, SavedSettings& settings,
                            CommonWordsChoice& /*commonWords*/) {
     settings.txbWordsToIgnore = Utf8ToUtf16(step.text);
@@ -291,6 +336,11 @@ const std::vector<Flag> kFlags = {
      "add the columns percent, per million and cumulative percent\n"
      "(CSV, TSV, JSON and the listing on standard output)",
      ParseSwitch, SetCheckBox<&S::chkRelativeColumns, 1>},
+    {"--family-members", Value::None, Section::Listing, "--family-members",
+     "--families with a column of each family's forms and their\n"
+     "counts (\"walked:3 walks:2\"; CSV and TSV a column Forms, JSON\n"
+     "an object forms)",
+     ParseSwitch, ApplyFamilyMembers},
     {"--no-guard", Value::None, Section::Listing, "--no-guard",
      "write CSV words as they are: by default a word a spreadsheet\n"
      "would convert (007, 1-2, true, =1+1) is written as =\"007\"",
@@ -336,6 +386,22 @@ const std::vector<Flag> kFlags = {
     {"--min-frequency", Value::Required, Section::Words, "--min-frequency N",
      "ignore words with fewer than N occurrences (N 2-9)",
      ParseMinFrequency, ApplyMinFrequency},
+    {"--ngrams", Value::Required, Section::Words, "--ngrams N",
+     "count sequences of N words (N 2-5) instead of words: words\n"
+     "that stood next to each other, joined by one space; a word\n"
+     "the rules drop, a sentence end (. ! ? ; :), a number, an\n"
+     "empty line, markup other than a tag of running text and the\n"
+     "end of a file end a sequence",
+     ParseSequences, ApplySequences},
+    {"--families", Value::None, Section::Words, "--families",
+     "group word forms: the words with one stem (Snowball\n"
+     "stemmers) count as one entry, listed under the family's\n"
+     "most frequent form with the family's total",
+     ParseSwitch, SetCheckBox<&S::chkWordFamilies, 1>},
+    {"--language", Value::Required, Section::Words, "--language CODE",
+     "--families in language en, de, es, pt, it or fr (by default\n"
+     "the language of the common words, or the input's guessed one)",
+     ParseFamilyLanguage, ApplyFamilyLanguage},
     {"--ignore", Value::Required, Section::Words, "--ignore \"WORDS\"",
      "words to ignore, separated by spaces",
      ParseText, ApplyIgnore},
@@ -655,6 +721,27 @@ std::string ParseCountCommandOptions(const std::vector<std::string>& args,
     }
     if (std::string error = PartialTablesUsage(options, given, inputs); !error.empty()) {
         return error;
+    }
+    const auto named = [&options](std::initializer_list<std::string_view> names) {
+        return std::any_of(
+            options.steps.begin(), options.steps.end(), [&](const SettingStep& step) {
+                return std::find(names.begin(), names.end(), step.flag->name) != names.end();
+            });
+    };
+    const bool families = named({"--families", "--language", "--family-members"});
+    if (families && named({"--ngrams"})) {
+        return "--ngrams and --families cannot be combined: sequences of words are no word forms";
+    }
+    if (families && (options.documentFrequency || options.perFile)) {
+        return "--families cannot be combined with --document-frequency or --per-file";
+    }
+    if (options.concordance && (families || named({"--ngrams"}))) {
+        return "--concordance finds the places of one word: --ngrams and --families do not go "
+               "with it";
+    }
+    if ((options.partial || options.merge) && (families || named({"--ngrams"}))) {
+        return "partial tables hold single words: --ngrams and --families do not go with "
+               "--partial or --merge";
     }
     options.inputs = std::move(inputs);
     return {};

@@ -70,7 +70,10 @@ std::u16string StopQuestion(int64_t distinctWords) {
 // while decoding, and the tokenizer, which takes the line's buffer and leaves line another to
 // decode the next line into. False for a line left empty by the trim.
 bool ScanDecodedLine(std::u16string& line, bool repair, bool folded, WordScanner& scanner) {
-    if (line.empty()) return false;
+    if (line.empty()) {
+        scanner.ScanEmptyLine();
+        return false;
+    }
     if (scanner.options.chkUnicodeWords) {
         // Decoded whole already; the words are folded one by one as they are found.
         scanner.ScanLine(std::move(line));

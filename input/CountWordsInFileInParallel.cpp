@@ -76,21 +76,31 @@ int64_t NextLineStart(const FileHandle& file, int64_t from, int64_t size) {
 // One part of the file with everything its scan needs and leaves.
 struct Part {
     Part(int64_t from, int64_t to, const WordScanner& settings, const WordFilters& filterSettings,
-         const WordTable& tableSettings, SplitWordSink* split)
+         const WordTable& tableSettings, SplitWordSink* split,
+         const WordSequences* sequenceSettings)
         : begin(from),
           end(to),
           table(tableSettings.EmptyCopy()),
           sink(split != nullptr ? split->NewPart() : nullptr),
-          filters(filterSettings, sink ? static_cast<WordSink&>(*sink) : table),
+          sequences(sequenceSettings != nullptr
+                        ? std::make_unique<WordSequences>(*sequenceSettings, WordsGoTo())
+                        : nullptr),
+          filters(filterSettings, sequences ? static_cast<WordSink&>(*sequences) : WordsGoTo()),
           scanner(settings, filters, quiet) {
         if (sink) sink->ReadBy(scanner);
     }
+
+    // Where the words go at the end of the part's path: its split sink, or its table.
+    WordSink& WordsGoTo() { return sink ? static_cast<WordSink&>(*sink) : table; }
 
     int64_t begin;
     int64_t end;
     WordTable table;
     // The part's own sink when the words go to a split sink rather than the table.
     std::unique_ptr<SplitWordSink> sink;
+    // The stage of word sequences between the filters and the table (or sink), when they are
+    // counted.
+    std::unique_ptr<WordSequences> sequences;
     WordFilters filters;  // in front of table (or sink), so the part never moves
     RunControl quiet;     // a part's tokenizer never stops mid-line and never yields
     WordScanner scanner;  // counts through filters
@@ -116,6 +126,7 @@ void ScanPart(const FileHandle& file, Part& part, int startState, int64_t limit,
               const FileScanSettings& settings, const RunControl* stopper, RunControl* serving) {
     part.table.Reset();
     if (part.sink) part.sink->Clear();
+    if (part.sequences) part.sequences->Reset();
     part.scanner.lngTotalNumOccurrences = 0;
     part.scanner.lngLettersOutsideAnsi = 0;
     part.scanner.intWithinComment = startState;
@@ -205,9 +216,9 @@ struct RoundOutcome {
 // start, as a serial scan stopped there would have counted them.
 RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int startState,
                        const FileScanSettings& settings, WordScanner& scanner,
-                       const WordFilters& filters, WordTable& table, ProgressDrawing& progress,
-                       FileScanHooks* hooks, unsigned threads, ParallelScanLayout layout,
-                       int64_t bytesBefore, int64_t& linesBefore) {
+                       const WordFilters& filters, WordTable& table, WordSequences* sequences,
+                       ProgressDrawing& progress, FileScanHooks* hooks, unsigned threads,
+                       ParallelScanLayout layout, int64_t bytesBefore, int64_t& linesBefore) {
     RoundOutcome outcome;
     outcome.endState = startState;
     RunControl& run = scanner.run;
@@ -225,8 +236,8 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
                 const int64_t end = begin + partBytes >= size
                                         ? size
                                         : NextLineStart(file, begin + partBytes - 1, size);
-                parts.push_back(
-                    std::make_unique<Part>(begin, end, scanner, filters, table, settings.split));
+                parts.push_back(std::make_unique<Part>(begin, end, scanner, filters, table,
+                                                       settings.split, sequences));
                 if (threads > 0 && layout.workerPartWordLimit > 0) {
                     parts.back()->table.SetCapacityLimit(layout.workerPartWordLimit);
                 }
@@ -281,6 +292,9 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         bool memoryRanOut = false;
         const SystemError added = TrapOutOfMemory([&] {
             try {
+                // The sequences across the seam with the part before come first, as a serial
+                // scan finds them before the part's own.
+                if (sequences != nullptr) sequences->AddSequencesAcross(*part.sequences);
                 if (settings.split != nullptr) {
                     settings.split->AddPart(*part.sink, linesBefore);
                     return;
@@ -294,9 +308,9 @@ RoundOutcome ScanRound(const FileHandle& file, int64_t size, int64_t from, int s
         if (added) {
             // The parts under way may hold the memory the table needs: without them, and one
             // small part at a time, the rest is counted again from here. Alone, the table
-            // itself does not fit. A split sink may have taken part of the part: it is not
-            // added again.
-            if (memoryRanOut && threads > 0 && settings.split == nullptr) {
+            // itself does not fit. A split sink may have taken part of the part, and the stage
+            // of word sequences has taken the sequences across the seam: neither is added again.
+            if (memoryRanOut && threads > 0 && settings.split == nullptr && sequences == nullptr) {
                 outcome.againFrom = part.begin;
                 return true;
             }
@@ -354,7 +368,7 @@ bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& sca
 FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, WordScanner& scanner,
                                           const WordFilters& filters, WordTable& table,
                                           MessageBoxService& messages, FileScanHooks* hooks,
-                                          ParallelScanLayout layout) {
+                                          ParallelScanLayout layout, WordSequences* sequences) {
     FileScanResult result;
     result.blnUtf8 = settings.blnUtf8;
     scanner.Prepare(ScanSource::File, settings.extension);
@@ -388,8 +402,8 @@ FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, Word
     int64_t lines = 0;
     for (;;) {
         const RoundOutcome round =
-            ScanRound(file, size, from, state, settings, scanner, filters, table, progress, hooks,
-                      threads, layout, result.bytesCounted, lines);
+            ScanRound(file, size, from, state, settings, scanner, filters, table, sequences,
+                      progress, hooks, threads, layout, result.bytesCounted, lines);
         result.bytesCounted += round.bytesCounted;
         state = round.endState;
         if (round.againFrom >= 0) {

@@ -8,6 +8,7 @@
 
 #include "input/CountWordsInFile.h"
 #include "word_table/WordFilters.h"
+#include "word_table/WordSequences.h"
 
 namespace zqf {
 
@@ -44,10 +45,15 @@ bool CanCountInParallel(const FileScanSettings& settings, const WordScanner& sca
 // out while the workers hold their parts (a part's table, or the count's own as a part is added)
 // is no failure yet: the rest of the file is counted again by the calling thread alone, one small
 // part at a time, and only the count's own table has to fit.
+// With sequences, the stage of word sequences behind filters (whose next sink is table), each
+// part counts its sequences through a stage of its own, and the sequences across the parts'
+// seams go through sequences before each part's table is added, so that the table comes out as
+// the serial loop leaves it; memory that runs out as a part is added then ends the count.
 FileScanResult CountWordsInFileInParallel(const FileScanSettings& settings, WordScanner& scanner,
                                           const WordFilters& filters, WordTable& table,
                                           MessageBoxService& messages,
                                           FileScanHooks* hooks = nullptr,
-                                          ParallelScanLayout layout = {});
+                                          ParallelScanLayout layout = {},
+                                          WordSequences* sequences = nullptr);
 
 }  // namespace zqf

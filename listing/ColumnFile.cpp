@@ -118,6 +118,7 @@ ColumnFileSink::ColumnFileSink(std::function<bool(std::string_view)> write, cons
         fileColumns_ = options.blnFileColumns;
         perFileColumns_ = options.blnPerFileColumns && data.files->PerFileCounts();
     }
+    familyMembers_ = options.chkFamilyMembers && static_cast<bool>(data.familyMembers);
     buffer_.reserve(kChunkBytes + 1024);
 }
 
@@ -163,6 +164,11 @@ void ColumnFileSink::Begin() {
             row += delimiter_;
             row += IsCsvKind(kind_) ? CsvField(name, delimiter_) : TsvField(name);
         }
+    }
+    if (familyMembers_) {
+        row += delimiter_;
+        row += IsCsvKind(kind_) ? CsvField(kFormsColumnTitle, delimiter_)
+                                : TsvField(kFormsColumnTitle);
     }
     buffer_ += Utf16ToUtf8(row);
     buffer_ += LineEnd();
@@ -229,8 +235,41 @@ void ColumnFileSink::Entry(int64_t index, std::u16string_view /*line*/) {
             AppendDecimal(buffer_, count);
         }
     }
+    if (familyMembers_) AppendFamilyMembers(index, separator);
     buffer_ += json ? "}" : LineEnd();
     if (buffer_.size() >= kChunkBytes) Flush();
+}
+
+void ColumnFileSink::AppendFamilyMembers(int64_t index, std::string_view separator) {
+    const std::vector<WordFamilyMember> members = data_.familyMembers(index);
+    if (kind_ == OutputFileKind::Json) {
+        buffer_ += ", \"forms\": {";
+        for (size_t i = 0; i < members.size(); ++i) {
+            if (i > 0) buffer_ += ", ";
+            AppendJsonString(buffer_, members[i].form);
+            buffer_ += ": ";
+            AppendDecimal(buffer_, members[i].count);
+        }
+        buffer_ += '}';
+        return;
+    }
+    // One field of "form:count" pairs, separated by spaces. Its counts are no number to a
+    // spreadsheet, which reads the field as text unless its first form would be read as
+    // something else on its own.
+    std::u16string forms;
+    for (const WordFamilyMember& member : members) {
+        if (!forms.empty()) forms += u' ';
+        forms += member.form;
+        forms += u':';
+        forms += DecimalText(member.count);
+    }
+    buffer_ += separator;
+    if (!IsCsvKind(kind_)) {
+        AppendUtf8(buffer_, TsvField(forms));
+    } else {
+        const bool guard = !members.empty() && SpreadsheetWouldConvert(members.front().form);
+        AppendUtf8(buffer_, CsvField(guard ? Guarded(forms) : forms, delimiter_));
+    }
 }
 
 void ColumnFileSink::AppendField(std::u16string_view text) {

@@ -5,7 +5,8 @@
 // quoting; JSON is an array of objects with the same columns; TSV and JSON end their lines with
 // LF. A count of several files can add the number and percent of the files each word occurs in,
 // and its count in each file (in JSON an object "perFile" of the names of the files that hold
-// the word and its counts there).
+// the word and its counts there). A count of word families can add each family's forms with
+// their counts ("walks:3 walked:2"; in JSON an object "forms").
 #pragma once
 
 #include <array>
@@ -56,6 +57,9 @@ class ColumnFileSink : public ListingSink {
     // a TSV field; the second form appends it to the buffer as UTF-8.
     std::u16string Field(std::u16string_view text) const;
     void AppendField(std::u16string_view text);
+    // The forms of the family at index with their counts, after separator (CSV, TSV) or as an
+    // object "forms" (JSON).
+    void AppendFamilyMembers(int64_t index, std::string_view separator);
     // A CSV word with the spreadsheet protection, unless it is switched off.
     std::u16string Guarded(std::u16string_view text) const;
     // CSV ends its rows with CR LF (RFC 4180); TSV and JSON with LF, as the tools that read
@@ -71,6 +75,7 @@ class ColumnFileSink : public ListingSink {
     std::optional<RelativeFrequencies> relative_;
     bool fileColumns_ = false;
     bool perFileColumns_ = false;
+    bool familyMembers_ = false;
     bool firstObject_ = true;
     bool failed_ = false;
     std::string buffer_;
@@ -92,5 +97,7 @@ inline constexpr std::u16string_view kWordColumnTitle = u"Word";
 // The titles of the columns of the number and the percent of the files a word occurs in.
 inline constexpr std::array<std::u16string_view, 2> kFileColumnTitles = {u"Files",
                                                                          u"Files percent"};
+// The title of the column of a family's forms.
+inline constexpr std::u16string_view kFormsColumnTitle = u"Forms";
 
 }  // namespace zqf

@@ -8,6 +8,7 @@
 
 #include "listing/FileFrequencies.h"
 #include "word_table/WordEntry.h"
+#include "word_table/WordFamilies.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -23,6 +24,10 @@ struct ListingData {
     // A count of several files: how the words are spread over them (indexed by this table's
     // indices), or null. Not owned.
     const FileFrequencies* files = nullptr;
+    // A count of word families: the forms of the family at a 1-based table index, most
+    // frequent first; empty when the words are no families. May be called from several
+    // threads at once.
+    std::function<std::vector<WordFamilyMember>(int64_t)> familyMembers;
     // The occurrences of all listed words, which the relative columns are shares of, when the
     // view holds only some of them (a filtered word list); -1: the included entries' own.
     int64_t lngListedOccurrences = -1;

@@ -48,6 +48,9 @@ struct ListingOptions {
     // standard output), and a column per file with the word's count in it.
     bool blnFileColumns = false;
     bool blnPerFileColumns = false;
+    // A count of word families (ListingData::familyMembers): the UTF-8 tables add a column of
+    // each family's forms with their counts ("walks:3 walked:2").
+    bool chkFamilyMembers = false;
 };
 
 // The items FillOrderAndFormatLists puts into the lists, in list order.

@@ -23,6 +23,7 @@
 #include "recognition/CharacterClasses.h"
 #include "recognition/MarkupSkipping.h"
 #include "recognition/PluralToSingular.h"
+#include "recognition/SequenceEnds.h"
 #include "recognition/TextOperations.h"
 #include "recognition/UnicodeFolding.h"
 #include "recognition/WordBoundaries.h"
@@ -266,6 +267,7 @@ bool UnicodeWordFinder::Impl::FindWordsIn(WordScanner& scanner, size_t from, siz
     size_t runStart = 0;
     size_t runEnd = 0;
     bool open = false;
+    const bool sequenceEnds = scanner.blnSequenceEnds && !scanner.blnReadingWords;
     auto take = [&](size_t start, size_t end) {
         // Two runs with one hyphen between them are one word where hyphens are allowed.
         if (open && hyphens && start == runEnd + 1 && IsHyphen(text[runEnd])) {
@@ -273,6 +275,10 @@ bool UnicodeWordFinder::Impl::FindWordsIn(WordScanner& scanner, size_t from, siz
             return true;
         }
         if (open && !TakeRun(scanner, text.substr(runStart, runEnd - runStart))) return false;
+        // What stands between the words may end a sequence.
+        if (sequenceEnds && HoldsSequenceEnd(text.substr(runEnd, start - runEnd))) {
+            scanner.table.EndSequence();
+        }
         runStart = start;
         runEnd = end;
         open = true;
@@ -299,7 +305,9 @@ bool UnicodeWordFinder::Impl::FindWordsIn(WordScanner& scanner, size_t from, siz
             i = end;
         }
     }
-    return !open || TakeRun(scanner, text.substr(runStart, runEnd - runStart));
+    if (open && !TakeRun(scanner, text.substr(runStart, runEnd - runStart))) return false;
+    if (sequenceEnds && HoldsSequenceEnd(text.substr(runEnd))) scanner.table.EndSequence();
+    return true;
 }
 
 const std::array<Role, 0x80>& UnicodeWordFinder::Impl::AsciiRoles(
@@ -325,6 +333,7 @@ bool UnicodeWordFinder::Impl::TakeRun(WordScanner& scanner, std::u16string_view 
     // piece, which nothing else touches until the word has been handed on.
     size_t kept = 0;
     bool building = false;
+    bool took = false;
     piece.clear();
     for (size_t i = 0; i < run.size();) {
         const size_t start = i;
@@ -342,10 +351,14 @@ bool UnicodeWordFinder::Impl::TakeRun(WordScanner& scanner, std::u16string_view 
         if (role == Role::Split && !piece.empty()) {
             if (!TakePiece(scanner, piece)) return false;
             piece.clear();
+            took = true;
         }
     }
     if (!building) return TakePiece(scanner, run);
-    return piece.empty() || TakePiece(scanner, piece);
+    if (!piece.empty()) return TakePiece(scanner, piece);
+    // A run of which nothing is left (a number, without digits in words) is a word dropped.
+    if (!took && scanner.blnSequenceEnds && !scanner.blnReadingWords) scanner.table.EndSequence();
+    return true;
 }
 
 // One word through the rules of GetNextWord and the final acceptance, then to the table.
@@ -439,6 +452,8 @@ bool UnicodeWordFinder::Impl::TakePiece(WordScanner& scanner, std::u16string_vie
             scanner.lngWordEnd = scanner.lngWordStart + static_cast<int64_t>(place.size());
             scanner.table.GetWords2(word);
         }
+    } else if (scanner.blnSequenceEnds && !reading) {
+        scanner.table.EndSequence();
     }
     scanner.run.YieldIfStarted();
     return !scanner.run.StopRequested();
@@ -497,6 +512,10 @@ void UnicodeWordFinder::FindWords(WordScanner& scanner) {
             start = end;
         }
         line.swap(normalized);
+    }
+    if (scanner.blnSequenceEnds && !scanner.blnReadingWords && scanner.intWithinComment == -1 &&
+        IsBlankLine(line)) {
+        scanner.table.EndSequence();
     }
     if (scanner.blnCommentsPossible) scanner.BlankCommentText();
 

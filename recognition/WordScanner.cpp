@@ -13,6 +13,7 @@
 #include "recognition/CharacterClasses.h"
 #include "recognition/MarkupSkipping.h"
 #include "recognition/PluralToSingular.h"
+#include "recognition/SequenceEnds.h"
 #include "recognition/TextOperations.h"
 #include "recognition/UnicodeWordFinder.h"
 #include "services/CaseMapping.h"
@@ -123,6 +124,7 @@ WordScanner::WordScanner(const WordScanner& settings, WordSink& sink, RunControl
       StartCommentMarkers(settings.StartCommentMarkers),
       EndCommentMarkers(settings.EndCommentMarkers),
       intLanguageSelected(settings.intLanguageSelected),
+      blnSequenceEnds(settings.blnSequenceEnds),
       options(settings.options),
       table(sink),
       run(runControl) {}
@@ -240,10 +242,17 @@ void WordScanner::GetWordsFromLine() {
 
     lngLP = 1;
     const bool commentsPossible = blnCommentsPossible;
+    const bool sequenceEnds = blnSequenceEnds && !blnReadingWords;
+    if (sequenceEnds && intWithinComment == -1 && IsBlankLine(strLine)) table.EndSequence();
     while (lngLP < static_cast<int64_t>(strLine.size())) {
         YieldIfStarted();
         if (commentsPossible) {
-            if (intWithinComment == -1) intWithinComment = CommentMarkerAtIfPossible();
+            if (intWithinComment == -1) {
+                intWithinComment = CommentMarkerAtIfPossible();
+                if (sequenceEnds && intWithinComment >= 0 && MarkupEndsSequence()) {
+                    table.EndSequence();
+                }
+            }
             while (intWithinComment >= 0) {
                 SkipCommentText();
                 const auto size = static_cast<int64_t>(strLine.size());
@@ -253,6 +262,9 @@ void WordScanner::GetWordsFromLine() {
                     return;
                 }
                 intWithinComment = CommentMarkerAtIfPossible();
+                if (sequenceEnds && intWithinComment >= 0 && MarkupEndsSequence()) {
+                    table.EndSequence();
+                }
                 YieldIfStarted();
             }
         }
@@ -261,6 +273,7 @@ void WordScanner::GetWordsFromLine() {
         const size_t size = strLine.size();
         const auto at = static_cast<size_t>(lngLP - 1);
         if ((classes_[text[at]] & kStartBit) == 0) {
+            if (sequenceEnds && EndsSequence(text[at])) table.EndSequence();
             // On to the next character that is not a space, if any.
             size_t next = at + 1;
             while (next < size && text[next] == u' ') ++next;
@@ -285,6 +298,8 @@ void WordScanner::GetWordsFromLine() {
                 lngWordEnd = static_cast<int64_t>(end);
                 table.GetWords2(word);
             }
+        } else if (sequenceEnds) {
+            table.EndSequence();
         }
         YieldIfStarted();
         if (run.StopRequested()) return;
@@ -298,6 +313,7 @@ void WordScanner::GetWordsFromLine() {
             const char16_t c = after[end];
             if ((classes_[c] & kStartBit) == 0 &&
                 !(commentsPossible && markerMayStart_[c & 0xFFu])) {
+                if (sequenceEnds && EndsSequence(c)) table.EndSequence();
                 size_t next = end + 1;
                 while (next < length && after[next] == u' ') ++next;
                 if (next >= length) return;
@@ -316,12 +332,22 @@ void WordScanner::BlankCommentText() {
         const int64_t to = std::min(lngLP, size + 1);
         for (int64_t p = from; p < to; ++p) strLine[static_cast<size_t>(p - 1)] = u' ';
     };
+    const bool sequenceEnds = blnSequenceEnds && !blnReadingWords;
     while (lngLP < size) {
-        if (intWithinComment == -1) intWithinComment = CommentMarkerAtIfPossible();
+        bool found = false;
+        if (intWithinComment == -1) {
+            intWithinComment = CommentMarkerAtIfPossible();
+            found = true;
+        }
         while (intWithinComment >= 0) {
             const int64_t from = lngLP;
+            // A block of markup leaves the paragraph mark at its start, where the words before
+            // and after it part.
+            const bool mark = sequenceEnds && found && MarkupEndsSequence();
             SkipCommentText();
             blankSkipped(from);
+            if (mark && lngLP > from) strLine[static_cast<size_t>(from - 1)] = kSequenceEndMark;
+            found = true;
             if (lngLP > size) return;  // an open pair carries over to the next line
             if (lngLP == size && strLine.back() == u' ') {
                 intWithinComment = -1;
@@ -440,6 +466,13 @@ void WordScanner::SetCommentMarkers(std::u16string_view mode) {
 }
 
 bool WordScanner::InXmlMode() const { return StartCommentMarkers[0] == u"<?xml"; }
+
+bool WordScanner::MarkupEndsSequence() const {
+    const auto k = static_cast<size_t>(intWithinComment);
+    if (k < StartCommentMarkers.size() && StartCommentMarkers[k] == u"&") return false;
+    const auto at = static_cast<size_t>(lngLP - 1);
+    return at >= strLine.size() || !IsRunningTextTag(std::u16string_view(strLine).substr(at));
+}
 
 int WordScanner::CommentMarkerAt() const {
     const int count = std::clamp(intNumCommentMarkers, 0, kMarkerSlots);

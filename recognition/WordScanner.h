@@ -84,6 +84,10 @@ class WordScanner {
         strLine.push_back(u' ');
         GetWordsFromLine();
     }
+    // A line that a reading loop leaves out as empty: a sequence end outside a comment.
+    void ScanEmptyLine() {
+        if (blnSequenceEnds && !blnReadingWords && intWithinComment == -1) table.EndSequence();
+    }
 
     // Rebuilds strExtraWordChars from the options.
     void SetExtraWordChars();
@@ -118,6 +122,10 @@ class WordScanner {
     std::array<std::u16string, 10> StartCommentMarkers;
     std::array<std::u16string, 10> EndCommentMarkers;
     int intLanguageSelected = 0;  // 0 English; -1 after the chooser was cancelled
+    // The sink hears of every sequence end of the text (WordSink::EndSequence): a word the rules
+    // drop, a sentence end or a digit between words (EndsSequence), an empty line, a block of
+    // markup other than a tag of running text. Only the count of word sequences needs them.
+    bool blnSequenceEnds = false;
 
     RecognitionOptions options;
     WordSink& table;  // the word path's first sink
@@ -147,6 +155,9 @@ class WordScanner {
         return markerMayStart_[c & 0xFFu] ? CommentMarkerAt() : -1;
     }
     void YieldIfStarted() { run.YieldIfStarted(); }
+    // At the start of the markup pair intWithinComment found at lngLP: a sequence end unless it
+    // is a character entity or a tag of running text.
+    bool MarkupEndsSequence() const;
 
     WordCharacterTable isWordChar_;   // letters and strExtraWordChars
     WordCharacterTable isStartChar_;  // letters and strExtraWordChars less the prohibited

@@ -15,6 +15,10 @@ class WordSink {
     // A word for the table as it is, past the filters (a word of a common-words file, and a
     // word the filters passed).
     virtual void AddWordToList(std::u16string_view word) = 0;
+    // The words before and the words after did not stand next to each other (a word the rules
+    // dropped, a sentence end, an empty line, a block of markup stood between them): what the
+    // count of word sequences needs; the other stages pass it on, and the table ignores it.
+    virtual void EndSequence() {}
 };
 
 }  // namespace zqf

@@ -1,6 +1,7 @@
 // Guessing the language of an input file.
 #include "settings/CommonWordsLanguage.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -128,6 +129,20 @@ int LanguageIndexOfCode(std::u16string_view code) {
     size_t at = kLanguageCodes.find(code);
     if (at == std::u16string_view::npos) return -1;
     return static_cast<int>(at / 3);
+}
+
+int CommonWordsLanguageInUse(bool ignoring, std::u16string_view commonWordsFile,
+                             int languageSelected) {
+    if (!ignoring) return -1;
+    const size_t slash = commonWordsFile.rfind(u'/');
+    const std::u16string_view name =
+        slash == std::u16string_view::npos ? commonWordsFile : commonWordsFile.substr(slash + 1);
+    for (int language = 0; language < kAllLanguagesIndex; ++language) {
+        const std::string_view file = CommonWordsFileNames[static_cast<size_t>(language)];
+        if (std::equal(name.begin(), name.end(), file.begin(), file.end())) return language;
+    }
+    if (!commonWordsFile.empty()) return -1;
+    return languageSelected >= 0 && languageSelected < kAllLanguagesIndex ? languageSelected : -1;
 }
 
 std::string CommonWordsFilePath(int languageIndex) {

@@ -28,6 +28,12 @@ inline constexpr std::u16string_view kLanguageCodes = u"en_de_es_pt_it_fr";
 // position p has index (p - 1) / 3), or -1 when it does not occur there (or is empty).
 int LanguageIndexOfCode(std::u16string_view code);
 
+// The one language (0 to 5) of the common words in use: none (-1) unless ignoring; the language
+// of a file named as one of the six languages' files (in any folder), else the chooser's last
+// answer languageSelected when that is one language; -1 for all six or a file of one's own.
+int CommonWordsLanguageInUse(bool ignoring, std::u16string_view commonWordsFile,
+                             int languageSelected);
+
 // The path of a language's common-words file in the program folder.
 std::string CommonWordsFilePath(int languageIndex);
 

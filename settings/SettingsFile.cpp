@@ -24,6 +24,8 @@
 #include "services/FileReplacement.h"
 #include "services/SystemError.h"
 #include "services/TextFunctions.h"
+#include "settings/CommonWordsLanguage.h"
+#include "word_table/WordSequences.h"
 
 namespace zqf {
 
@@ -171,6 +173,8 @@ std::u16string OneLine(std::u16string text) {
 
 constexpr std::u16string_view kOutputFileFormatKey = u"OutputFileFormat";
 constexpr std::u16string_view kCsvDelimiterKey = u"CsvDelimiter";
+constexpr std::u16string_view kWordSequencesKey = u"WordSequences";
+constexpr std::u16string_view kWordFamilyLanguageKey = u"WordFamilyLanguage";
 
 // The check boxes stored after line 39, as 0 or 1.
 struct OptionBoxLine {
@@ -181,6 +185,8 @@ constexpr OptionBoxLine kOptionBoxLines[] = {
     {u"RelativeColumns", &SavedSettings::chkRelativeColumns},
     {u"UnicodeWords", &SavedSettings::chkUnicodeWords},
     {u"TurkicCaseFolding", &SavedSettings::chkTurkicCaseFolding},
+    {u"WordFamilies", &SavedSettings::chkWordFamilies},
+    {u"FamilyMembers", &SavedSettings::chkFamilyMembers},
     {u"SpreadsheetGuard", &SavedSettings::chkSpreadsheetGuard},
     {u"Decompress", &SavedSettings::chkDecompress},
 };
@@ -208,6 +214,14 @@ std::string OptionLines(const SavedSettings& values) {
             add(box.key, values.*box.field != 0 ? u"1" : u"0");
         }
     }
+    if (values.intWordSequenceLength != defaults.intWordSequenceLength) {
+        add(kWordSequencesKey,
+            std::u16string(1, static_cast<char16_t>(u'0' + values.intWordSequenceLength)));
+    }
+    if (values.intWordFamilyLanguage >= 0 && values.intWordFamilyLanguage < kAllLanguagesIndex) {
+        add(kWordFamilyLanguageKey,
+            kLanguageCodes.substr(static_cast<size_t>(values.intWordFamilyLanguage) * 3, 2));
+    }
     return EncodeAnsi(lines);
 }
 
@@ -224,6 +238,16 @@ bool ApplyOptionLine(std::u16string_view line, SavedSettings& values) {
     } else if (key == kCsvDelimiterKey) {
         if (value.size() != 1 || !IsCsvDelimiter(value[0])) return false;
         values.csvDelimiter = value[0];
+    } else if (key == kWordSequencesKey) {
+        if (value != u"0" && (value.size() != 1 || value[0] < u'0' + kShortestWordSequence ||
+                              value[0] > u'0' + kLongestWordSequence)) {
+            return false;
+        }
+        values.intWordSequenceLength = value[0] - u'0';
+    } else if (key == kWordFamilyLanguageKey) {
+        const int index = value.size() == 2 ? LanguageIndexOfCode(value) : -1;
+        if (index < 0 || index >= kAllLanguagesIndex) return false;
+        values.intWordFamilyLanguage = index;
     } else {
         for (const OptionBoxLine& box : kOptionBoxLines) {
             if (key != box.key) continue;
@@ -325,6 +349,8 @@ SettingsFileReadResult ParseSettingsFile(std::string_view bytes, const SavedSett
     for (const OptionBoxLine& box : kOptionBoxLines) {
         result.values.*box.field = defaults.*box.field;
     }
+    result.values.intWordSequenceLength = defaults.intWordSequenceLength;
+    result.values.intWordFamilyLanguage = defaults.intWordFamilyLanguage;
     for (int n = kSettingsFileLines + 1; lines.Next(line); ++n) {
         if (!ApplyOptionLine(line, result.values)) {
             result.message = RestoreError(MakeSystemError(kErrInvalidPropertyValue));

@@ -61,6 +61,13 @@ struct SavedSettings {
     int chkRelativeColumns = 0;         // RelativeColumns=0|1
     int chkUnicodeWords = 0;            // UnicodeWords=0|1: words in every script
     int chkTurkicCaseFolding = 0;  // TurkicCaseFolding=0|1: in that mode, I and İ as in Turkish
+    // WordSequences=2…5: sequences of that many words are counted instead of words; 0 words.
+    int intWordSequenceLength = 0;
+    int chkWordFamilies = 0;  // WordFamilies=0|1: the forms of a word counted as one entry
+    // WordFamilyLanguage=en|de|es|pt|it|fr: the stemmer's language as a language index (0 to
+    // 5); -1 (no line): the language of the common words in use, or the input's guessed one.
+    int intWordFamilyLanguage = -1;
+    int chkFamilyMembers = 0;  // FamilyMembers=0|1: the UTF-8 tables list each family's forms
     // SpreadsheetGuard=0|1: CSV writes the words a spreadsheet would convert as text formulas
     int chkSpreadsheetGuard = 1;
     // Decompress=0|1: a file whose content is gzip, xz, bzip2 or zstd is read as the text inside

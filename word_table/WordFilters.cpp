@@ -9,7 +9,7 @@
 
 namespace zqf {
 
-WordFilters::WordFilters(WordSink& next) : next_(next) {}
+WordFilters::WordFilters(WordSink& next) : next_(&next) {}
 
 WordFilters::WordFilters(const WordFilters& settings, WordSink& next)
     : options(settings.options),
@@ -17,7 +17,7 @@ WordFilters::WordFilters(const WordFilters& settings, WordSink& next)
       CommonWords(settings.CommonWords),
       lngNumCommonWords(settings.lngNumCommonWords),
       wordForms(settings.wordForms),
-      next_(next) {}
+      next_(&next) {}
 
 void WordFilters::TakeSettingsOf(const WordFilters& settings) {
     options = settings.options;
@@ -28,7 +28,15 @@ void WordFilters::TakeSettingsOf(const WordFilters& settings) {
 }
 
 void WordFilters::Filter(std::u16string_view word) {
-    if (options.chkOnly7bitASCII && !IsSevenBitAscii(word)) return;
+    if (!Passes(word)) {
+        next_->EndSequence();
+        return;
+    }
+    next_->AddWordToList(word);
+}
+
+bool WordFilters::Passes(std::u16string_view word) {
+    if (options.chkOnly7bitASCII && !IsSevenBitAscii(word)) return false;
     // Without words to ignore or common words to look up, the lower-cased form is not needed.
     const bool searchCommonWords = options.chkIgnoreCommonWords && lngNumCommonWords > 0;
     if (!strWordsToIgnore.empty() || searchCommonWords) {
@@ -38,14 +46,13 @@ void WordFilters::Filter(std::u16string_view word) {
             lowerWord_.assign(word);
             LowerCaseWithAccentsInPlace(lowerWord_);
         }
-        if (IsWordToIgnore(lowerWord_)) return;
+        if (IsWordToIgnore(lowerWord_)) return false;
         int64_t pos = 0;
         if (searchCommonWords && BinarySearch(lowerWord_, CommonWords, lngNumCommonWords, pos, 1)) {
-            return;
+            return false;
         }
     }
-    if (word.empty()) return;
-    next_.AddWordToList(word);
+    return !word.empty();
 }
 
 // True when " " + lowerWord + " " occurs in strWordsToIgnore. For a word without spaces that is

@@ -1,7 +1,8 @@
 // The word filters of the counting path (GetWords2): a word the tokenizer hands on is dropped
 // when only 7-bit ASCII words are allowed and it is not one, when it is one of the words to
 // ignore, or when it is a common word and those are left out; every other word goes on to the
-// next sink of the word path (the table, or in the window the display of words as found).
+// next sink of the word path (the table, or in the window the display of words as found; while
+// sequences of words are counted, their stage). A word dropped ends a sequence of words.
 #pragma once
 
 #include <cstdint>
@@ -40,11 +41,17 @@ class WordFilters final : public WordSink {
         if (options.chkOnly7bitASCII || options.chkIgnoreCommonWords || !strWordsToIgnore.empty()) {
             Filter(word);
         } else if (!word.empty()) {
-            next_.AddWordToList(word);
+            next_->AddWordToList(word);
         }
     }
     // A word of a word list passes straight on.
-    void AddWordToList(std::u16string_view word) override { next_.AddWordToList(word); }
+    void AddWordToList(std::u16string_view word) override { next_->AddWordToList(word); }
+    // A sequence end passes on, as does a word the filters drop (Filter).
+    void EndSequence() override { next_->EndSequence(); }
+
+    // The stage the words that pass go to from now on (the count of word sequences puts its
+    // stage there for the reading); it must outlive the filters or the next change.
+    void SetNext(WordSink& next) { next_ = &next; }
 
     WordFilterOptions options;
     std::u16string strWordsToIgnore;          // " word word " in lower case, or empty
@@ -55,9 +62,10 @@ class WordFilters final : public WordSink {
 
   private:
     [[gnu::noinline]] void Filter(std::u16string_view word);
+    bool Passes(std::u16string_view word);
     bool IsWordToIgnore(std::u16string_view lowerWord);
 
-    WordSink& next_;
+    WordSink* next_;            // never null
     std::u16string lowerWord_;  // reused, so that a word costs no allocation
     // The words to ignore as a sorted list, rebuilt whenever strWordsToIgnore changes.
     std::u16string ignoreSource_;

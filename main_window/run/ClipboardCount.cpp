@@ -4,6 +4,7 @@
 #include "main_window/run/LettersNotCounted.h"
 #include "recognition/CharacterClasses.h"
 #include "recognition/LettersOutsideAnsi.h"
+#include "recognition/SequenceEnds.h"
 #include "services/CodePage.h"
 #include "services/ErrorReport.h"
 #include "services/NumberFormat.h"
@@ -107,7 +108,12 @@ SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordT
                 size_t end = whole.find_first_of(u"\r\n", start);
                 if (end == std::u16string_view::npos) end = whole.size();
                 scanner.lngLineNumber = number;
-                scanner.ScanLine(whole.substr(start, end - start));
+                const std::u16string_view line = whole.substr(start, end - start);
+                // An empty or blank line ends sequences of words, as in a file.
+                if (line.find_first_not_of(u" \t") == std::u16string_view::npos) {
+                    scanner.ScanEmptyLine();
+                }
+                scanner.ScanLine(line);
                 if (end < whole.size() && whole[end] == u'\r' && end + 1 < whole.size() &&
                     whole[end + 1] == u'\n') {
                     ++end;
@@ -116,6 +122,8 @@ SystemError CountClipboardText(std::u16string& text, WordScanner& scanner, WordT
             }
             return;
         }
+        // The text is taken whole: its empty lines are marked, as they end sequences of words.
+        if (scanner.blnSequenceEnds) MarkEmptyLines(text);
         scanner.ScanLine(text);
     });
 }

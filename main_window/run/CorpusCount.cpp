@@ -185,7 +185,13 @@ class CorpusWorker {
           runTable_(table.EmptyCopy()),
           fileTable_(table.EmptyCopy()),
           part_(options.split != nullptr ? options.split->NewPart() : nullptr),
-          filters_(filters, WordsGoTo()),
+          // A split sink (a concordance) takes words, never sequences.
+          sequences_(options.split == nullptr &&
+                             options.settings.intWordSequenceLength >= kShortestWordSequence
+                         ? std::make_unique<WordSequences>(options.settings.intWordSequenceLength,
+                                                           WordsGoTo())
+                         : nullptr),
+          filters_(filters, sequences_ ? static_cast<WordSink&>(*sequences_) : WordsGoTo()),
           scanner_(scanner, filters_, quiet_),
           readers_(messages_, quiet_) {
         if (part_) part_->ReadBy(scanner_);
@@ -210,7 +216,10 @@ class CorpusWorker {
     WordTable runTable_;
     WordTable fileTable_;                  // with file counts, each file is counted alone first
     std::unique_ptr<SplitWordSink> part_;  // the words of a run, for a split sink
-    WordFilters filters_;                  // in front of the table (or part) counted into
+    // The stage of word sequences in front of that table (or part), when they are counted: each
+    // file's sequences start with its own first words.
+    std::unique_ptr<WordSequences> sequences_;
+    WordFilters filters_;  // in front of the table (or part) counted into, or of the stage
     WordScanner scanner_;
     DocumentReaders readers_;
 };
@@ -258,6 +267,7 @@ FileOutcome CorpusWorker::CountFile(const CorpusFile& file, CountedRun& run) {
     const WordFilterOptions filters = filters_.options;
     SavedSettings settings = options_.settings;
     FileCount count(scanner_, filters_, counting, readers_, messages_);
+    count.SetSequences(sequences_.get());
     count.ReadInto(part_.get());
     InputFacts& input = file.stream != nullptr ? count.ExamineStream(*file.stream)
                                                : count.Examine(file.path, file.fromStandardInput);

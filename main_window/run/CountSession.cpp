@@ -14,6 +14,7 @@
 #include "services/ErrorReport.h"
 #include "services/FileSystem.h"
 #include "services/ProgramText.h"
+#include "settings/CommonWordsLanguage.h"
 
 namespace zqf {
 namespace {
@@ -80,6 +81,18 @@ bool CountSession::Begin(const SavedSettings& settings, std::string_view documen
     }
     // The word lists are read and folded in the word mode of the options set here.
     ConfigureScan(settings, scanner_, filters_, table_, wordsAsFound_.get());
+    filters_.SetNext(AfterFilters());
+    // A concordance keeps the last count's table, with its families and what it counted.
+    if (reading.sink == nullptr) {
+        runSettings_ = settings;
+        // A new count lists no families of the last one.
+        listingData_.familyMembers = nullptr;
+        families_.reset();
+        sequences_ =
+            settings.intWordSequenceLength >= kShortestWordSequence
+                ? std::make_unique<WordSequences>(settings.intWordSequenceLength, AfterFilters())
+                : nullptr;
+    }
     if (!frontEnd.PrepareWordLists(input)) {
         result = {};
         return false;
@@ -188,6 +201,12 @@ CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& fron
                {.source = CountSource::File, .file = &input}, frontEnd, result, reading)) {
         return result;
     }
+    // A concordance's words go to its sink as words, never as sequences.
+    const ReadingStages stages(*this, request == nullptr);
+    if (request == nullptr) {
+        count.SetSequences(sequences_.get());
+        familyLanguageFrom_ = input.kind == InputKind::Stream ? std::string() : path;
+    }
     if (path.empty()) {
         return Refuse(frontEnd, CountRefusal(CountRefusalReason::InputNotNamed,
                                              ErrorNotice(kInputNotSpecified), path));
@@ -230,6 +249,7 @@ CountRunResult CountSession::CountExamined(FileCount& count, CountFrontEnd& fron
         } else if (!count.DecideEncoding(settings)) {
             return Refuse(frontEnd, CountRefusal(CountRefusalReason::EncodingCancelled, {}, path));
         }
+        runSettings_.chkUTF8 = settings.chkUTF8;  // as the file is read, and its language guessed
         totalBytes = input.size;
     }
     frontEnd.InputAccepted(input, settings);
@@ -312,6 +332,8 @@ CountRunResult CountSession::RunClipboard(const std::string& inputFileNamed,
     if (!Begin(settings, named, {.source = CountSource::Clipboard}, frontEnd, result, reading)) {
         return result;
     }
+    const ReadingStages stages(*this, request == nullptr);
+    if (request == nullptr) familyLanguageFrom_.clear();
     std::u16string* text = frontEnd.ClipboardText();
     if (text == nullptr) return Refuse(frontEnd, CountRefusal(CountRefusalReason::Clipboard));
     if (!ClipboardTextAcceptable(*text, reading.scanner)) {
@@ -377,6 +399,19 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
                frontEnd, result, reading)) {
         return result;
     }
+    if (concordanceRequest == nullptr) familyLanguageFrom_.clear();
+    for (const CorpusFile& file : files) {
+        if (concordanceRequest != nullptr) break;
+        if (file.skipped.empty() && file.stream == nullptr && !file.fromStandardInput) {
+            familyLanguageFrom_ = file.path;
+            // Its language is guessed as the file looks, as its own count would read it.
+            if (settings.chkWordFamilies != 0) {
+                InputFacts facts = ExamineInput(file.path);
+                runSettings_.chkUTF8 = ClassifyInput(facts).looksUtf8 ? 1 : 0;
+            }
+            break;
+        }
+    }
     // The files' own refusals leave them out one by one; a document as the output file would
     // refuse every one.
     if (OutputIsDocx(frontEnd.OutputFileNamed())) {
@@ -403,6 +438,51 @@ CountRunResult CountSession::RunCorpus(const CorpusRequest& request, CountFrontE
     }
     if (concordanceRequest != nullptr) return {true, end.error};
     return Finish(frontEnd, counted.lettersNotCounted);
+}
+
+CountSession::ReadingStages::ReadingStages(CountSession& session, bool active)
+    : session_(active ? &session : nullptr) {
+    if (session_ != nullptr && session.sequences_) session.filters_.SetNext(*session.sequences_);
+}
+
+CountSession::ReadingStages::~ReadingStages() {
+    if (session_ != nullptr) session_->filters_.SetNext(session_->AfterFilters());
+}
+
+SystemError CountSession::GroupWordFamilies() {
+    int language = runSettings_.intWordFamilyLanguage;
+    if (language < 0 || language >= kAllLanguagesIndex) {
+        language =
+            CommonWordsLanguageInUse(runSettings_.chkIgnoreCommonWords != 0,
+                                     runSettings_.strCommonWordsFile, scanner_.intLanguageSelected);
+    }
+    if (language < 0 && !familyLanguageFrom_.empty()) {
+        language =
+            LanguageIndexOfCode(LanguageCodeOfFile(familyLanguageFrom_, runSettings_.chkUTF8 == 1));
+    }
+    if (language < 0 || language >= kAllLanguagesIndex) language = 0;
+    families_ = std::make_unique<WordFamilies>(language, table_);
+    SystemError error = TrapOutOfMemory([&] {
+        families_->TakeForms(std::move(table_));
+        table_ = families_->Forms().EmptyCopy();
+        families_->HandOnFamilies(&run_);
+    });
+    if (error) {
+        families_.reset();
+        table_.Reset();
+        MatchTotalToTheTable();
+    }
+    return error;
+}
+
+ListingData CountSession::ListingOfTable() const {
+    ListingData data = ListingData::Of(table_);
+    if (families_ != nullptr) {
+        data.familyMembers = [families = families_.get(), table = &table_](int64_t index) {
+            return families->MembersAt(table->DiscoveryPlace(index));
+        };
+    }
+    return data;
 }
 
 CountRunResult CountSession::CountPartialTables(const PartialTablesRequest& request,
@@ -512,6 +592,10 @@ CountRunResult CountSession::Finish(CountFrontEnd& frontEnd,
     if (frontEnd.KeepsCountedWords()) {
         frontEnd.KeepCountedWords();
         return {true, {}};
+    }
+    // Word families are made of the forms counted; sequences of words are no forms.
+    if (runSettings_.chkWordFamilies != 0 && !sequences_) {
+        if (SystemError error = GroupWordFamilies()) return {true, error};
     }
     frontEnd.BeginOrdering();
     // The sort by sort key and the three steps after it, each shown before it runs.

@@ -37,7 +37,9 @@
 #include "services/SystemError.h"
 #include "services/base/MessageBoxService.h"
 #include "services/base/YieldThrottle.h"
+#include "word_table/WordFamilies.h"
 #include "word_table/WordFilters.h"
+#include "word_table/WordSequences.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -118,6 +120,10 @@ class CountSession {
     // lists (refreshed from the table before each listing).
     ListWordsRun& Listing() { return listing_; }
     ListingData& ListingView() { return listingData_; }
+    // The view of the table as counted for a listing: with word families, their forms too.
+    ListingData ListingOfTable() const;
+    // The word families of the last count, or null when it counted none.
+    const WordFamilies* Families() const { return families_.get(); }
 
     // The count of the file at path (a copy of standard input with fromStandardInput).
     CountRunResult CountFile(const std::string& path, bool fromStandardInput,
@@ -188,10 +194,33 @@ class CountSession {
     // the words whose adding failed (and the parts of a split scan that could not be added
     // whole) are not in the list, so the total that describes the list leaves them out too.
     void MatchTotalToTheTable() { scanner_.lngTotalNumOccurrences = table_.TotalFrequency(); }
-    // After the reading: the decision to list, the ordering, the listing, and the letters the
-    // reading could not count as letters.
+    // After the reading: the decision to list, the word families, the ordering, the listing,
+    // and the letters the reading could not count as letters.
     CountRunResult Finish(CountFrontEnd& frontEnd,
                           const std::vector<LettersNotCounted>& lettersNotCounted);
+    // The sink behind the filters outside the stages of the reading: the display of words as
+    // found, or the table.
+    WordSink& AfterFilters() {
+        return wordsAsFound_ != nullptr ? static_cast<WordSink&>(*wordsAsFound_)
+                                        : static_cast<WordSink&>(table_);
+    }
+    // The word path's stages of the run's reading (the sequences' stage behind the filters), in
+    // place while it lives: word lists read outside the reading never pass through them. Not
+    // active: nothing is put in place (a concordance's reading, which has a path of its own).
+    class ReadingStages {
+      public:
+        ReadingStages(CountSession& session, bool active);
+        ~ReadingStages();
+        ReadingStages(const ReadingStages&) = delete;
+        ReadingStages& operator=(const ReadingStages&) = delete;
+
+      private:
+        CountSession* session_;
+    };
+    // The counted forms grouped into word families in the table, in the families' language:
+    // the one set, else that of the common words in use, else the guess of guessFrom's (an
+    // input file's) language. Out of memory: the error, the table then empty.
+    SystemError GroupWordFamilies();
 
     MessageBoxService& messages_;
     RunControl run_;
@@ -199,6 +228,13 @@ class CountSession {
     std::unique_ptr<WordsAsFoundDisplay> wordsAsFound_;
     WordFilters filters_;
     WordScanner scanner_{filters_, run_};
+    // The run's settings of what the table holds: sequences of words (their stage), word
+    // families (made from the table's forms after the reading), and the file whose language
+    // the families take when nothing else names one.
+    SavedSettings runSettings_;
+    std::unique_ptr<WordSequences> sequences_;
+    std::unique_ptr<WordFamilies> families_;
+    std::string familyLanguageFrom_;
     DocumentReaders readers_{messages_, run_};
     ListingData listingData_;
     ListWordsRun listing_{listingData_, ListingOptions{}};

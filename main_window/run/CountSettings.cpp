@@ -2,6 +2,7 @@
 #include "main_window/run/CountSettings.h"
 
 #include "word_table/UnicodeWordMode.h"
+#include "word_table/WordSequences.h"
 
 namespace zqf {
 
@@ -17,8 +18,14 @@ void ConfigureScan(const SavedSettings& settings, WordScanner& scanner, WordFilt
     SetUnicodeWordMode(scanner, filters, table, settings.chkUnicodeWords != 0,
                        settings.chkTurkicCaseFolding != 0);
     scanner.SetExtraWordChars();
-    // The tokenizer's limit is the one; the table keeps to the same.
-    table.intMaxPermittedWordLength = scanner.intMaxPermittedWordLength;
+    // The tokenizer's limit is the one; the table keeps to the same, or for sequences of words
+    // to the longest sequence of words within it.
+    const int sequence = settings.intWordSequenceLength;
+    scanner.blnSequenceEnds = sequence >= kShortestWordSequence;
+    table.intMaxPermittedWordLength =
+        scanner.blnSequenceEnds
+            ? static_cast<int>(LongestSequenceEntry(sequence, scanner.intMaxPermittedWordLength))
+            : scanner.intMaxPermittedWordLength;
 
     filters.options.chkOnly7bitASCII = settings.chkOnly7bitASCII != 0;
     filters.options.chkIgnoreCommonWords = settings.chkIgnoreCommonWords != 0;
@@ -40,6 +47,7 @@ ListingOptions ListingOptionsOf(const SavedSettings& settings, int64_t lngTop) {
     listing.chkRelativeColumns = settings.chkRelativeColumns != 0;
     listing.chkSpreadsheetGuard = settings.chkSpreadsheetGuard != 0;
     listing.lngTop = lngTop;
+    listing.chkFamilyMembers = settings.chkWordFamilies != 0 && settings.chkFamilyMembers != 0;
     return listing;
 }
 

@@ -210,6 +210,7 @@ FileCountResult FileCount::Scan(bool keepWords) {
     scan.split = split_;
     scan.wordsShownAsFound = hooks_ != nullptr && hooks_->ShowsWordsAsFound();
     if (!keepWords) table_.Reset();
+    if (sequences_ != nullptr) sequences_->Reset();
     scanner_.run.ClearStop();
     const int64_t lettersBefore = scanner_.lngLettersOutsideAnsi;
     // A small file read whole by its classification is counted from those bytes while it is
@@ -239,10 +240,10 @@ FileCountResult FileCount::Scan(bool keepWords) {
         // Big files are read by all cores when that gives the same count. (Small ones are not
         // looked at again, which matters when thousands are counted.)
         const bool big = scan.totalBytes >= kParallelScanMinimumBytes;
-        result.scan =
-            big && CanCountInParallel(scan, scanner_)
-                ? CountWordsInFileInParallel(scan, scanner_, filters_, table_, messages_, hooks_)
-                : CountWordsInFile(scan, scanner_, table_, messages_, hooks_);
+        result.scan = big && CanCountInParallel(scan, scanner_)
+                          ? CountWordsInFileInParallel(scan, scanner_, filters_, table_, messages_,
+                                                       hooks_, {}, sequences_)
+                          : CountWordsInFile(scan, scanner_, table_, messages_, hooks_);
     });
     // Memory running out is the count's failure, not the file's.
     if (!result.tableError && result.scan.outOfMemory) {

@@ -21,6 +21,7 @@
 #include "services/base/MessageBoxService.h"
 #include "settings/SettingsFile.h"
 #include "word_table/WordFilters.h"
+#include "word_table/WordSequences.h"
 #include "word_table/WordTable.h"
 
 namespace zqf {
@@ -101,6 +102,11 @@ class FileCount {
     FileCount(const FileCount&) = delete;
     FileCount& operator=(const FileCount&) = delete;
 
+    // While sequences of words are counted: their stage, behind the filters and in front of the
+    // table. Each reading starts it anew (a file's first words follow no words), and a split
+    // scan adds the sequences across its parts' seams through it.
+    void SetSequences(WordSequences* sequences) { sequences_ = sequences; }
+
     // The facts of the input (extension, document kind, existence, kind, size), once for the run;
     // every later step reads them.
     InputFacts& Examine(const std::string& path, bool fromStandardInput = false);
@@ -162,6 +168,7 @@ class FileCount {
     WordScanner& scanner_;
     WordFilters& filters_;
     WordTable& table_;
+    WordSequences* sequences_ = nullptr;
     DocumentReaders& readers_;
     MessageBoxService& messages_;
     FileCountHooks* hooks_;

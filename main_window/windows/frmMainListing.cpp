@@ -27,7 +27,7 @@ void frmMain::ListWords() {
     Run().ClearStop();
     const SavedSettings settings = CurrentSettings();
     ListWordsRun& listing = Listing();
-    session_.ListingView() = ListingData::Of(Table());
+    session_.ListingView() = session_.ListingOfTable();
     listing.options = ListingOptionsOf(settings);
     listing.txbOutputFile = txbFile(1).Text();
     listing.chkDisableOutputToFile = chkDisableOutputToFile.Value() == 1;

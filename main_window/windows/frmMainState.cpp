@@ -188,6 +188,10 @@ void frmMain::ApplyNewerOptions(const SavedSettings& values) {
     params.chkSpreadsheetGuard.SetValue(values.chkSpreadsheetGuard);
     params.chkUnicodeWords.SetValue(values.chkUnicodeWords);
     params.chkTurkicCaseFolding.SetValue(values.chkTurkicCaseFolding);
+    params.ShowWordSequences(values.intWordSequenceLength);
+    params.chkWordFamilies.SetValue(values.chkWordFamilies);
+    params.ShowWordFamilyLanguage(values.intWordFamilyLanguage);
+    params.chkFamilyMembers.SetValue(values.chkFamilyMembers);
     params.chkDecompress.SetValue(values.chkDecompress);
 }
 

@@ -7,9 +7,18 @@
 #include "forms/Platform.h"
 #include "listing/OutputFileKind.h"
 #include "services/TextFunctions.h"
+#include "settings/CommonWordsLanguage.h"
 #include "settings/windows/frmLanguageSelection.h"
+#include "word_table/WordSequences.h"
 
 namespace zqf {
+
+namespace {
+
+// The first item of the families' language list.
+constexpr std::u16string_view kFamilyLanguageOfCommonWords = u"Language of the common words";
+
+}  // namespace
 
 void SetFormFont(Form& form, const std::string& fontName, bool textBoxesToo,
                  bool commandButtonsToo) {
@@ -116,7 +125,26 @@ void frmParams::SetDesignProperties() {
         {cmdInitialize, u"Reinitialize", u'z'},
         {lblParameters, {}, 0, u"Settings file"},
         {txbParametersFile, {}, 0, u"Settings file"},
+        {fraBeyondWords, u"Sequences and word families"},
+        {chkWordSequences, u"Count sequences of"},
+        {cboWordSequenceLength, {}, 0, u"Words in a sequence"},
+        {lblSequenceWords, u"words"},
+        {chkWordFamilies, u"Group word forms"},
+        {cboWordFamilyLanguage, {}, 0, u"Language of the word forms"},
+        {chkFamilyMembers, u"List the forms (CSV, TSV, JSON)"},
     });
+    for (int length = kShortestWordSequence; length <= kLongestWordSequence; ++length)
+        cboWordSequenceLength.AddItem(std::u16string(1, static_cast<char16_t>(u'0' + length)));
+    cboWordFamilyLanguage.AddItem(std::u16string(kFamilyLanguageOfCommonWords));
+    for (int language = 0; language < kAllLanguagesIndex; ++language)
+        cboWordFamilyLanguage.AddItem(std::u16string(LanguageNames[static_cast<size_t>(language)]));
+    chkWordSequences.SetToolTipText(
+        u"Counts each run of that many words that stood next to each other, joined by one "
+        u"space. A word the rules drop, a sentence end, a number, an empty line or a block of "
+        u"markup ends a sequence.");
+    chkWordFamilies.SetToolTipText(
+        u"Words with one stem (walk, walks, walked, walking) count as one entry, listed under "
+        u"the family's most frequent form.");
     chkUnicodeWords.SetToolTipText(
         u"Words of any script: UTF-8 text is read whole, words are found by the Unicode word "
         u"rules and folded by full Unicode case folding.");
@@ -211,7 +239,15 @@ void frmParams::LayOut() {
     lblParameters.Move(Px(436), Px(456), Px(188), Px(18));
     txbParametersFile.Move(Px(16), Px(490), Px(608), Px(22));
 
-    Move(0, 0, Px(640) + kFrameWidth, Px(526) + kFrameHeight);
+    fraBeyondWords.Move(Px(640), Px(4), Px(250), Px(136));
+    chkWordSequences.Move(Px(652), Px(24), Px(146), rowHeight);
+    cboWordSequenceLength.Move(Px(798), Px(22), Px(44), Px(24));
+    lblSequenceWords.Move(Px(846), Px(26), Px(40), Px(18));
+    chkWordFamilies.Move(Px(652), Px(56), Px(230), rowHeight);
+    cboWordFamilyLanguage.Move(Px(670), Px(80), Px(212), Px(24));
+    chkFamilyMembers.Move(Px(652), Px(112), Px(230), rowHeight);
+
+    Move(0, 0, Px(898) + kFrameWidth, Px(526) + kFrameHeight);
     SetTabOrder({&chkAllowWordsWithHyphens,
                  &chkAllowWordsWithApostrophes,
                  &chkAllowWordsWithNumerals,
@@ -249,7 +285,12 @@ void frmParams::LayOut() {
                  &cmdSaveLoadState(0),
                  &cmdSaveLoadState(1),
                  &cmdInitialize,
-                 &txbParametersFile});
+                 &txbParametersFile,
+                 &chkWordSequences,
+                 &cboWordSequenceLength,
+                 &chkWordFamilies,
+                 &cboWordFamilyLanguage,
+                 &chkFamilyMembers});
 }
 
 void frmParams::WireHandlers() {
@@ -268,6 +309,8 @@ void frmParams::WireHandlers() {
     chkAllowWordsWithNumerals.onClick = [this] {
         RecognitionOption_Click(chkAllowWordsWithNumerals, true);
     };
+    chkWordSequences.onClick = [this] { RecognitionOption_Click(chkWordSequences, false); };
+    chkWordFamilies.onClick = [this] { RecognitionOption_Click(chkWordFamilies, false); };
     chkUnicodeWords.onClick = [this] { UnicodeOption_Click(chkUnicodeWords); };
     chkTurkicCaseFolding.onClick = [this] { UnicodeOption_Click(chkTurkicCaseFolding); };
     // A compressed input read another way is a different text.
@@ -354,6 +397,8 @@ constexpr OptionBox kOptionBoxes[] = {
     {&frmParams::chkUnicodeWords, &SavedSettings::chkUnicodeWords},
     {&frmParams::chkTurkicCaseFolding, &SavedSettings::chkTurkicCaseFolding},
     {&frmParams::chkRelativeColumns, &SavedSettings::chkRelativeColumns},
+    {&frmParams::chkWordFamilies, &SavedSettings::chkWordFamilies},
+    {&frmParams::chkFamilyMembers, &SavedSettings::chkFamilyMembers},
     {&frmParams::chkSpreadsheetGuard, &SavedSettings::chkSpreadsheetGuard},
     {&frmParams::chkDecompress, &SavedSettings::chkDecompress},
 };
@@ -378,6 +423,20 @@ void frmParams::SetDefaultValues() {
     cboThresholdFrequency.SetListIndex(defaults.intThresholdIndex);
     cboOutputFileFormat.SetListIndex(defaults.intOutputFileFormat);
     cboCsvDelimiter.SetListIndex(CsvDelimiterIndex(defaults.csvDelimiter));
+    ShowWordSequences(defaults.intWordSequenceLength);
+    ShowWordFamilyLanguage(defaults.intWordFamilyLanguage);
+}
+
+void frmParams::ShowWordSequences(int length) {
+    const bool on = length >= kShortestWordSequence && length <= kLongestWordSequence;
+    chkWordSequences.SetValue(on ? 1 : 0);
+    if (on) cboWordSequenceLength.SetListIndex(length - kShortestWordSequence);
+    if (cboWordSequenceLength.ListIndex() < 0) cboWordSequenceLength.SetListIndex(0);
+}
+
+void frmParams::ShowWordFamilyLanguage(int languageIndex) {
+    const bool one = languageIndex >= 0 && languageIndex < kAllLanguagesIndex;
+    cboWordFamilyLanguage.SetListIndex(one ? languageIndex + 1 : 0);
 }
 
 void frmParams::ReadSettings(SavedSettings& settings) const {
@@ -394,6 +453,11 @@ void frmParams::ReadSettings(SavedSettings& settings) const {
     const int delimiter = cboCsvDelimiter.ListIndex();
     settings.csvDelimiter = delimiter >= 0 ? kCsvDelimiterItems[static_cast<size_t>(delimiter)]
                                            : SavedSettings{}.csvDelimiter;
+    settings.intWordSequenceLength =
+        chkWordSequences.Value() == 1
+            ? kShortestWordSequence + std::max(0, cboWordSequenceLength.ListIndex())
+            : 0;
+    settings.intWordFamilyLanguage = cboWordFamilyLanguage.ListIndex() - 1;
 }
 
 bool frmParams::ConfirmReread() {

@@ -47,6 +47,10 @@ class frmParams : public Form {
     void SetDefaultValues();
     // The settings window's part of the settings record: its options as they stand.
     void ReadSettings(SavedSettings& settings) const;
+    // The sequences' box and length from a record's length (0: off; the list keeps its place).
+    void ShowWordSequences(int length);
+    // The families' language from a record's language index (-1: the common words' language).
+    void ShowWordFamilyLanguage(int languageIndex);
     // Tidies the words to ignore in their box and gives them to the count; then checks them.
     void txbWordsToIgnore_LostFocus();
     // A file name or words typed into their box and not taken yet, because the box was not left
@@ -116,6 +120,15 @@ class frmParams : public Form {
     CommandButton cmdInitialize{*this, "cmdInitialize"};
     Label lblParameters{*this, "lblParameters"};
     TextBox txbParametersFile{*this, "txbParametersFile"};
+    // Beyond single words: sequences of words, and word families in a language.
+    Frame fraBeyondWords{*this, "fraBeyondWords"};
+    CheckBox chkWordSequences{*this, "chkWordSequences"};
+    ComboBox cboWordSequenceLength{*this, "cboWordSequenceLength"};  // 2 to 5 words
+    Label lblSequenceWords{*this, "lblSequenceWords"};
+    CheckBox chkWordFamilies{*this, "chkWordFamilies"};
+    // The language of the common words in use, then the six languages.
+    ComboBox cboWordFamilyLanguage{*this, "cboWordFamilyLanguage"};
+    CheckBox chkFamilyMembers{*this, "chkFamilyMembers"};
     CommonDialog CommonDialog1;
 
     // Set while a handler puts a check box back, and while "Clear checkboxes" runs: the change

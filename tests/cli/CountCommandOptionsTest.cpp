@@ -102,6 +102,24 @@ TEST(CountCommandOptions, UsageErrors) {
         {{"--recursive=yes", "a"}, "unknown option --recursive=yes"},
         {{"-o", "", "a"}, "option -o needs a file name"},
         {{"--common-words=", "a"}, "--common-words needs a language, auto or a file"},
+        {{"--ngrams", "1", "a"}, "--ngrams takes a number from 2 to 5, not '1'"},
+        {{"--ngrams", "6", "a"}, "--ngrams takes a number from 2 to 5, not '6'"},
+        {{"--language", "nl", "a"}, "--language takes en, de, es, pt, it or fr, not 'nl'"},
+        {{"--language", "e", "a"}, "--language takes en, de, es, pt, it or fr, not 'e'"},
+        {{"--ngrams", "2", "--families", "a"},
+         "--ngrams and --families cannot be combined: sequences of words are no word forms"},
+        {{"--family-members", "--per-file", "a", "b"},
+         "--families cannot be combined with --document-frequency or --per-file"},
+        {{"--concordance", "lord", "--ngrams", "2", "a"},
+         "--concordance finds the places of one word: --ngrams and --families do not go with it"},
+        {{"--families", "--concordance", "lord", "a"},
+         "--concordance finds the places of one word: --ngrams and --families do not go with it"},
+        {{"--partial", "-o", "p", "--ngrams", "2", "a"},
+         "partial tables hold single words: --ngrams and --families do not go with --partial or "
+         "--merge"},
+        {{"--families", "--partial", "-o", "p", "a"},
+         "partial tables hold single words: --ngrams and --families do not go with --partial or "
+         "--merge"},
         // A prefix that names several flags lists them.
         {{"--o", "freq", "a"}, "option --o is ambiguous; it may be --order or --output-format"},
         {{"--no", "a"},
@@ -179,7 +197,8 @@ TEST(CountCommandOptions, OneRowPerFlagDrivesTheHelpAndTheRecord) {
     const std::map<std::string_view, std::string> values = {
         {"--format", "5"},        {"--order", "freq"},      {"--output-format", "csv"},
         {"--delimiter", ";"},     {"--min-frequency", "3"}, {"--ignore", "abc"},
-        {"--common-words", "en"}, {"--settings", "a.zqf"}};
+        {"--common-words", "en"}, {"--settings", "a.zqf"},  {"--ngrams", "3"},
+        {"--language", "fr"}};
     for (const CountCommandFlag& flag : CountCommandFlags()) {
         SCOPED_TRACE(std::string(flag.name));
         if (!flag.helpLabel.empty()) {
@@ -228,6 +247,33 @@ TEST(CountCommandOptions, OneRowPerFlagDrivesTheHelpAndTheRecord) {
             EXPECT_EQ(ApplySettingStep(step, record, commonWords), u"");
         }
         EXPECT_EQ(record.chkDecompress, decompress);
+    }
+}
+
+// The language of the families and their forms' column ask for the families themselves.
+TEST(CountCommandOptions, SequencesAndFamilies) {
+    struct Row {
+        std::vector<std::string> args;
+        int sequence, families, language, members;
+    };
+    const Row rows[] = {
+        {{"--ngrams", "3", "a"}, 3, 0, -1, 0},
+        {{"--ngrams=5", "a"}, 5, 0, -1, 0},
+        {{"--families", "a"}, 0, 1, -1, 0},
+        {{"--language", "fr", "a"}, 0, 1, 5, 0},
+        {{"--family-members", "--language=de", "a"}, 0, 1, 1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args.front());
+        CountCommandOptions options;
+        ASSERT_EQ(ParseCountCommandOptions(row.args, options), "");
+        SavedSettings settings;
+        CommonWordsChoice commonWords;
+        for (const SettingStep& step : options.steps) ApplySettingStep(step, settings, commonWords);
+        EXPECT_EQ(settings.intWordSequenceLength, row.sequence);
+        EXPECT_EQ(settings.chkWordFamilies, row.families);
+        EXPECT_EQ(settings.intWordFamilyLanguage, row.language);
+        EXPECT_EQ(settings.chkFamilyMembers, row.members);
     }
 }
 

@@ -6,6 +6,7 @@
 // file has to be read through by hand before it is committed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -166,6 +167,11 @@ TEST_P(GoldenOutput, AFolderOfTheOneFileListsTheSameBytes) {
 // listing options go to the merge, its word rules to the count.
 TEST_P(GoldenOutput, ItsPartialTableMergedListsTheSameBytes) {
     const GoldenCase& golden = GetParam();
+    // Partial tables hold single words: zqf-count refuses word families with --partial.
+    if (std::find(golden.options.begin(), golden.options.end(), "--families") !=
+        golden.options.end()) {
+        GTEST_SKIP() << "word families are not counted into partial tables";
+    }
     TempFolder folder;
     std::vector<std::string> count = {"--partial", "-o", folder.File("input.part")};
     std::vector<std::string> merge = {"--merge"};
@@ -267,12 +273,48 @@ std::vector<GoldenCase> GoldenCases() {
         // By the default rules only its Latin words, and a line on standard error says how many
         // letters were not counted as letters.
         {"ru_manual_page.stdout.format0.alpha.txt", "ru_manual_page.txt", {}, false, 802},
+        // Word families in the language guessed from the text's words: a French text on
+        // standard output, a German one in a CSV file with each family's forms.
+        {"french_text.stdout.families.freq.txt",
+         "french_text.txt",
+         {"--families", "--order", "freq"},
+         false},
+        {"german_text.file.csv.families-members.freq.csv",
+         "german_text.txt",
+         {"--families", "--family-members", "--order", "freq", "--output-format", "csv"},
+         true},
     };
     cases.insert(cases.end(), listings.begin(), listings.end());
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, GoldenOutput, ::testing::ValuesIn(GoldenCases()), CaseName);
+
+// The twenty most frequent sequences of two words of the bench text, when the checkout has it
+// beside the project (ZQF_BENCH_DIR names another folder).
+TEST(GoldenOutputOfTheBenchText, TheTwentyMostFrequentSequencesOfTwoWords) {
+    const char* folder = std::getenv("ZQF_BENCH_DIR");
+    const std::string bench =
+        std::string(folder != nullptr ? folder : ZQF_SOURCE_DIR "/../shared/bench") +
+        "/kjvbible.txt";
+    if (ReadWholeFile(bench).empty()) GTEST_SKIP() << "no bench text at " << bench;
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(
+        RunCountCommand({"--ngrams", "2", "--order", "freq", "--top", "20", bench}, in, out, err),
+        0)
+        << err.str();
+    const std::string expectedPath = kGolden + "kjvbible.stdout.ngrams2.freq.top20.txt";
+    const char* update = std::getenv("ZQF_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        std::ofstream file(expectedPath, std::ios::binary | std::ios::trunc);
+        file << out.str();
+        return;
+    }
+    const std::string difference = FirstDifference(ReadWholeFile(expectedPath), out.str());
+    EXPECT_TRUE(difference.empty()) << difference;
+}
 
 TEST(GoldenOutputDiff, ShowsTheFirstDifferingLineInBothVersions) {
     EXPECT_EQ(FirstDifference("a\r\nb\r\n", "a\r\nb\r\n"), "");

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,7 +48,8 @@ struct ScanSetup {
     RecognitionOptions options{};
     bool wordLists = false;
     bool asciiOnly = false;
-    bool unicode = false;  // the Unicode word mode, with words of other scripts in the text
+    bool unicode = false;    // the Unicode word mode, with words of other scripts in the text
+    int sequenceLength = 0;  // sequences of this many words counted, through their stage
 };
 
 void PrintTo(const ScanSetup& setup, std::ostream* out) { *out << setup.name; }
@@ -65,11 +67,19 @@ struct Counter {
             filters.lngNumCommonWords = 5;
             filters.options.chkIgnoreCommonWords = true;
         }
+        if (setup.sequenceLength > 0) {
+            sequences = std::make_unique<WordSequences>(setup.sequenceLength, table);
+            filters.SetNext(*sequences);
+            scanner.blnSequenceEnds = true;
+            table.intMaxPermittedWordLength = static_cast<int>(
+                LongestSequenceEntry(setup.sequenceLength, scanner.intMaxPermittedWordLength));
+        }
     }
     WordTable table;
     WordFilters filters;
     RunControl run;
     WordScanner scanner;
+    std::unique_ptr<WordSequences> sequences;
 };
 
 struct Outcome {
@@ -146,7 +156,7 @@ Outcome ScanSplit(const ScanSetup& setup, const std::string& path, int64_t size,
     ScriptedMessageBoxService boxes;
     FileScanResult result =
         CountWordsInFileInParallel(SettingsFor(setup, path, size), counter.scanner, counter.filters,
-                                   counter.table, boxes, nullptr, layout);
+                                   counter.table, boxes, nullptr, layout, counter.sequences.get());
     EXPECT_TRUE(boxes.shown.empty());
     return OutcomeOf(counter, result);
 }
@@ -269,6 +279,11 @@ const ScanSetup kSetups[] = {
      .utf8 = true,
      .options = CaseSignificant(),
      .unicode = true},
+    // The sequences across the parts' seams are added before each part's own.
+    {.name = "sequences of two words", .sequenceLength = 2},
+    {.name = "sequences of three words with word lists", .wordLists = true, .sequenceLength = 3},
+    {.name = "sequences of four words in PHP markup", .extension = "php", .sequenceLength = 4},
+    {.name = "sequences of five Unicode words", .utf8 = true, .unicode = true, .sequenceLength = 5},
 };
 
 class SplitScanOf : public ::testing::TestWithParam<ScanSetup> {};

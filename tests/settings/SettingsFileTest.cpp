@@ -305,6 +305,10 @@ SavedSettings WithNewOptions(SavedSettings s) {
     s.chkRelativeColumns = 1;
     s.chkUnicodeWords = 1;
     s.chkTurkicCaseFolding = 1;
+    s.chkWordFamilies = 1;
+    s.chkFamilyMembers = 1;
+    s.intWordSequenceLength = 3;
+    s.intWordFamilyLanguage = 5;  // French
     s.chkSpreadsheetGuard = 0;
     s.chkDecompress = 0;
     return s;
@@ -317,6 +321,10 @@ SavedSettings WithoutNewOptions(SavedSettings s) {
     s.chkRelativeColumns = defaults.chkRelativeColumns;
     s.chkUnicodeWords = defaults.chkUnicodeWords;
     s.chkTurkicCaseFolding = defaults.chkTurkicCaseFolding;
+    s.chkWordFamilies = defaults.chkWordFamilies;
+    s.chkFamilyMembers = defaults.chkFamilyMembers;
+    s.intWordSequenceLength = defaults.intWordSequenceLength;
+    s.intWordFamilyLanguage = defaults.intWordFamilyLanguage;
     s.chkSpreadsheetGuard = defaults.chkSpreadsheetGuard;
     s.chkDecompress = defaults.chkDecompress;
     return s;
@@ -327,8 +335,9 @@ TEST(SettingsFileOptions, FollowTheThirtyNineLinesUnchanged) {
     std::string layout = SettingsFileBytes(Distinct());
     EXPECT_EQ(bytes, layout +
                          "OutputFileFormat=csv-bom\r\nCsvDelimiter=;\r\nRelativeColumns=1\r\n"
-                         "UnicodeWords=1\r\nTurkicCaseFolding=1\r\nSpreadsheetGuard=0\r\n"
-                         "Decompress=0\r\n");
+                         "UnicodeWords=1\r\nTurkicCaseFolding=1\r\nWordFamilies=1\r\n"
+                         "FamilyMembers=1\r\nSpreadsheetGuard=0\r\nDecompress=0\r\n"
+                         "WordSequences=3\r\nWordFamilyLanguage=fr\r\n");
     // Only the options that differ from their defaults are written.
     SavedSettings json = Distinct();
     json.intOutputFileFormat = 4;
@@ -336,6 +345,9 @@ TEST(SettingsFileOptions, FollowTheThirtyNineLinesUnchanged) {
     SavedSettings unicode = Distinct();
     unicode.chkUnicodeWords = 1;
     EXPECT_EQ(SettingsFileBytes(unicode), layout + "UnicodeWords=1\r\n");
+    SavedSettings pairs = Distinct();
+    pairs.intWordSequenceLength = 2;
+    EXPECT_EQ(SettingsFileBytes(pairs), layout + "WordSequences=2\r\n");
 }
 
 TEST(SettingsFileOptions, RestoreTheThirtyNineValuesAsBefore) {
@@ -363,6 +375,10 @@ TEST(SettingsFileOptions, AThirtyNineLineFileGivesThemTheirDefaults) {
     EXPECT_EQ(read.values.chkRelativeColumns, 0);
     EXPECT_EQ(read.values.chkUnicodeWords, 0);
     EXPECT_EQ(read.values.chkTurkicCaseFolding, 0);
+    EXPECT_EQ(read.values.intWordSequenceLength, 0);
+    EXPECT_EQ(read.values.chkWordFamilies, 0);
+    EXPECT_EQ(read.values.intWordFamilyLanguage, -1);
+    EXPECT_EQ(read.values.chkFamilyMembers, 0);
     EXPECT_EQ(read.values.chkSpreadsheetGuard, 1);
     EXPECT_EQ(read.values.chkDecompress, 1);
     // A file that ends early keeps them as they were, like every line it did not reach.
@@ -387,9 +403,11 @@ TEST(SettingsFileOptions, UnknownKeysAndOtherLinesAreSkipped) {
 }
 
 TEST(SettingsFileOptions, ValuesTheyDoNotTakeAreRefused) {
-    for (const char* line : {"OutputFileFormat=xml", "OutputFileFormat=CSV", "CsvDelimiter=|",
-                             "CsvDelimiter=", "RelativeColumns=yes", "RelativeColumns=2",
-                             "UnicodeWords=on", "TurkicCaseFolding=-1", "Decompress=no"}) {
+    for (const char* line :
+         {"OutputFileFormat=xml", "OutputFileFormat=CSV", "CsvDelimiter=|", "CsvDelimiter=",
+          "RelativeColumns=yes", "RelativeColumns=2", "UnicodeWords=on", "TurkicCaseFolding=-1",
+          "Decompress=no", "WordSequences=1", "WordSequences=6", "WordSequences=22",
+          "WordFamilies=2", "WordFamilyLanguage=nl", "WordFamilyLanguage=all", "FamilyMembers=x"}) {
         SCOPED_TRACE(line);
         SettingsFileReadResult read =
             ParseSettingsFile(kDefaults + "CsvDelimiter=;\r\n" + line + "\r\n", Distinct());

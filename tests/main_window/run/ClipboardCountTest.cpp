@@ -14,6 +14,7 @@
 #include "settings/SettingsFile.h"
 #include "support/TableWords.h"
 #include "support/TextLiterals.h"
+#include "word_table/WordSequences.h"
 
 namespace zqf {
 namespace {
@@ -178,6 +179,21 @@ TEST_F(ClipboardCountTest, NoCommentPairsOrEntities) {
                                {u"bold", 1},
                                {u"inside", 1},
                                {u"rest", 1}}));
+}
+
+// Taken whole, the text still ends its sequences of words at its empty lines, as a file does.
+TEST_F(ClipboardCountTest, SequencesOfWordsEndAtTheTextsEmptyLines) {
+    settings.intWordSequenceLength = 2;
+    Configure();
+    WordSequences sequences(2, table);
+    filters.SetNext(sequences);
+    std::u16string text = u"The sea\r\nthe ship\r\n \r\nharbour lights\n\nsail onward";
+    EXPECT_FALSE(CountClipboardText(text, scanner, table));
+    EXPECT_EQ(Words(), (Counts{{u"harbour lights", 1},
+                               {u"sail onward", 1},
+                               {u"sea the", 1},
+                               {u"the sea", 1},
+                               {u"the ship", 1}}));
 }
 
 TEST_F(ClipboardCountTest, TheStopRequestOfAnEarlierRunIsCleared) {

@@ -66,6 +66,27 @@ TEST_F(frmMainCountRunTest, TheOutputFileIsTheCommandLinesOutputFile) {
     EXPECT_EQ(Output(), CommandListing({"--order", "freq", "--format", "1"}, input));
 }
 
+// Sequences of words and word families in the window: the settings window's boxes and lists
+// give the list zqf-count gives with the same options, shown as found on the way.
+TEST_F(frmMainCountRunTest, SequencesAndFamiliesListAsOnTheCommandLine) {
+    const std::string input = kTestData + "german_text.txt";
+    ChooseInputFile(input);
+    frmParams& params = main->Params();
+    params.chkWordSequences.SetValue(1);
+    params.cboWordSequenceLength.SetListIndex(1);
+    ClickCount();
+    // The window took the common words of the text's language when it was chosen.
+    EXPECT_EQ(Output(), CommandListing({"--ngrams", "3", "--common-words", "de"}, input));
+    EXPECT_NE(Output().find(u"fluss flie\u00DFt weiter"), std::u16string::npos);
+
+    params.chkWordSequences.SetValue(0);
+    params.chkWordFamilies.SetValue(1);
+    params.cboWordFamilyLanguage.SetListIndex(2);  // German
+    ClickCount();
+    EXPECT_EQ(Output(),
+              CommandListing({"--families", "--language", "de", "--common-words", "de"}, input));
+}
+
 // A file of 4 MB and more is counted on every core while the window serves its events; the
 // result is the one zqf-count writes.
 TEST_F(frmMainCountRunTest, AFileCountedOnAllCoresGivesTheCommandLinesOutputFile) {

@@ -158,10 +158,13 @@ TEST_F(frmMainKeyboardTest, EveryWindowsAccessKeysAreDistinctAndInTheirCaptions)
             }
             // The letters run out in the settings window: the box of compressed files, which
             // Tab reaches after the threshold, and the clear buttons beside the two word-list
-            // boxes, which Tab reaches next, go without.
-            if (form == &main->Params() && (control == &main->Params().chkDecompress ||
-                                            control == &main->Params().cmdClearCommonWordsFile ||
-                                            control == &main->Params().cmdClearWordsToIgnore)) {
+            // boxes, which Tab reaches next, go without, and so do the boxes of sequences and
+            // word families, last in the Tab order (their captions hold no digit).
+            const frmParams& params = main->Params();
+            if (form == &params &&
+                (control == &params.chkDecompress || control == &params.cmdClearCommonWordsFile ||
+                 control == &params.cmdClearWordsToIgnore || control == &params.chkWordSequences ||
+                 control == &params.chkWordFamilies || control == &params.chkFamilyMembers)) {
                 continue;
             }
             EXPECT_NE(control->AccessKey(), 0) << form->Name() << "." << NameOf(*control);

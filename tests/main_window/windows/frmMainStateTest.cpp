@@ -102,9 +102,13 @@ class frmMainStateTest : public CountWindowFixture {
                  {&p.chkRelativeColumns, v.chkRelativeColumns},
                  {&p.chkUnicodeWords, v.chkUnicodeWords},
                  {&p.chkTurkicCaseFolding, v.chkTurkicCaseFolding},
+                 {&p.chkWordFamilies, v.chkWordFamilies},
+                 {&p.chkFamilyMembers, v.chkFamilyMembers},
                  {&p.chkSpreadsheetGuard, v.chkSpreadsheetGuard}}) {
             box->SetValue(value);
         }
+        p.ShowWordSequences(v.intWordSequenceLength);
+        p.ShowWordFamilyLanguage(v.intWordFamilyLanguage);
         main->cboWordOrder.SetListIndex(v.intWordOrder);
         main->cboDisplayFormat.SetListIndex(v.intDisplayFormat);
         p.cboOutputFileFormat.SetListIndex(v.intOutputFileFormat);
@@ -151,6 +155,10 @@ class frmMainStateTest : public CountWindowFixture {
         v.chkRelativeColumns = 1;
         v.chkUnicodeWords = 1;
         v.chkTurkicCaseFolding = 1;
+        v.intWordSequenceLength = 4;
+        v.chkWordFamilies = 1;
+        v.intWordFamilyLanguage = 2;
+        v.chkFamilyMembers = 1;
         v.chkSpreadsheetGuard = 0;
         return v;
     }
