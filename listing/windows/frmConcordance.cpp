@@ -8,6 +8,7 @@
 #include "forms/ControlTexts.h"
 #include "forms/Platform.h"
 #include "listing/OutputFileKind.h"
+#include "listing/windows/ExportFileKind.h"
 #include "services/CodePage.h"
 #include "services/FileSystem.h"
 #include "services/NumberFormat.h"
@@ -305,17 +306,11 @@ void frmConcordance::cmdExport_Click() {
     if (reading_ || !read_) return;
     const OutputFileKind kind =
         OutputFileKindAt(cboExportKind.ListIndex()).value_or(OutputFileKind::Tsv);
-    const bool text = kind == OutputFileKind::Ansi;
-    const bool json = kind == OutputFileKind::Json;
-    const bool csv = IsCsvKind(kind);
-    const std::u16string extension = text ? u"txt" : json ? u"json" : csv ? u"csv" : u"tsv";
+    const ExportFileKind file = ExportFileKindOf(kind);
     dialog_.DialogTitle = u"Export the concordance";
-    dialog_.Filter = text   ? u"Text files (*.txt)|*.txt|All files (*.*)|*.*"
-                     : json ? u"JSON files (*.json)|*.json|All files (*.*)|*.*"
-                     : csv  ? u"CSV files (*.csv)|*.csv|All files (*.*)|*.*"
-                            : u"Tab-separated files (*.tsv)|*.tsv|All files (*.*)|*.*";
-    dialog_.DefaultExt = extension;
-    dialog_.FileName = u"concordance of " + word_ + u"." + extension;
+    dialog_.Filter = std::u16string(file.filter);
+    dialog_.DefaultExt = std::u16string(file.extension);
+    dialog_.FileName = u"concordance of " + word_ + u"." + std::u16string(file.extension);
     dialog_.InitDir = strExportFolder_;
     dialog_.Flags = kPathMustExist | kOverwritePrompt | kHideReadOnly;
     if (!dialog_.ShowSave()) return;

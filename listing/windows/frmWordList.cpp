@@ -11,6 +11,7 @@
 #include "forms/Platform.h"
 #include "listing/OutputFile.h"
 #include "listing/OutputFileKind.h"
+#include "listing/windows/ExportFileKind.h"
 #include "recognition/WordCaseFolding.h"
 #include "services/CodePage.h"
 #include "services/FileSystem.h"
@@ -38,26 +39,6 @@ constexpr std::array<std::u16string_view, 1 + kWordListColumns> kSortByItems = {
 bool LargestFirst(WordListColumn column) {
     return column == WordListColumn::Frequency || column == WordListColumn::Percent ||
            column == WordListColumn::PerMillion;
-}
-
-struct ExportKind {
-    std::u16string_view filter;
-    std::u16string_view extension;
-};
-
-ExportKind ExportKindOf(OutputFileKind kind) {
-    switch (kind) {
-        case OutputFileKind::Csv:
-        case OutputFileKind::CsvWithBom:
-            return {u"CSV files (*.csv)|*.csv|All files (*.*)|*.*", u"csv"};
-        case OutputFileKind::Tsv:
-            return {u"Tab-separated files (*.tsv)|*.tsv|All files (*.*)|*.*", u"tsv"};
-        case OutputFileKind::Json:
-            return {u"JSON files (*.json)|*.json|All files (*.*)|*.*", u"json"};
-        case OutputFileKind::Ansi:
-            break;
-    }
-    return {u"Text files (*.txt)|*.txt|All files (*.*)|*.*", u"txt"};
 }
 
 }  // namespace
@@ -291,7 +272,7 @@ void frmWordList::cmdExport_Click() {
     if (!listed_) return;
     const OutputFileKind kind =
         OutputFileKindAt(cboExportKind.ListIndex()).value_or(OutputFileKind::Ansi);
-    const ExportKind file = ExportKindOf(kind);
+    const ExportFileKind file = ExportFileKindOf(kind);
     dialog_.DialogTitle = u"Export the word list";
     dialog_.Filter = std::u16string(file.filter);
     dialog_.DefaultExt = std::u16string(file.extension);
